@@ -1,0 +1,55 @@
+// The program: command line, the scene tree, the fixed 60 Hz loop, headless and desktop modes.
+//
+//   mirdolan [--headless] [--frames N] [--scene NAME] [--input FILE] [--screenshot FRAME:FILE]...
+//            [--user-dir DIR] [--lang FR|ENG] [--fullscreen] [--seed S] [--os NAME]
+//            [--debug-shapes] [--content DIR]
+//
+// Headless runs step the same tick with no window, no sleep and no audio device, and are
+// deterministic for the same inputs and seed. They exit 0, or non-zero with a message when the
+// scene cannot load, an option is bad or a screenshot cannot be written.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mir {
+
+class SceneTree;
+
+struct AppOptions {
+    bool headless = false;
+    long frames = -1;  // headless: ticks to run (default 600); desktop: stop after N ticks if >= 0
+    std::string scene;  // empty: the game's first scene
+    std::string input_file;
+    std::vector<std::pair<long, std::string>> screenshots;  // frame, path
+    std::string user_dir;
+    std::string lang;  // "FR", "ENG" or empty (from the locale)
+    bool fullscreen = false;
+    std::optional<uint64_t> seed;
+    std::string os_name;
+    bool debug_shapes = false;
+    std::string content_dir;
+};
+
+// What the game plugs into the program (set from the game library's static initialisers).
+struct GameHooks {
+    std::string title = "Mirdolan";
+    std::string first_scene = "Demo";
+    // Called once the tree exists, before the first scene: the game creates its run state here.
+    std::function<void(SceneTree&, const AppOptions&)> boot;
+};
+GameHooks& game_hooks();
+
+// Parses the command line; returns false with a message for bad values.
+bool parse_options(int argc, char** argv, AppOptions& out, std::string& message, bool& exit_now, int& exit_code);
+
+// Sets up services, boots the game and loads the first scene. Returns false when the scene
+// cannot load (message printed).
+bool start_tree(SceneTree& tree, const AppOptions& opt);
+
+int run_headless(const AppOptions& opt);
+int run_app(int argc, char** argv);
+
+}  // namespace mir

@@ -1,0 +1,118 @@
+// Sound streams and their playbacks.
+//
+// An AudioStream is shared content (a sample in memory, a music file on disk); each player that
+// plays it gets its own AudioPlayback, which keeps the playhead. Playbacks render 44100 Hz
+// stereo float frames for the mixer, stepping through their source at
+// (source rate / 44100) x pitch frames per output frame, with linear interpolation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mir {
+
+constexpr int kAudioMixRate = 44100;
+
+class AudioPlayback {
+public:
+    virtual ~AudioPlayback() = default;
+    // Puts the playhead at `from_seconds` (clamped into the stream) and resets its direction.
+    virtual void start(double from_seconds) = 0;
+    virtual void seek(double seconds) = 0;
+    // Playhead in seconds of the source.
+    virtual double get_position() const = 0;
+    // Writes up to `frames` interleaved stereo frames into `out`. Returns how many were written;
+    // fewer than asked means the stream reached its end (the rest of `out` is left untouched).
+    virtual int mix(float* out, int frames, double pitch_scale) = 0;
+};
+
+class AudioStream {
+public:
+    virtual ~AudioStream() = default;
+    virtual std::unique_ptr<AudioPlayback> instance_playback() = 0;
+    // Length in seconds (0 when unknown or empty).
+    virtual double get_length() const = 0;
+    // Content name it was loaded by ("sounds/jump.wav"), empty for streams made in code.
+    std::string resource_name;
+};
+
+// Raw frames in memory: signed 8- or 16-bit, mono or stereo (interleaved), any mix rate from
+// 100 Hz up, with loop points in frames. Players share a sample: it may be changed while it
+// plays; each playback reads it afresh on every mixed block and brings its playhead back
+// into the new bounds.
+class AudioSample : public AudioStream {
+public:
+    enum Format { FORMAT_8_BITS, FORMAT_16_BITS };
+    // Backward plays the loop in reverse (from the end back to the start, wrapping);
+    // ping-pong bounces between the loop points.
+    enum LoopMode { LOOP_DISABLED, LOOP_FORWARD, LOOP_BACKWARD, LOOP_PING_PONG };
+    static constexpr int kMinMixRate = 100;
+
+    AudioSample() = default;
+    // 16-bit frames, interleaved when stereo.
+    static std::shared_ptr<AudioSample> from_frames(std::vector<int16_t> samples, int mix_rate = kAudioMixRate,
+                                                    bool stereo = true);
+
+    // Little-endian sample bytes in `format`, interleaved when stereo.
+    const std::vector<uint8_t>& get_data() const { return data_; }
+    void set_data(std::vector<uint8_t> bytes) { data_ = std::move(bytes); }
+    void set_frames16(const std::vector<int16_t>& samples);
+    Format get_format() const { return format_; }
+    void set_format(Format f) { format_ = f; }
+    bool is_stereo() const { return stereo_; }
+    void set_stereo(bool s) { stereo_ = s; }
+    int get_mix_rate() const { return mix_rate_; }
+    // Below 100 Hz is raised to 100 Hz with one printed line.
+    void set_mix_rate(int hz);
+    LoopMode get_loop_mode() const { return loop_mode_; }
+    void set_loop_mode(LoopMode m) { loop_mode_ = m; }
+    int64_t get_loop_begin() const { return loop_begin_; }
+    void set_loop_begin(int64_t frame) { loop_begin_ = frame; }
+    int64_t get_loop_end() const { return loop_end_; }
+    void set_loop_end(int64_t frame) { loop_end_ = frame; }
+
+    int64_t frame_count() const;
+    // Frame `i` (0 <= i < frame_count) as floats in -1..1; mono gives the same value twice.
+    void frame_at(int64_t i, float& l, float& r) const;
+    // Loop bounds as a playback uses them: clamped into the data; `valid` is false when the
+    // loop is disabled or shorter than one frame (such a sample plays to its end and stops).
+    struct LoopBounds { double begin = 0, end = 0; bool valid = false; };
+    LoopBounds effective_loop() const;
+
+    std::unique_ptr<AudioPlayback> instance_playback() override;
+    double get_length() const override;
+
+private:
+    std::vector<uint8_t> data_;
+    Format format_ = FORMAT_16_BITS;
+    bool stereo_ = true;
+    int mix_rate_ = kAudioMixRate;
+    LoopMode loop_mode_ = LOOP_DISABLED;
+    int64_t loop_begin_ = 0;
+    int64_t loop_end_ = 0;
+};
+
+// The playhead over a shared AudioSample.
+class AudioSamplePlayback : public AudioPlayback {
+public:
+    explicit AudioSamplePlayback(std::shared_ptr<AudioSample> s) : sample_(std::move(s)) {}
+    void start(double from_seconds) override;
+    void seek(double seconds) override;
+    double get_position() const override;
+    int mix(float* out, int frames, double pitch_scale) override;
+    // Playhead in frames of the sample (fractional).
+    double frame_position() const { return pos_; }
+    int direction() const { return dir_; }
+
+private:
+    // Brings the playhead into the sample's current bounds and loop; false once it has ended.
+    bool settle(const AudioSample::LoopBounds& loop, int64_t n);
+
+    std::shared_ptr<AudioSample> sample_;
+    double pos_ = 0;
+    int dir_ = 1;
+};
+
+}  // namespace mir

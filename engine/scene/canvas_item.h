@@ -1,0 +1,59 @@
+// CanvasItem: anything drawn. Visibility, tints, z order; `draw` is called every drawn frame
+// with the renderer's canvas (engine/render/canvas.h), in z order then tree order.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace mir {
+
+class Canvas;
+
+enum class BlendMode { Mix, Add, Sub, Mul };
+
+class CanvasItem : public Node {
+    MIR_CLASS(CanvasItem, Node)
+public:
+    CanvasItem() = default;
+
+    bool is_visible() const { return visible_; }
+    void set_visible(bool v);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    // Visible and every CanvasItem ancestor visible (up to a non-canvas parent).
+    bool is_visible_in_tree() const;
+
+    Color modulate{1, 1, 1, 1};       // tints this item and its children
+    Color self_modulate{1, 1, 1, 1};  // tints this item only
+    BlendMode blend_mode = BlendMode::Mix;
+    int z_index = 0;
+    bool z_as_relative = true;
+    bool show_behind_parent = false;
+    int light_mask = 1;
+
+private:
+    bool visible_ = true;
+
+public:
+
+    // Effective z: relative items add their CanvasItem parent's effective z.
+    int effective_z() const;
+    // Product of modulate up the chain (self_modulate not included).
+    Color inherited_modulate() const;
+
+    // The transform from this item's space to its canvas (the viewport or its canvas layer).
+    virtual Transform2D get_global_transform() const;
+    // Local transform relative to the parent item (identity for plain CanvasItem).
+    virtual Transform2D get_transform() const { return {}; }
+    Vector2 get_global_mouse_position() const;
+
+    // Custom drawing: called each drawn frame while visible in tree.
+    virtual void draw(Canvas& /*c*/) {}
+    // Redraw request; kept for scripts that ask (we redraw every frame).
+    void update() {}
+    void queue_redraw() {}
+
+    // The nearest ancestor CanvasItem (stops at a non-canvas node).
+    CanvasItem* parent_item() const;
+};
+
+}  // namespace mir

@@ -1,0 +1,207 @@
+// SceneTree: one per run. The root, the current scene, groups, pause, deferred calls, the delete
+// queue, tree timers, waits and the fixed 60 Hz tick.
+//
+// One tick, in order:
+//   input events -> input callbacks (reverse tree order) -> ui stage -> unhandled_input
+//   -> physics_process -> services' physics step -> services' after-step (area/contact signals)
+//   -> deferred calls -> physics-frame waits
+//   -> frame waits -> process (internal first, tree order) -> tree timers and time waits
+//   -> deferred calls -> frees and scene change -> services' draw -> services' audio
+//
+// Services (physics world, renderer, mixer, input focus, dialog) are engine modules that hook
+// into the tick; each is created on first use through `service<T>()`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/input/input_event.h"
+#include "engine/scene/node.h"
+
+namespace mir {
+
+constexpr double kTickRate = 60.0;
+constexpr double kTickDt = 1.0 / kTickRate;
+
+class SceneTree;
+
+class TreeService {
+public:
+    virtual ~TreeService() = default;
+    virtual void on_physics_step(double /*dt*/) {}
+    virtual void on_after_physics() {}
+    // Input that reached no input callback's "handled": controls with focus get it here.
+    virtual void on_ui_input(const InputEvent& /*e*/) {}
+    virtual void on_draw() {}
+    virtual void on_audio(double /*dt*/) {}
+    // Start of a tick, before events (edge resets).
+    virtual void on_tick_begin() {}
+    virtual void on_node_exiting(Node* /*n*/) {}
+    SceneTree* tree = nullptr;
+    int order = 0;  // lower runs first within a phase
+};
+
+// One-shot tree timer: emits "timeout" once after its time, then is dropped.
+class SceneTreeTimer : public Object {
+    MIR_CLASS(SceneTreeTimer, Object)
+public:
+    double time_left = 0;
+    bool process_always = true;
+};
+
+// What the current camera shows, kept by the render module every tick and read by others (the
+// positional sound listener, visibility notifiers, screen-to-world conversions).
+struct ViewInfo {
+    Vector2 viewport_size{640, 360};  // logical pixels
+    Vector2 camera_center{320, 180};  // world position at the centre of the screen
+    Vector2 zoom{1, 1};               // above 1 shows more
+    // World -> screen transform of the current camera (identity when there is none).
+    Transform2D canvas_transform;
+};
+
+enum class Error { Ok = 0, CantOpen, FileNotFound, ParseError, InvalidParameter, Unavailable };
+
+class SceneTree {
+public:
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    // The tree the running program uses (the last one created still alive).
+    static SceneTree* current();
+
+    Node* root() const { return root_.get(); }
+    Node* current_scene() const { return current_scene_.get(); }
+    // Puts `scene` under the root as the current scene now (the previous one is freed at once).
+    Node* set_current_scene(std::unique_ptr<Node> scene);
+    // Scene change by name at the end of the frame; an unknown name is an error now.
+    Error change_scene(const std::string& name);
+    Error change_scene_to(std::unique_ptr<Node> scene);
+    Error reload_current_scene();
+
+    // ---- groups ----
+    std::vector<Node*> get_nodes_in_group(const std::string& g);
+    Node* get_first_node_in_group(const std::string& g);
+    bool has_group(const std::string& g) const;
+    // Calls a method on every member (those freed or removed during the call are skipped).
+    void call_group(const std::string& g, const std::string& method, const Args& args = {});
+    void set_group(const std::string& g, const std::string& property, const Value& v);
+
+    // ---- pause ----
+    bool is_paused() const { return paused_; }
+    void set_pause(bool p) { paused_ = p; }
+
+    // ---- deferred, frees, timers, waits ----
+    void call_deferred(std::function<void()> fn);
+    void queue_delete(Node* n);
+    std::shared_ptr<SceneTreeTimer> create_timer(double seconds, bool process_always = true);
+    enum class WaitKind { Frames, PhysicsFrames, Seconds, SecondsWhilePaused };
+    void add_wait(Node* owner, WaitKind kind, double amount, std::function<void()> fn);
+    size_t pending_waits() const { return waits_.size(); }
+
+    // ---- input ----
+    // Queued and dispatched at the start of the next tick (device, test and replay events alike).
+    void push_event(const InputEvent& e);
+    // Dispatches one event now through input callbacks, the ui stage and unhandled_input.
+    void dispatch_event(const InputEvent& e);
+    // Hook run on every event before dispatch (the input map updates action states here).
+    std::function<void(const InputEvent&)> event_filter;
+
+    ViewInfo& view() { return view_; }
+    const ViewInfo& view() const { return view_; }
+
+    // ---- ticking ----
+    void tick();
+    void step(int ticks) { for (int i = 0; i < ticks; ++i) tick(); }
+    uint64_t frame() const { return frame_; }
+    double time() const { return time_; }
+    bool quit_requested() const { return quit_; }
+    int exit_code() const { return exit_code_; }
+    void quit(int code = 0) { quit_ = true; exit_code_ = code; }
+
+    // Loads a scene by name (the app sets this to the scene-file loader).
+    std::function<std::unique_ptr<Node>(const std::string&, std::string* error)> scene_loader;
+
+    // ---- services ----
+    template <class T>
+    T& service() {
+        auto it = service_index_.find(typeid(T));
+        if (it != service_index_.end()) return *static_cast<T*>(it->second);
+        auto s = std::make_unique<T>();
+        T* raw = s.get();
+        add_service_impl(std::move(s), typeid(T), raw);
+        return *raw;
+    }
+    template <class T>
+    T* find_service() const {
+        auto it = service_index_.find(typeid(T));
+        return it == service_index_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // ---- used by Node ----
+    void node_added(Node* n);
+    void node_removed(Node* n);
+    void group_add(Node* n, const std::string& g);
+    void group_remove(Node* n, const std::string& g);
+    void mark_groups_dirty() { groups_dirty_ = true; }
+    const InputEvent* current_event() const { return current_event_; }
+    bool is_node_dead(Node* n) const { return !dead_.empty() && dead_.count(n); }
+    void note_destroyed(Node* n) { if (iterating_ > 0) dead_.insert(n); }
+
+    // Flushes deferred calls now (fixed points of the tick call it; tests may too).
+    void flush_deferred();
+    void flush_deletes();
+
+private:
+    void add_service_impl(std::unique_ptr<TreeService> s, std::type_index t, void* raw);
+    void collect(Node* n, std::vector<Node*>& out) const;
+    void run_waits(WaitKind kind, double dt);
+    void run_timers(double dt);
+    void apply_scene_change();
+    void sort_group(const std::string& g);
+
+    std::unique_ptr<Node> root_;
+    NodeRef current_scene_;
+    std::unique_ptr<Node> pending_scene_;
+    bool scene_change_pending_ = false;
+    std::string current_scene_name_;
+    bool paused_ = false;
+    ViewInfo view_;
+    uint64_t frame_ = 0;
+    double time_ = 0;
+    bool quit_ = false;
+    int exit_code_ = 0;
+
+    std::unordered_map<std::string, std::vector<Node*>> groups_;
+    bool groups_dirty_ = false;
+    std::unordered_set<std::string> dirty_groups_;
+
+    std::vector<std::function<void()>> deferred_;
+    std::vector<NodeRef> delete_queue_;
+    std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
+    struct Wait {
+        NodeRef owner;
+        WaitKind kind;
+        double left;
+        std::function<void()> fn;
+        bool done = false;
+    };
+    std::vector<Wait> waits_;
+    std::vector<InputEvent> events_;
+    const InputEvent* current_event_ = nullptr;
+
+    std::vector<std::unique_ptr<TreeService>> services_;
+    std::unordered_map<std::type_index, void*> service_index_;
+
+    int iterating_ = 0;
+    std::unordered_set<Node*> dead_;
+    SceneTree* prev_current_ = nullptr;
+};
+
+}  // namespace mir

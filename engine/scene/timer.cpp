@@ -1,0 +1,56 @@
+#include "engine/scene/timer.h"
+
+namespace mir {
+
+Timer::Timer() { set_process_internal(true); }
+
+void Timer::start(double time) {
+    if (time > 0) wait_time = time;
+    left_ = wait_time;
+    active_ = true;
+}
+
+void Timer::stop() { active_ = false; }
+
+void Timer::ready() {
+    if (autostart) start();
+}
+
+void Timer::internal_process(double dt) {
+    if (process_mode == ProcessMode::Idle) advance(dt);
+}
+void Timer::internal_physics_process(double dt) {
+    if (process_mode == ProcessMode::Physics) advance(dt);
+}
+
+void Timer::advance(double dt) {
+    if (!active_ || paused) return;
+    left_ -= dt;
+    if (left_ > 1e-9) return;
+    if (one_shot) {
+        active_ = false;
+        left_ = 0;
+    } else {
+        // Repeat from the current wait time (a changed time applies now, at the restart).
+        left_ += wait_time > 0 ? wait_time : dt;
+        if (left_ <= 0) left_ = wait_time;
+    }
+    emit_signal("timeout");
+}
+
+MIR_REGISTER_ENGINE(Timer, "Timer") {
+    c.property("wait_time", &Timer::wait_time);
+    c.property("one_shot", &Timer::one_shot);
+    c.property("autostart", &Timer::autostart);
+    c.property("paused", &Timer::paused);
+    c.property("process_mode", &Timer::process_mode);
+    c.property("time_left", &Timer::get_time_left, nullptr, Value::Type::Float).derived();
+    c.method("start", &Timer::start, {-1.0});
+    c.method("stop", &Timer::stop);
+    c.method("is_stopped", &Timer::is_stopped);
+    c.method("get_time_left", &Timer::get_time_left);
+    c.method("set_wait_time", &Timer::set_wait_time);
+    c.signal("timeout");
+}
+
+}  // namespace mir
