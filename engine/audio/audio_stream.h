@@ -28,8 +28,9 @@ public:
     virtual int mix(float* out, int frames, double pitch_scale) = 0;
 };
 
-class AudioStream {
+class AudioStream : public std::enable_shared_from_this<AudioStream> {
 public:
+    // Streams are always owned by shared_ptr (players share them).
     virtual ~AudioStream() = default;
     virtual std::unique_ptr<AudioPlayback> instance_playback() = 0;
     // Length in seconds (0 when unknown or empty).

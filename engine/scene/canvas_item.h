@@ -14,6 +14,7 @@ class CanvasItem : public Node {
     MIR_CLASS(CanvasItem, Node)
 public:
     CanvasItem() = default;
+    using Node::Node;
 
     bool is_visible() const { return visible_; }
     void set_visible(bool v);

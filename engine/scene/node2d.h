@@ -10,6 +10,7 @@ class Node2D : public CanvasItem {
     MIR_CLASS(Node2D, CanvasItem)
 public:
     Node2D() = default;
+    using CanvasItem::CanvasItem;
 
     Vector2 get_position() const { return position_; }
     virtual void set_position(Vector2 p) { position_ = p; transform_changed(); }

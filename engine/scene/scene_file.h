@@ -63,8 +63,10 @@ public:
     void add_virtual(const std::string& name, const std::string& json_text);
     void clear_cache();
 
-private:
+    // The compiled, cached form of a scene (used for nested instances); null with `error` set.
     std::shared_ptr<SceneTemplate> compile(const std::string& name, std::string* error);
+
+private:
     std::shared_ptr<SceneTemplate> compile_text(const std::string& text, const std::string& name, std::string* error);
     std::shared_ptr<SceneTemplate> compile_json(const nlohmann::ordered_json& j, const std::string& name,
                                                 std::string* error);

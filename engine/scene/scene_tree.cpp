@@ -278,7 +278,7 @@ void SceneTree::dispatch_event(const InputEvent& e) {
 
 void SceneTree::collect(Node* n, std::vector<Node*>& out) const {
     out.push_back(n);
-    for (size_t i = 0; i < n->get_child_count(); ++i) collect(n->get_child(i), out);
+    for (auto& c : n->children_) collect(c.get(), out);
 }
 
 void SceneTree::tick() {
@@ -289,8 +289,11 @@ void SceneTree::tick() {
     events_.clear();
     for (auto& e : events) dispatch_event(e);
 
-    std::vector<Node*> nodes;
-    nodes.reserve(1024);
+    // Reused between ticks; a nested tick (a test stepping from a callback) gets its own.
+    std::vector<Node*> local;
+    std::vector<Node*>& nodes = ticking_ ? local : scratch_;
+    ticking_++;
+    nodes.clear();
     collect(root_.get(), nodes);
 
     iterating_++;
@@ -331,6 +334,7 @@ void SceneTree::tick() {
     for (auto& s : services_) s->on_draw();
     for (auto& s : services_) s->on_audio(dt);
 
+    ticking_--;
     if (!paused_) time_ += dt;
     frame_++;
 }

@@ -200,6 +200,8 @@ private:
     std::unordered_map<std::type_index, void*> service_index_;
 
     int iterating_ = 0;
+    int ticking_ = 0;
+    std::vector<Node*> scratch_;
     std::unordered_set<Node*> dead_;
     SceneTree* prev_current_ = nullptr;
 };

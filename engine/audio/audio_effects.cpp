@@ -1,0 +1,301 @@
+#include "engine/audio/audio_effects.h"
+
+#include <kissfft/kiss_fftr.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_stream.h"
+
+namespace mir {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+float db_to_linear(float db) { return std::pow(10.0f, db / 20.0f); }
+
+// Balance gains: centre keeps both channels whole, full left silences the right.
+void balance(float pan, float& gl, float& gr) {
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    gl = std::min(1.0f, 1.0f - pan);
+    gr = std::min(1.0f, 1.0f + pan);
+}
+
+// Coefficient of a one-pole low-pass with its corner at `hz`.
+float one_pole(float hz) {
+    hz = std::clamp(hz, 1.0f, 0.49f * kAudioMixRate);
+    return 1.0f - std::exp(-2.0f * kPi * hz / kAudioMixRate);
+}
+
+float flush_denormal(float x) { return std::fabs(x) < 1e-20f ? 0.0f : x; }
+
+}  // namespace
+
+// ---- record ---------------------------------------------------------------------------------
+
+void AudioEffectRecord::process(float* stereo, int frames) {
+    if (!active_) return;
+    int64_t room = max_frames_ - captured_frames();
+    int n = int(std::clamp<int64_t>(room, 0, frames));
+    frames_.reserve(frames_.size() + size_t(n) * 2);
+    for (int i = 0; i < 2 * n; ++i) {
+        float v = std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f;
+        frames_.push_back(int16_t(std::lrint(v)));
+    }
+}
+
+void AudioEffectRecord::set_recording_active(bool on) {
+    if (on && !active_) frames_.clear();
+    active_ = on;
+}
+
+std::shared_ptr<AudioSample> AudioEffectRecord::get_recording() const {
+    if (frames_.empty()) return nullptr;
+    return AudioSample::from_frames(frames_, kAudioMixRate, true);
+}
+
+// ---- spectrum analyzer ----------------------------------------------------------------------
+
+AudioEffectSpectrumAnalyzer::AudioEffectSpectrumAnalyzer() {
+    fft_ = kiss_fftr_alloc(kWindow, 0, nullptr, nullptr);
+    for (int i = 0; i < kWindow; ++i)  // periodic Hann: its sum is exactly kWindow / 2
+        window_[size_t(i)] = 0.5f - 0.5f * std::cos(2.0f * kPi * float(i) / float(kWindow));
+    for (int c = 0; c < 2; ++c) {
+        history_[size_t(c)].assign(kWindow, 0.0f);
+        mag_[size_t(c)].assign(kWindow / 2 + 1, 0.0f);
+    }
+}
+
+AudioEffectSpectrumAnalyzer::~AudioEffectSpectrumAnalyzer() { kiss_fftr_free(fft_); }
+
+void AudioEffectSpectrumAnalyzer::clear() {
+    for (int c = 0; c < 2; ++c) {
+        std::fill(history_[size_t(c)].begin(), history_[size_t(c)].end(), 0.0f);
+        std::fill(mag_[size_t(c)].begin(), mag_[size_t(c)].end(), 0.0f);
+    }
+    write_ = 0;
+}
+
+void AudioEffectSpectrumAnalyzer::process(float* stereo, int frames) {
+    int first = std::max(0, frames - kWindow);  // older frames would be overwritten anyway
+    for (int i = first; i < frames; ++i) {
+        history_[0][size_t(write_)] = stereo[2 * i];
+        history_[1][size_t(write_)] = stereo[2 * i + 1];
+        write_ = (write_ + 1) % kWindow;
+    }
+    analyse();
+}
+
+void AudioEffectSpectrumAnalyzer::analyse() {
+    std::array<float, kWindow> in;
+    std::array<kiss_fft_cpx, kWindow / 2 + 1> out;
+    const float scale = 4.0f / float(kWindow);  // 2 / sum(window)
+    for (int c = 0; c < 2; ++c) {
+        const std::vector<float>& h = history_[size_t(c)];
+        for (int i = 0; i < kWindow; ++i) in[size_t(i)] = h[size_t((write_ + i) % kWindow)] * window_[size_t(i)];
+        kiss_fftr(fft_, in.data(), out.data());
+        std::vector<float>& m = mag_[size_t(c)];
+        m[0] = 0.0f;
+        for (int k = 1; k <= kWindow / 2; ++k)
+            m[size_t(k)] = std::sqrt(out[size_t(k)].r * out[size_t(k)].r + out[size_t(k)].i * out[size_t(k)].i) * scale;
+    }
+}
+
+float AudioEffectSpectrumAnalyzer::bin_magnitude(int bin, int channel) const {
+    if (bin < 1 || bin > kWindow / 2 || channel < 0 || channel > 1) return 0.0f;
+    return mag_[size_t(channel)][size_t(bin)];
+}
+
+Vector2 AudioEffectSpectrumAnalyzer::get_magnitude_for_frequency_range(double from_hz, double to_hz,
+                                                                       MagnitudeMode mode) const {
+    if (!(from_hz == from_hz) || !(to_hz == to_hz)) return {};  // NaN bounds hold no bin
+    from_hz = std::max(0.0, from_hz);
+    const double nyquist = kAudioMixRate / 2.0;
+    if (to_hz < from_hz || from_hz > nyquist) return {};
+    // Bins whose centre k * kBinHz lies in [from, to]; the tiny slack absorbs rounding.
+    int lo = std::max(1, int(std::ceil(from_hz / kBinHz - 1e-9)));
+    int hi = int(std::min<double>(kWindow / 2, std::floor(std::min(to_hz, nyquist) / kBinHz + 1e-9)));
+    if (lo > hi) return {};
+    double l = 0, r = 0;
+    for (int k = lo; k <= hi; ++k) {
+        double ml = mag_[0][size_t(k)], mr = mag_[1][size_t(k)];
+        if (mode == MAGNITUDE_MAX) {
+            l = std::max(l, ml);
+            r = std::max(r, mr);
+        } else {
+            l += ml;
+            r += mr;
+        }
+    }
+    if (mode == MAGNITUDE_AVERAGE) {
+        l /= double(hi - lo + 1);
+        r /= double(hi - lo + 1);
+    }
+    return {l, r};
+}
+
+// ---- distortion -----------------------------------------------------------------------------
+
+float AudioEffectDistortion::shape(float x) const {
+    const float d = std::clamp(drive, 0.0f, 1.0f);
+    const float k = 1.0f + d * d * 30.0f;
+    switch (mode) {
+        case MODE_CLIP: return std::clamp(x * k, -1.0f, 1.0f);
+        case MODE_ATAN: return std::atan(x * k) / std::atan(k);
+        case MODE_LOFI: {
+            float q = std::pow(2.0f, 15.0f - d * 14.0f);  // 16 bits down to 2
+            return std::round(x * q) / q;
+        }
+        case MODE_OVERDRIVE: return std::tanh(x * k) / std::tanh(k);
+    }
+    return x;
+}
+
+void AudioEffectDistortion::process(float* stereo, int frames) {
+    const float pre = db_to_linear(pre_gain_db), post = db_to_linear(post_gain_db);
+    const float a = one_pole(keep_hf_hz);
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            float x = stereo[2 * i + c] * pre;
+            low_[size_t(c)] = flush_denormal(low_[size_t(c)] + a * (x - low_[size_t(c)]));
+            float high = x - low_[size_t(c)];
+            stereo[2 * i + c] = (shape(low_[size_t(c)]) + high) * post;
+        }
+    }
+}
+
+// ---- reverb ---------------------------------------------------------------------------------
+
+namespace {
+constexpr std::array<int, 8> kCombLengths{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array<int, 4> kAllpassLengths{556, 441, 341, 225};
+constexpr int kStereoSpread = 23;
+constexpr float kReverbInputGain = 0.015f;
+constexpr float kReverbWetScale = 3.0f;
+constexpr float kMaxPredelayMs = 500.0f;
+}  // namespace
+
+AudioEffectReverb::AudioEffectReverb() {
+    for (int c = 0; c < 2; ++c) {
+        for (size_t i = 0; i < kCombLengths.size(); ++i)
+            combs_[size_t(c)][i].buf.assign(size_t(kCombLengths[i] + c * kStereoSpread), 0.0f);
+        for (size_t i = 0; i < kAllpassLengths.size(); ++i)
+            allpasses_[size_t(c)][i].buf.assign(size_t(kAllpassLengths[i] + c * kStereoSpread), 0.0f);
+    }
+    predelay_.assign(size_t(kMaxPredelayMs * kAudioMixRate / 1000.0f + 1) * 2, 0.0f);
+}
+
+void AudioEffectReverb::set_room_size(float v) { room_size_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioEffectReverb::set_damping(float v) { damping_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioEffectReverb::set_wet(float v) { wet_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioEffectReverb::set_dry(float v) { dry_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioEffectReverb::set_spread(float v) { spread_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioEffectReverb::set_predelay_ms(float v) { predelay_ms_ = std::clamp(v, 0.0f, kMaxPredelayMs); }
+
+void AudioEffectReverb::process(float* stereo, int frames) {
+    const float feedback = 0.7f + room_size_ * 0.28f;
+    const float damp = damping_ * 0.4f;
+    const float wet1 = wet_ * kReverbWetScale * (spread_ / 2 + 0.5f);
+    const float wet2 = wet_ * kReverbWetScale * ((1 - spread_) / 2);
+    const size_t pd_frames = predelay_.size() / 2;
+    const size_t pd = size_t(predelay_ms_ * kAudioMixRate / 1000.0f);
+    for (int i = 0; i < frames; ++i) {
+        const float in_l = stereo[2 * i], in_r = stereo[2 * i + 1];
+        // Pre-delay ring: write now, read `pd` frames back.
+        predelay_[2 * predelay_at_] = in_l;
+        predelay_[2 * predelay_at_ + 1] = in_r;
+        size_t rd = (predelay_at_ + pd_frames - pd) % pd_frames;
+        predelay_at_ = (predelay_at_ + 1) % pd_frames;
+        const float input = (predelay_[2 * rd] + predelay_[2 * rd + 1]) * kReverbInputGain;
+        float out[2] = {0, 0};
+        for (int c = 0; c < 2; ++c) {
+            for (Comb& cb : combs_[size_t(c)]) {
+                float y = cb.buf[cb.at];
+                cb.store = flush_denormal(y * (1 - damp) + cb.store * damp);
+                cb.buf[cb.at] = input + cb.store * feedback;
+                if (++cb.at == cb.buf.size()) cb.at = 0;
+                out[c] += y;
+            }
+            for (Allpass& ap : allpasses_[size_t(c)]) {
+                float b = ap.buf[ap.at];
+                float y = b - out[c];
+                ap.buf[ap.at] = flush_denormal(out[c] + b * 0.5f);
+                if (++ap.at == ap.buf.size()) ap.at = 0;
+                out[c] = y;
+            }
+        }
+        stereo[2 * i] = out[0] * wet1 + out[1] * wet2 + in_l * dry_;
+        stereo[2 * i + 1] = out[1] * wet1 + out[0] * wet2 + in_r * dry_;
+    }
+}
+
+// ---- delay ----------------------------------------------------------------------------------
+
+AudioEffectDelay::AudioEffectDelay() {
+    size_t n = size_t(kMaxDelayMs * kAudioMixRate / 1000.0f) + 1;
+    line_.assign(n * 2, 0.0f);
+    fb_.assign(n * 2, 0.0f);
+}
+
+void AudioEffectDelay::process(float* stereo, int frames) {
+    const size_t n = line_.size() / 2;
+    auto frames_of = [&](float ms) {
+        return std::clamp<size_t>(size_t(std::clamp(ms, 0.0f, kMaxDelayMs) * kAudioMixRate / 1000.0f), 1, n - 1);
+    };
+    struct TapGains { bool on; size_t d; float l, r; };
+    auto gains = [&](const Tap& t) {
+        TapGains g{t.active, frames_of(t.delay_ms), 0, 0};
+        float gl, gr;
+        balance(t.pan, gl, gr);
+        float lv = db_to_linear(t.level_db);
+        g.l = gl * lv;
+        g.r = gr * lv;
+        return g;
+    };
+    const TapGains t1 = gains(tap1), t2 = gains(tap2);
+    const size_t dfb = frames_of(feedback_delay_ms);
+    const float gfb = std::min(db_to_linear(feedback_level_db), 0.98f);  // never self-oscillates
+    const float a = one_pole(feedback_lowpass_hz);
+    for (int i = 0; i < frames; ++i) {
+        const float x[2] = {stereo[2 * i], stereo[2 * i + 1]};
+        line_[2 * at_] = x[0];
+        line_[2 * at_ + 1] = x[1];
+        float out[2] = {x[0] * dry, x[1] * dry};
+        for (const TapGains* t : {&t1, &t2}) {
+            if (!t->on) continue;
+            size_t rd = (at_ + n - t->d) % n;
+            out[0] += line_[2 * rd] * t->l;
+            out[1] += line_[2 * rd + 1] * t->r;
+        }
+        size_t rd = (at_ + n - dfb) % n;
+        for (int c = 0; c < 2; ++c) {
+            float delayed = fb_[2 * rd + size_t(c)];
+            float next = x[c] + delayed * gfb;
+            fb_low_[size_t(c)] = flush_denormal(fb_low_[size_t(c)] + a * (next - fb_low_[size_t(c)]));
+            fb_[2 * at_ + size_t(c)] = feedback_active ? fb_low_[size_t(c)] : 0.0f;
+            if (feedback_active) out[c] += delayed;
+        }
+        stereo[2 * i] = out[0];
+        stereo[2 * i + 1] = out[1];
+        at_ = (at_ + 1) % n;
+    }
+}
+
+// ---- panner ---------------------------------------------------------------------------------
+
+void AudioEffectPanner::process(float* stereo, int frames) {
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    for (int i = 0; i < frames; ++i) {
+        float l = stereo[2 * i], r = stereo[2 * i + 1];
+        if (p >= 0) {
+            stereo[2 * i] = l * (1 - p);
+            stereo[2 * i + 1] = r + l * p;
+        } else {
+            stereo[2 * i] = l + r * -p;
+            stereo[2 * i + 1] = r * (1 + p);
+        }
+    }
+}
+
+}  // namespace mir

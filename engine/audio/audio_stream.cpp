@@ -1,0 +1,151 @@
+#include "engine/audio/audio_stream.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace mir {
+
+// ---- AudioSample ----------------------------------------------------------------------------
+
+std::shared_ptr<AudioSample> AudioSample::from_frames(std::vector<int16_t> samples, int mix_rate, bool stereo) {
+    auto s = std::make_shared<AudioSample>();
+    s->set_stereo(stereo);
+    s->set_format(FORMAT_16_BITS);
+    s->set_frames16(samples);
+    s->set_mix_rate(mix_rate);
+    return s;
+}
+
+void AudioSample::set_frames16(const std::vector<int16_t>& samples) {
+    format_ = FORMAT_16_BITS;
+    data_.resize(samples.size() * 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        uint16_t u = uint16_t(samples[i]);
+        data_[2 * i] = uint8_t(u & 0xff);
+        data_[2 * i + 1] = uint8_t(u >> 8);
+    }
+}
+
+void AudioSample::set_mix_rate(int hz) {
+    if (hz < kMinMixRate) {
+        print_line("AudioSample: mix rate " + std::to_string(hz) + " Hz is below 100 Hz, using 100 Hz");
+        hz = kMinMixRate;
+    }
+    mix_rate_ = hz;
+}
+
+int64_t AudioSample::frame_count() const {
+    int64_t bytes_per_frame = (format_ == FORMAT_16_BITS ? 2 : 1) * (stereo_ ? 2 : 1);
+    return int64_t(data_.size()) / bytes_per_frame;
+}
+
+void AudioSample::frame_at(int64_t i, float& l, float& r) const {
+    if (format_ == FORMAT_16_BITS) {
+        const uint8_t* p = data_.data() + i * (stereo_ ? 4 : 2);
+        l = float(int16_t(uint16_t(p[0] | (p[1] << 8)))) * (1.0f / 32768.0f);
+        r = stereo_ ? float(int16_t(uint16_t(p[2] | (p[3] << 8)))) * (1.0f / 32768.0f) : l;
+    } else {
+        const uint8_t* p = data_.data() + i * (stereo_ ? 2 : 1);
+        l = float(int8_t(p[0])) * (1.0f / 128.0f);
+        r = stereo_ ? float(int8_t(p[1])) * (1.0f / 128.0f) : l;
+    }
+}
+
+AudioSample::LoopBounds AudioSample::effective_loop() const {
+    LoopBounds b;
+    if (loop_mode_ == LOOP_DISABLED) return b;
+    int64_t n = frame_count();
+    int64_t lb = std::clamp<int64_t>(loop_begin_, 0, n);
+    int64_t le = std::clamp<int64_t>(loop_end_, 0, n);
+    b.begin = double(lb);
+    b.end = double(le);
+    b.valid = le - lb >= 1;
+    return b;
+}
+
+std::unique_ptr<AudioPlayback> AudioSample::instance_playback() {
+    return std::make_unique<AudioSamplePlayback>(std::static_pointer_cast<AudioSample>(shared_from_this()));
+}
+
+double AudioSample::get_length() const { return double(frame_count()) / double(mix_rate_); }
+
+// ---- AudioSamplePlayback --------------------------------------------------------------------
+
+void AudioSamplePlayback::start(double from_seconds) {
+    seek(from_seconds);
+    dir_ = sample_->get_loop_mode() == AudioSample::LOOP_BACKWARD ? -1 : 1;
+}
+
+void AudioSamplePlayback::seek(double seconds) {
+    double n = double(sample_->frame_count());
+    double p = seconds * sample_->get_mix_rate();
+    pos_ = std::isfinite(p) ? std::clamp(p, 0.0, n) : 0.0;
+}
+
+double AudioSamplePlayback::get_position() const { return pos_ / double(sample_->get_mix_rate()); }
+
+bool AudioSamplePlayback::settle(const AudioSample::LoopBounds& loop, int64_t n) {
+    const double last = double(n - 1);
+    const AudioSample::LoopMode mode = sample_->get_loop_mode();
+    if (!loop.valid) {
+        dir_ = 1;
+        if (pos_ < 0) pos_ = 0;
+        return pos_ < double(n);
+    }
+    const double len = loop.end - loop.begin;
+    if (mode == AudioSample::LOOP_FORWARD) {
+        dir_ = 1;
+        if (pos_ < 0) pos_ = 0;
+        if (pos_ >= loop.end) pos_ = loop.begin + std::fmod(pos_ - loop.begin, len);
+    } else if (mode == AudioSample::LOOP_BACKWARD) {
+        dir_ = -1;
+        if (pos_ > last) pos_ = last;
+        if (pos_ < loop.begin) {
+            double back = std::fmod(loop.begin - pos_, len);
+            pos_ = loop.end - back;
+            if (pos_ >= loop.end) pos_ = loop.begin;  // fmod gave 0: exactly on the start
+        }
+    } else {  // ping-pong: unfold the motion over a period of two loop lengths
+        if (dir_ > 0 && pos_ >= loop.end) {
+            double x = std::fmod(pos_ - loop.begin, 2 * len);
+            if (x < len) pos_ = loop.begin + x;
+            else { pos_ = loop.begin + (2 * len - x); dir_ = -1; }
+        } else if (dir_ < 0 && pos_ < loop.begin) {
+            double y = std::fmod(loop.end - pos_, 2 * len);
+            if (y < len) pos_ = loop.end - y;
+            else { pos_ = loop.end - (2 * len - y); dir_ = 1; }
+        }
+        if (pos_ < 0) pos_ = 0;
+        if (pos_ > last) pos_ = last;
+    }
+    return true;
+}
+
+int AudioSamplePlayback::mix(float* out, int frames, double pitch_scale) {
+    const AudioSample& s = *sample_;
+    const int64_t n = s.frame_count();
+    if (n <= 0) return 0;
+    const AudioSample::LoopBounds loop = s.effective_loop();
+    const double step = double(s.get_mix_rate()) / kAudioMixRate * pitch_scale;
+    if (!std::isfinite(pos_)) pos_ = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (!settle(loop, n)) return i;
+        int64_t idx = std::min<int64_t>(int64_t(pos_), n - 1);
+        float frac = float(pos_ - double(idx));
+        int64_t next = idx + 1;
+        if (loop.valid && next >= int64_t(loop.end) && s.get_loop_mode() == AudioSample::LOOP_FORWARD)
+            next = int64_t(loop.begin);  // interpolate across the seam
+        if (next >= n) next = n - 1;
+        float l0, r0, l1, r1;
+        s.frame_at(idx, l0, r0);
+        s.frame_at(next, l1, r1);
+        out[2 * i] = l0 + (l1 - l0) * frac;
+        out[2 * i + 1] = r0 + (r1 - r0) * frac;
+        pos_ += step * dir_;
+    }
+    return frames;
+}
+
+}  // namespace mir
