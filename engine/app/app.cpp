@@ -1,2 +1,150 @@
 #include "engine/app/app.h"
-namespace mir { int run_app(int, char**) { return 0; } }
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/audio/audio_server.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/input/input.h"
+#include "engine/input/replay.h"
+#include "engine/os/os.h"
+#include "engine/os/random.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_tree.h"
+
+namespace mir {
+
+GameHooks& game_hooks() {
+    static GameHooks h;
+    return h;
+}
+
+static bool parse_screenshot(const std::string& spec, std::pair<long, std::string>& out) {
+    size_t colon = spec.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= spec.size()) return false;
+    char* end = nullptr;
+    long frame = std::strtol(spec.c_str(), &end, 10);
+    if (end != spec.c_str() + colon || frame < 0) return false;
+    out = {frame, spec.substr(colon + 1)};
+    return true;
+}
+
+bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, bool& exit_now, int& exit_code) {
+    exit_now = false;
+    exit_code = 0;
+    CLI::App cli{"Mirdolan, a 2D platform game"};
+    std::vector<std::string> shots;
+    std::string seed;
+    cli.add_flag("--headless", o.headless, "No window, no sleep, no audio device");
+    cli.add_option("--frames", o.frames, "Ticks to run, then exit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", o.scene, "Start in this scene (content/scenes/NAME.json)");
+    cli.add_option("--input", o.input_file, "Replay file of input actions by frame");
+    cli.add_option("--screenshot", shots, "FRAME:FILE, a PNG of the frame drawn at that tick (repeatable)");
+    cli.add_option("--user-dir", o.user_dir, "User data folder");
+    cli.add_option("--lang", o.lang, "Language")->check(CLI::IsMember({"FR", "ENG"}));
+    cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+    cli.add_option("--seed", seed, "Seed of the shared random generator");
+    cli.add_option("--os", o.os_name, "OS name the game sees")->check(CLI::IsMember({"X11", "Android", "iOS", "Windows", "OSX"}));
+    cli.add_flag("--debug-shapes", o.debug_shapes, "Draw collision shapes");
+    cli.add_option("--content", o.content_dir, "Content folder");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        message = cli.help();
+        exit_now = true;
+        return true;
+    } catch (const CLI::ParseError& e) {
+        message = std::string(e.what()) + "\nRun with --help for the options.";
+        exit_code = 2;
+        return false;
+    }
+    for (auto& s : shots) {
+        std::pair<long, std::string> shot;
+        if (!parse_screenshot(s, shot)) {
+            message = "--screenshot wants FRAME:FILE, got '" + s + "'";
+            exit_code = 2;
+            return false;
+        }
+        o.screenshots.push_back(shot);
+    }
+    if (!seed.empty()) {
+        char* end = nullptr;
+        unsigned long long v = std::strtoull(seed.c_str(), &end, 10);
+        if (!end || *end || seed[0] == '-') {
+            message = "--seed wants a whole number, got '" + seed + "'";
+            exit_code = 2;
+            return false;
+        }
+        o.seed = v;
+    }
+    return true;
+}
+
+bool start_tree(SceneTree& tree, const AppOptions& opt) {
+    if (!opt.content_dir.empty()) set_content_dir(opt.content_dir);
+    OS& os = OS::get();
+    os.set_headless(opt.headless);
+    if (!opt.user_dir.empty()) os.set_user_dir(opt.user_dir);
+    if (!opt.os_name.empty() && !os.set_name(opt.os_name)) return false;
+    if (opt.seed) seed_shared_rng(*opt.seed);
+    if (!opt.lang.empty()) os.set_locale(opt.lang == "FR" ? "fr_FR" : "en_US");
+
+    tree.scene_loader = [](const std::string& name, std::string* err) { return SceneLibrary::get().instance(name, err); };
+    Input::of(tree);
+    tree.service<AudioServer>();
+    if (game_hooks().boot) game_hooks().boot(tree, opt);
+
+    std::string scene = opt.scene.empty() ? game_hooks().first_scene : opt.scene;
+    std::string err;
+    auto root = SceneLibrary::get().instance(scene, &err);
+    if (!root) {
+        std::fprintf(stderr, "mirdolan: cannot load scene '%s': %s\n", scene.c_str(), err.c_str());
+        return false;
+    }
+    tree.set_current_scene(std::move(root));
+    return true;
+}
+
+// Loads the replay file (after the game booted, so its actions exist) and plays it by frame.
+static bool start_replay(SceneTree& tree, const std::string& path) {
+    if (path.empty()) return true;
+    ReplayScript script;
+    if (!script.load(path, &Input::of(tree).map())) {
+        std::fprintf(stderr, "mirdolan: bad replay file:\n%s\n", script.error_text().c_str());
+        return false;
+    }
+    tree.service<ReplayPlayer>().start(std::move(script));
+    return true;
+}
+
+int run_headless(const AppOptions& opt) {
+    SceneTree tree;
+    if (!start_tree(tree, opt)) return 1;
+    if (!start_replay(tree, opt.input_file)) return 2;
+    long frames = opt.frames >= 0 ? opt.frames : 600;
+    for (long f = 0; f < frames && !tree.quit_requested() && !OS::get().quit_requested(); ++f) tree.tick();
+    if (OS::get().quit_requested()) return OS::get().exit_code();
+    return tree.exit_code();
+}
+
+int run_app(int argc, char** argv) {
+    AppOptions opt;
+    std::string message;
+    bool exit_now = false;
+    int code = 0;
+    if (!parse_options(argc, argv, opt, message, exit_now, code)) {
+        std::fprintf(stderr, "mirdolan: %s\n", message.c_str());
+        return code;
+    }
+    if (exit_now) {
+        std::printf("%s\n", message.c_str());
+        return 0;
+    }
+    OS::get().set_cmdline_args(argc, argv);
+    return run_headless(opt);
+}
+
+}  // namespace mir

@@ -39,10 +39,7 @@ void AudioEffectRecord::process(float* stereo, int frames) {
     int64_t room = max_frames_ - captured_frames();
     int n = int(std::clamp<int64_t>(room, 0, frames));
     frames_.reserve(frames_.size() + size_t(n) * 2);
-    for (int i = 0; i < 2 * n; ++i) {
-        float v = std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f;
-        frames_.push_back(int16_t(std::lrint(v)));
-    }
+    for (int i = 0; i < 2 * n; ++i) frames_.push_back(float_to_i16(stereo[i]));
 }
 
 void AudioEffectRecord::set_recording_active(bool on) {

@@ -2,7 +2,8 @@
 // 44100 Hz, in slot order; a slot switched off is skipped entirely (its state is kept).
 //
 // The DSP is our own code:
-// - record: captures what enters it as 16-bit stereo (rounded, clipped to full scale);
+// - record: captures what enters it as 16-bit stereo (rounded, clipped to full scale; a
+//   16-bit source mixed at unit gain is captured bit for bit);
 // - spectrum analyzer: the last 2048 frames, Hann window, one kissfft real FFT per channel
 //   after every processed block, magnitudes scaled by 2 / sum(window) so that a sine of
 //   amplitude A on a bin centre reads A;

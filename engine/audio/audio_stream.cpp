@@ -75,7 +75,13 @@ double AudioSample::get_length() const { return double(frame_count()) / double(m
 
 void AudioSamplePlayback::start(double from_seconds) {
     seek(from_seconds);
-    dir_ = sample_->get_loop_mode() == AudioSample::LOOP_BACKWARD ? -1 : 1;
+    dir_ = 1;
+    if (sample_->get_loop_mode() == AudioSample::LOOP_BACKWARD) {
+        dir_ = -1;
+        // Started before a backward loop: begin at its last frame rather than wrap into it.
+        AudioSample::LoopBounds loop = sample_->effective_loop();
+        if (loop.valid && pos_ < loop.begin) pos_ = loop.end - 1;
+    }
 }
 
 void AudioSamplePlayback::seek(double seconds) {
@@ -101,21 +107,25 @@ bool AudioSamplePlayback::settle(const AudioSample::LoopBounds& loop, int64_t n)
         if (pos_ >= loop.end) pos_ = loop.begin + std::fmod(pos_ - loop.begin, len);
     } else if (mode == AudioSample::LOOP_BACKWARD) {
         dir_ = -1;
-        if (pos_ > last) pos_ = last;
+        if (pos_ >= loop.end) pos_ = loop.begin + std::fmod(pos_ - loop.begin, len);
         if (pos_ < loop.begin) {
             double back = std::fmod(loop.begin - pos_, len);
             pos_ = loop.end - back;
             if (pos_ >= loop.end) pos_ = loop.begin;  // fmod gave 0: exactly on the start
         }
-    } else {  // ping-pong: unfold the motion over a period of two loop lengths
-        if (dir_ > 0 && pos_ >= loop.end) {
-            double x = std::fmod(pos_ - loop.begin, 2 * len);
-            if (x < len) pos_ = loop.begin + x;
-            else { pos_ = loop.begin + (2 * len - x); dir_ = -1; }
+    } else {  // ping-pong between the first and last frame of the loop, unfolded over 2 x span
+        const double top = loop.end - 1;
+        const double span = top - loop.begin;
+        if (span <= 0) {
+            if (pos_ >= loop.begin) pos_ = loop.begin;  // a one-frame loop holds that frame
+        } else if (dir_ > 0 && pos_ > top) {
+            double x = std::fmod(pos_ - loop.begin, 2 * span);
+            if (x <= span) pos_ = loop.begin + x;
+            else { pos_ = loop.begin + (2 * span - x); dir_ = -1; }
         } else if (dir_ < 0 && pos_ < loop.begin) {
-            double y = std::fmod(loop.end - pos_, 2 * len);
-            if (y < len) pos_ = loop.end - y;
-            else { pos_ = loop.end - (2 * len - y); dir_ = 1; }
+            double y = std::fmod(top - pos_, 2 * span);
+            if (y <= span) pos_ = top - y;
+            else { pos_ = top - (2 * span - y); dir_ = 1; }
         }
         if (pos_ < 0) pos_ = 0;
         if (pos_ > last) pos_ = last;

@@ -6,6 +6,7 @@
 // (source rate / 44100) x pitch frames per output frame, with linear interpolation.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,15 @@
 namespace mir {
 
 constexpr int kAudioMixRate = 44100;
+
+// A float sample as 16 bits: the inverse of reading 16-bit data as v / 32768 (so a 16-bit
+// sample mixed at unit gain converts back to itself), clipped at full scale.
+inline int16_t float_to_i16(float v) {
+    double x = double(v) * 32768.0;
+    if (!(x > -32768.0)) return -32768;  // also NaN
+    if (x > 32767.0) return 32767;
+    return int16_t(std::lrint(x));
+}
 
 class AudioPlayback {
 public:

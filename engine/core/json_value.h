@@ -35,7 +35,7 @@ using ordered_json = nlohmann::ordered_json;
 // Deepest array/object nesting accepted when parsing or converting.
 inline constexpr int kMaxJsonDepth = 256;
 // Largest JSON file `parse_json_file` reads.
-inline constexpr size_t kMaxJsonFileBytes = size_t(64) << 20;
+inline constexpr size_t kMaxJsonFileBytes = size_t(16) << 20;
 
 // Untyped conversion, tags recognised.
 bool json_to_value(const ordered_json& j, Value& out, std::string* err = nullptr);

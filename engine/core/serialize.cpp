@@ -26,6 +26,7 @@ enum Tag : uint8_t {
 };
 
 const std::string kTooDeep = "containers nested deeper than " + std::to_string(kMaxValueDepth) + " levels";
+const std::string kTooMany = "more than " + std::to_string(kMaxValueCount) + " values";
 
 // ---- writing --------------------------------------------------------------------------------
 
@@ -50,6 +51,7 @@ public:
     }
 
     bool value(const Value& v, int depth) {
+        if (++values_ > kMaxValueCount) return fail(kTooMany);
         switch (v.type()) {
             case Value::Type::Nil:
             case Value::Type::Node:
@@ -127,6 +129,7 @@ private:
     }
 
     std::vector<uint8_t>& out_;
+    size_t values_ = 0;
     std::string err_;
 };
 
@@ -152,6 +155,7 @@ public:
     bool value(Value& out, int depth) {
         size_t at = pos_;
         if (!need(1, "a value")) return false;
+        if (++values_ > kMaxValueCount) return fail(kTooMany);
         uint8_t tag = p_[pos_++];
         switch (tag) {
             case TagNil:
@@ -220,9 +224,15 @@ public:
                     // Container keys are refused: they hash by size, so many of them would make
                     // each lookup slow.
                     if (k.is_array() || k.is_dict()) return fail_at(key_at, "dictionary key is a container");
-                    if (d.has(k)) return fail_at(key_at, "duplicate dictionary key " + k.to_string());
+                    size_t before = d.size();
+                    Value& slot = d[k];
+                    if (d.size() == before) {
+                        std::string shown = k.to_string();
+                        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+                        return fail_at(key_at, "duplicate dictionary key " + shown);
+                    }
                     if (!value(x, depth + 1)) return false;
-                    d.set(k, std::move(x));
+                    slot = std::move(x);
                 }
                 out = Value(std::move(d));
                 return true;
@@ -282,6 +292,7 @@ private:
     const uint8_t* p_;
     size_t size_;
     size_t pos_ = 0;
+    size_t values_ = 0;
     std::string err_;
 };
 
@@ -289,8 +300,8 @@ private:
 
 bool encode_value(const Value& v, std::vector<uint8_t>& out, std::string* err) {
     out.clear();
-    out.insert(out.end(), std::begin(kMagic), std::end(kMagic));
     Writer w(out);
+    for (uint8_t b : kMagic) w.u8(b);
     w.u32(kValueFormatVersion);
     if (w.value(v, 0)) return true;
     out.clear();

@@ -18,14 +18,15 @@
 //
 // Dictionary keys are scalars (nil, bool, int, float, String, Vector2, Color): a container key
 // cannot be written. A weak node reference is written as nil (objects do not outlive a run), and
-// a dictionary entry whose key is a node reference is left out. The encoding is
-// canonical, so decoding then encoding a valid input gives back the same bytes; ints stay ints,
-// floats stay floats and dictionaries keep their key order.
+// a dictionary entry whose key is a node reference is left out. The encoding is canonical, so
+// decoding then encoding a valid input gives back the same bytes; ints stay ints, floats stay
+// floats (bit for bit) and dictionaries keep their key order.
 //
 // The reader trusts nothing: every tag, length and count is checked against the bytes that are
-// left, containers nest at most `kMaxValueDepth` levels, container keys, duplicate dictionary
-// keys and trailing bytes are errors, and memory grows only with the elements actually read, never with a count
-// taken from the input. Corrupt, truncated or hostile input gives an error, never a crash.
+// left, containers nest at most `kMaxValueDepth` levels, an input holds at most `kMaxValueCount`
+// values, container keys, duplicate dictionary keys and trailing bytes are errors, and memory
+// grows only with the elements actually read, never with a count taken from the input. Corrupt,
+// truncated or hostile input gives an error, never a crash.
 #pragma once
 
 #include <cstddef>
@@ -40,8 +41,11 @@ namespace mir {
 inline constexpr uint32_t kValueFormatVersion = 1;
 // Deepest container nesting written or read (the top value is at depth 0).
 inline constexpr int kMaxValueDepth = 256;
+// Most values (every container, key and element counts) one encoding may hold: bounds the memory
+// a decoded input takes, whatever its content.
+inline constexpr size_t kMaxValueCount = size_t(1) << 21;
 // Largest value file `load_value_file` reads.
-inline constexpr size_t kMaxValueFileBytes = size_t(64) << 20;
+inline constexpr size_t kMaxValueFileBytes = size_t(16) << 20;
 
 struct DecodeResult {
     bool ok = false;
@@ -52,8 +56,8 @@ struct DecodeResult {
 
 // Encodes `v` with the file header. Fails (returns false, fills `err`) only for a value the format
 // cannot hold: containers nested deeper than kMaxValueDepth (which includes an Array or Dictionary
-// that contains itself), an Array or Dictionary used as a dictionary key, or a string or
-// container with more than 2^32 - 1 items.
+// that contains itself), more than kMaxValueCount values, an Array or Dictionary used as a
+// dictionary key, or a string or container with more than 2^32 - 1 items.
 bool encode_value(const Value& v, std::vector<uint8_t>& out, std::string* err = nullptr);
 // Same, returning the bytes; empty when the value cannot be encoded (empty input never decodes).
 std::vector<uint8_t> encode_value(const Value& v);

@@ -126,7 +126,7 @@ struct ValueHash { size_t operator()(const Value& v) const { return v.hash(); } 
 
 class DictData {
 public:
-    std::vector<Dictionary::Entry> e;
+    std::deque<Dictionary::Entry> e;
     std::unordered_map<Value, size_t, ValueHash> idx;
     void reindex() { idx.clear(); for (size_t i = 0; i < e.size(); ++i) idx.emplace(e[i].first, i); }
 };
@@ -163,7 +163,7 @@ Dictionary Dictionary::duplicate(bool deep) const {
     for (auto& [k, v] : d_->e) d.set(k, deep ? deep_copy(v) : v);
     return d;
 }
-const std::vector<Dictionary::Entry>& Dictionary::entries() const { return d_->e; }
+const std::deque<Dictionary::Entry>& Dictionary::entries() const { return d_->e; }
 bool Dictionary::operator==(const Dictionary& o) const {
     if (d_ == o.d_) return true;
     if (size() != o.size()) return false;

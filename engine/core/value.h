@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -156,11 +157,12 @@ public:
     Array keys() const;
     Array values() const;
     Dictionary duplicate(bool deep = false) const;
-    const std::vector<Entry>& entries() const;
+    // Entries in insertion order. A deque, so references from operator[] survive later inserts.
+    const std::deque<Entry>& entries() const;
     bool same_as(const Dictionary& o) const { return d_ == o.d_; }
     bool operator==(const Dictionary& o) const;
-    std::vector<Entry>::const_iterator begin() const;
-    std::vector<Entry>::const_iterator end() const;
+    std::deque<Entry>::const_iterator begin() const;
+    std::deque<Entry>::const_iterator end() const;
 
 private:
     std::shared_ptr<DictData> d_;
@@ -243,8 +245,8 @@ inline std::vector<Value>::iterator Array::begin() { return items().begin(); }
 inline std::vector<Value>::iterator Array::end() { return items().end(); }
 inline std::vector<Value>::const_iterator Array::begin() const { return items().begin(); }
 inline std::vector<Value>::const_iterator Array::end() const { return items().end(); }
-inline std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const { return entries().begin(); }
-inline std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return entries().end(); }
+inline std::deque<Dictionary::Entry>::const_iterator Dictionary::begin() const { return entries().begin(); }
+inline std::deque<Dictionary::Entry>::const_iterator Dictionary::end() const { return entries().end(); }
 
 std::string to_string(const Value& v);
 std::string format_float(double d);

@@ -1,5 +1,6 @@
 #include "engine/dialog/variables.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +11,7 @@ bool DialogVariables::is_valid_path(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
     if (path.find("//") != std::string::npos) return false;
     for (unsigned char ch : path)
-        if (ch < 0x20 || ch == 0x7f || ch == '{' || ch == '}') return false;
+        if (ch <= 0x20 || ch == 0x7f || ch == '{' || ch == '}') return false;
     return true;
 }
 

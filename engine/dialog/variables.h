@@ -15,7 +15,8 @@ namespace mir {
 
 class DialogVariables {
 public:
-    // A usable path: non-empty, no empty segment ("a//b", "/a", "a/"), no control character.
+    // A usable path: non-empty, no empty segment ("a//b", "/a", "a/"), no space, brace or control
+    // character.
     static bool is_valid_path(const std::string& path);
     // Values a variable may hold: text, whole numbers and numbers; booleans are stored as 1 / 0.
     // Anything else (and nil) gives nullopt.

@@ -13,7 +13,7 @@ struct InputEvent {
     Kind kind = Kind::Key;
     bool pressed = false;
     bool echo = false;
-    int code = 0;          // key: our stable key code (input_map.h); joy: button or axis index; mouse: button
+    int code = 0;          // key: our stable key code (key_codes.h); joy: button or axis index; mouse: button
     int device = 0;        // pad or touch finger index
     double axis_value = 0; // JoyAxis: -1..1
     Vector2 position;      // mouse / touch, in viewport pixels

@@ -58,9 +58,9 @@ public:
     // The bindings of an action, in the order they were added (empty for an unknown action).
     const std::vector<InputEvent>& get_action_list(const std::string& action) const;
 
-    // Whether `event` concerns `action`: an action event of that name, or an event matching one
-    // of its bindings (an axis event matches a binding of its axis when it points the binding's
-    // way or lies within the dead zone, so a stick coming back to the centre releases).
+    // Whether `event` concerns `action`: an action event of that name (mapped or not), or an event
+    // matching one of its bindings (an axis event matches a binding of its axis when it points the
+    // binding's way or lies within the dead zone, so a stick coming back to the centre releases).
     bool event_is_action(const InputEvent& event, const std::string& action) const;
     // Every binding of `action` that `event` matches, with what it does to the action. With
     // `whole_axis`, an axis event also matches the bindings of its axis that point the other way

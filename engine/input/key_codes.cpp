@@ -1,6 +1,5 @@
 #include "engine/input/key_codes.h"
 
-#include <array>
 #include <cstdint>
 
 namespace mir {

@@ -50,7 +50,7 @@ TEST(Value, DictionaryKeepsInsertionOrderThroughEraseAndOverwrite) {
     EXPECT_FALSE(d.erase("alpha"));
     d["mid"] = 5;     // overwrite keeps the position
     d["alpha"] = 1;   // re-insert goes to the end
-    EXPECT_EQ(d.keys().to_string(), "[zeta, mid, beta, alpha]");
+    EXPECT_EQ(Value(d.keys()).to_string(), "[zeta, mid, beta, alpha]");
     // Lookups still find every key after the erase moved entries.
     EXPECT_EQ(d.get("beta").as_string(), "beta");
     EXPECT_EQ(d.get("mid").as_int(), 5);
@@ -90,7 +90,7 @@ TEST(Value, PrintsAsDebugLines) {
         {Vector2(1, 2), "(1, 2)"},
         {true, "True"},
         {false, "False"},
-        {Value(), "Null"},
+        {nullptr, "Null"},
         {"text", "text"},
         {Array{1, "a", 2.5, Value()}, "[1, a, 2.5, Null]"},
         {d, "{a:1, b:(0.5, -3)}"},

@@ -1,0 +1,245 @@
+#include "engine/audio/audio_files.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "engine/audio/audio_stream_file.h"
+#include "engine/core/log.h"
+
+#ifndef MIRDOLAN_CONTENT_DIR
+#define MIRDOLAN_CONTENT_DIR "content"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace mir {
+
+namespace {
+
+void put_u32(std::vector<uint8_t>& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+void put_u16(std::vector<uint8_t>& b, uint16_t v) {
+    b.push_back(uint8_t(v & 0xff));
+    b.push_back(uint8_t(v >> 8));
+}
+void put_tag(std::vector<uint8_t>& b, const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(t[i]));
+}
+uint32_t get_u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+bool tag_is(const uint8_t* p, const char* t) { return p[0] == t[0] && p[1] == t[1] && p[2] == t[2] && p[3] == t[3]; }
+
+CassetteRead fail(CassetteError e, std::string msg) {
+    CassetteRead r;
+    r.error = e;
+    r.message = std::move(msg);
+    return r;
+}
+
+}  // namespace
+
+// ---- cassette writer ------------------------------------------------------------------------
+
+std::vector<uint8_t> encode_cassette_wav(const AudioSample& s) {
+    const int64_t n = s.frame_count();
+    std::vector<uint8_t> pcm;
+    if (s.get_format() == AudioSample::FORMAT_16_BITS && s.is_stereo()) {
+        pcm = s.get_data();
+        pcm.resize(size_t(n) * 4);  // drop a trailing partial frame
+    } else {
+        pcm.reserve(size_t(n) * 4);
+        for (int64_t i = 0; i < n; ++i) {
+            float l, r;
+            s.frame_at(i, l, r);
+            put_u16(pcm, uint16_t(float_to_i16(l)));
+            put_u16(pcm, uint16_t(float_to_i16(r)));
+        }
+    }
+    std::vector<uint8_t> b;
+    b.reserve(44 + pcm.size());
+    put_tag(b, "RIFF");
+    put_u32(b, uint32_t(36 + pcm.size()));
+    put_tag(b, "WAVE");
+    put_tag(b, "fmt ");
+    put_u32(b, 16);
+    put_u16(b, 1);                        // PCM
+    put_u16(b, 2);                        // channels
+    put_u32(b, uint32_t(kAudioMixRate));  // frames per second
+    put_u32(b, uint32_t(kAudioMixRate * 4));
+    put_u16(b, 4);                        // bytes per frame
+    put_u16(b, 16);                       // bits per sample
+    put_tag(b, "data");
+    put_u32(b, uint32_t(pcm.size()));
+    b.insert(b.end(), pcm.begin(), pcm.end());
+    return b;
+}
+
+bool write_cassette_wav(const std::string& path, const AudioSample& s) {
+    if (uint64_t(s.frame_count()) * 4 > uint64_t(0xffffffffu) - 36) {
+        print_line("Cassette recording too long to write: " + path);
+        return false;
+    }
+    std::vector<uint8_t> bytes = encode_cassette_wav(s);
+    const std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        print_line("Cannot write cassette file: " + path);
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) fs::rename(tmp, path, ec);
+    if (!ok || ec) {
+        fs::remove(tmp, ec);
+        print_line("Cannot write cassette file: " + path);
+        return false;
+    }
+    return true;
+}
+
+// ---- cassette reader ------------------------------------------------------------------------
+
+CassetteRead parse_cassette_wav(const uint8_t* data, size_t size) {
+    if (size == 0) return fail(CassetteError::Empty, "Cassette file is empty");
+    if (size < 12) return fail(CassetteError::Truncated, "Cassette file is truncated: no RIFF header");
+    if (!tag_is(data, "RIFF") || !tag_is(data + 8, "WAVE"))
+        return fail(CassetteError::NotWave, "Cassette file is not a RIFF WAVE file");
+    size_t at = 12;
+    while (true) {
+        if (size - at < 8) return fail(CassetteError::NoData, "Cassette file has no data chunk");
+        const uint8_t* head = data + at;
+        const uint64_t len = get_u32(head + 4);
+        at += 8;
+        if (len > size - at) {
+            if (tag_is(head, "data"))
+                return fail(CassetteError::Truncated, "Cassette file is truncated: its data chunk runs past the end");
+            return fail(CassetteError::ChunkTooLarge, "Cassette file has a chunk larger than the file");
+        }
+        if (tag_is(head, "data")) {
+            const size_t frames = size_t(len / 4);
+            if (frames == 0) return fail(CassetteError::NoFrames, "Cassette file holds no audio frames");
+            CassetteRead r;
+            r.sample = std::make_shared<AudioSample>();
+            r.sample->set_data(std::vector<uint8_t>(data + at, data + at + frames * 4));
+            return r;
+        }
+        at += size_t(len) + (len & 1);  // chunks are padded to even sizes
+        if (at > size) return fail(CassetteError::Truncated, "Cassette file is truncated after a chunk");
+    }
+}
+
+CassetteRead load_cassette_wav(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return fail(CassetteError::Missing, "Cassette file not found: " + path);
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) return fail(CassetteError::ReadFailed, "Cannot read cassette file: " + path);
+    if (size == 0) return fail(CassetteError::Empty, "Cassette file is empty: " + path);
+    if (size > kCassetteMaxFileBytes) return fail(CassetteError::TooLarge, "Cassette file is too large: " + path);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return fail(CassetteError::ReadFailed, "Cannot read cassette file: " + path);
+    size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    if (got != bytes.size()) return fail(CassetteError::ReadFailed, "Cannot read cassette file: " + path);
+    CassetteRead r = parse_cassette_wav(bytes.data(), bytes.size());
+    if (r.error != CassetteError::None) r.message += ": " + path;
+    return r;
+}
+
+std::shared_ptr<AudioSample> read_cassette_wav(const std::string& path) {
+    CassetteRead r = load_cassette_wav(path);
+    if (!r.sample) print_line(r.message);
+    return r.sample;
+}
+
+// ---- content sounds -------------------------------------------------------------------------
+
+std::string audio_content_dir() {
+    if (const char* env = std::getenv("MIRDOLAN_CONTENT"); env && *env) return env;
+    return MIRDOLAN_CONTENT_DIR;
+}
+
+std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::string* error) {
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
+    if (!sf) {
+        if (error) *error = sf_strerror(nullptr);
+        return nullptr;
+    }
+    const int ch = info.channels;
+    if (info.frames <= 0 || ch <= 0 || info.samplerate <= 0 ||
+        double(info.frames) * ch * 2 > double(kCassetteMaxFileBytes)) {
+        sf_close(sf);
+        if (error) *error = info.frames <= 0 ? "no audio frames" : "unsupported size";
+        return nullptr;
+    }
+    std::vector<int16_t> all(size_t(info.frames) * size_t(ch));
+    sf_count_t got = sf_readf_short(sf, all.data(), info.frames);
+    sf_close(sf);
+    if (got <= 0) {
+        if (error) *error = "no audio frames";
+        return nullptr;
+    }
+    const bool stereo = ch >= 2;
+    std::vector<int16_t> out(size_t(got) * (stereo ? 2 : 1));
+    for (sf_count_t f = 0; f < got; ++f) {
+        out[size_t(f) * (stereo ? 2 : 1)] = all[size_t(f) * size_t(ch)];
+        if (stereo) out[size_t(f) * 2 + 1] = all[size_t(f) * size_t(ch) + 1];
+    }
+    return AudioSample::from_frames(std::move(out), std::max(info.samplerate, AudioSample::kMinMixRate), stereo);
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<AudioStream>>& stream_cache() {
+    static std::map<std::string, std::shared_ptr<AudioStream>> cache;
+    return cache;
+}
+
+// Content names are relative paths that stay inside the content folder.
+bool safe_content_name(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    for (const auto& part : fs::path(name))
+        if (part == "..") return false;
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<AudioStream> load_audio_stream(const std::string& name) {
+    auto& cache = stream_cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (!safe_content_name(name)) {
+        print_line("Sound name leaves the content folder: " + name);
+        return nullptr;
+    }
+    const std::string path = (fs::path(audio_content_dir()) / name).string();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        print_line("Sound file not found: " + path);
+        return nullptr;
+    }
+    std::string err;
+    std::shared_ptr<AudioStream> s;
+    auto file = AudioStreamFile::open(path, &err);
+    if (file && file->get_length() > kStreamAboveSeconds) s = file;
+    else if (file) s = decode_sound_file(path, &err);
+    if (!s) {
+        print_line("Cannot read sound file " + path + ": " + err);
+        return nullptr;
+    }
+    s->resource_name = name;
+    cache[name] = s;
+    return s;
+}
+
+void clear_audio_stream_cache() { stream_cache().clear(); }
+
+}  // namespace mir

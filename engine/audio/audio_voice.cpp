@@ -1,0 +1,122 @@
+#include "engine/audio/audio_voice.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_files.h"
+#include "engine/audio/audio_server.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_tree.h"
+
+namespace mir {
+
+AudioVoice::~AudioVoice() {
+    if (server_) server_->remove_voice(this);
+}
+
+void AudioVoice::attach(AudioServer* s) {
+    if (server_ == s) return;
+    if (server_) server_->remove_voice(this);
+    server_ = s;
+    if (s) s->add_voice(this);
+    bus_generation_ = ~uint64_t(0);
+}
+
+void AudioVoice::voice_enter_tree(SceneTree* tree) {
+    if (!tree) return;
+    attach(&tree->service<AudioServer>());
+    if (autoplay) play();
+}
+
+void AudioVoice::set_stream(std::shared_ptr<AudioStream> s) {
+    stop();
+    stream_ = std::move(s);
+}
+
+void AudioVoice::set_stream_name(const std::string& name) {
+    set_stream(name.empty() ? nullptr : load_audio_stream(name));
+}
+
+void AudioVoice::play(double from_seconds) {
+    if (!stream_) return;
+    if (!server_) {
+        Node* n = voice_node();
+        if (n && n->is_inside_tree()) attach(&n->get_tree()->service<AudioServer>());
+    }
+    playback_ = stream_->instance_playback();
+    playback_->start(from_seconds);
+    playing_ = true;
+    ramp_from_last_ = false;
+}
+
+void AudioVoice::stop() {
+    playing_ = false;
+    playback_.reset();
+    ramp_from_last_ = false;
+}
+
+void AudioVoice::set_playing(bool on) {
+    if (on) play();
+    else stop();
+}
+
+double AudioVoice::get_playback_position() const {
+    return playing_ && playback_ ? playback_->get_position() : 0.0;
+}
+
+void AudioVoice::seek(double seconds) {
+    if (playing_ && playback_) playback_->seek(seconds);
+}
+
+void AudioVoice::set_pitch_scale(double p) {
+    if (!(p > 0.0)) {
+        print_line("pitch_scale must be above 0 (got " + format_float(p) + "), using " + format_float(kMinPitch));
+        p = kMinPitch;
+    }
+    pitch_scale_ = p;
+}
+
+void AudioVoice::set_bus(const std::string& name) {
+    bus_ = name;
+    bus_generation_ = ~uint64_t(0);  // resolved by the next mixed block
+}
+
+bool AudioVoice::audible_now() {
+    if (stream_paused_) return false;
+    Node* n = voice_node();
+    return n && n->can_process() && n->is_processing_internal();
+}
+
+bool AudioVoice::mix_voice(AudioServer& s, int frames) {
+    if (!playing_ || !playback_ || !audible_now()) return true;
+    if (bus_generation_ != s.layout_generation()) {
+        bus_index_ = s.get_bus_index(bus_);
+        bus_generation_ = s.layout_generation();
+    }
+    float* tmp = s.scratch_.data();
+    const int got = playback_->mix(tmp, frames, pitch_scale_);
+    float gl, gr;
+    voice_gains(s, gl, gr);
+    const float vol = float(std::pow(10.0, volume_db_ / 20.0));
+    gl *= vol;
+    gr *= vol;
+    // Gains glide over the block from the last block's, so moves and fades never click.
+    const float sl = ramp_from_last_ ? last_l_ : gl, sr = ramp_from_last_ ? last_r_ : gr;
+    const float inv = 1.0f / float(frames);
+    float* dst = s.buses_[size_t(bus_index_)].buf.data();
+    for (int i = 0; i < got; ++i) {
+        const float t = float(i) * inv;
+        dst[2 * i] += tmp[2 * i] * (sl + (gl - sl) * t);
+        dst[2 * i + 1] += tmp[2 * i + 1] * (sr + (gr - sr) * t);
+    }
+    last_l_ = gl;
+    last_r_ = gr;
+    ramp_from_last_ = true;
+    if (got < frames) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mir

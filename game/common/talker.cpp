@@ -1,0 +1,134 @@
+#include "game/common/talker.h"
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/dialog/dialog_node.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/os/os.h"
+#include "engine/scene/scene_tree.h"
+#include "game/Global/Global.h"
+#include "game/common/hud.h"
+
+namespace mir::game {
+
+namespace {
+constexpr const char* kDialogueEnCours = "Mecanique/DialogueEnCours";
+}
+
+Talker::Talker(Node& owner, std::string start, int slots)
+    : dialog_start(std::move(start)), owner_(owner), slots_(slots == 10 ? 10 : 9) {}
+
+void Talker::choose_timeline() {
+    Global* g = Global::of(&owner_);
+    std::string lang = g ? g->detect_language() : "FR";
+    timeline = DialogSystem::timeline_for_language(dialog_start, lang);
+}
+
+DialogNode* Talker::start(const std::string& name) {
+    SceneTree* tree = owner_.get_tree();
+    if (!tree) return nullptr;
+    auto node = tree->service<DialogSystem>().start(name);
+    node->set_pause_mode(PauseMode::Process);
+    node->connect(DialogNode::kStringSignal, Callable(&owner_, "dialog_listener"));
+    DialogNode* raw = owner_.add(std::move(node));
+    tree->set_pause(true);
+    return raw;
+}
+
+void Talker::dialogue() {
+    if (!start(timeline)) return;
+    if (Global* g = Global::of(&owner_)) g->hide_ui_elements();
+}
+
+void Talker::fin_dialogue() {
+    SceneTree* tree = owner_.get_tree();
+    if (!tree) return;
+    auto& dialog = tree->service<DialogSystem>();
+    dialog.change_timeline(DialogSystem::kIdleTimeline);
+    dialog.set_variable(kDialogueEnCours, "0");
+    tree->set_pause(false);
+    hud::set_node_visible(owner_.get_node_or_null("ZoneDialogue/Bulle"), false);
+    if (Global* g = Global::of(&owner_)) g->show_ui_elements();
+}
+
+bool Talker::take_letter(const std::string& s) {
+    if (s.size() >= 2 && s.size() <= 3 && s[0] == 'P') {
+        int k = 0;
+        for (size_t i = 1; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            k = k * 10 + (s[i] - '0');
+        }
+        if (k < 1 || k > slots_ || (s.size() == 3 && k < 10)) return false;
+        numero = LettreNumero(k - 1);
+        return true;
+    }
+    if (s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z') {
+        lettre = Lettre(s[0] - 'A');
+        return true;
+    }
+    if (s == "x") {
+        lettre = Lettre::x;
+        return true;
+    }
+    return false;
+}
+
+std::string Talker::letter_text(Lettre l) { return l == Lettre::x ? "" : std::string(1, char('A' + int(l))); }
+
+void Talker::envoie_lettre(bool verbose) {
+    SceneTree* tree = owner_.get_tree();
+    if (!tree) return;
+    std::string slot = "P" + std::to_string(int(numero) + 1);
+    std::string text = letter_text(lettre);
+    tree->service<DialogSystem>().set_variable(slot, text);
+    if (verbose) print(slot, " : ", text);
+}
+
+std::string Talker::donne_nom() {
+    SceneTree* tree = owner_.get_tree();
+    if (!tree) return "";
+    auto& dialog = tree->service<DialogSystem>();
+    std::string name;
+    for (int k = 1; k <= 9; ++k) {
+        Value v = dialog.get_variable("P" + std::to_string(k));
+        if (!v.is_nil()) name += DialogVariables::value_text(v);
+    }
+    dialog.set_variable("Nom_Joueur", name);
+    print("nom_du_joueur", name);
+    return name;
+}
+
+bool Talker::take_puce(SceneTree* tree, const std::string& s) {
+    if (s != "puce") return false;
+    if (!tree) return true;
+    std::vector<NodeRef> players;
+    for (Node* n : tree->get_nodes_in_group("player")) players.emplace_back(n);
+    for (const NodeRef& r : players)
+        if (Node* p = r.get(); p && !p->is_queued_for_deletion() && p->has_method("implantation")) p->call("implantation");
+    return true;
+}
+
+void Talker::write_clock(SceneTree* tree) {
+    if (!tree) return;
+    DateTime t = OS::get().get_datetime();
+    auto& dialog = tree->service<DialogSystem>();
+    dialog.set_variable("Mecanique/Heure", t.hour);
+    dialog.set_variable("Mecanique/Minute", t.minute);
+    dialog.set_variable("Mecanique/Seconde", t.second);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    dialog.set_variable("Mecanique/Horloge", std::string(buf));
+}
+
+void Talker::end_to_idle(SceneTree* tree) {
+    if (!tree) return;
+    tree->service<DialogSystem>().change_timeline(DialogSystem::kIdleTimeline);
+    tree->set_pause(false);
+}
+
+bool Talker::dialog_running(SceneTree* tree) {
+    return tree && tree->service<DialogSystem>().variables().text(kDialogueEnCours) == "1";
+}
+
+}  // namespace mir::game

@@ -1,0 +1,65 @@
+// Every timeline of the game's content loads, and each French timeline has its English twin
+// ("TRAD/ENG/" + name) doing the same to the game: the same strings, jumps and scene changes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/core/paths.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/dialog/timeline.h"
+
+using namespace mir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> timeline_names() {
+    std::set<std::string> names;
+    fs::path root = fs::path(content_dir()) / "timelines";
+    for (auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string rel = fs::relative(entry.path(), root).replace_extension().generic_string();
+        names.insert(rel);
+    }
+    return names;
+}
+
+TEST(DialogContent, EveryTimelineLoadsAndHasItsTwin) {
+    auto names = timeline_names();
+    ASSERT_TRUE(names.count(DialogSystem::kIdleTimeline)) << "the idle timeline";
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        auto r = load_dialog_timeline(name);
+        ASSERT_TRUE(r.timeline) << r.error;
+        std::string french = french_timeline_name(name);
+        std::string twin = french == name ? english_timeline_name(name) : french;
+        ASSERT_TRUE(names.count(twin)) << "no twin " << twin;
+        auto other = load_dialog_timeline(twin);
+        ASSERT_TRUE(other.timeline) << other.error;
+        EXPECT_EQ(r.timeline->behaviour(), other.timeline->behaviour());
+        // An English timeline jumps only to English ones, a French one only to French ones.
+        bool english = r.timeline->language() == "ENG";
+        std::function<void(const DialogEventList&)> check = [&](const DialogEventList& list) {
+            for (auto& e : list) {
+                if (e.kind == DialogEvent::Kind::Jump) {
+                    EXPECT_EQ(e.target.rfind(kEnglishTimelinePrefix, 0) == 0, english) << e.where << " " << e.target;
+                }
+                check(e.then_events);
+                check(e.else_events);
+                for (auto& o : e.options) check(o.events);
+            }
+        };
+        check(r.timeline->events);
+    }
+}
+
+TEST(DialogContent, IdleTimelineShowsNothing) {
+    for (const std::string name : {"Fin", "TRAD/ENG/Fin"}) {
+        auto r = load_dialog_timeline(name);
+        ASSERT_TRUE(r.timeline) << r.error;
+        EXPECT_TRUE(r.timeline->events.empty()) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "support/game_fixture.h"
+
+#include "engine/app/app.h"
+#include "engine/core/serialize.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/input/input.h"
+#include "engine/os/os.h"
+#include "engine/scene/scene_file.h"
+
+namespace mir::test {
+
+namespace {
+
+const char* const kEntityScene = R"({"root": {"type": "Test/Entite", "name": "Entite"}})";
+const char* const kFlyScene = R"({"root": {"type": "Test/Mouche", "name": "Mouche"}})";
+
+// A level root "Usine1" with its HUD, the stand-in hero, a return point and entities of the three
+// saved groups; "Colle" is not the root of a scene of its own.
+const char* const kLevel = R"({"root": {"type": "Node2D", "name": "Usine1", "groups": ["usine"], "children": [
+  {"type": "Node2D", "name": "UI", "children": [
+    {"type": "Node2D", "name": "MenuPause", "children": [{"type": "Node2D", "name": "BoutonPause"}]},
+    {"type": "Node2D", "name": "Manette_direction"},
+    {"type": "Node2D", "name": "Manette_action"},
+    {"type": "Node2D", "name": "CoinCounter"}]},
+  {"type": "Test/Player", "name": "Player", "properties": {"position": [100, 50]}},
+  {"type": "Node2D", "name": "Zone_Retour", "groups": ["zone_retour"], "properties": {"position": [400, 60]}},
+  {"instance": "Test/Entite", "name": "Robot1", "groups": ["ennemis"], "properties": {"position": [10, 20], "vitesse": 5}},
+  {"instance": "Test/Entite", "name": "Robot2", "groups": ["ennemis"], "properties": {"position": [30, 20]}},
+  {"instance": "Test/Entite", "name": "Ami", "groups": ["amis"], "properties": {"position": [50, 20], "nom": "ami"}},
+  {"instance": "Test/Entite", "name": "Caisse", "groups": ["objets"], "properties": {"position": [70, 20]}},
+  {"type": "Test/Entite", "name": "Colle", "groups": ["objets"]}
+]}})";
+
+// A second world: the hero and a return point, no entities.
+const char* const kLevel2 = R"({"root": {"type": "Node2D", "name": "Usine2", "groups": ["usine"], "children": [
+  {"type": "Node2D", "name": "UI", "children": [{"type": "Node2D", "name": "CoinCounter"}]},
+  {"type": "Test/Player", "name": "Player", "properties": {"position": [5, 5]}},
+  {"type": "Node2D", "name": "Retour", "groups": ["zone_retour"], "properties": {"position": [-300, 10]}}
+]}})";
+
+// A screen with a HUD-like child but no level root in "usine".
+const char* const kScreen = R"({"root": {"type": "Node2D", "name": "Ecran", "children": [
+  {"type": "Node2D", "name": "UI", "children": [{"type": "Node2D", "name": "CoinCounter"}]},
+  {"type": "Test/Player", "name": "Player"}
+]}})";
+
+void register_scenes() {
+    static bool done = [] {
+        auto& lib = SceneLibrary::get();
+        lib.add_virtual("Test/Entite", kEntityScene);
+        lib.add_virtual("Test/Mouche", kFlyScene);
+        lib.add_virtual("Test/Niveau", kLevel);
+        lib.add_virtual("Test/Niveau2", kLevel2);
+        lib.add_virtual("Test/Ecran", kScreen);
+        return true;
+    }();
+    (void)done;
+}
+
+void wipe_user_dir() {
+    OS& os = OS::get();
+    DirListing l = os.list_dir("");
+    for (auto& f : l.files) os.delete_file(f);
+    for (auto& d : l.dirs) os.remove_recursive(d);
+}
+
+}  // namespace
+
+void GameTest::SetUp() {
+    register_scenes();
+    wipe_user_dir();
+    OS::get().set_locale("fr_FR");
+    OS::get().set_fixed_unix_time(1700000000);
+    boot();
+}
+
+void GameTest::boot() {
+    tree = std::make_unique<SceneTree>();
+    tree->scene_loader = [](const std::string& name, std::string* err) { return SceneLibrary::get().instance(name, err); };
+    InputMap& map = Input::of(*tree).map();
+    for (const char* a : {"up", "down", "left", "right", "action", "jump", "left_item", "right_item", "pause", "fullscreen"})
+        map.add_action(a);
+    game_hooks().boot(*tree, AppOptions{});
+    global = game::Global::of(tree.get());
+    ASSERT_NE(global, nullptr);
+    global->fly_scene = "Test/Mouche";
+    step(2);  // start-up binds the saved table one frame later
+}
+
+void GameTest::reset() {
+    global = nullptr;
+    tree.reset();
+}
+
+void GameTest::TearDown() {
+    reset();
+    OS::get().set_fixed_unix_time(std::nullopt);
+    OS::get().set_locale("");
+}
+
+Node* GameTest::load_level(const std::string& name) {
+    EXPECT_EQ(tree->change_scene(name), Error::Ok) << name;
+    step(1);
+    return tree->current_scene();
+}
+
+DialogSystem& GameTest::dialog() { return tree->service<DialogSystem>(); }
+
+StandInPlayer* GameTest::hero() { return dynamic_cast<StandInPlayer*>(tree->get_first_node_in_group("player")); }
+
+Dictionary GameTest::read_save(const std::string& name) {
+    DecodeResult r = load_value_file(OS::get().user_path(name));
+    return r.ok ? r.value.as_dict() : Dictionary();
+}
+
+bool GameTest::user_file_exists(const std::string& name) { return OS::get().file_exists(name); }
+
+void GameTest::write_user_file(const std::string& name, const std::string& bytes) {
+    OS::get().write_file(name, bytes);
+}
+
+}  // namespace mir::test

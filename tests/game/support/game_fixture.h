@@ -1,0 +1,49 @@
+// A headless game tree for the game's tests: a fresh user data folder, the French locale, a
+// fixed clock, the play actions in the input map, the run state booted as the game boots it, and
+// a few small test scenes (registered as in-memory scenes under "Test/").
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_tree.h"
+#include "game/Global/Global.h"
+#include "support/stand_in.h"
+
+namespace mir {
+class DialogSystem;
+}
+
+namespace mir::test {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Boots the run state (called by SetUp; tests of start-up call it again after reset()).
+    void boot();
+    // Drops the tree (a program restart as far as the game can tell).
+    void reset();
+
+    // Changes to a scene and steps once so it is in place; returns the scene's root.
+    Node* load_level(const std::string& name);
+    void step(int ticks = 1) { tree->step(ticks); }
+    DialogSystem& dialog();
+    // Every member of a group, in tree order.
+    std::vector<Node*> group(const std::string& g) { return tree->get_nodes_in_group(g); }
+    StandInPlayer* hero();
+
+    // The save file as the game reads it.
+    Dictionary read_save(const std::string& name = "save.dat");
+    bool user_file_exists(const std::string& name);
+    void write_user_file(const std::string& name, const std::string& bytes);
+
+    std::unique_ptr<SceneTree> tree;
+    game::Global* global = nullptr;
+};
+
+}  // namespace mir::test

@@ -1,0 +1,58 @@
+// Test stand-ins: a hero with the fields and verbs the run state and the talkers call on him, a
+// saved entity with exported properties, and a death fly. Registered under "Test/..." names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics_body_2d.h"
+#include "engine/scene/node2d.h"
+
+namespace mir::test {
+
+class StandInPlayer : public KinematicBody2D {
+    MIR_CLASS(StandInPlayer, KinematicBody2D)
+public:
+    StandInPlayer() { set_name("Player"); add_to_group("player"); }
+
+    bool mort = true;
+    bool action = true;
+    int64_t apparence = 7;
+    int64_t state = 4;
+    int post_dialog_pauses = 0;
+    int implantations = 0;
+    int deaths = 0;
+    std::vector<Vector2> teleports;
+
+    // The nearest member of "zone_retour", or null.
+    Node* get_zone_retour_plus_proche();
+    void Pause_post_dialogue() { ++post_dialog_pauses; }
+    void implantation() { ++implantations; }
+    void death() { ++deaths; }
+    void teleport(Vector2 p) { teleports.push_back(p); set_global_position(p); }
+    bool is_player() const { return true; }
+};
+
+// A saved entity: exported "vitesse", "nom" and "cible", plus a state that is not exported.
+class StandInEntity : public Node2D {
+    MIR_CLASS(StandInEntity, Node2D)
+public:
+    int64_t vitesse = 1;
+    std::string nom = "robot";
+    Vector2 cible;
+    int64_t state = 0;
+    std::string secret = "initial";
+    int64_t seen_vitesse_at_ready = -1;
+    void ready() override { seen_vitesse_at_ready = vitesse; }
+};
+
+// A death fly: counts the escapes it is told to make.
+class StandInFly : public Node2D {
+    MIR_CLASS(StandInFly, Node2D)
+public:
+    StandInFly() { add_to_group("mouche_mort"); }
+    int escapes = 0;
+    void start_escape() { ++escapes; }
+};
+
+}  // namespace mir::test
