@@ -229,21 +229,23 @@ void AnimationPlayer::apply_values(double dt, bool all_discrete, const Segment* 
         Binding& b = bindings_[i];
         const AnimTrack& t = a.tracks[i];
         if (!b.ok || t.type != TrackType::Value || t.times.empty()) continue;
+        // Written only when the playhead passed one of its keys in this step: the value of the
+        // last key it met (found with the same tolerance as the method keys, so a key the
+        // playhead lands on within rounding counts as passed).
+        size_t met = AnimTrack::npos;
         if (b.mode == Interp::Discrete && !all_discrete) {
-            // Written only when the playhead passed one of its keys in this step.
-            bool crossed = false;
-            for (int sg = 0; sg < nsegs && !crossed; ++sg) {
+            for (int sg = 0; sg < nsegs; ++sg) {
                 auto [first, last] = keys_in(t.times, segs[sg]);
-                crossed = first < last;
+                if (first < last) met = segs[sg].forward ? last - 1 : first;
             }
-            if (!crossed) continue;
+            if (met == AnimTrack::npos) continue;
         }
         Object* obj = b.target.object();
         if (!obj) {
             b.ok = false;
             continue;
         }
-        Value v = t.sample(*b.values, pos_, b.mode);
+        Value v = met != AnimTrack::npos ? (*b.values)[met] : t.sample(*b.values, pos_, b.mode);
         if (w < 1.0 && !b.blend_from.is_nil()) v = lerp_value(b.blend_from, v, w);
         b.prop.set(*obj, v);
     }

@@ -224,6 +224,8 @@ void AnimationTree::travel(const std::string& state) {
     }
     path_.clear();
     if (state == current_) return;
+    // A looping animation reports its end at every wrap: an at-end hop waits for the next one.
+    if (AnimationPlayer* pl = player_.as<AnimationPlayer>(); pl && pl->is_playing()) ended_ = false;
     const std::vector<std::string> p = shortest_path(current_, state);
     if (p.empty()) {
         enter(state, 0.0);

@@ -59,6 +59,14 @@ double shape_out(Trans trans, double t) { return 1.0 - shape_in(trans, 1.0 - t);
 double ease(Trans trans, Ease e, double t) {
     if (!(t > 0.0)) return 0.0;  // also NaN
     if (t >= 1.0) return 1.0;
+    if (trans == Trans::Back && e == Ease::InOut) {
+        // The classic in-out back curve overshoots with a larger constant on each half.
+        constexpr double s = 1.70158 * 1.525;
+        const double u = 2.0 * t;
+        if (u < 1.0) return 0.5 * (u * u * ((s + 1.0) * u - s));
+        const double v = u - 2.0;
+        return 0.5 * (v * v * ((s + 1.0) * v + s) + 2.0);
+    }
     switch (e) {
         case Ease::In: return shape_in(trans, t);
         case Ease::Out: return shape_out(trans, t);

@@ -12,6 +12,7 @@
 #include "engine/input/replay.h"
 #include "engine/os/os.h"
 #include "engine/os/random.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 
@@ -120,12 +121,37 @@ static bool start_replay(SceneTree& tree, const std::string& path) {
     return true;
 }
 
+// Writes the screenshots asked for tick `frame` (0: before the first tick). False when one
+// cannot be written.
+static bool take_screenshots(SceneTree& tree, const AppOptions& opt, long frame) {
+    bool ok = true;
+    for (auto& [f, path] : opt.screenshots) {
+        if (f != frame) continue;
+        Renderer& r = tree.service<Renderer>();
+        if (!r.drawing_enabled) r.draw_frame();
+        std::string err;
+        if (!r.save_png(path, &err)) {
+            std::fprintf(stderr, "mirdolan: cannot write screenshot '%s': %s\n", path.c_str(), err.c_str());
+            ok = false;
+        } else {
+            std::printf("screenshot: %s\n", path.c_str());
+        }
+    }
+    return ok;
+}
+
 int run_headless(const AppOptions& opt) {
     SceneTree tree;
+    // Headless runs draw only the frames they save, with the software renderer.
+    tree.service<Renderer>().drawing_enabled = false;
     if (!start_tree(tree, opt)) return 1;
     if (!start_replay(tree, opt.input_file)) return 2;
     long frames = opt.frames >= 0 ? opt.frames : 600;
-    for (long f = 0; f < frames && !tree.quit_requested() && !OS::get().quit_requested(); ++f) tree.tick();
+    if (!take_screenshots(tree, opt, 0)) return 3;
+    for (long f = 1; f <= frames && !tree.quit_requested() && !OS::get().quit_requested(); ++f) {
+        tree.tick();
+        if (!take_screenshots(tree, opt, f)) return 3;
+    }
     if (OS::get().quit_requested()) return OS::get().exit_code();
     return tree.exit_code();
 }

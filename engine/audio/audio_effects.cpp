@@ -38,7 +38,8 @@ void AudioEffectRecord::process(float* stereo, int frames) {
     if (!active_) return;
     int64_t room = max_frames_ - captured_frames();
     int n = int(std::clamp<int64_t>(room, 0, frames));
-    frames_.reserve(frames_.size() + size_t(n) * 2);
+    // Plain push_back keeps the vector's geometric growth: a reserve per block would reallocate
+    // and copy the whole capture every tick.
     for (int i = 0; i < 2 * n; ++i) frames_.push_back(float_to_i16(stereo[i]));
 }
 

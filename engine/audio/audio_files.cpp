@@ -11,11 +11,10 @@
 #include <system_error>
 
 #include "engine/audio/audio_stream_file.h"
+#include "engine/core/file_util.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 
-#ifndef MIRDOLAN_CONTENT_DIR
-#define MIRDOLAN_CONTENT_DIR "content"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -87,19 +86,8 @@ bool write_cassette_wav(const std::string& path, const AudioSample& s) {
         return false;
     }
     std::vector<uint8_t> bytes = encode_cassette_wav(s);
-    const std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        print_line("Cannot write cassette file: " + path);
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) fs::rename(tmp, path, ec);
-    if (!ok || ec) {
-        fs::remove(tmp, ec);
+    std::string err;
+    if (!write_file_atomic(path, bytes.data(), bytes.size(), &err)) {
         print_line("Cannot write cassette file: " + path);
         return false;
     }
@@ -163,10 +151,7 @@ std::shared_ptr<AudioSample> read_cassette_wav(const std::string& path) {
 
 // ---- content sounds -------------------------------------------------------------------------
 
-std::string audio_content_dir() {
-    if (const char* env = std::getenv("MIRDOLAN_CONTENT"); env && *env) return env;
-    return MIRDOLAN_CONTENT_DIR;
-}
+std::string audio_content_dir() { return content_dir(); }
 
 std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::string* error) {
     SF_INFO info{};

@@ -44,7 +44,7 @@ std::shared_ptr<AudioSample> read_cassette_wav(const std::string& path);
 
 // ---- content sounds ----
 
-// The content folder: $MIRDOLAN_CONTENT when set, else the build's content directory.
+// The content folder (engine/core/paths.h content_dir()).
 std::string audio_content_dir();
 // Decodes a whole file to a 16-bit sample at the file's rate (mono stays mono).
 std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::string* error);

@@ -22,9 +22,9 @@ namespace {
 float db_to_linear(float db) { return std::pow(10.0f, db / 20.0f); }
 
 // The game's layout, used when content/audio/bus_layout.json cannot be: the same buses and
-// effects as that file.
+// effects as that file. A recording is capped at five minutes (13230000 frames, 53 MB).
 const char* const kDefaultLayout = R"({"buses": [
-  {"name": "Master", "effects": [{"type": "record"}, {"type": "spectrum_analyzer"}]},
+  {"name": "Master", "effects": [{"type": "record", "max_frames": 13230000}, {"type": "spectrum_analyzer"}]},
   {"name": "Distortion", "send": "Master", "effects": [
     {"type": "distortion", "mode": "overdrive", "drive": 0.55, "pre_gain_db": 3, "post_gain_db": -6, "keep_hf_hz": 12000}]},
   {"name": "Reverb", "send": "Master", "effects": [
@@ -415,11 +415,14 @@ void AudioServer::on_audio(double) {
 
 bool AudioServer::open_device() {
     if (device_) return true;
+    if (device_failed_) return false;  // said once; the mixer keeps running headless
+    auto no_device = [this] {
+        print_line(std::string("No audio device (") + SDL_GetError() + "); running without sound");
+        device_failed_ = true;
+        return false;
+    };
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            print_line(std::string("No audio device (") + SDL_GetError() + "); running without sound");
-            return false;
-        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return no_device();
         sdl_audio_inited_ = true;
     }
     SDL_AudioSpec want{};
@@ -430,7 +433,7 @@ bool AudioServer::open_device() {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if the device differs
     if (!device_) {
-        print_line(std::string("No audio device (") + SDL_GetError() + "); running without sound");
+        no_device();
         if (sdl_audio_inited_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdl_audio_inited_ = false;
         return false;

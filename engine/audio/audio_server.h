@@ -115,9 +115,13 @@ public:
     double get_listener_half_width() const;
 
     // ---- device (desktop front end only) ----
+    // Opens the default output device and starts queueing each tick's block to it (the tick's
+    // audio phase pumps it; nothing else to call). False when there is none: one printed line,
+    // later calls return false silently and the mixer goes on exactly as headless.
     bool open_device();
     void close_device();
     bool has_device() const { return device_ != 0; }
+    uint32_t device_id() const { return device_; }  // the SDL audio device, 0 without one
     static constexpr int kDeviceTicksAhead = 3;
 
     // ---- voices (players) ----
@@ -156,6 +160,7 @@ private:
     Vector2 listener_{};
 
     uint32_t device_ = 0;
+    bool device_failed_ = false;
     bool sdl_audio_inited_ = false;
 
     friend class AudioVoice;

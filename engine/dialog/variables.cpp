@@ -74,7 +74,7 @@ std::optional<double> DialogVariables::number(const std::string& path) const { r
 std::string DialogVariables::substitute(const std::string& s) const {
     std::string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
+    for (size_t i = 0; i < s.size() && out.size() < kMaxSubstitutedBytes; ++i) {
         char ch = s[i];
         if (ch != '{') {
             out += ch;
@@ -91,8 +91,19 @@ std::string DialogVariables::substitute(const std::string& s) const {
             out += ch;
             continue;
         }
-        out += text(path);
+        const Value* v = values_.find(path);
+        if (v && v->is_string()) out.append(v->str_ref(), 0, kMaxSubstitutedBytes - out.size());
+        else if (v) out += value_text(*v);
         i = close;
+    }
+    if (out.size() >= kMaxSubstitutedBytes) {
+        // Cut at the cap, then drop a letter whose UTF-8 sequence the cut left incomplete.
+        out.resize(kMaxSubstitutedBytes);
+        size_t lead = out.size() - 1;
+        while (lead > 0 && (static_cast<unsigned char>(out[lead]) & 0xC0) == 0x80) --lead;
+        unsigned char c = static_cast<unsigned char>(out[lead]);
+        size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (out.size() - lead < len) out.resize(lead);
     }
     return out;
 }

@@ -42,8 +42,10 @@ public:
     std::optional<double> number(const std::string& path) const;
 
     // Replaces every "{Path}" in `s` by the variable's text; "{{" writes "{". A brace that
-    // does not close, or encloses no valid path, is kept as written.
+    // does not close, or encloses no valid path, is kept as written. The result is cut at
+    // kMaxSubstitutedBytes (a line naming a long variable many times cannot eat the memory).
     std::string substitute(const std::string& s) const;
+    static constexpr size_t kMaxSubstitutedBytes = 64 * 1024;
 
     static std::string value_text(const Value& v);
     static std::optional<double> value_number(const Value& v);

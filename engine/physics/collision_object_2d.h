@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/physics_server.h"
@@ -69,6 +70,7 @@ protected:
 private:
     void on_entered();
     void on_exiting();
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     uint32_t layer_ = 1, mask_ = 1;
     std::vector<NodeRef> exceptions_;
     PhysicsServer* server_ = nullptr;
@@ -80,11 +82,13 @@ class CollisionShapeBase : public Node2D {
     MIR_CLASS(CollisionShapeBase, Node2D)
 public:
     CollisionShapeBase();
+    ~CollisionShapeBase() override;
     bool is_disabled() const { return disabled_; }
     void set_disabled(bool d);
     bool one_way_collision = false;
     double one_way_collision_margin = 1.0;
     void set_one_way_collision(bool on);
+    void set_one_way_collision_margin(double m);
     // The object this shape belongs to (its parent), if any.
     CollisionObject2D* owner_object() const;
     // The shape's pieces in the owner's body space, transformed by `to_body`.
@@ -95,6 +99,7 @@ protected:
     void changed();
 
 private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool disabled_ = false;
 };
 

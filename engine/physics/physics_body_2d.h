@@ -191,6 +191,7 @@ public:
 
 protected:
     void body_registered() override;
+    void body_unregistering() override;
 
 private:
     friend class PhysicsServer;

@@ -231,7 +231,7 @@ public:
 
 private:
     void rebuild_fixtures(PhysicsBody* b);
-    void sync_from_node(PhysicsBody* b, bool sweep);
+    void sync_from_node(PhysicsBody* b);
     void destroy_body(PhysicsBody* b);
     void drop_overlaps_with(PhysicsBody* gone);
     void update_area(PhysicsBody* area);

@@ -8,6 +8,7 @@
 // two bodies do not collide with each other).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/node2d.h"
@@ -16,10 +17,13 @@ class b2Joint;
 
 namespace mir {
 
+class PhysicsServer;
+
 class PinJoint2D : public Node2D {
     MIR_CLASS(PinJoint2D, Node2D)
 public:
     PinJoint2D();
+    ~PinJoint2D() override;
 
     const std::string& get_node_a() const { return node_a_; }
     void set_node_a(const std::string& p);
@@ -37,6 +41,9 @@ private:
     friend class PhysicsServer;
     void on_entered();
     void on_exiting();
+    void changed();
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    PhysicsServer* server_ = nullptr;
     std::string node_a_, node_b_;
     double softness_ = 0;
     bool disable_collision_ = true;

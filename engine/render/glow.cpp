@@ -73,7 +73,7 @@ void add_glow(Image& frame, const Image& glow) {
         uint32_t wa, wb;
     };
     auto taps = [](int n, int gn) {
-        std::vector<Tap> t(size_t(n));
+        std::vector<Tap> t(static_cast<size_t>(n));
         for (int x = 0; x < n; ++x) {
             int i = x / 4, r = x % 4;
             Tap& tp = t[size_t(x)];

@@ -4,7 +4,6 @@
 
 #include "engine/render/canvas_layer.h"
 #include "engine/render/view.h"
-#include "engine/ui/ui_service.h"
 
 namespace mir {
 
@@ -108,6 +107,18 @@ std::vector<DrawItem> collect_draw_list(SceneTree& tree) {
 
 // ---- Renderer -------------------------------------------------------------------------------
 
+namespace {
+std::vector<Renderer::BeforeDrawHook>& before_draw_hooks() {
+    static std::vector<Renderer::BeforeDrawHook> hooks;
+    return hooks;
+}
+}  // namespace
+
+void Renderer::add_before_draw_hook(BeforeDrawHook h) {
+    auto& hooks = before_draw_hooks();
+    if (h && std::find(hooks.begin(), hooks.end(), h) == hooks.end()) hooks.push_back(h);
+}
+
 Renderer::Renderer() : backend_(std::make_unique<SoftwareBackend>()) { order = 100; }
 Renderer::~Renderer() = default;
 
@@ -122,7 +133,7 @@ void Renderer::on_draw() {
 void Renderer::draw_frame() {
     if (!tree) return;
     tree->service<ViewService>().refresh_view();
-    tree->service<UiService>().layout();
+    for (BeforeDrawHook h : before_draw_hooks()) h(*tree);
     std::vector<DrawItem> list = collect_draw_list(*tree);
 
     GlowSettings glow;

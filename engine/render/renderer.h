@@ -12,6 +12,7 @@
 // right way up; `save_png` writes it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,12 @@ public:
     // view, cameras and notifiers keep running either way.
     bool drawing_enabled = true;
     Color clear_color{0.0745f, 0.0706f, 0.1176f, 1.f};
+
+    // Functions run before every drawn frame, after the view is refreshed and before the draw
+    // list is built (the ui module lays out its controls here). Register once per program, e.g.
+    // from a static initialiser; they run for every tree.
+    using BeforeDrawHook = void (*)(SceneTree&);
+    static void add_before_draw_hook(BeforeDrawHook h);
 
     void on_draw() override;
     // Draws the tree now.

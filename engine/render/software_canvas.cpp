@@ -23,6 +23,14 @@ inline uint32_t to_c16(double v) {
     return uint32_t(v + 0.5);
 }
 
+// A flat colour channel (in 1/256 units) as a byte, rounded like pack_color.
+inline uint32_t flat8(double v256) {
+    double v = v256 / 256.0;
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return uint32_t(v * 255.0 + 0.5);
+}
+
 inline uint32_t mod8(uint32_t t, uint32_t c16) {
     uint32_t v = (t * c16 + 128) >> 8;
     return v > 255 ? 255 : v;
@@ -229,8 +237,7 @@ void SoftwareCanvas::raster_triangle(ScreenVertex a, ScreenVertex b, ScreenVerte
         uint32_t* row = img.pixels.data() + size_t(py) * img.width;
         double cy = py + 0.5, cx = sx + 0.5;
         if (!tex && flat_color) {
-            uint32_t r = mod8(255, flat16[0]), g = mod8(255, flat16[1]), b = mod8(255, flat16[2]),
-                     al = mod8(255, flat16[3]);
+            uint32_t r = flat8(a.c[0]), g = flat8(a.c[1]), b = flat8(a.c[2]), al = flat8(a.c[3]);
             switch (blend) {
                 case 1: fill_span<1>(row + sx, ex - sx + 1, r, g, b, al); break;
                 case 2: fill_span<2>(row + sx, ex - sx + 1, r, g, b, al); break;
@@ -299,7 +306,8 @@ void SoftwareCanvas::draw_rect_region(const Rect2& dst, const Texture* tex, cons
     pixels_touched += uint64_t(n) * uint64_t(py1 - py0);
 
     if (!tex) {
-        uint32_t r = mod8(255, c16[0]), g = mod8(255, c16[1]), b = mod8(255, c16[2]), a = mod8(255, c16[3]);
+        uint32_t r = flat8(double(m[0]) * 256.0), g = flat8(double(m[1]) * 256.0), b = flat8(double(m[2]) * 256.0),
+                 a = flat8(double(m[3]) * 256.0);
         for (int py = py0; py < py1; ++py) {
             uint32_t* row = img.pixels.data() + size_t(py) * img.width + px0;
             switch (blend) {

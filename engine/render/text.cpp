@@ -362,3 +362,118 @@ void Canvas::draw_string(const Font& font, Vector2 pos, const std::string& utf8,
 }
 
 }  // namespace mir
+
+namespace mir {
+
+// ---- text boxes -------------------------------------------------------------------------------
+
+TextLayout layout_text(const Font& font, const std::string& text, double wrap_width, int line_spacing) {
+    TextLayout l;
+    l.lines = font.wrap_lines(text, wrap_width);
+    l.line_height = double(font.line_skip() + line_spacing);
+    for (auto& line : l.lines) {
+        double w = font.string_width(line);
+        l.widths.push_back(w);
+        l.size.x = std::max(l.size.x, w);
+    }
+    size_t n = l.lines.size();
+    l.size.y = n == 0 ? 0 : double(n - 1) * l.line_height + font.height();
+    return l;
+}
+
+Vector2 text_minimum_size(const Font& font, const std::string& text, int line_spacing) {
+    return layout_text(font, text, 0, line_spacing).size;
+}
+
+TextLayout draw_text_box(Canvas& c, const Font& font, const Rect2& box, const std::string& text, Color color,
+                         const TextBoxStyle& style) {
+    std::string shown = style.uppercase ? utf8_upper(text) : text;
+    TextLayout l = layout_text(font, shown, style.autowrap ? box.size.x : 0, style.line_spacing);
+    double y = box.position.y;
+    if (style.valign == VAlign::Center) y += std::floor((box.size.y - l.size.y) / 2);
+    else if (style.valign == VAlign::Bottom) y += box.size.y - l.size.y;
+    long left = style.visible_characters;
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        if (left == 0) break;
+        const std::string& full = l.lines[i];
+        double x = box.position.x;
+        if (style.align == HAlign::Center) x += std::floor((box.size.x - l.widths[i]) / 2);
+        else if (style.align == HAlign::Right) x += box.size.x - l.widths[i];
+        std::string part = full;
+        if (left > 0) {
+            size_t len = utf8_length(full);
+            if (size_t(left) < len) part = utf8_prefix(full, size_t(left));
+            left = size_t(left) <= len ? 0 : left - long(len);
+        }
+        Vector2 pos{std::round(x), std::round(y + double(i) * l.line_height)};
+        TexturePtr t = font.line_texture(part);
+        if (t->width > 0) {
+            if (style.shadow.a > 0) c.draw_texture(*t, pos + style.shadow_offset, style.shadow);
+            c.draw_texture(*t, pos, color);
+        }
+    }
+    return l;
+}
+
+// ---- Label2D ----------------------------------------------------------------------------------
+
+const Font& Label2D::font() const {
+    if (!font_ || font_key_file_ != font_file || font_key_size_ != font_size) {
+        font_ = font_file.empty() ? Font::get_default(font_size) : Font::load(font_file, font_size > 0 ? font_size : Font::default_size());
+        font_key_file_ = font_file;
+        font_key_size_ = font_size;
+    }
+    return *font_;
+}
+
+int Label2D::get_line_count() const {
+    return int(layout_text(font(), uppercase ? utf8_upper(text) : text, autowrap ? size.x : 0, line_spacing).lines.size());
+}
+
+void Label2D::draw(Canvas& c) {
+    if (text.empty()) return;
+    TextBoxStyle st;
+    st.align = HAlign(std::clamp(align, 0, 3));
+    st.valign = VAlign(std::clamp(valign, 0, 3));
+    st.autowrap = autowrap && size.x > 0;
+    st.line_spacing = line_spacing;
+    st.visible_characters = visible_characters;
+    st.uppercase = uppercase;
+    st.shadow = shadow_color;
+    st.shadow_offset = shadow_offset;
+    Rect2 box{{0, 0}, size};
+    if (box.size.x <= 0 || box.size.y <= 0) {
+        Vector2 m = text_minimum_size(font(), uppercase ? utf8_upper(text) : text, line_spacing);
+        if (box.size.x <= 0) box.size.x = m.x;
+        if (box.size.y <= 0) box.size.y = m.y;
+    }
+    Transform2D saved = c.transform;
+    if (text_scale != Vector2{1, 1})
+        c.transform = saved * Transform2D::make(pivot_offset, 0, {1, 1}) * Transform2D::make({}, 0, text_scale) *
+                      Transform2D::make(-pivot_offset, 0, {1, 1});
+    draw_text_box(c, font(), box, text, font_color, st);
+    c.transform = saved;
+}
+
+MIR_REGISTER_ENGINE(Label2D, "Label2D") {
+    c.property("text", &Label2D::text);
+    c.property("size", &Label2D::size);
+    c.property("font_color", &Label2D::font_color);
+    c.property("font_size", &Label2D::font_size);
+    c.property("font_file", &Label2D::font_file);
+    c.property("align", &Label2D::align);
+    c.property("valign", &Label2D::valign);
+    c.property("autowrap", &Label2D::autowrap);
+    c.property("uppercase", &Label2D::uppercase);
+    c.property("line_spacing", &Label2D::line_spacing);
+    c.property("visible_characters", &Label2D::visible_characters);
+    c.property("shadow_color", &Label2D::shadow_color);
+    c.property("shadow_offset", &Label2D::shadow_offset);
+    c.property("text_scale", &Label2D::text_scale);
+    c.property("pivot_offset", &Label2D::pivot_offset);
+    c.method("set_text", &Label2D::set_text);
+    c.method("get_text", &Label2D::get_text);
+    c.method("get_line_count", &Label2D::get_line_count);
+}
+
+}  // namespace mir

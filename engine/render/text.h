@@ -14,7 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/rect2.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/node2d.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -60,6 +62,75 @@ private:
     std::string file_;
     int size_ = 14, height_ = 17, ascent_ = 13, line_skip_ = 17;
     mutable std::unordered_map<std::string, TexturePtr> lines_;
+};
+
+// ---- text boxes (shared by Label2D here and the ui module's Label control) ----
+
+enum class HAlign { Left = 0, Center = 1, Right = 2, Fill = 3 };  // Fill draws as Left
+enum class VAlign { Top = 0, Center = 1, Bottom = 2, Fill = 3 };  // Fill draws as Top
+
+struct TextLayout {
+    std::vector<std::string> lines;
+    std::vector<double> widths;  // pixels, per line
+    double line_height = 0;      // distance between line tops (font line skip + spacing)
+    Vector2 size;                // widest line x total height
+};
+
+// Splits `text` into lines (at '\n', and at spaces to fit `wrap_width` when > 0).
+TextLayout layout_text(const Font& font, const std::string& text, double wrap_width, int line_spacing = 0);
+
+struct TextBoxStyle {
+    HAlign align = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    bool autowrap = false;          // wrap at the box width
+    int line_spacing = 0;           // extra pixels between lines
+    long visible_characters = -1;   // -1: all; else the first N characters (typewriter effect)
+    bool uppercase = false;
+    // Shadow drawn first at +offset when its alpha is above 0.
+    Color shadow{0, 0, 0, 0};
+    Vector2 shadow_offset{1, 1};
+};
+
+// Draws `text` inside `box` (local space; lines are clipped by nothing, only placed). Returns the
+// layout used, so callers can size themselves to it. Line positions are rounded to whole pixels
+// so text stays crisp.
+TextLayout draw_text_box(Canvas& c, const Font& font, const Rect2& box, const std::string& text, Color color,
+                         const TextBoxStyle& style = {});
+// The smallest box that holds `text` unwrapped (a Label's minimum size).
+Vector2 text_minimum_size(const Font& font, const std::string& text, int line_spacing = 0);
+
+// Label2D: a text box as a plain canvas node (world or canvas-layer text, the demo). The ui
+// module's Label control draws through draw_text_box the same way. `text_scale` scales the text
+// about `pivot_offset` (box coordinates), on top of the node's own transform.
+class Label2D : public Node2D {
+    MIR_CLASS(Label2D, Node2D)
+public:
+    std::string text;
+    Vector2 size{0, 0};  // 0 width: as wide as the text
+    Color font_color{1, 1, 1, 1};
+    int font_size = 0;  // 0: the default size
+    std::string font_file;  // "": the default font
+    int align = int(HAlign::Left);
+    int valign = int(VAlign::Top);
+    bool autowrap = false;
+    bool uppercase = false;
+    int line_spacing = 0;
+    long visible_characters = -1;
+    Color shadow_color{0, 0, 0, 0};
+    Vector2 shadow_offset{1, 1};
+    Vector2 text_scale{1, 1};
+    Vector2 pivot_offset{};
+
+    const Font& font() const;
+    void set_text(const std::string& t) { text = t; }
+    const std::string& get_text() const { return text; }
+    int get_line_count() const;
+    void draw(Canvas& c) override;
+
+private:
+    mutable FontPtr font_;
+    mutable std::string font_key_file_;
+    mutable int font_key_size_ = -1;
 };
 
 // UTF-8 helpers (invalid bytes count as one character each).

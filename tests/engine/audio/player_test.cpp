@@ -13,6 +13,7 @@
 #include "engine/audio/audio_files.h"
 #include "engine/audio/audio_stream_file.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/scene/class_db.h"
 
 namespace mir {
@@ -219,15 +220,12 @@ protected:
         fs::create_directories(dir_ / "sounds");
         write_tone(dir_ / "sounds" / "short.wav", 22050, 1, 0.5);
         write_tone(dir_ / "sounds" / "long.flac", 22050, 1, kStreamAboveSeconds + 1);
-        const char* old = std::getenv("MIRDOLAN_CONTENT");
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("MIRDOLAN_CONTENT", dir_.c_str(), 1);
+        old_ = content_dir();
+        set_content_dir(dir_.string());
         clear_audio_stream_cache();
     }
     void TearDown() override {
-        if (had_) setenv("MIRDOLAN_CONTENT", old_.c_str(), 1);
-        else unsetenv("MIRDOLAN_CONTENT");
+        set_content_dir(old_);
         clear_audio_stream_cache();
         fs::remove_all(dir_);
     }
@@ -245,7 +243,6 @@ protected:
         sf_close(sf);
     }
     fs::path dir_;
-    bool had_ = false;
     std::string old_;
 };
 

@@ -66,6 +66,14 @@ TEST(DialogVariables, Substitution) {
     EXPECT_EQ(v.substitute("[{Inconnu}][{Vide}]"), "[][]");
     EXPECT_EQ(v.substitute("{{Nom_Joueur}} et { pas un nom } et {ouvert"), "{Nom_Joueur}} et { pas un nom } et {ouvert");
     EXPECT_EQ(v.substitute("{}"), "{}");
+
+    // A long variable named many times: the line is cut at the cap, never inside a letter.
+    v.set("Long", std::string(32766, 'a') + "\xC3\xA9");
+    std::string many = "x";
+    for (int i = 0; i < 1000; ++i) many += "{Long}";
+    std::string out = v.substitute(many);
+    EXPECT_EQ(out.size(), DialogVariables::kMaxSubstitutedBytes - 1) << "the half of the last letter is dropped";
+    EXPECT_EQ(out.back(), 'a');
 }
 
 TEST(DialogCondition, ComparesTextAndNumbers) {

@@ -1,11 +1,13 @@
-#include "support/game_fixture.h"
+#include "game/support/game_fixture.h"
 
 #include "engine/app/app.h"
 #include "engine/core/serialize.h"
+#include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_file.h"
+#include "game/game.h"
 
 namespace mir::test {
 
@@ -77,10 +79,7 @@ void GameTest::SetUp() {
 void GameTest::boot() {
     tree = std::make_unique<SceneTree>();
     tree->scene_loader = [](const std::string& name, std::string* err) { return SceneLibrary::get().instance(name, err); };
-    InputMap& map = Input::of(*tree).map();
-    for (const char* a : {"up", "down", "left", "right", "action", "jump", "left_item", "right_item", "pause", "fullscreen"})
-        map.add_action(a);
-    game_hooks().boot(*tree, AppOptions{});
+    game::boot(*tree, AppOptions{});
     global = game::Global::of(tree.get());
     ASSERT_NE(global, nullptr);
     global->fly_scene = "Test/Mouche";
@@ -107,6 +106,13 @@ Node* GameTest::load_level(const std::string& name) {
 DialogSystem& GameTest::dialog() { return tree->service<DialogSystem>(); }
 
 StandInPlayer* GameTest::hero() { return dynamic_cast<StandInPlayer*>(tree->get_first_node_in_group("player")); }
+
+DialogNode* GameTest::dialog_under(Node* parent) {
+    DialogNode* found = nullptr;
+    for (Node* c : parent->get_children())
+        if (auto* d = dynamic_cast<DialogNode*>(c); d && !d->is_finished() && !d->is_queued_for_deletion()) found = d;
+    return found;
+}
 
 Dictionary GameTest::read_save(const std::string& name) {
     DecodeResult r = load_value_file(OS::get().user_path(name));

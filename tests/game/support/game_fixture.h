@@ -11,9 +11,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
-#include "support/stand_in.h"
+#include "game/support/stand_in.h"
 
 namespace mir {
+class DialogNode;
 class DialogSystem;
 }
 
@@ -36,6 +37,8 @@ protected:
     // Every member of a group, in tree order.
     std::vector<Node*> group(const std::string& g) { return tree->get_nodes_in_group(g); }
     StandInPlayer* hero();
+    // The last dialog node started under `parent` that still runs, or null.
+    static DialogNode* dialog_under(Node* parent);
 
     // The save file as the game reads it.
     Dictionary read_save(const std::string& name = "save.dat");

@@ -1,4 +1,4 @@
-#include "support/stand_in.h"
+#include "game/support/stand_in.h"
 
 #include <limits>
 

@@ -1,0 +1,1157 @@
+#include "engine/physics/physics_server.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/geometry.h"
+#include "engine/physics/physics_body_2d.h"
+#include "engine/physics/pin_joint_2d.h"
+
+namespace mir {
+
+using geom::to_m;
+using geom::to_px;
+
+namespace {
+
+constexpr double kPPM = kPixelsPerMeter;
+constexpr double kTeleport = 256.0;  // px in one step: a kinematic body jumped, it did not sweep
+
+PhysicsBody* rec_of(const b2Body* b) {
+    return reinterpret_cast<PhysicsBody*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+}
+PhysicsBody* rec_of(const b2Fixture* f) { return rec_of(f->GetBody()); }
+PhysicsBody::FixtureTag* tag_of(const b2Fixture* f) {
+    return reinterpret_cast<PhysicsBody::FixtureTag*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+int shape_of(const b2Fixture* f) {
+    auto* t = tag_of(f);
+    return t ? t->shape : 0;
+}
+
+double wrap_angle(double a) {
+    a = std::fmod(a + M_PI, 2 * M_PI);
+    if (a < 0) a += 2 * M_PI;
+    return a - M_PI;
+}
+
+Transform2D rigid(Vector2 origin, double angle) { return Transform2D::make(origin, angle, {1, 1}); }
+
+bool same_basis(const Transform2D& a, const Transform2D& b) {
+    auto near = [](Vector2 p, Vector2 q) { return std::fabs(p.x - q.x) < 1e-9 && std::fabs(p.y - q.y) < 1e-9; };
+    return near(a.x, b.x) && near(a.y, b.y);
+}
+
+b2BodyType b2_type(const PhysicsBody* b) {
+    switch (b->kind) {
+        case BodyKind::Kinematic: return b2_kinematicBody;
+        case BodyKind::Rigid: {
+            auto* r = static_cast<RigidBody2D*>(b->object);
+            if (r->get_mode() == RigidBody2D::Static) return b2_staticBody;
+            if (r->get_mode() == RigidBody2D::Kinematic) return b2_kinematicBody;
+            return b2_dynamicBody;
+        }
+        default: return b2_staticBody;
+    }
+}
+
+bool is_sensor(const b2Fixture* f) { return f->IsSensor(); }
+
+// Broadphase query collecting (fixture, child) pairs whose tight box overlaps `box`.
+struct Candidates {
+    struct Item {
+        b2Fixture* fixture;
+        int child;
+    };
+    const b2BroadPhase* bp;
+    b2AABB box;
+    std::vector<Item>* out;
+    bool QueryCallback(int32 id) {
+        auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+        if (b2TestOverlap(proxy->aabb, box)) out->push_back({proxy->fixture, proxy->childIndex});
+        return true;
+    }
+};
+
+void query_box(b2World* w, const b2AABB& box, std::vector<Candidates::Item>& out) {
+    out.clear();
+    Candidates c{&w->GetContactManager().m_broadPhase, box, &out};
+    w->GetContactManager().m_broadPhase.Query(&c, box);
+}
+
+b2AABB inflate(b2AABB a, float by) {
+    a.lowerBound -= b2Vec2(by, by);
+    a.upperBound += b2Vec2(by, by);
+    return a;
+}
+
+b2AABB merged(const b2AABB& a, const b2AABB& b) {
+    b2AABB r;
+    r.Combine(a, b);
+    return r;
+}
+
+b2Transform b2xf(const Transform2D& g) { return b2Transform(to_m(g.origin), b2Rot(float(g.rotation()))); }
+
+bool has_exception(const PhysicsBody* a, const PhysicsBody* b) {
+    return (a->object && b->node && a->object->has_exception(b->node)) ||
+           (b->object && a->node && b->object->has_exception(a->node));
+}
+
+bool bodies_meet(const PhysicsBody* a, const PhysicsBody* b) {
+    if (a == b) return false;
+    if (!PhysicsServer::layers_meet(a->layer, a->mask, b->layer, b->mask)) return false;
+    return !has_exception(a, b);
+}
+
+bool excluded(const std::vector<uint64_t>& ex, uint64_t id) {
+    return !ex.empty() && std::find(ex.begin(), ex.end(), id) != ex.end();
+}
+
+// World-space blocking direction of a one-way fixture.
+b2Vec2 one_way_dir(const b2Fixture* f) {
+    auto* t = tag_of(f);
+    return b2Mul(f->GetBody()->GetTransform().q, b2Vec2(float(t->one_way_x), float(t->one_way_y)));
+}
+
+}  // namespace
+
+// ---- Box2D callbacks ------------------------------------------------------------------------
+
+class PhysicsServer::Filter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (is_sensor(a) || is_sensor(b)) return false;
+        return bodies_meet(rec_of(a), rec_of(b));
+    }
+};
+
+class PhysicsServer::Listener : public b2ContactListener {
+public:
+    void PreSolve(b2Contact* c, const b2Manifold*) override {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        auto* ta = tag_of(fa);
+        auto* tb = tag_of(fb);
+        if ((ta && ta->one_way) || (tb && tb->one_way)) {
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            bool a_is_platform = ta && ta->one_way;
+            b2Fixture* platform = a_is_platform ? fa : fb;
+            b2Fixture* other = a_is_platform ? fb : fa;
+            b2Vec2 dir = one_way_dir(platform);
+            b2Vec2 n = a_is_platform ? wm.normal : -wm.normal;  // platform -> other
+            b2Vec2 p = c->GetManifold()->pointCount > 0 ? wm.points[0] : other->GetBody()->GetPosition();
+            b2Vec2 rel = other->GetBody()->GetLinearVelocityFromWorldPoint(p) -
+                         platform->GetBody()->GetLinearVelocityFromWorldPoint(p);
+            if (b2Dot(n, -dir) < 0.7f || b2Dot(rel, dir) < -0.05f) {
+                c->SetEnabled(false);
+                return;
+            }
+        }
+        PhysicsBody* ra = rec_of(fa);
+        PhysicsBody* rb = rec_of(fb);
+        bool conv_a = ra->constant_velocity.x != 0 || ra->constant_velocity.y != 0;
+        bool conv_b = rb->constant_velocity.x != 0 || rb->constant_velocity.y != 0;
+        if (conv_a || conv_b) {
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            b2Vec2 tangent = b2Cross(wm.normal, 1.0f);
+            float speed = 0;
+            if (conv_a) speed += b2Dot(to_m(ra->constant_velocity), tangent);
+            if (conv_b) speed -= b2Dot(to_m(rb->constant_velocity), tangent);
+            c->SetTangentSpeed(speed);
+        }
+    }
+};
+
+class PhysicsServer::Destruction : public b2DestructionListener {
+public:
+    PhysicsServer* server = nullptr;
+    void SayGoodbye(b2Joint* j) override {
+        if (auto* pj = reinterpret_cast<PinJoint2D*>(j->GetUserData().pointer)) {
+            pj->joint_ = nullptr;
+            server->joints_dirty_ = true;
+        }
+    }
+    void SayGoodbye(b2Fixture*) override {}
+};
+
+// ---- lifetime -------------------------------------------------------------------------------
+
+PhysicsServer::PhysicsServer()
+    : world_(std::make_unique<b2World>(to_m(Vector2(0, 98)))),
+      filter_(std::make_unique<Filter>()),
+      listener_(std::make_unique<Listener>()),
+      destruction_(std::make_unique<Destruction>()) {
+    destruction_->server = this;
+    world_->SetContactFilter(filter_.get());
+    world_->SetContactListener(listener_.get());
+    world_->SetDestructionListener(destruction_.get());
+    world_->SetAutoClearForces(true);
+}
+
+PhysicsServer::~PhysicsServer() {
+    for (PinJoint2D* j : joints_) {
+        j->joint_ = nullptr;
+        j->registered_ = false;
+    }
+    for (PhysicsBody* b : order_)
+        if (b->object) {
+            b->object->rec_ = nullptr;
+            b->object->server_ = nullptr;
+        }
+    world_->SetDestructionListener(nullptr);
+}
+
+void PhysicsServer::set_gravity(Vector2 g) {
+    gravity_ = g;
+    world_->SetGravity(to_m(g));
+}
+
+PhysicsServer* physics_server_for(const Node* n) {
+    SceneTree* t = n && n->get_tree() ? n->get_tree() : SceneTree::current();
+    return t ? &t->service<PhysicsServer>() : nullptr;
+}
+
+PhysicsBody* PhysicsServer::find(uint64_t id) const {
+    auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second.get();
+}
+
+PhysicsBody* PhysicsServer::find(const Node* n) const {
+    auto it = by_node_.find(n);
+    if (it != by_node_.end()) return it->second;
+    auto t = tiles_.find(n);
+    return t == tiles_.end() ? nullptr : t->second;
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+PhysicsBody* PhysicsServer::register_object(CollisionObject2D* obj) {
+    if (auto* existing = find(obj)) return existing;
+    auto owned = std::make_unique<PhysicsBody>();
+    PhysicsBody* b = owned.get();
+    b->id = next_id_++;
+    b->kind = obj->body_kind();
+    b->object = obj;
+    b->node = obj;
+    b->layer = obj->get_collision_layer();
+    b->mask = obj->get_collision_mask();
+    for (Node* p = obj->get_parent(); p; p = p->get_parent()) b->depth++;
+    Transform2D g = obj->get_global_transform();
+    b2BodyDef def;
+    def.type = b2_type(b);
+    def.position = to_m(g.origin);
+    def.angle = float(g.rotation());
+    def.userData.pointer = reinterpret_cast<uintptr_t>(b);
+    b->body = world_->CreateBody(&def);
+    b->synced = g;
+    b->step_x = def.position.x;
+    b->step_y = def.position.y;
+    b->step_a = def.angle;
+    by_id_[b->id] = std::move(owned);
+    by_node_[obj] = b;
+    order_.push_back(b);
+    b->shapes_dirty = false;
+    mark_shapes_dirty(b);
+    if (b->kind == BodyKind::Rigid) body_kind_changed(b);
+    if (!joints_.empty()) joints_dirty_ = true;  // a joint may have waited for this body
+    return b;
+}
+
+void PhysicsServer::unregister_object(CollisionObject2D* obj) {
+    PhysicsBody* b = find(obj);
+    if (!b || b->object != obj) return;
+    destroy_body(b);
+}
+
+void PhysicsServer::destroy_body(PhysicsBody* b) {
+    drop_overlaps_with(b);
+    if (b->object) {
+        b->object->rec_ = nullptr;
+        by_node_.erase(b->object);
+    } else {
+        tiles_.erase(b->node);
+    }
+    world_->DestroyBody(b->body);  // joints on it say goodbye
+    b->body = nullptr;
+    order_.erase(std::remove(order_.begin(), order_.end(), b), order_.end());
+    dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), b), dirty_.end());
+    by_id_.erase(b->id);
+}
+
+void PhysicsServer::on_node_exiting(Node* n) {
+    if (!tiles_.empty()) {
+        auto it = tiles_.find(n);
+        if (it != tiles_.end()) destroy_body(it->second);
+    }
+}
+
+void PhysicsServer::drop_overlaps_with(PhysicsBody* gone) {
+    // Areas and contact monitors that held the body report it leaving now, while it exists.
+    struct Exit {
+        NodeRef emitter;
+        bool area_signal;
+        std::vector<PhysicsBody::Overlap> pairs;
+    };
+    std::vector<Exit> exits;
+    for (PhysicsBody* o : order_) {
+        if (o == gone || o->overlaps.empty()) continue;
+        std::vector<PhysicsBody::Overlap> removed;
+        auto& v = o->overlaps;
+        for (auto& ov : v)
+            if (ov.other == gone->id) removed.push_back(ov);
+        if (removed.empty()) continue;
+        v.erase(std::remove_if(v.begin(), v.end(), [&](auto& ov) { return ov.other == gone->id; }), v.end());
+        exits.push_back({NodeRef(o->node), gone->kind == BodyKind::Area, std::move(removed)});
+    }
+    for (auto& e : exits) {
+        Node* emitter = e.emitter.get();
+        if (!emitter) continue;
+        const char* shape_sig = e.area_signal ? "area_shape_exited" : "body_shape_exited";
+        for (auto& ov : e.pairs) {
+            if (!e.emitter) break;
+            emitter->emit_signal(shape_sig, {Value(int64_t(ov.other)), Value(gone->node), ov.other_shape, ov.own_shape});
+        }
+        if (e.emitter) emitter->emit_signal(e.area_signal ? "area_exited" : "body_exited", {Value(gone->node)});
+    }
+}
+
+void PhysicsServer::mark_shapes_dirty(PhysicsBody* b) {
+    if (!b->shapes_dirty && !b->filter_dirty) dirty_.push_back(b);
+    b->shapes_dirty = true;
+}
+
+void PhysicsServer::mark_filter_dirty(PhysicsBody* b) {
+    if (!b->shapes_dirty && !b->filter_dirty) dirty_.push_back(b);
+    b->filter_dirty = true;
+}
+
+void PhysicsServer::object_moved(PhysicsBody* b) { sync_from_node(b); }
+
+void PhysicsServer::sync_from_node(PhysicsBody* b) {
+    if (!b->object || !b->body) return;
+    Transform2D g = b->object->get_global_transform();
+    if (g == b->synced) return;
+    b->synced = g;
+    double angle = g.rotation();
+    Transform2D basis = rigid(g.origin, angle).affine_inverse() * g;
+    basis.origin = {};
+    if (!b->basis_valid || !same_basis(basis, b->basis)) mark_shapes_dirty(b);
+    b->body->SetTransform(to_m(g.origin), float(angle));
+    if (b->body->GetType() == b2_dynamicBody) {
+        b->body->SetAwake(true);
+    } else if (b->kind != BodyKind::Area) {
+        // Whatever rests on a body moved by code wakes up.
+        for (b2ContactEdge* ce = b->body->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+    }
+}
+
+void PhysicsServer::body_kind_changed(PhysicsBody* b) {
+    if (!b->body || b->kind != BodyKind::Rigid) return;
+    auto* r = static_cast<RigidBody2D*>(b->object);
+    b2Body* body = b->body;
+    b2BodyType t = b2_type(b);
+    if (body->GetType() != t) body->SetType(t);
+    body->SetFixedRotation(r->get_mode() == RigidBody2D::Character);
+    body->SetGravityScale(float(r->get_gravity_scale()));
+    body->SetLinearDamping(float(r->get_linear_damp() < 0 ? default_linear_damp : r->get_linear_damp()));
+    body->SetAngularDamping(float(r->get_angular_damp() < 0 ? default_angular_damp : r->get_angular_damp()));
+    body->SetSleepingAllowed(r->get_can_sleep());
+    body->SetBullet(r->is_continuous_cd());
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        f->SetFriction(float(r->effective_friction()));
+        f->SetRestitution(float(r->effective_bounce()));
+    }
+    if (t != b2_dynamicBody) return;
+    // Our mass, with the shapes' distribution: Box2D computes it for density 1, we scale.
+    body->ResetMassData();
+    b2MassData md;
+    body->GetMassData(&md);
+    double mass = std::max(1e-6, r->get_mass());
+    double inertia = r->get_inertia() / (kPPM * kPPM);
+    if (md.mass > 0) {
+        double k = mass / md.mass;
+        b2Vec2 c = md.center;
+        double about_centre = (md.I - md.mass * b2Dot(c, c)) * k;
+        md.mass = float(mass);
+        md.I = float((inertia > 0 ? inertia : about_centre) + mass * b2Dot(c, c));
+    } else {
+        md.mass = float(mass);
+        md.center.SetZero();
+        md.I = float(inertia);
+    }
+    body->SetMassData(&md);
+    if (r->get_mode() == RigidBody2D::Character) body->SetFixedRotation(true);
+}
+
+// ---- fixtures -------------------------------------------------------------------------------
+
+void PhysicsServer::flush() {
+    if (!dirty_.empty()) {
+        auto list = std::move(dirty_);
+        dirty_.clear();
+        for (PhysicsBody* b : list) {
+            if (b->shapes_dirty) rebuild_fixtures(b);
+            if (b->filter_dirty) {
+                b->filter_dirty = false;
+                for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+            }
+        }
+    }
+    if (joints_dirty_) {
+        joints_dirty_ = false;
+        for (PinJoint2D* j : joints_)
+            if (!j->joint_) create_joint(j);
+    }
+}
+
+void PhysicsServer::rebuild_fixtures(PhysicsBody* b) {
+    b->shapes_dirty = false;
+    b2Body* body = b->body;
+    while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
+    b->tags.clear();
+    bool sensor = b->kind == BodyKind::Area;
+    double friction = b->tile_friction, bounce = b->tile_bounce;
+    if (auto* pb = dynamic_cast<PhysicsBody2D*>(b->object)) {
+        friction = pb->effective_friction();
+        bounce = pb->effective_bounce();
+    }
+    auto add = [&](const ShapePiece& piece, int shape_index, const CollisionShapeBase* owner, const Transform2D& to_body) {
+        auto tag = std::make_unique<PhysicsBody::FixtureTag>();
+        tag->shape = shape_index;
+        if (owner && owner->one_way_collision) {
+            tag->one_way = true;
+            Vector2 d = to_body.basis_xform({0, 1}).normalized();
+            tag->one_way_x = d.x;
+            tag->one_way_y = d.y;
+            tag->one_way_margin = owner->one_way_collision_margin;
+        }
+        bool ok = geom::with_b2_shapes(piece, [&](const b2Shape& s) {
+            b2FixtureDef fd;
+            fd.shape = &s;
+            fd.density = 1;
+            fd.friction = float(friction);
+            fd.restitution = float(bounce);
+            fd.isSensor = sensor;
+            fd.userData.pointer = reinterpret_cast<uintptr_t>(tag.get());
+            body->CreateFixture(&fd);
+        });
+        if (ok) b->tags.push_back(std::move(tag));
+    };
+    if (!b->object) {
+        for (auto& piece : b->tile_pieces) add(piece, 0, nullptr, {});
+        b->basis_valid = true;
+        return;
+    }
+    Transform2D g = b->object->get_global_transform();
+    b->synced = g;
+    Transform2D basis = rigid(g.origin, g.rotation()).affine_inverse() * g;
+    basis.origin = {};
+    b->basis = basis;
+    b->basis_valid = true;
+    body->SetTransform(to_m(g.origin), float(g.rotation()));
+    auto owners = b->object->shape_owners();
+    for (size_t i = 0; i < owners.size(); ++i) {
+        auto* s = static_cast<CollisionShapeBase*>(owners[i]);
+        if (s->is_disabled()) continue;
+        Transform2D to_body = basis * s->get_transform();
+        for (auto& piece : s->pieces(to_body)) add(piece, int(i), s, to_body);
+    }
+    if (b->kind == BodyKind::Rigid) body_kind_changed(b);
+}
+
+// ---- stepping -------------------------------------------------------------------------------
+
+void PhysicsServer::on_physics_step(double dt) {
+    if (tree && tree->is_paused()) return;
+    step(dt);
+}
+
+void PhysicsServer::on_after_physics() {
+    if (tree && tree->is_paused()) return;
+    update_areas_and_dispatch();
+}
+
+int PhysicsServer::substeps_needed(double dt) const {
+    // Box2D clamps a step's rotation to pi/2 and translation to 2 m (by cutting the velocity):
+    // keep each sub-step well inside both.
+    double need = 1;
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+        need = std::max(need, std::fabs(body->GetAngularVelocity()) * dt / (0.4 * b2_maxRotation));
+        need = std::max(need, body->GetLinearVelocity().Length() * dt / (0.4 * b2_maxTranslation));
+    }
+    return std::clamp(int(std::ceil(need)), std::max(1, min_substeps), std::max(1, max_substeps));
+}
+
+void PhysicsServer::step(double dt) {
+    flush();
+    // Static and kinematic bodies follow their nodes (moves through a parent are seen here); a
+    // kinematic body's motion since the last step becomes its velocity during the step.
+    struct Sweep {
+        PhysicsBody* b;
+        b2Vec2 to;
+        float angle;
+    };
+    std::vector<Sweep> sweeps;
+    for (PhysicsBody* b : order_) {
+        if (!b->body) continue;
+        b2BodyType t = b->body->GetType();
+        if (t == b2_dynamicBody) continue;
+        if (b->object) sync_from_node(b);
+        b2Vec2 p = b->body->GetPosition();
+        float a = b->body->GetAngle();
+        double dx = p.x - b->step_x, dy = p.y - b->step_y, da = wrap_angle(a - b->step_a);
+        bool moved = dx != 0 || dy != 0 || da != 0;
+        bool teleport = std::hypot(dx, dy) * kPPM > kTeleport || std::fabs(da) > M_PI / 2;
+        if (moved && !teleport) {
+            b->velocity = Vector2(dx, dy) * (kPPM / dt);
+            b->angular_velocity = da / dt;
+        } else {
+            b->velocity = {};
+            b->angular_velocity = 0;
+        }
+        if (moved && !teleport && t == b2_kinematicBody) {
+            sweeps.push_back({b, p, a});
+            b->body->SetTransform(b2Vec2(float(b->step_x), float(b->step_y)), float(b->step_a));
+            b->body->SetLinearVelocity(b2Vec2(float(dx / dt), float(dy / dt)));
+            b->body->SetAngularVelocity(float(da / dt));
+        }
+    }
+    int n = substeps_needed(dt);
+    last_substeps_ = n;
+    float h = float(dt / n);
+    for (int i = 0; i < n; ++i) {
+        for (PhysicsBody* b : order_) {
+            if (b->kind != BodyKind::Rigid || b->body->GetType() != b2_dynamicBody) continue;
+            auto* r = static_cast<RigidBody2D*>(b->object);
+            if (r->applied_force.x != 0 || r->applied_force.y != 0)
+                b->body->ApplyForceToCenter(to_m(r->applied_force), true);
+            if (r->applied_torque != 0) b->body->ApplyTorque(float(r->applied_torque / (kPPM * kPPM)), true);
+        }
+        world_->Step(h, velocity_iterations, position_iterations);
+    }
+    for (auto& s : sweeps) {
+        s.b->body->SetTransform(s.to, s.angle);
+        s.b->body->SetLinearVelocity(b2Vec2_zero);
+        s.b->body->SetAngularVelocity(0);
+    }
+    for (PhysicsBody* b : order_) {
+        b2Vec2 p = b->body->GetPosition();
+        b->step_x = p.x;
+        b->step_y = p.y;
+        b->step_a = b->body->GetAngle();
+    }
+
+    // Rigid bodies write back to their nodes, parents before children.
+    std::vector<PhysicsBody*> rigids;
+    for (PhysicsBody* b : order_)
+        if (b->kind == BodyKind::Rigid) rigids.push_back(b);
+    std::stable_sort(rigids.begin(), rigids.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    for (PhysicsBody* b : rigids) {
+        auto* r = static_cast<RigidBody2D*>(b->object);
+        b2Body* body = b->body;
+        bool asleep = !body->IsAwake();
+        if (asleep != b->sleeping) {
+            b->sleeping = asleep;
+            r->sleeping_ = asleep;
+            queue_signal(r, "sleeping_state_changed", {});
+        }
+        if (body->GetType() == b2_dynamicBody && !asleep) {
+            Transform2D g = rigid(to_px(body->GetPosition()), body->GetAngle()) * b->basis;
+            const CanvasItem* parent = r->parent_item();
+            Transform2D local = parent ? parent->get_global_transform().affine_inverse() * g : g;
+            Vector2 sc = r->get_scale();
+            double sx = sc.x == 0 ? 1 : sc.x;
+            r->writing_back_ = true;
+            r->set_position(local.origin);
+            r->set_rotation(std::atan2(local.x.y / sx, local.x.x / sx));
+            r->writing_back_ = false;
+            b->synced = r->get_global_transform();
+        }
+        if (r->contact_monitor && r->contacts_reported > 0) update_contacts(b);
+        else if (!b->overlaps.empty() || !r->contacts_.empty()) {
+            b->overlaps.clear();
+            r->contacts_.clear();
+        }
+    }
+}
+
+void PhysicsServer::update_contacts(PhysicsBody* b) {
+    auto* r = static_cast<RigidBody2D*>(b->object);
+    std::vector<RigidBody2D::Contact> contacts;
+    std::vector<PhysicsBody::Overlap> pairs;
+    for (b2ContactEdge* ce = b->body->GetContactList(); ce; ce = ce->next) {
+        b2Contact* c = ce->contact;
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        bool mine_a = c->GetFixtureA()->GetBody() == b->body;
+        b2Fixture* own = mine_a ? c->GetFixtureA() : c->GetFixtureB();
+        b2Fixture* other = mine_a ? c->GetFixtureB() : c->GetFixtureA();
+        PhysicsBody* o = rec_of(other);
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        int pc = c->GetManifold()->pointCount;
+        b2Vec2 p = pc > 1 ? 0.5f * (wm.points[0] + wm.points[1]) : wm.points[0];
+        RigidBody2D::Contact k;
+        k.collider = NodeRef(o->node);
+        k.collider_id = o->id;
+        k.collider_shape = shape_of(other);
+        k.local_shape = shape_of(own);
+        k.position = to_px(p);
+        k.normal = Vector2(mine_a ? -wm.normal.x : wm.normal.x, mine_a ? -wm.normal.y : wm.normal.y);
+        k.collider_velocity = point_velocity(o, k.position);
+        pairs.push_back({o->id, k.collider_shape, k.local_shape, false, k.collider});
+        contacts.push_back(k);
+    }
+    // Stable order, one entry per shape pair, at most contacts_reported.
+    std::vector<size_t> idx(pairs.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t c) { return pairs[a] < pairs[c]; });
+    std::vector<PhysicsBody::Overlap> now;
+    r->contacts_.clear();
+    for (size_t i : idx) {
+        if (!now.empty() && now.back() == pairs[i]) continue;
+        if (int(now.size()) >= r->contacts_reported) break;
+        now.push_back(pairs[i]);
+        r->contacts_.push_back(contacts[i]);
+    }
+    std::vector<PhysicsBody::Overlap> gone, came;
+    std::set_difference(b->overlaps.begin(), b->overlaps.end(), now.begin(), now.end(), std::back_inserter(gone));
+    std::set_difference(now.begin(), now.end(), b->overlaps.begin(), b->overlaps.end(), std::back_inserter(came));
+    auto has_other = [](const std::vector<PhysicsBody::Overlap>& v, uint64_t id) {
+        return std::any_of(v.begin(), v.end(), [&](auto& o) { return o.other == id; });
+    };
+    for (size_t i = 0; i < gone.size(); ++i) {
+        auto& g = gone[i];
+        queue_signal(r, "body_shape_exited", {Value(int64_t(g.other)), Value(g.node), g.other_shape, g.own_shape});
+        bool last_of_other = i + 1 == gone.size() || gone[i + 1].other != g.other;
+        if (last_of_other && !has_other(now, g.other)) queue_signal(r, "body_exited", {Value(g.node)});
+    }
+    for (size_t i = 0; i < came.size(); ++i) {
+        auto& c = came[i];
+        bool first_of_other = i == 0 || came[i - 1].other != c.other;
+        if (first_of_other && !has_other(b->overlaps, c.other)) queue_signal(r, "body_entered", {Value(c.node)});
+        queue_signal(r, "body_shape_entered", {Value(int64_t(c.other)), Value(c.node), c.other_shape, c.own_shape});
+    }
+    b->overlaps = std::move(now);
+}
+
+// ---- areas and signals ----------------------------------------------------------------------
+
+void PhysicsServer::update_areas_and_dispatch() {
+    flush();
+    for (PhysicsBody* b : order_)
+        if (b->kind == BodyKind::Area) sync_from_node(b);
+    flush();
+    // Areas may be removed while signals run: work on ids.
+    std::vector<uint64_t> areas;
+    for (PhysicsBody* b : order_)
+        if (b->kind == BodyKind::Area) areas.push_back(b->id);
+    for (uint64_t id : areas)
+        if (PhysicsBody* a = find(id)) update_area(a);
+    dispatch();
+}
+
+void PhysicsServer::update_area(PhysicsBody* area) {
+    auto* a = static_cast<Area2D*>(area->object);
+    std::vector<PhysicsBody::Overlap> now;
+    if (a->is_monitoring()) {
+        std::vector<Candidates::Item> cands;
+        const b2Transform& xf = area->body->GetTransform();
+        for (b2Fixture* f = area->body->GetFixtureList(); f; f = f->GetNext())
+          for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            geom::Core mine;
+            mine.set(f->GetShape(), child);
+            query_box(world_.get(), mine.aabb(xf), cands);
+            for (auto& c : cands) {
+                PhysicsBody* o = rec_of(c.fixture);
+                if (o == area) continue;
+                bool other_area = o->kind == BodyKind::Area;
+                if (other_area && !static_cast<Area2D*>(o->object)->is_monitorable()) continue;
+                if (!PhysicsServer::layers_meet(area->layer, area->mask, o->layer, o->mask)) continue;
+                geom::Core theirs;
+                theirs.set(c.fixture->GetShape(), c.child);
+                if (!geom::overlap(mine, xf, theirs, c.fixture->GetBody()->GetTransform())) continue;
+                now.push_back({o->id, shape_of(c.fixture), shape_of(f), other_area, NodeRef(o->node)});
+            }
+        }
+        std::sort(now.begin(), now.end());
+        now.erase(std::unique(now.begin(), now.end()), now.end());
+    }
+    std::vector<PhysicsBody::Overlap> gone, came;
+    std::set_difference(area->overlaps.begin(), area->overlaps.end(), now.begin(), now.end(), std::back_inserter(gone));
+    std::set_difference(now.begin(), now.end(), area->overlaps.begin(), area->overlaps.end(), std::back_inserter(came));
+    auto has_other = [](const std::vector<PhysicsBody::Overlap>& v, uint64_t id) {
+        return std::any_of(v.begin(), v.end(), [&](auto& o) { return o.other == id; });
+    };
+    for (size_t i = 0; i < gone.size(); ++i) {
+        auto& g = gone[i];
+        queue_signal(a, g.other_is_area ? "area_shape_exited" : "body_shape_exited",
+                     {Value(int64_t(g.other)), Value(g.node), g.other_shape, g.own_shape});
+        bool last = i + 1 == gone.size() || gone[i + 1].other != g.other;
+        if (last && !has_other(now, g.other))
+            queue_signal(a, g.other_is_area ? "area_exited" : "body_exited", {Value(g.node)});
+    }
+    for (size_t i = 0; i < came.size(); ++i) {
+        auto& c = came[i];
+        bool first = i == 0 || came[i - 1].other != c.other;
+        if (first && !has_other(area->overlaps, c.other))
+            queue_signal(a, c.other_is_area ? "area_entered" : "body_entered", {Value(c.node)});
+        queue_signal(a, c.other_is_area ? "area_shape_entered" : "body_shape_entered",
+                     {Value(int64_t(c.other)), Value(c.node), c.other_shape, c.own_shape});
+    }
+    area->overlaps = std::move(now);
+}
+
+void PhysicsServer::queue_signal(Object* emitter, const char* signal, Args args) {
+    pending_.push_back({NodeRef(emitter), signal, std::move(args)});
+}
+
+void PhysicsServer::dispatch() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    // Signals queued while dispatching (a listener moving things) wait for the next round.
+    auto list = std::move(pending_);
+    pending_.clear();
+    for (auto& p : list) {
+        Object* e = p.emitter.object();
+        if (!e) continue;
+        e->emit_signal(p.signal, p.args);
+    }
+    dispatching_ = false;
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+namespace {
+
+bool query_accepts(const PhysicsQuery& q, const std::vector<uint64_t>& ex, const b2Fixture* f) {
+    PhysicsBody* o = rec_of(f);
+    if (is_sensor(f) ? !q.areas : !q.bodies) return false;
+    if ((q.mask & o->layer) == 0) return false;
+    return !excluded(ex, o->id);
+}
+
+std::vector<uint64_t> exclusion_ids(const PhysicsServer& s, const PhysicsQuery& q) {
+    std::vector<uint64_t> ids;
+    for (const Node* n : q.exclude)
+        if (PhysicsBody* b = s.find(n)) ids.push_back(b->id);
+    return ids;
+}
+
+void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
+    for (auto& h : out)
+        if (h.collider_id == o->id && h.shape == shape) return;
+    out.push_back({o->node, o->id, shape});
+}
+
+}  // namespace
+
+std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q) {
+    flush();
+    if ((to - from).length_squared() < 1e-12) return std::nullopt;
+    struct Cb : b2RayCastCallback {
+        const PhysicsQuery* q;
+        std::vector<uint64_t> ex;
+        bool hit = false;
+        float best = 2;
+        PhysicsRayHit r;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+            if (!query_accepts(*q, ex, f)) return -1;
+            if (fraction < best) {
+                PhysicsBody* o = rec_of(f);
+                best = fraction;
+                hit = true;
+                r = {o->node, o->id, shape_of(f), to_px(p), Vector2(n.x, n.y)};
+            }
+            return fraction;
+        }
+    } cb;
+    cb.q = &q;
+    cb.ex = exclusion_ids(*this, q);
+    world_->RayCast(&cb, to_m(from), to_m(to));
+    if (!cb.hit) return std::nullopt;
+    return cb.r;
+}
+
+std::vector<PhysicsShapeHit> PhysicsServer::intersect_point(Vector2 point, const PhysicsQuery& q, int max_results) {
+    flush();
+    std::vector<PhysicsShapeHit> out;
+    auto ex = exclusion_ids(*this, q);
+    b2Vec2 p = to_m(point);
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
+    std::vector<Candidates::Item> cands;
+    query_box(world_.get(), box, cands);
+    for (auto& c : cands) {
+        if (int(out.size()) >= max_results) break;
+        if (!query_accepts(q, ex, c.fixture)) continue;
+        if (!c.fixture->TestPoint(p)) continue;
+        add_hit(out, rec_of(c.fixture), shape_of(c.fixture));
+    }
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.collider_id < b.collider_id; });
+    return out;
+}
+
+std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape, const Transform2D& xf,
+                                                            const PhysicsQuery& q, int max_results) {
+    flush();
+    std::vector<PhysicsShapeHit> out;
+    auto ex = exclusion_ids(*this, q);
+    b2Transform id;
+    id.SetIdentity();
+    std::vector<Candidates::Item> cands;
+    for (auto& piece : shape_pieces(shape, xf)) {
+        geom::with_b2_shapes(piece, [&](const b2Shape& s) {
+            for (int child = 0; child < s.GetChildCount(); ++child) {
+                geom::Core mine;
+                mine.set(&s, child);
+                query_box(world_.get(), mine.aabb(id), cands);
+                for (auto& c : cands) {
+                    if (int(out.size()) >= max_results) return;
+                    if (!query_accepts(q, ex, c.fixture)) continue;
+                    geom::Core theirs;
+                    theirs.set(c.fixture->GetShape(), c.child);
+                    if (geom::overlap(mine, id, theirs, c.fixture->GetBody()->GetTransform()))
+                        add_hit(out, rec_of(c.fixture), shape_of(c.fixture));
+                }
+            }
+        });
+    }
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.collider_id < b.collider_id; });
+    return out;
+}
+
+// ---- kinematic motion -----------------------------------------------------------------------
+
+bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vector2 motion, double margin_px,
+                                PhysicsMotionResult& r, const std::vector<uint64_t>& exclude) {
+    flush();
+    r = PhysicsMotionResult();
+    struct Piece {
+        geom::Core core;
+        int shape;
+    };
+    std::vector<Piece> mine;
+    for (b2Fixture* f = self->body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+            Piece p;
+            p.core.set(f->GetShape(), c);
+            p.shape = shape_of(f);
+            mine.push_back(p);
+        }
+    }
+    if (mine.empty()) {
+        r.travel = motion;
+        return false;
+    }
+    const float margin = float(std::max(margin_px, 0.01) / kPPM);
+    b2Transform xf = b2xf(from);
+    auto bounds = [&](const b2Transform& t) {
+        b2AABB box = mine[0].core.aabb(t);
+        for (size_t i = 1; i < mine.size(); ++i) box = merged(box, mine[i].core.aabb(t));
+        return box;
+    };
+    auto usable = [&](const b2Fixture* f) {
+        if (f->IsSensor()) return false;
+        PhysicsBody* o = rec_of(f);
+        return bodies_meet(self, o) && !excluded(exclude, o->id);
+    };
+    std::vector<Candidates::Item> cands;
+
+    // 1. Recovery: push out of whatever the body starts inside, to the margin.
+    b2Vec2 recover(0, 0);
+    geom::Contact deepest{b2Vec2(0, 0), 0, b2Vec2(0, 0)};
+    PhysicsBody* deepest_body = nullptr;
+    int deepest_shape = 0, deepest_local = 0;
+    float deepest_sep = 0;
+    for (int iter = 0; iter < 4; ++iter) {
+        b2Transform at = xf;
+        at.p += recover;
+        query_box(world_.get(), inflate(bounds(at), margin), cands);
+        b2Vec2 push(0, 0);
+        for (auto& c : cands) {
+            if (!usable(c.fixture)) continue;
+            geom::Core theirs;
+            theirs.set(c.fixture->GetShape(), c.child);
+            const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
+            auto* tag = tag_of(c.fixture);
+            for (auto& p : mine) {
+                geom::Contact k[2];
+                int n = geom::penetration(p.core, at, theirs, oxf, k);
+                for (int i = 0; i < n; ++i) {
+                    if (tag && tag->one_way) {
+                        b2Vec2 dir = one_way_dir(c.fixture);
+                        if (b2Dot(k[i].normal, -dir) < 0.7f || -k[i].separation > float(tag->one_way_margin / kPPM))
+                            continue;
+                    }
+                    float need = (margin - k[i].separation) - b2Dot(push, k[i].normal);
+                    if (need > 0) push += need * k[i].normal;
+                    if (k[i].separation < deepest_sep) {
+                        deepest_sep = k[i].separation;
+                        deepest = k[i];
+                        deepest_body = rec_of(c.fixture);
+                        deepest_shape = shape_of(c.fixture);
+                        deepest_local = p.shape;
+                    }
+                }
+            }
+        }
+        if (push.LengthSquared() == 0) break;
+        recover += push;
+    }
+    xf.p += recover;
+
+    // 2. Cast along the motion, stopping `margin` short of the first obstacle.
+    b2Vec2 d = to_m(motion);
+    float best = 1;
+    bool hit = false;
+    if (d.LengthSquared() > 0) {
+        b2Transform end = xf;
+        end.p += d;
+        query_box(world_.get(), inflate(merged(bounds(xf), bounds(end)), margin), cands);
+        for (auto& c : cands) {
+            if (!usable(c.fixture)) continue;
+            auto* tag = tag_of(c.fixture);
+            b2Vec2 ow(0, 0);
+            if (tag && tag->one_way) {
+                ow = one_way_dir(c.fixture);
+                if (b2Dot(d, ow) <= 0) continue;  // not moving against its blocking side
+            }
+            geom::Core theirs;
+            theirs.set(c.fixture->GetShape(), c.child);
+            const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
+            for (auto& p : mine) {
+                b2Vec2 n, point;
+                float t = geom::cast(p.core, xf, d, theirs, oxf, margin, n, point);
+                if (t < 0 || t > best || (hit && t == best)) continue;
+                if (tag && tag->one_way && b2Dot(n, -ow) < 0.7f) continue;
+                best = t;
+                hit = true;
+                PhysicsBody* o = rec_of(c.fixture);
+                r.normal = Vector2(n.x, n.y);
+                r.position = to_px(point);
+                r.collider_id = o->id;
+                r.collider = o->node;
+                r.collider_shape = shape_of(c.fixture);
+                r.local_shape = p.shape;
+                r.collider_kind = o->kind;
+            }
+        }
+    }
+    Vector2 rec_px = to_px(recover);
+    r.travel = rec_px + motion * double(hit ? best : 1.0f);
+    r.remainder = hit ? motion * double(1.0f - best) : Vector2();
+    if (hit) {
+        r.collided = true;
+    } else if (deepest_body && motion.length_squared() < 1e-12) {
+        // Not moving but pushed out of something (a platform rose into it): that is the contact.
+        r.collided = true;
+        r.normal = Vector2(deepest.normal.x, deepest.normal.y);
+        r.position = to_px(deepest.point);
+        r.collider_id = deepest_body->id;
+        r.collider = deepest_body->node;
+        r.collider_shape = deepest_shape;
+        r.local_shape = deepest_local;
+        r.collider_kind = deepest_body->kind;
+    }
+    if (r.collided)
+        if (PhysicsBody* o = find(r.collider_id)) r.collider_velocity = point_velocity(o, r.position);
+    return r.collided;
+}
+
+Vector2 PhysicsServer::point_velocity(const PhysicsBody* b, Vector2 world_px) const {
+    if (!b->body) return {};
+    if (b->body->GetType() == b2_dynamicBody) return to_px(b->body->GetLinearVelocityFromWorldPoint(to_m(world_px)));
+    Vector2 r = world_px - to_px(b->body->GetPosition());
+    double w = b->angular_velocity + b->constant_angular;
+    return b->velocity + b->constant_velocity + Vector2(-r.y, r.x) * w;
+}
+
+Vector2 PhysicsServer::to_body_local(const PhysicsBody* b, Vector2 world_px) const {
+    return to_px(b->body->GetLocalPoint(to_m(world_px)));
+}
+
+Vector2 PhysicsServer::from_body_local(const PhysicsBody* b, Vector2 local_px) const {
+    return to_px(b->body->GetWorldPoint(to_m(local_px)));
+}
+
+void PhysicsServer::apply_push(PhysicsBody* b, Vector2 world_px, Vector2 into, double speed) {
+    // Gives the rigid body at least `speed` along `into` at the contact point, as a body of
+    // infinite mass pushing it would.
+    b2Body* body = b->body;
+    if (!body || body->GetType() != b2_dynamicBody || speed <= 0) return;
+    b2Vec2 p = to_m(world_px);
+    b2Vec2 n(float(into.x), float(into.y));
+    float have = b2Dot(body->GetLinearVelocityFromWorldPoint(p), n);
+    float want = float(speed / kPPM);
+    if (have >= want) return;
+    b2Vec2 rr = p - body->GetWorldCenter();
+    float rn = b2Cross(rr, n);
+    float inv = body->GetMass() > 0 ? 1.0f / body->GetMass() : 0.0f;
+    b2Vec2 lc = body->GetLocalCenter();
+    float i_centre = body->GetInertia() - body->GetMass() * b2Dot(lc, lc);  // Box2D reports it about the origin
+    float inv_i = i_centre > 0 ? 1.0f / i_centre : 0.0f;
+    float k = inv + rn * rn * inv_i;
+    if (k <= 0) return;
+    body->ApplyLinearImpulse(((want - have) / k) * n, p, true);
+}
+
+// ---- joints ---------------------------------------------------------------------------------
+
+void PhysicsServer::register_joint(PinJoint2D* j) {
+    if (std::find(joints_.begin(), joints_.end(), j) == joints_.end()) joints_.push_back(j);
+    j->registered_ = true;
+    joints_dirty_ = true;
+}
+
+void PhysicsServer::unregister_joint(PinJoint2D* j) {
+    destroy_joint(j);
+    joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
+    j->registered_ = false;
+}
+
+void PhysicsServer::joint_changed(PinJoint2D* j) {
+    destroy_joint(j);
+    joints_dirty_ = true;
+}
+
+void PhysicsServer::destroy_joint(PinJoint2D* j) {
+    if (!j->joint_) return;
+    world_->DestroyJoint(j->joint_);
+    j->joint_ = nullptr;
+}
+
+void PhysicsServer::create_joint(PinJoint2D* j) {
+    if (j->node_a_.empty() || j->node_b_.empty()) return;
+    auto* a = dynamic_cast<CollisionObject2D*>(j->get_node_or_null(j->node_a_));
+    auto* b = dynamic_cast<CollisionObject2D*>(j->get_node_or_null(j->node_b_));
+    if (!a || !b || a == b || !a->physics_body() || !b->physics_body()) return;
+    b2Body* ba = a->physics_body()->body;
+    b2Body* bb = b->physics_body()->body;
+    if (ba->GetType() != b2_dynamicBody && bb->GetType() != b2_dynamicBody) return;
+    b2Vec2 anchor = to_m(j->get_global_position());
+    if (j->softness_ <= 0) {
+        b2RevoluteJointDef def;
+        def.Initialize(ba, bb, anchor);
+        def.collideConnected = !j->disable_collision_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(j);
+        j->joint_ = world_->CreateJoint(&def);
+    } else {
+        // A soft pin: a spring of (almost) zero rest length between the two anchor points.
+        b2DistanceJointDef def;
+        def.Initialize(ba, bb, anchor, anchor);
+        def.length = b2_linearSlop;
+        def.minLength = b2_linearSlop;
+        def.maxLength = FLT_MAX;
+        float hz = float(30.0 / (1.0 + 4.0 * j->softness_));
+        b2LinearStiffness(def.stiffness, def.damping, hz, 0.7f, ba, bb);
+        def.collideConnected = !j->disable_collision_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(j);
+        j->joint_ = world_->CreateJoint(&def);
+    }
+}
+
+// ---- tile collision -------------------------------------------------------------------------
+
+std::vector<Vector2> PhysicsServer::tile_square(int cx, int cy, Vector2 cs) {
+    double x = cx * cs.x, y = cy * cs.y;
+    return {{x, y}, {x + cs.x, y}, {x + cs.x, y + cs.y}, {x, y + cs.y}};
+}
+
+void PhysicsServer::set_tile_collision(Node* owner, const TileCollision& desc) {
+    if (!owner) return;
+    clear_tile_collision(owner);
+    auto owned = std::make_unique<PhysicsBody>();
+    PhysicsBody* b = owned.get();
+    b->id = next_id_++;
+    b->kind = BodyKind::Static;
+    b->node = owner;
+    b->layer = desc.layer;
+    b->mask = desc.mask;
+    b->tile_friction = desc.friction;
+    b->tile_bounce = desc.bounce;
+    for (auto& loop : merge_outlines(desc.polygons)) {
+        ShapePiece p;
+        p.kind = ShapePiece::Chain;
+        p.loop = true;
+        for (Vector2 v : loop) p.points.push_back(desc.transform.xform(v));
+        // A mirroring transform turns the outline around: keep the solid on the same side.
+        if (desc.transform.determinant() < 0) std::reverse(p.points.begin(), p.points.end());
+        b->tile_pieces.push_back(std::move(p));
+    }
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(b);
+    b->body = world_->CreateBody(&def);
+    by_id_[b->id] = std::move(owned);
+    tiles_[owner] = b;
+    order_.push_back(b);
+    b->shapes_dirty = false;
+    mark_shapes_dirty(b);
+    flush();
+}
+
+void PhysicsServer::clear_tile_collision(Node* owner) {
+    auto it = tiles_.find(owner);
+    if (it != tiles_.end()) destroy_body(it->second);
+}
+
+// ---- debug drawing --------------------------------------------------------------------------
+
+std::vector<PhysicsServer::DebugShape> PhysicsServer::debug_shapes() {
+    flush();
+    std::vector<DebugShape> out;
+    for (PhysicsBody* b : order_) {
+        Color col;
+        switch (b->kind) {
+            case BodyKind::Static: col = Color(0.3f, 0.5f, 1.0f, 0.8f); break;
+            case BodyKind::Kinematic: col = Color(0.2f, 0.9f, 0.9f, 0.8f); break;
+            case BodyKind::Rigid: col = b->sleeping ? Color(0.6f, 0.6f, 0.6f, 0.8f) : Color(1.0f, 0.6f, 0.2f, 0.8f); break;
+            case BodyKind::Area: col = Color(0.3f, 1.0f, 0.4f, 0.6f); break;
+        }
+        const b2Transform& xf = b->body->GetTransform();
+        for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
+            const b2Shape* s = f->GetShape();
+            DebugShape d;
+            d.color = col;
+            switch (s->GetType()) {
+                case b2Shape::e_polygon: {
+                    auto* p = static_cast<const b2PolygonShape*>(s);
+                    for (int i = 0; i < p->m_count; ++i) d.points.push_back(to_px(b2Mul(xf, p->m_vertices[i])));
+                    break;
+                }
+                case b2Shape::e_circle: {
+                    auto* c = static_cast<const b2CircleShape*>(s);
+                    Vector2 centre = to_px(b2Mul(xf, c->m_p));
+                    double r = c->m_radius * kPPM;
+                    for (int i = 0; i < 16; ++i) d.points.push_back(centre + Vector2::from_angle(i * M_PI / 8) * r);
+                    break;
+                }
+                case b2Shape::e_edge: {
+                    auto* e = static_cast<const b2EdgeShape*>(s);
+                    d.points = {to_px(b2Mul(xf, e->m_vertex1)), to_px(b2Mul(xf, e->m_vertex2))};
+                    d.closed = false;
+                    break;
+                }
+                case b2Shape::e_chain: {
+                    auto* c = static_cast<const b2ChainShape*>(s);
+                    for (int i = 0; i < c->m_count; ++i) d.points.push_back(to_px(b2Mul(xf, c->m_vertices[i])));
+                    d.closed = false;
+                    break;
+                }
+                default: break;
+            }
+            out.push_back(std::move(d));
+        }
+    }
+    return out;
+}
+
+}  // namespace mir

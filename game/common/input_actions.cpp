@@ -1,0 +1,41 @@
+#include "game/common/input_actions.h"
+
+#include "engine/input/input_map.h"
+#include "engine/input/key_codes.h"
+
+namespace mir::game {
+
+const std::vector<std::string>& play_actions() {
+    static const std::vector<std::string> a = {"up",   "down",      "left",       "right", "action",
+                                               "jump", "left_item", "right_item", "pause"};
+    return a;
+}
+
+void install_project_actions(InputMap& map) {
+    for (const auto& a : play_actions()) map.add_action(a);
+    map.add_action("null");  // never bound: the far end of one-sided axis queries
+    struct Extra {
+        const char* action;
+        int key;
+        int button;  // -1: none
+        int axis;    // -1: none (triggers press at positive travel)
+    };
+    static const Extra extras[] = {
+        {"fullscreen", Key::F11, -1, -1},
+        {"select", Key::Tab, JoyButton::Back, -1},
+        {"start", Key::Backspace, JoyButton::Start, -1},
+        {"LB", Key::Num1, JoyButton::LeftShoulder, -1},
+        {"RB", Key::Num2, JoyButton::RightShoulder, -1},
+        {"LT", Key::Num3, -1, JoyAxis::TriggerLeft},
+        {"RT", Key::Num4, -1, JoyAxis::TriggerRight},
+    };
+    for (const auto& e : extras) {
+        if (map.has_action(e.action)) continue;
+        map.add_action(e.action);
+        map.action_add_event(e.action, InputEvent::key(e.key, true));
+        if (e.button >= 0) map.action_add_event(e.action, InputEvent::joy_button(e.button, true, 0));
+        if (e.axis >= 0) map.action_add_event(e.action, InputEvent::joy_axis(e.axis, 1.0, 0));
+    }
+}
+
+}  // namespace mir::game

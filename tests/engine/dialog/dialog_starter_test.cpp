@@ -1,0 +1,155 @@
+// The plain talker of demo scenes, and the shipped sample timeline played through with the
+// keyboard the way a player does in the window (Enter / Space go on, arrows move the highlight).
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "engine/core/paths.h"
+#include "engine/dialog/dialog_starter.h"
+#include "engine/input/input.h"
+#include "engine/input/key_codes.h"
+#include "engine/os/os.h"
+
+using namespace mir;
+using State = DialogRunner::State;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class DialogStarterTest : public test::DialogTest {
+protected:
+    void key(int code) {
+        tree.push_event(InputEvent::key(code, true));
+        tree.tick();
+        tree.push_event(InputEvent::key(code, false));
+        tree.tick();
+    }
+    DialogNode* dialog_of(DialogStarter* s) {
+        for (size_t i = 0; i < s->get_child_count(); ++i)
+            if (auto* d = dynamic_cast<DialogNode*>(s->get_child(i))) return d;
+        return nullptr;
+    }
+    DialogStarter* talker(const std::string& timeline_name, const std::string& language) {
+        auto* s = tree.root()->make_child<DialogStarter>();
+        s->timeline = timeline_name;
+        s->language = language;
+        s->key = "T";
+        s->connect(DialogNode::kStringSignal, Callable([this](const Args& a) { heard.push_back(a[0].as_string()); }));
+        return s;
+    }
+};
+
+TEST_F(DialogStarterTest, StartsPausesAndEndsOnQuit) {
+    timeline("Bonjour", R"({"events": [{"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
+      {"type": "text", "text": "Bonjour"}, {"type": "emit", "string": "quit"}, {"type": "emit", "string": "trop tard"}]})");
+    timeline("TRAD/ENG/Bonjour", R"({"events": [{"type": "text", "text": "Hello"}, {"type": "emit", "string": "quit"}]})");
+    for (const char* lang : {"FR", "ENG"}) {
+        SCOPED_TRACE(lang);
+        heard.clear();
+        DialogStarter* s = talker("Bonjour", lang);
+        press("action");
+        ASSERT_TRUE(s->is_talking());
+        EXPECT_TRUE(tree.is_paused());
+        DialogNode* d = dialog_of(s);
+        ASSERT_NE(d, nullptr);
+        tree.tick();
+        EXPECT_EQ(d->box()->line().text, std::string(lang) == "FR" ? "Bonjour" : "Hello");
+        key(Key::Enter);  // the whole line
+        key(Key::Enter);  // go on
+        EXPECT_EQ(heard, (Strings{"quit"}));
+        EXPECT_FALSE(tree.is_paused());
+        EXPECT_EQ(dialogs().current_timeline(), "Fin");
+        EXPECT_EQ(dialogs().get_variable("Mecanique/DialogueEnCours"), Value("0"));
+        tree.tick();
+        EXPECT_FALSE(s->is_talking());
+        s->queue_free();
+        tree.tick();
+    }
+}
+
+TEST_F(DialogStarterTest, ATimelineEndingWithoutQuitUnpausesAndTheKeyStartsIt) {
+    timeline("Court", R"({"events": [{"type": "emit", "string": "bonjour"}]})");
+    DialogStarter* s = talker("Court", "FR");
+    s->action = "";
+    key(Key::T);
+    EXPECT_EQ(heard, (Strings{"bonjour"}));
+    tree.tick();
+    EXPECT_FALSE(s->is_talking());
+    EXPECT_FALSE(tree.is_paused());
+
+    s->language = "";
+    OS::get().set_locale("en_US");
+    EXPECT_EQ(s->dialog_language(), "ENG") << "no language: the device's";
+    OS::get().set_locale("fr_CA");
+    EXPECT_EQ(s->dialog_language(), "FR");
+    OS::get().set_locale("");
+}
+
+// The shipped sample timeline, in both languages, through every branch a player can take.
+TEST(DialogSample, PlaysThroughWithTheKeyboard) {
+    struct Case {
+        const char* lang;
+        int downs;  // highlight moves before the pick
+        Strings strings;
+    };
+    // The options: save, wait a second, restart the scene, (hidden secret), nothing.
+    const Case cases[] = {{"FR", 0, {"save", "quit"}}, {"ENG", 0, {"save", "quit"}}, {"FR", 1, {"quit"}},
+                          {"ENG", 3, {"quit"}},         {"FR", 2, {"quit"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.downs));
+        SceneTree tree;
+        std::vector<std::string> loaded;
+        tree.scene_loader = [&](const std::string& name, std::string*) {
+            loaded.push_back(name);
+            return std::make_unique<Node>("Scene");
+        };
+        tree.set_current_scene(std::make_unique<Node>("Demo"));
+        auto& dialogs = tree.service<DialogSystem>();
+        dialogs.set_variable("Nom_Joueur", "BO");
+        auto* s = tree.current_scene()->make_child<DialogStarter>();
+        s->language = c.lang;
+        s->key = "T";
+        Strings heard;
+        s->connect(DialogNode::kStringSignal, Callable([&](const Args& a) { heard.push_back(a[0].as_string()); }));
+        auto tap = [&](int code) {
+            tree.push_event(InputEvent::key(code, true));
+            tree.tick();
+            tree.push_event(InputEvent::key(code, false));
+            tree.tick();
+        };
+        tap(Key::T);
+        ASSERT_TRUE(s->is_talking());
+        EXPECT_EQ(dialogs.get_variable("Mecanique/DialogueEnCours"), Value("1"));
+        DialogNode* d = nullptr;
+        for (size_t i = 0; i < s->get_child_count(); ++i)
+            if (auto* n = dynamic_cast<DialogNode*>(s->get_child(i))) d = n;
+        ASSERT_NE(d, nullptr);
+        NodeRef dref(d);
+        tree.tick();
+        EXPECT_NE(d->box()->line().text.find("BO"), std::string::npos) << d->box()->line().text;
+
+        bool picked = false;
+        for (int guard = 0; dref && guard < 400; ++guard) {
+            State st = d->runner().state();
+            if (st == State::Choice && !picked && d->box()->is_revealed()) {
+                EXPECT_EQ(d->box()->choices().size(), 4u) << "the secret stays hidden";
+                for (int i = 0; i < c.downs; ++i) tap(Key::Down);
+                picked = true;
+                tap(Key::Space);
+            } else if (st == State::Text || st == State::Choice) {
+                tap(Key::Enter);
+            } else {
+                tree.tick();  // a wait, or the dialog's last tick
+            }
+        }
+        EXPECT_FALSE(dref) << "the dialog ended";
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(heard, c.strings);
+        EXPECT_EQ(loaded, c.downs == 2 ? Strings{"Demo"} : Strings{});
+        EXPECT_EQ(dialogs.has_save(), c.downs == 0);
+        EXPECT_EQ(dialogs.get_variable("Exemple/Visites"), Value(1));
+        EXPECT_EQ(dialogs.get_variable("Mecanique/DialogueEnCours"), Value("0"));
+        EXPECT_FALSE(tree.is_paused());
+    }
+}
+
+}  // namespace

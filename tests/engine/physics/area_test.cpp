@@ -1,0 +1,198 @@
+#include "physics_fixture.h"
+
+namespace mir::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Areas : PhysicsWorld {
+    Area2D* zone = nullptr;
+    SignalLog log;
+    void make_zone(Vector2 pos = {0, 0}, Vector2 extents = {20, 20}) {
+        zone = body<Area2D>(pos, Shape2D::rectangle(extents), nullptr, "Zone");
+        log.watch(zone, {"body_entered", "body_exited", "area_entered", "area_exited", "body_shape_entered",
+                         "body_shape_exited"});
+    }
+    KinematicBody2D* thing(const std::string& name, Vector2 pos) {
+        return body<KinematicBody2D>(pos, Shape2D::rectangle({4, 4}), nullptr, name);
+    }
+};
+
+TEST_F(Areas, EnterAndExitAfterTheStepInAStableOrder) {
+    make_zone();
+    auto* a = thing("A", {100, 0});
+    auto* b = thing("B", {0, 0});  // created inside: reported on the first step
+    EXPECT_TRUE(log.lines.empty());
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_entered:B", "body_shape_entered:B"}));
+    EXPECT_EQ(zone->get_overlapping_bodies(), (std::vector<Node*>{b}));
+    // A enters while B leaves in the same step: exits first, then entries.
+    a->set_position({5, 0});
+    b->set_position({100, 0});
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_shape_exited:B", "body_exited:B", "body_entered:A", "body_shape_entered:A"}));
+    // Staying inside reports nothing.
+    a->set_position({6, 1});
+    tree.tick();
+    EXPECT_TRUE(log.take().empty());
+    EXPECT_TRUE(zone->overlaps_body(a));
+}
+
+TEST_F(Areas, AnAreaCreatedOverABodyReportsIt) {
+    auto* rock = wall({0, 0}, {5, 5});
+    rock->set_name("Rock");
+    auto* k = thing("K", {10, 0});
+    auto* r = body<RigidBody2D>({-10, 0}, Shape2D::circle(3), nullptr, "R");
+    r->set_gravity_scale(0);
+    tree.tick();
+    make_zone();
+    tree.tick();
+    // Static, kinematic and rigid bodies all, in registration order.
+    EXPECT_EQ(log.take(), (Lines{"body_entered:Rock", "body_shape_entered:Rock", "body_entered:K",
+                                 "body_shape_entered:K", "body_entered:R", "body_shape_entered:R"}));
+    EXPECT_EQ(zone->get_overlapping_bodies(), (std::vector<Node*>{rock, k, r}));
+}
+
+TEST_F(Areas, MonitoringOffReportsEveryBodyLeavingAndOnReportsThemAgain) {
+    make_zone();
+    thing("A", {0, 0});
+    thing("B", {5, 5});
+    tree.tick();
+    log.take();
+    zone->set_monitoring(false);
+    EXPECT_TRUE(zone->get_overlapping_bodies().empty());
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_shape_exited:A", "body_exited:A", "body_shape_exited:B", "body_exited:B"}));
+    tree.tick();
+    EXPECT_TRUE(log.take().empty());
+    zone->set_monitoring(true);
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_entered:A", "body_shape_entered:A", "body_entered:B", "body_shape_entered:B"}));
+}
+
+TEST_F(Areas, ShapesDisabledResizedOrReenabled) {
+    make_zone();
+    auto* a = thing("A", {0, 0});
+    tree.tick();
+    log.take();
+    auto* shape = shape_of(zone);
+    // Disabled and enabled again within one frame: nothing happened.
+    shape->set_disabled(true);
+    shape->set_disabled(false);
+    tree.tick();
+    EXPECT_TRUE(log.take().empty());
+    // Resized every frame while the body stays inside: no re-entry.
+    for (int i = 0; i < 10; ++i) {
+        shape->set_extents({20.0 + i, 20.0 - i});
+        tree.tick();
+    }
+    EXPECT_TRUE(log.take().empty());
+    // Shrunk away from it: it leaves; disabled then re-enabled over it: it comes back.
+    a->set_position({15, 0});
+    shape->set_extents({5, 5});
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_shape_exited:A", "body_exited:A"}));
+    shape->set_extents({20, 20});
+    shape->set_disabled(true);
+    tree.tick();
+    EXPECT_TRUE(log.take().empty());
+    shape->set_disabled(false);
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_entered:A", "body_shape_entered:A"}));
+    // Deferred disabling (a script in a signal handler) takes effect at the end of the frame.
+    shape->call_deferred("set_disabled", {true});
+    tree.tick();
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_shape_exited:A", "body_exited:A"}));
+}
+
+TEST_F(Areas, FreedBodiesReportTheirExitWhileTheyStillExist) {
+    make_zone();
+    auto* a = thing("A", {0, 0});
+    tree.tick();
+    log.take();
+    bool alive_in_handler = false;
+    zone->connect("body_exited", Callable([&](const Args& args) {
+        alive_in_handler = args[0].as_node() == a && a->get_name() == "A";
+    }));
+    a->queue_free();
+    tree.tick();
+    EXPECT_TRUE(alive_in_handler);
+    EXPECT_EQ(log.take(), (Lines{"body_shape_exited:A", "body_exited:A"}));
+    EXPECT_TRUE(zone->get_overlapping_bodies().empty());
+    tree.tick();
+    EXPECT_TRUE(log.take().empty());
+}
+
+TEST_F(Areas, AreasSeeAreasAndLayersFilter) {
+    make_zone();
+    auto* other = body<Area2D>({10, 0}, Shape2D::circle(5), nullptr, "Other");
+    auto* hidden = body<Area2D>({-10, 0}, Shape2D::circle(5), nullptr, "Hidden");
+    hidden->set_monitorable(false);
+    auto* masked = thing("Masked", {0, 10});
+    masked->set_collision_layer(1u << 5);
+    masked->set_collision_mask(0);
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"area_entered:Other"}));
+    EXPECT_EQ(zone->get_overlapping_areas(), (std::vector<Node*>{other}));
+    // The other side's mask is enough to meet.
+    masked->set_collision_mask(1);
+    tree.tick();
+    EXPECT_EQ(log.take(), (Lines{"body_entered:Masked", "body_shape_entered:Masked"}));
+    // The other area sees this one (both monitor by default).
+    EXPECT_TRUE(other->overlaps_area(zone));
+}
+
+TEST_F(Areas, PointAndShapeQueriesReturnBodiesAndAreas) {
+    make_zone();
+    auto* rock = wall({0, 0}, {5, 5});
+    auto* far = wall({100, 0}, {5, 5});
+    PhysicsQuery q;
+    q.areas = true;
+    auto hits = server->intersect_point({1, 1}, q);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, zone);
+    EXPECT_EQ(hits[1].collider, rock);
+    q.exclude = {zone};
+    EXPECT_EQ(server->intersect_point({1, 1}, q).size(), 1u);
+    q.mask = 0;
+    EXPECT_TRUE(server->intersect_point({1, 1}, q).empty());
+    PhysicsQuery bodies_only;
+    auto over = server->intersect_shape(Shape2D::rectangle({60, 2}), Transform2D::make({50, 0}, 0, {1, 1}), bodies_only);
+    ASSERT_EQ(over.size(), 2u);
+    EXPECT_EQ(over[0].collider, rock);
+    EXPECT_EQ(over[1].collider, far);
+}
+
+TEST_F(Areas, RayCastNodeAndDirectRays) {
+    auto* owner = thing("Owner", {0, 0});
+    auto ray_node = std::make_unique<RayCast2D>();
+    ray_node->cast_to = {0, 100};
+    auto* ray = static_cast<RayCast2D*>(owner->add_child(std::move(ray_node)));
+    auto* floor = wall({0, 50}, {40, 5});
+    EXPECT_FALSE(ray->is_colliding());  // updated in the physics phase
+    tree.tick();
+    ASSERT_TRUE(ray->is_colliding());
+    EXPECT_EQ(ray->get_collider(), floor);  // not its own parent
+    EXPECT_NEAR(ray->get_collision_point().y, 45, 1e-3);
+    EXPECT_NEAR(ray->get_collision_normal().y, -1, 1e-4);
+    ray->collision_mask = 2;
+    ray->force_raycast_update();
+    EXPECT_FALSE(ray->is_colliding());
+    ray->collision_mask = 1;
+    ray->exclude_parent = false;
+    ray->set_position({0, -20});  // now starts outside its parent's shape
+    ray->force_raycast_update();
+    EXPECT_EQ(ray->get_collider(), owner);
+    ray->set_enabled(false);
+    EXPECT_FALSE(ray->is_colliding());
+
+    auto hit = server->intersect_ray({-100, 50}, {100, 50});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, floor);
+    EXPECT_NEAR(hit->position.x, -40, 1e-3);
+    EXPECT_FALSE(server->intersect_ray({-100, 200}, {100, 200}));
+}
+
+}  // namespace
+}  // namespace mir::test

@@ -1,0 +1,248 @@
+// make_sounds: synthesises the game's own sound effects and music loops into content/sounds/.
+// Everything is made from oscillators and seeded noise, so the output is the same on every run
+// and there are no third-party samples. The output is committed; run this again after changing it:
+//
+//   c++ -std=c++20 -O2 tools/make_sounds/make_sounds.cpp -o /tmp/make_sounds $(pkg-config --cflags --libs sndfile)
+//   /tmp/make_sounds content/sounds
+//
+// Effects are 16-bit WAV (44100 Hz, mono); music loops are stereo Ogg Vorbis that loop seamlessly
+// (a whole number of bars, every note and tail ends inside the loop).
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Noise {  // xorshift: deterministic white noise in -1..1
+    uint32_t s;
+    explicit Noise(uint32_t seed) : s(seed ? seed : 1) {}
+    double next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return double(s) / 2147483648.0 - 1.0;
+    }
+};
+
+double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+
+// A mono buffer we add voices into.
+struct Track {
+    std::vector<double> v;
+    explicit Track(double seconds) : v(size_t(seconds * kRate), 0.0) {}
+    void add(double at, double seconds, const std::function<double(double t, double u)>& f, double gain = 1.0) {
+        size_t a = size_t(at * kRate), n = size_t(seconds * kRate);
+        for (size_t i = 0; i < n && a + i < v.size(); ++i) {
+            double t = double(i) / kRate;
+            v[a + i] += gain * f(t, t / seconds);
+        }
+    }
+};
+
+double env_ad(double t, double attack, double decay) {
+    if (t < attack) return t / attack;
+    return std::exp(-(t - attack) / decay);
+}
+double square(double ph) { return std::fmod(ph, 1.0) < 0.5 ? 1.0 : -1.0; }
+double saw(double ph) { return 2.0 * std::fmod(ph, 1.0) - 1.0; }
+double tri(double ph) { double x = std::fmod(ph, 1.0); return x < 0.5 ? 4 * x - 1 : 3 - 4 * x; }
+// Fades the last few ms so a note never clicks at its end.
+double tail(double u, double seconds) { double left = (1 - u) * seconds; return std::min(1.0, left / 0.004); }
+
+bool write(const std::string& path, const std::vector<double>& l, const std::vector<double>* r, bool ogg) {
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = r ? 2 : 1;
+    info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    SNDFILE* sf = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!sf) {
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
+        return false;
+    }
+    if (ogg) {
+        double q = 0.5;
+        sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &q, sizeof q);
+    }
+    double peak = 1e-9;
+    for (double x : l) peak = std::max(peak, std::fabs(x));
+    if (r) for (double x : *r) peak = std::max(peak, std::fabs(x));
+    const double g = std::min(1.0, 0.89 / peak);  // about -1 dB full scale at most
+    std::vector<float> buf;
+    for (size_t i = 0; i < l.size(); ++i) {
+        buf.push_back(float(l[i] * g));
+        if (r) buf.push_back(float((*r)[i] * g));
+    }
+    sf_writef_float(sf, buf.data(), sf_count_t(l.size()));
+    sf_close(sf);
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+// ---- effects ----------------------------------------------------------------------------------
+
+std::vector<double> sfx_jump() {
+    Track k(0.22);
+    k.add(0, 0.22, [](double t, double u) { double ph = 220 * t + 900 * t * t; return square(ph) * 0.5 * (1 - u) * tail(u, 0.22); });
+    return k.v;
+}
+std::vector<double> sfx_coin() {
+    Track k(0.35);
+    k.add(0, 0.07, [](double t, double u) { return square(midi_hz(83) * t) * 0.4 * tail(u, 0.07); });
+    k.add(0.07, 0.28, [](double t, double u) { return square(midi_hz(88) * t) * 0.4 * std::exp(-t / 0.09) * tail(u, 0.28); });
+    return k.v;
+}
+std::vector<double> sfx_hit() {
+    Track k(0.3);
+    Noise n(7);
+    k.add(0, 0.3, [&](double t, double u) {
+        return (n.next() * 0.6 + std::sin(2 * kPi * (140 * t - 150 * t * t))) * std::exp(-t / 0.07) * tail(u, 0.3);
+    });
+    return k.v;
+}
+std::vector<double> sfx_throw() {
+    Track k(0.3);
+    Noise n(11);
+    double lp = 0;
+    k.add(0, 0.3, [&](double t, double u) {
+        double a = 0.05 + 0.4 * u;  // a rising whoosh: low-passed noise opening up
+        lp += a * (n.next() - lp);
+        return lp * std::sin(kPi * u) * 1.5;
+    });
+    return k.v;
+}
+std::vector<double> sfx_click() {
+    Track k(0.05);
+    k.add(0, 0.05, [](double t, double u) { return tri(1800 * t) * std::exp(-t / 0.008); });
+    return k.v;
+}
+std::vector<double> sfx_rec_beep() {
+    Track k(0.5);
+    for (int i = 0; i < 2; ++i)
+        k.add(i * 0.2, 0.12, [](double t, double u) { return std::sin(2 * kPi * 1000 * t) * 0.6 * tail(u, 0.12) * std::min(1.0, t / 0.004); });
+    return k.v;
+}
+std::vector<double> sfx_tape_stop() {
+    Track k(0.6);
+    k.add(0, 0.6, [](double t, double u) { double ph = 300 * t - 230 * t * t; return saw(ph) * 0.4 * (1 - u) * tail(u, 0.6); });
+    return k.v;
+}
+std::vector<double> sfx_explosion() {
+    Track k(1.0);
+    Noise n(23);
+    double lp = 0;
+    k.add(0, 1.0, [&](double t, double u) {
+        lp += (0.25 - 0.2 * u) * (n.next() - lp);
+        return (lp * 2.5 + 0.6 * std::sin(2 * kPi * (60 * t - 20 * t * t))) * env_ad(t, 0.005, 0.25) * tail(u, 1.0);
+    });
+    return k.v;
+}
+std::vector<double> sfx_step() {
+    Track k(0.08);
+    Noise n(5);
+    k.add(0, 0.08, [&](double t, double u) { return (n.next() * 0.5 + std::sin(2 * kPi * 90 * t)) * std::exp(-t / 0.015); });
+    return k.v;
+}
+std::vector<double> sfx_fire() {
+    Track k(1.2);
+    Noise n(31);
+    double lp = 0;
+    k.add(0, 1.2, [&](double t, double u) {
+        lp += 0.08 * (n.next() - lp);
+        double crackle = n.next() > 0.985 ? n.next() : 0.0;
+        return (lp * 3 + crackle) * std::sin(kPi * u);
+    });
+    return k.v;
+}
+
+// ---- music ------------------------------------------------------------------------------------
+
+struct Song {
+    double bpm;
+    int bars;
+    std::vector<int> chords;  // root note per bar (minor or major by `minor`)
+    bool minor;
+    int lead_octave;
+    uint32_t seed;
+};
+
+// Four voices: kick and snare (noise), a square bass on the root, a triangle arpeggio and a
+// saw lead drawn from the chord by a seeded walk. The left and right mixes differ a little.
+void make_song(const Song& s, std::vector<double>& left, std::vector<double>& right) {
+    const double beat = 60.0 / s.bpm;
+    const double length = beat * 4 * s.bars;
+    Track drums(length), bass(length), arp(length), lead(length);
+    Noise n(s.seed), walk(s.seed * 3 + 1);
+    for (int b = 0; b < s.bars; ++b) {
+        const int root = s.chords[size_t(b) % s.chords.size()];
+        const int third = s.minor ? 3 : 4;
+        const int tones[4] = {0, third, 7, 12};
+        for (int q = 0; q < 4; ++q) {
+            const double at = (b * 4 + q) * beat;
+            drums.add(at, 0.25, [](double t, double u) { return std::sin(2 * kPi * (55 * t + 120 * (1 - std::exp(-t / 0.03)) * 0.03)) * std::exp(-t / 0.12) * tail(u, 0.25); });
+            if (q % 2 == 1)
+                drums.add(at, 0.18, [&](double t, double u) { return (n.next() * 0.7 + 0.3 * std::sin(2 * kPi * 190 * t)) * std::exp(-t / 0.05) * tail(u, 0.18); }, 0.7);
+            drums.add(at + beat / 2, 0.05, [&](double t, double u) { double x = n.next(); return (x - 0.9 * x) * std::exp(-t / 0.012); }, 0.6);
+            // Bass: root on the beat, octave on the off-beat.
+            bass.add(at, beat * 0.45, [&, root](double t, double u) { return square(midi_hz(root - 12) * t) * 0.35 * tail(u, beat * 0.45); });
+            bass.add(at + beat / 2, beat * 0.45, [&, root](double t, double u) { return square(midi_hz(root) * t) * 0.25 * tail(u, beat * 0.45); });
+            // Arpeggio in sixteenths.
+            for (int k = 0; k < 4; ++k) {
+                const int note = root + 12 + tones[(q * 4 + k) % 4];
+                arp.add(at + k * beat / 4, beat / 4, [&, note](double t, double u) { return tri(midi_hz(note) * t) * 0.3 * std::exp(-t / 0.08) * tail(u, beat / 4); });
+            }
+        }
+        // Lead: two half notes or four quarters, walking the chord.
+        const int count = (walk.next() > 0 ? 2 : 4);
+        for (int k = 0; k < count; ++k) {
+            const int pick = int((walk.next() + 1) * 2) % 4;
+            const int note = root + 12 * s.lead_octave + tones[pick];
+            const double len = 4 * beat / count;
+            lead.add(b * 4 * beat + k * len, len * 0.9, [&, note, len](double t, double u) {
+                double vib = 1 + 0.004 * std::sin(2 * kPi * 5.5 * t);
+                return saw(midi_hz(note) * vib * t) * 0.18 * env_ad(t, 0.01, len) * tail(u, len * 0.9);
+            });
+        }
+    }
+    left.assign(drums.v.size(), 0.0);
+    right.assign(drums.v.size(), 0.0);
+    for (size_t i = 0; i < left.size(); ++i) {
+        left[i] = drums.v[i] + bass.v[i] + 0.8 * arp.v[i] + 0.5 * lead.v[i];
+        right[i] = drums.v[i] + bass.v[i] + 0.5 * arp.v[i] + 0.8 * lead.v[i];
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    const fs::path out = argc > 1 ? argv[1] : "content/sounds";
+    fs::create_directories(out / "music");
+    bool ok = true;
+    const std::pair<const char*, std::vector<double> (*)()> effects[] = {
+        {"jump.wav", sfx_jump}, {"coin.wav", sfx_coin}, {"hit.wav", sfx_hit}, {"throw.wav", sfx_throw},
+        {"click.wav", sfx_click}, {"rec_beep.wav", sfx_rec_beep}, {"tape_stop.wav", sfx_tape_stop},
+        {"explosion.wav", sfx_explosion}, {"step.wav", sfx_step}, {"fire.wav", sfx_fire},
+    };
+    for (auto& [name, make] : effects) ok = write((out / name).string(), make(), nullptr, false) && ok;
+    const std::pair<const char*, Song> songs[] = {
+        {"music/studio_loop.ogg", {112, 4, {57, 53, 48, 55}, true, 1, 3}},
+        {"music/usine_loop.ogg", {126, 8, {52, 52, 48, 50, 52, 52, 55, 50}, true, 1, 9}},
+        {"music/nature_loop.ogg", {96, 4, {60, 57, 53, 55}, false, 2, 17}},
+    };
+    for (auto& [name, song] : songs) {
+        std::vector<double> l, r;
+        make_song(song, l, r);
+        ok = write((out / name).string(), l, &r, true) && ok;
+    }
+    return ok ? 0 : 1;
+}
