@@ -19,6 +19,7 @@ void boot(SceneTree& tree, const AppOptions& /*options*/) {
 namespace {
 const bool boot_hook_set = [] {
     game_hooks().boot = boot;
+    game_hooks().first_scene = "UI/Intro_logo";
     return true;
 }();
 }  // namespace

@@ -2,9 +2,14 @@
 // methods and start sounds. AnimationPlayer (animation_player.h) plays them.
 //
 // Content format. An AnimationPlayer takes its animations from its "animations" property (a
-// Dictionary in the scene file) and/or from a library file content/anims/NAME.json named by its
-// "library" property; an inline animation replaces a library one of the same name. Both hold one
-// JSON object, animation name -> animation:
+// Dictionary in the scene file, engine/scene/scene_file.h) and/or from a library file
+// content/anims/NAME.json named by its "library" property; an inline animation replaces a library
+// one of the same name. In a scene:
+//
+//   {"type": "AnimationPlayer", "name": "AnimationPlayer",
+//    "properties": {"autoplay": "walk", "library": "Mob/Robot", "animations": { ...as below... }}}
+//
+// Both hold one JSON object, animation name -> animation:
 //
 //   {
 //     "walk": {
@@ -39,12 +44,17 @@
 //   lacks the method logs one line and nothing happens.
 // - Audio tracks start a sound player node: a key's "stream" (optional) is set as the player's
 //   "stream" first, then its "play" is called with "start" seconds (default 0).
-// - Keys may be listed in any order; at most one value per instant matters (the last listed).
+// - Keys may be listed in any order. Of two value keys at one instant the last listed holds;
+//   method keys at one instant are all called, in the order listed.
 // - "RESET" holds the resting values: the player applies it when it becomes ready (before its
 //   autoplay) and on reset(); it is never played as such unless asked by name.
 //
 // Bad data (a wrong type, a negative or non-finite time, too many tracks or keys) skips the
-// animation it is in, with one logged line naming the source and the animation.
+// animation it is in, with one logged line naming the source and the animation. A track whose
+// node or property is missing when it first plays logs one line and is skipped; the rest plays.
+//
+// The frame animations of AnimatedSprite are described in sprite_frames.h, the state machines of
+// AnimationTree in animation_tree.h; both sit in scene files the same way.
 #pragma once
 
 #include <cstddef>

@@ -50,6 +50,7 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& message,
 bool start_tree(SceneTree& tree, const AppOptions& opt);
 
 int run_headless(const AppOptions& opt);
+int run_desktop(const AppOptions& opt);
 int run_app(int argc, char** argv);
 
 }  // namespace mir

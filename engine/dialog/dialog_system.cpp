@@ -6,6 +6,7 @@
 #include "engine/core/json_value.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_node.h"
+#include "engine/os/os.h"
 
 namespace mir {
 
@@ -152,6 +153,15 @@ void DialogSystem::set_storage_dir(const std::string& dir) {
     }
     if (skipped) log_error("dialog: " + path + ": " + std::to_string(skipped) + " bad entries skipped");
     saves_ = slots;
+}
+
+void DialogSystem::use_user_storage() {
+    std::string root = OS::get().get_user_data_dir();
+    if (root.empty()) {
+        log_error("dialog: no user data folder; dialog saves stay in memory");
+        return;
+    }
+    set_storage_dir(root + "/" + kUserStorageFolder);
 }
 
 void DialogSystem::write_storage() {

@@ -18,8 +18,9 @@
 //
 // Saves: named snapshots of the variables (and of the current timeline), taken by `save` or by
 // a timeline's "save" event and brought back by `load`. When a storage folder is set
-// (`set_storage_dir`, normally a folder of the user data folder) the slots are also kept in
-// "saves.json" there, so they outlive the program; `reset_saves` forgets them all.
+// (`use_user_storage()` puts it in the user data folder, `set_storage_dir` anywhere) the slots
+// are also kept in "saves.json" there, so they outlive the program; `reset_saves` forgets them
+// all, on disk too.
 //
 // `export_state` gives the whole state (variables, saves, current timeline) as one Value for the
 // game's save file; `import_state` takes it back, refusing (with one line) anything malformed.
@@ -84,6 +85,9 @@ public:
     // "saves.json.bad" with one printed line.
     void set_storage_dir(const std::string& dir);
     const std::string& storage_dir() const { return storage_dir_; }
+    // Keeps the slots in the folder "dialog" of the user data folder (what the game uses).
+    void use_user_storage();
+    static constexpr const char* kUserStorageFolder = "dialog";
 
     // ---- whole state ----
     Value export_state() const;

@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kMaxFileBytes = 1 << 20;
 constexpr int kMaxListDepth = 32;
 constexpr size_t kMaxEvents = 20000;
-constexpr size_t kMaxOptions = 8;
+constexpr size_t kMaxOptions = 10;  // what the box holds under six lines of text
 constexpr double kMaxWaitSeconds = 600;
 
 struct ParseError {

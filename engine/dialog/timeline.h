@@ -12,7 +12,7 @@
 //       Shows T in the dialog box (with S as the speaker's name, P as a picture path under
 //       content/, such as "sprites/portraits/tonton.png") and waits for the player.
 //   {"type": "choice", "options": [OPTION, ...], "text": T?, "speaker": S?}
-//       Shows the options (1 to 8) below T, or below the line shown before when T is absent,
+//       Shows the options (1 to 10) below T, or below the line shown before when T is absent,
 //       and waits for the player's pick. OPTION is
 //         {"label": L, "emit": STRING?, "events": [EVENT, ...]?, "if": CONDITION?}
 //       The picked option first emits STRING (when given), then runs its events, then the

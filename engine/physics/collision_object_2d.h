@@ -6,7 +6,7 @@
 // Properties (scene files): collision_layer, collision_mask (int, 32 bits, default 1).
 //
 // CollisionShape2D properties:
-//   shape (Dictionary, see shape_2d.h)    disabled (bool; set_deferred("disabled", v) works)
+//   shape (Dictionary, see shape_2d.h)    disabled (bool; call_deferred("set_disabled", {v}) defers it)
 //   one_way_collision (bool): only blocks bodies coming from the shape's local -y side, moving
 //   along +y (a platform one jumps through from below); one_way_collision_margin (float, px).
 // CollisionPolygon2D properties:

@@ -226,6 +226,17 @@ Vector2 KinematicBody2D::move_and_slide(Vector2 velocity, Vector2 up_direction, 
         return 2;
     };
 
+    // The Box2D body follows once, at the end of the move, not at every slide.
+    struct Batch {
+        KinematicBody2D* self;
+        bool was;
+        ~Batch() {
+            self->writing_back_ = was;
+            if (!was && self->physics_body()) self->physics()->object_moved(self->physics_body());
+        }
+    } batch{this, writing_back_};
+    writing_back_ = true;
+
     // Ride the floor first, ignoring the floor itself (it may already have moved into us).
     Vector2 carry = floor_carry();
     on_floor_ = on_wall_ = on_ceiling_ = false;
@@ -236,6 +247,7 @@ Vector2 KinematicBody2D::move_and_slide(Vector2 velocity, Vector2 up_direction, 
         PhysicsMotionResult r;
         move_once(carry, r, {old_floor}, true);
     }
+
 
     Vector2 body_velocity = velocity;
     Vector2 motion = velocity * dt;

@@ -93,6 +93,46 @@ b2AABB merged(const b2AABB& a, const b2AABB& b) {
     return r;
 }
 
+// Whether a dynamic body's fixture lies near `body` between its position at `from` and now.
+bool dynamic_near(b2World* w, b2Body* body, b2Vec2 from) {
+    const b2Fixture* f = body->GetFixtureList();
+    if (!f) return false;
+    b2AABB box;
+    bool first = true;
+    for (; f; f = f->GetNext()) {
+        for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+            b2AABB a;
+            f->GetShape()->ComputeAABB(&a, body->GetTransform(), c);
+            if (first) box = a;
+            else box.Combine(a);
+            first = false;
+        }
+    }
+    b2Vec2 d = from - body->GetPosition();
+    b2AABB moved = box;
+    moved.lowerBound += d;
+    moved.upperBound += d;
+    box.Combine(moved);
+    box.lowerBound -= b2Vec2(0.1f, 0.1f);
+    box.upperBound += b2Vec2(0.1f, 0.1f);
+    struct Cb {
+        const b2BroadPhase* bp;
+        const b2Body* self;
+        bool found = false;
+        bool QueryCallback(int32 id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+            const b2Body* o = proxy->fixture->GetBody();
+            if (o != self && o->GetType() == b2_dynamicBody && !proxy->fixture->IsSensor()) {
+                found = true;
+                return false;
+            }
+            return true;
+        }
+    } cb{&w->GetContactManager().m_broadPhase, body};
+    w->GetContactManager().m_broadPhase.Query(&cb, box);
+    return cb.found;
+}
+
 b2Transform b2xf(const Transform2D& g) { return b2Transform(to_m(g.origin), b2Rot(float(g.rotation()))); }
 
 bool has_exception(const PhysicsBody* a, const PhysicsBody* b) {
@@ -515,7 +555,8 @@ void PhysicsServer::step(double dt) {
             b->velocity = {};
             b->angular_velocity = 0;
         }
-        if (moved && !teleport && t == b2_kinematicBody) {
+        // Sweeping costs two broadphase moves: only worth it when a simulated body is near.
+        if (moved && !teleport && t == b2_kinematicBody && dynamic_near(world_.get(), b->body, b2Vec2(float(b->step_x), float(b->step_y)))) {
             sweeps.push_back({b, p, a});
             b->body->SetTransform(b2Vec2(float(b->step_x), float(b->step_y)), float(b->step_a));
             b->body->SetLinearVelocity(b2Vec2(float(dx / dt), float(dy / dt)));
@@ -871,10 +912,23 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     PhysicsBody* deepest_body = nullptr;
     int deepest_shape = 0, deepest_local = 0;
     float deepest_sep = 0;
+    // One broadphase query over the whole sweep serves the first recovery pass and the cast;
+    // only a body that was pushed out queries again.
+    const b2Vec2 d = to_m(motion);
+    auto swept_box = [&](const b2Transform& t) {
+        b2AABB box = bounds(t);
+        if (d.LengthSquared() > 0) {
+            b2Transform e = t;
+            e.p += d;
+            box = merged(box, bounds(e));
+        }
+        return inflate(box, margin);
+    };
+    query_box(world_.get(), swept_box(xf), cands);
     for (int iter = 0; iter < 4; ++iter) {
         b2Transform at = xf;
         at.p += recover;
-        query_box(world_.get(), inflate(bounds(at), margin), cands);
+        if (iter > 0) query_box(world_.get(), inflate(bounds(at), margin), cands);
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
@@ -909,13 +963,10 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     xf.p += recover;
 
     // 2. Cast along the motion, stopping `margin` short of the first obstacle.
-    b2Vec2 d = to_m(motion);
     float best = 1;
     bool hit = false;
     if (d.LengthSquared() > 0) {
-        b2Transform end = xf;
-        end.p += d;
-        query_box(world_.get(), inflate(merged(bounds(xf), bounds(end)), margin), cands);
+        if (recover.LengthSquared() > 0) query_box(world_.get(), swept_box(xf), cands);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
             auto* tag = tag_of(c.fixture);

@@ -44,12 +44,12 @@ Color CPUParticles2D::ramp_at(double t) const {
     return color_ramp[i].lerp(color_ramp[i + 1], float(t - double(i)));
 }
 
-void CPUParticles2D::enter_tree() {
-    set_process_internal(true);
-    if (!seeded_) {
-        if (seed != 0) rng_.set_seed(uint64_t(seed));
-        seeded_ = true;
-    }
+void CPUParticles2D::enter_tree() { set_process_internal(true); }
+
+void CPUParticles2D::set_seed(int64_t s) {
+    seed = s;
+    if (s != 0) rng_.set_seed(uint64_t(s));
+    seeded_ = true;
 }
 
 void CPUParticles2D::spawn(Particle& p) {
@@ -79,6 +79,7 @@ void CPUParticles2D::spawn(Particle& p) {
 void CPUParticles2D::internal_process(double dt) {
     if (!(dt > 0)) return;
     if (!(lifetime > 0)) lifetime = 1.0;
+    if (!seeded_) set_seed(seed);
     bool any = false;
     for (auto& p : pool_) {
         if (!p.alive) continue;
@@ -161,7 +162,8 @@ MIR_REGISTER_ENGINE(CPUParticles2D, "CPUParticles2D") {
     c.property("color", &CPUParticles2D::color);
     c.property("color_ramp", [](const CPUParticles2D& p) { return colors_to_value(p.color_ramp); },
                [](CPUParticles2D& p, const Value& v) { p.color_ramp = colors_from_value(v); }, Value::Type::Array);
-    c.property("seed", &CPUParticles2D::seed);
+    c.property("seed", &CPUParticles2D::seed, [](CPUParticles2D& p, const Value& v) { p.set_seed(v.as_int()); },
+               Value::Type::Int);
     c.property("texture", &CPUParticles2D::texture_path,
                [](CPUParticles2D& p, const Value& v) { p.set_texture(v.as_string()); }, Value::Type::String);
     c.method("restart", &CPUParticles2D::restart);

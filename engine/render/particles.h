@@ -47,7 +47,7 @@ public:
     double scale_amount_random = 0.0;
     Color color{1, 1, 1, 1};
     std::vector<Color> color_ramp;
-    int64_t seed = 0;
+    int64_t seed = 0;  // read before the first emission; set_seed restarts the sequence at once
 
     int get_amount() const { return amount_; }
     void set_amount(int n);
@@ -57,6 +57,7 @@ public:
     const std::string& texture_path() const { return texture_.path; }
 
     void restart();
+    void set_seed(int64_t s);
     int alive_count() const;
     // The ramp colour at `t` in 0..1 (white without a ramp).
     Color ramp_at(double t) const;

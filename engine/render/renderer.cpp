@@ -163,9 +163,24 @@ void Renderer::draw_frame() {
     backend_->end_frame();
     items_drawn_ = list.size();
     ++frames_drawn_;
+    drawn_tick_ = int64_t(tree->frame());
 }
 
 Image Renderer::capture() { return backend_->read_frame(); }
+
+Image Renderer::capture_screen() {
+    if (tree && (frames_drawn_ == 0 || drawn_tick_ != int64_t(tree->frame()))) draw_frame();
+    return capture();
+}
+
+bool Renderer::screenshot(const std::string& path, std::string* err) {
+    Image img = capture_screen();
+    if (img.empty()) {
+        if (err) *err = "no frame to save";
+        return false;
+    }
+    return img.save_png(path, err);
+}
 
 bool Renderer::save_png(const std::string& path, std::string* err) {
     Image img = capture();

@@ -94,14 +94,21 @@ public:
     uint64_t frames_drawn() const { return frames_drawn_; }
     size_t items_drawn() const { return items_drawn_; }
 
-    // The last drawn frame (a blank frame when nothing was drawn yet).
+    // The last drawn frame, top row first (a blank frame when nothing was drawn yet).
     Image capture();
+    // The screen as it shows now: draws the tree first unless this tick was already drawn
+    // (headless runs draw only on demand). What a game script's "viewport capture" gets.
+    Image capture_screen();
+    // Saves the last drawn frame as PNG; false and `err` when the path cannot be written.
     bool save_png(const std::string& path, std::string* err = nullptr);
+    // capture_screen() saved as PNG (the app's --screenshot FRAME:FILE).
+    bool screenshot(const std::string& path, std::string* err = nullptr);
 
 private:
     std::unique_ptr<RenderBackend> backend_;
     uint64_t frames_drawn_ = 0;
     size_t items_drawn_ = 0;
+    int64_t drawn_tick_ = -1;  // tree frame of the last draw
 };
 
 // Environment settings of the screen: the glow. The first one in the tree is used.

@@ -42,6 +42,7 @@ class BoxContainer : public Container {
     MIR_CLASS(BoxContainer, Container)
 public:
     explicit BoxContainer(bool vertical = false) : vertical_(vertical) {}
+    BoxContainer(std::string name, bool vertical) : Container(std::move(name)), vertical_(vertical) {}
     int separation = -1;  // < 0: the theme's separation
     int alignment = 0;    // 0 begin, 1 centre, 2 end
     bool is_vertical() const { return vertical_; }
@@ -58,17 +59,21 @@ class VBoxContainer : public BoxContainer {
     MIR_CLASS(VBoxContainer, BoxContainer)
 public:
     VBoxContainer() : BoxContainer(true) {}
+    explicit VBoxContainer(std::string name) : BoxContainer(std::move(name), true) {}
 };
 
 class HBoxContainer : public BoxContainer {
     MIR_CLASS(HBoxContainer, BoxContainer)
 public:
     HBoxContainer() : BoxContainer(false) {}
+    explicit HBoxContainer(std::string name) : BoxContainer(std::move(name), false) {}
 };
 
 class CenterContainer : public Container {
     MIR_CLASS(CenterContainer, Container)
 public:
+    CenterContainer() = default;
+    using Container::Container;
     bool use_top_left = false;
     Vector2 get_minimum_size() const override;
     void sort_children() override;
@@ -77,6 +82,8 @@ public:
 class GridContainer : public Container {
     MIR_CLASS(GridContainer, Container)
 public:
+    GridContainer() = default;
+    using Container::Container;
     int columns = 1;
     int hseparation = -1, vseparation = -1;  // < 0: the theme's separation
     Vector2 get_minimum_size() const override;

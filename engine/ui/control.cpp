@@ -68,13 +68,21 @@ Vector2 Control::get_parent_area_size() const {
     return {double(kViewportWidth), double(kViewportHeight)};
 }
 
+// The parent's size is only needed when an anchor is off zero (children of containers and plain
+// rectangles skip it, which keeps a layout pass linear).
+Vector2 Control::anchor_area() const {
+    for (double a : anchor_)
+        if (a != 0) return get_parent_area_size();
+    return {};
+}
+
 Vector2 Control::get_position() const {
-    Vector2 pa = get_parent_area_size();
+    Vector2 pa = anchor_area();
     return {anchor_[0] * pa.x + margin_[0], anchor_[1] * pa.y + margin_[1]};
 }
 
 Vector2 Control::get_raw_size() const {
-    Vector2 pa = get_parent_area_size();
+    Vector2 pa = anchor_area();
     return {(anchor_[2] - anchor_[0]) * pa.x + margin_[2] - margin_[0],
             (anchor_[3] - anchor_[1]) * pa.y + margin_[3] - margin_[1]};
 }
@@ -91,7 +99,7 @@ Vector2 Control::get_combined_minimum_size() const {
 }
 
 void Control::set_rect(const Rect2& r) {
-    Vector2 pa = get_parent_area_size();
+    Vector2 pa = anchor_area();
     margin_[0] = r.position.x - anchor_[0] * pa.x;
     margin_[1] = r.position.y - anchor_[1] * pa.y;
     margin_[2] = r.position.x + r.size.x - anchor_[2] * pa.x;

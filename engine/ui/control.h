@@ -132,6 +132,8 @@ public:
 
     // ---- input ----
     virtual void gui_input(const InputEvent& /*e*/) {}
+    // Called when the control gains or loses the focus, before "focus_entered" / "focus_exited".
+    virtual void focus_changed(bool /*focused*/) {}
     // Consumes the event being delivered (no other control or unhandled_input sees it).
     void accept_event();
 
@@ -148,6 +150,7 @@ public:
 
 private:
     void hook_service();
+    Vector2 anchor_area() const;
     std::array<double, 4> anchor_{0, 0, 0, 0};
     std::array<double, 4> margin_{0, 0, 0, 0};
     Vector2 min_size_{};

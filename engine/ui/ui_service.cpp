@@ -80,8 +80,15 @@ void UiService::set_focus(Control* c) {
     Control* old = focus_owner();
     if (old == c) return;
     focus_ = c ? NodeRef(c) : NodeRef();
-    if (old) old->emit_signal("focus_exited");
-    if (c && focus_owner() == c) c->emit_signal("focus_entered");
+    NodeRef old_ref(old), new_ref(c);
+    if (old) {
+        old->focus_changed(false);
+        if (auto* o = old_ref.as<Control>()) o->emit_signal("focus_exited");
+    }
+    if (auto* n = new_ref.as<Control>(); n && focus_owner() == n) {
+        n->focus_changed(true);
+        if (auto* n2 = new_ref.as<Control>()) n2->emit_signal("focus_entered");
+    }
 }
 
 void UiService::set_hover(Control* c) {
@@ -243,6 +250,9 @@ void UiService::key_event(const InputEvent& e) {
     };
     Control* next = nullptr;
     bool moved = false;
+    layout();  // neighbours are found by where things are now
+    f = keep.as<Control>();
+    if (!f) return;
     if (pressed("ui_focus_next")) next = f->find_next_valid_focus(), moved = true;
     else if (pressed("ui_focus_prev")) next = f->find_prev_valid_focus(), moved = true;
     else if (pressed("ui_up")) next = f->find_focus_neighbour(Side::Top), moved = true;

@@ -1,6 +1,8 @@
 #include "game/Global/Global.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <memory>
 
@@ -54,8 +56,10 @@ Dictionary clean_flags(const Dictionary& in) {
     return out;
 }
 
-void restore_int(const Dictionary& d, const char* key, int64_t& field) {
-    if (const Value* v = d.find(key); v && v->is_number()) field = v->as_int();
+// A counter from a save file, kept within the range the run state's operations keep it in.
+void restore_int(const Dictionary& d, const char* key, int64_t& field, int64_t lo = 0,
+                 int64_t hi = std::numeric_limits<int32_t>::max()) {
+    if (const Value* v = d.find(key); v && v->is_number()) field = std::clamp(v->as_int(), lo, hi);
 }
 
 void restore_bool(const Dictionary& d, const char* key, bool& field) {
@@ -350,7 +354,10 @@ void Global::start_timer() {
             fired->queue_free();  // it fires at most once
         }
     }));
-    if (vie <= 0) t->start(kGameOverDelay);
+    if (vie <= 0)
+        t->start(kGameOverDelay);
+    else
+        t->queue_free();  // never started: it would only linger
 }
 
 void Global::arreter_processus_en_cours() {
@@ -539,7 +546,7 @@ void Global::Charger_la_sauvegarde(const std::string& path) {
 }
 
 void Global::finish_load(const Dictionary& data, bool hidden, const std::string& scene) {
-    restore_int(data, "current_coins", current_coins);
+    restore_int(data, "current_coins", current_coins, 0, kMaxCoins);
     if (Value v = data.get("inventory"); v.is_dict()) inventory = clean_counts(v.as_dict());
     if (Value v = data.get("inventaire_graine"); v.is_dict()) inventaire_graine = clean_counts(v.as_dict());
     restore_int(data, "current_piece", current_piece);
@@ -673,7 +680,10 @@ Array Global::_save_nodes(const Array& nodes) const {
             d.set("group", group);
             auto* n2d = dynamic_cast<Node2D*>(n);
             d.set("position", n2d ? n2d->get_position() : Vector2());
-            d.set("class", n->get_class());
+            // The engine kind the node's script is built on ("KinematicBody2D"), not the script.
+            const ClassInfo* kind = n->class_info();
+            while (kind && kind->script) kind = kind->parent_info();
+            d.set("class", kind ? kind->name : n->get_class());
             d.set("globals", save);
             out.push_back(d);
             break;

@@ -71,7 +71,11 @@ Node* spawn(const Dictionary& record, Node* parent) {
         n2d->set_position(p2d ? p2d->get_global_transform().affine_inverse().xform(global) : global);
     }
     Value id = record.get("id");
-    if (id.is_string() && !id.str_ref().empty()) node->set_meta("id", id);
+    if (id.is_string() && !id.str_ref().empty()) {
+        node->set_meta("id", id);
+        // A name of its own: siblings of one scene would otherwise all be renumbered on add.
+        node->set_name(node->get_name() + "_" + id.str_ref().substr(0, 8));
+    }
 
     Value props = record.get("properties");
     if (props.is_dict()) {

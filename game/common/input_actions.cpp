@@ -13,6 +13,10 @@ const std::vector<std::string>& play_actions() {
 
 void install_project_actions(InputMap& map) {
     for (const auto& a : play_actions()) map.add_action(a);
+    // The pad's two play buttons are part of the input map itself, so they stay bound when a
+    // saved table remaps "action" or "jump" to a single key.
+    map.action_add_event("action", InputEvent::joy_button(JoyButton::Y, true, 0));
+    map.action_add_event("jump", InputEvent::joy_button(JoyButton::A, true, 0));
     map.add_action("null");  // never bound: the far end of one-sided axis queries
     struct Extra {
         const char* action;

@@ -3,8 +3,8 @@
 // headless runner (going on after every line, picking choices from the input's bytes, letting
 // waits run out), which must finish without crashing, within a bounded number of moves.
 //
-// Jump targets: names starting with "A" exist and play this same timeline again, so jumps, loops
-// and restarts are exercised too.
+// Jump targets: every name exists (and plays this same timeline again, so jumps, loops and
+// restarts are exercised) except those starting with "Z", which are missing.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +24,7 @@ public:
 
     mir::DialogVariables& variables() override { return vars; }
     mir::DialogTimelinePtr load_timeline(const std::string& name) override {
-        return !name.empty() && name[0] == 'A' ? self : nullptr;
+        return !name.empty() && name[0] != 'Z' ? self : nullptr;
     }
     void emit_string(const std::string& s) override {
         if (s.empty()) std::abort();  // the loader refuses empty strings
@@ -35,7 +35,7 @@ public:
     void timeline_finished() override { ++finished; }
 };
 
-bool exists(const std::string& name) { return !name.empty() && name[0] == 'A'; }
+bool exists(const std::string& name) { return !name.empty() && name[0] != 'Z'; }
 
 }  // namespace
 

@@ -73,6 +73,8 @@ public:
     double pitch = 1.0, volume = 0.0, resolution = 44100.0;
     bool ReglePitch = false, RegleVolume = false, RegleStartPoint = false, RegleEndPoint = false, RegleHz = false;
     bool start_ramp_running = false;
+    // Reads its actions from the start, for scenes with no panel to switch it on (test levels).
+    bool actif_au_depart = false;
     bool loop_restart_pending = false;
 
     // Knob positions (px on their axis): start and end x, pitch, volume and rate antenna y.

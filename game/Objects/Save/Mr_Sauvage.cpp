@@ -25,6 +25,12 @@ void Mr_Sauvage::ready() {
     hook("AnimatedSprite", "animation_finished", "_on_AnimatedSprite_animation_finished");
 }
 
+void Mr_Sauvage::Dialogue() {
+    talker.dialogue();
+    // The timeline's first line may already show the time.
+    if (Talker::dialog_running(get_tree())) Talker::write_clock(get_tree());
+}
+
 void Mr_Sauvage::process(double) {
     if (Talker::dialog_running(get_tree())) Talker::write_clock(get_tree());
 }

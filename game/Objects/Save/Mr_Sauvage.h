@@ -18,11 +18,13 @@ namespace mir::game {
 class Mr_Sauvage : public KinematicBody2D {
     MIR_CLASS(Mr_Sauvage, KinematicBody2D)
 public:
-    Mr_Sauvage() : talker(*this, "Save", 10) {}
+    // He runs while the game is paused: his dialog pauses it, and the clock and the "charge"
+    // animation go on meanwhile.
+    Mr_Sauvage() : talker(*this, "Save", 10) { set_pause_mode(PauseMode::Process); }
 
     Talker talker;
 
-    void Dialogue() { talker.dialogue(); }
+    void Dialogue();
     void Fin_Dialogue() { talker.fin_dialogue(); }
     void dialog_listener(const std::string& s);
     void envoie_lettre() { talker.envoie_lettre(); }

@@ -1,5 +1,6 @@
 // Every timeline of the game's content loads, and each French timeline has its English twin
-// ("TRAD/ENG/" + name) doing the same to the game: the same strings, jumps and scene changes.
+// ("TRAD/ENG/" + name) doing the same to the game: the same strings, jumps and scene changes; the
+// scenes they change to exist.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/core/paths.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/dialog/timeline.h"
+#include "engine/scene/scene_file.h"
 
 using namespace mir;
 namespace fs = std::filesystem;
@@ -44,6 +46,9 @@ TEST(DialogContent, EveryTimelineLoadsAndHasItsTwin) {
             for (auto& e : list) {
                 if (e.kind == DialogEvent::Kind::Jump) {
                     EXPECT_EQ(e.target.rfind(kEnglishTimelinePrefix, 0) == 0, english) << e.where << " " << e.target;
+                }
+                if (e.kind == DialogEvent::Kind::Scene) {
+                    EXPECT_TRUE(SceneLibrary::get().exists(e.target)) << e.where << ": no scene " << e.target;
                 }
                 check(e.then_events);
                 check(e.else_events);

@@ -99,6 +99,13 @@ TEST(DialogBox, ChoiceRowsAreHitWhereTheyAreDrawn) {
     box.clear();
     EXPECT_FALSE(box.is_visible());
     EXPECT_EQ(box.choice_at(box.choice_rect(0).center()), -1);
+
+    // The fullest box (six lines, ten choices, a speaker tab) stays on screen.
+    std::string endless;
+    for (int i = 0; i < 200; ++i) endless += "mot ";
+    box.show_line({"Tonton", "", endless});
+    box.set_choices(std::vector<std::string>(10, "Choix"));
+    EXPECT_GE(box.box_rect().position.y - DialogBox::kLineHeight - 2, 0.0);
 }
 
 }  // namespace
@@ -150,6 +157,39 @@ TEST(DialogBox, DrawsTabLineChoicesAndMark) {
     EXPECT_GT(changed(with_mark, mark, panel), 10) << "continue mark";
     box.clear();
     EXPECT_EQ(changed(render(box), {0, 0, 640, 360}, bg), 0);
+}
+
+}  // namespace
+
+#include "dialog_fixture.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node2d.h"
+
+namespace {
+
+class DialogBoxFrame : public mir::test::DialogTest {};
+
+// A running dialog added under a moved 2D node is drawn by the tree's renderer in screen space,
+// above the world, while the tree is paused.
+TEST_F(DialogBoxFrame, DrawnInScreenSpaceByTheRenderer) {
+    timeline("Vu", R"({"events": [{"type": "text", "speaker": "Tonton", "text": "On me voit ?"}]})");
+    auto* talker = tree.root()->make_child<Node2D>();
+    talker->set_position({5000, -3000});
+    tree.set_pause(true);
+    DialogNode* d = start("Vu", talker);
+    tree.step(2);
+    d->box()->reveal_all();
+    Renderer& r = tree.service<Renderer>();
+    r.draw_frame();
+    auto list = collect_draw_list(tree);
+    bool listed = false;
+    for (auto& item : list)
+        if (item.item == d->box()) listed = item.layer && item.layer_index == DialogNode::kCanvasLayer;
+    EXPECT_TRUE(listed) << "the box is drawn on the dialog's canvas layer";
+    Image frame = r.capture();
+    Rect2 box = d->box()->box_rect();
+    EXPECT_GT(changed(frame, box, r.clear_color), int(box.size.x * box.size.y) / 2);
+    EXPECT_EQ(changed(frame, {0, 0, 640, box.position.y - 24}, r.clear_color), 0);
 }
 
 }  // namespace

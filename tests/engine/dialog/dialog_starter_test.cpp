@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 #include "engine/os/os.h"
+#include "engine/scene/scene_file.h"
 
 using namespace mir;
 using State = DialogRunner::State;
@@ -84,7 +85,7 @@ TEST_F(DialogStarterTest, ATimelineEndingWithoutQuitUnpausesAndTheKeyStartsIt) {
     OS::get().set_locale("");
 }
 
-// The shipped sample timeline, in both languages, through every branch a player can take.
+// The demo character and its sample timeline, in both languages, through every branch a player can take.
 TEST(DialogSample, PlaysThroughWithTheKeyboard) {
     struct Case {
         const char* lang;
@@ -105,9 +106,12 @@ TEST(DialogSample, PlaysThroughWithTheKeyboard) {
         tree.set_current_scene(std::make_unique<Node>("Demo"));
         auto& dialogs = tree.service<DialogSystem>();
         dialogs.set_variable("Nom_Joueur", "BO");
-        auto* s = tree.current_scene()->make_child<DialogStarter>();
+        std::string err;
+        auto character = SceneLibrary::get().instance("Objects/Demo/Tonton", &err);
+        ASSERT_TRUE(character) << err;
+        auto* s = dynamic_cast<DialogStarter*>(tree.current_scene()->add_child(std::move(character)));
+        ASSERT_NE(s, nullptr);
         s->language = c.lang;
-        s->key = "T";
         Strings heard;
         s->connect(DialogNode::kStringSignal, Callable([&](const Args& a) { heard.push_back(a[0].as_string()); }));
         auto tap = [&](int code) {

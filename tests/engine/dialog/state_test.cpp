@@ -6,6 +6,7 @@
 #include "dialog_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/serialize.h"
+#include "engine/os/os.h"
 
 using namespace mir;
 
@@ -147,6 +148,16 @@ TEST_F(DialogStateTest, SavesOutliveTheProgramInTheStorageFolder) {
     EXPECT_EQ(d.get_variable("Ratio"), Value(0.25));
     d.reset_saves();
     EXPECT_FALSE(std::filesystem::exists(storage() + "/saves.json"));
+
+    // The game keeps them in the user data folder.
+    SceneTree third;
+    DialogSystem& g = third.service<DialogSystem>();
+    g.use_user_storage();
+    const std::string file = OS::get().get_user_data_dir() + "/dialog/saves.json";
+    g.save();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    g.reset_saves();
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(DialogStateTest, CorruptStorageIsKeptAsideWithOneLine) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/area_2d.h"
@@ -17,35 +18,6 @@
 #include "engine/scene/scene_tree.h"
 
 namespace mir::test {
-
-struct PhysicsWorld : ::testing::Test {
-    SceneTree tree;
-    Node2D* scene = nullptr;
-    PhysicsServer* server = nullptr;
-
-    void SetUp() override {
-        scene = static_cast<Node2D*>(tree.set_current_scene(std::make_unique<Node2D>("Level")));
-        server = &tree.service<PhysicsServer>();
-    }
-
-    template <class T>
-    T* body(Vector2 pos, const Shape2D& shape, Node* parent = nullptr, const std::string& name = "") {
-        auto b = std::make_unique<T>();
-        if (!name.empty()) b->set_name(name);
-        b->set_position(pos);
-        auto cs = std::make_unique<CollisionShape2D>();
-        cs->set_name("Shape");
-        cs->set_shape(shape);
-        b->add_child(std::move(cs));
-        return static_cast<T*>((parent ? parent : scene)->add_child(std::move(b)));
-    }
-    StaticBody2D* wall(Vector2 centre, Vector2 extents, double rotation = 0) {
-        auto* s = body<StaticBody2D>(centre, Shape2D::rectangle(extents));
-        s->set_rotation(rotation);
-        return s;
-    }
-    CollisionShape2D* shape_of(Node* n) { return static_cast<CollisionShape2D*>(n->get_node("Shape")); }
-};
 
 // Records the signals of an object in order, as "signal:name_of_first_node_argument".
 struct SignalLog {
@@ -65,6 +37,38 @@ struct SignalLog {
         }
     }
     std::vector<std::string> take() { return std::exchange(lines, {}); }
+};
+
+struct PhysicsWorld : ::testing::Test {
+    SceneTree tree;
+    Node2D* scene = nullptr;
+    PhysicsServer* server = nullptr;
+
+    void SetUp() override {
+        scene = static_cast<Node2D*>(tree.set_current_scene(std::make_unique<Node2D>("Level")));
+        server = &tree.service<PhysicsServer>();
+    }
+    // The level goes while the test's own members (signal logs) still exist: freeing it
+    // reports exits.
+    void TearDown() override { tree.set_current_scene(std::make_unique<Node2D>("Empty")); }
+
+    template <class T>
+    T* body(Vector2 pos, const Shape2D& shape, Node* parent = nullptr, const std::string& name = "") {
+        auto b = std::make_unique<T>();
+        if (!name.empty()) b->set_name(name);
+        b->set_position(pos);
+        auto cs = std::make_unique<CollisionShape2D>();
+        cs->set_name("Shape");
+        cs->set_shape(shape);
+        b->add_child(std::move(cs));
+        return static_cast<T*>((parent ? parent : scene)->add_child(std::move(b)));
+    }
+    StaticBody2D* wall(Vector2 centre, Vector2 extents, double rotation = 0) {
+        auto* s = body<StaticBody2D>(centre, Shape2D::rectangle(extents));
+        s->set_rotation(rotation);
+        return s;
+    }
+    CollisionShape2D* shape_of(Node* n) { return static_cast<CollisionShape2D*>(n->get_node("Shape")); }
 };
 
 }  // namespace mir::test

@@ -6,6 +6,7 @@ namespace mir::test {
 namespace {
 
 struct Rigid : PhysicsWorld {
+    SignalLog log;
     RigidBody2D* free_body(Vector2 pos, const Shape2D& s, const std::string& name = "") {
         auto* r = body<RigidBody2D>(pos, s, nullptr, name);
         r->set_gravity_scale(0);
@@ -75,7 +76,6 @@ TEST_F(Rigid, ContactReportingNamesTheOtherBody) {
     auto* ball = body<RigidBody2D>({0, 50}, Shape2D::circle(8), nullptr, "Ball");
     ball->contact_monitor = true;
     ball->contacts_reported = 4;
-    SignalLog log;
     log.watch(ball, {"body_entered", "body_exited"});
     tree.step(60);
     EXPECT_EQ(log.take(), (std::vector<std::string>{"body_entered:Floor"}));

@@ -27,6 +27,9 @@ TEST(DemoScene, LoadsAndMatchesItsGoldenFrame) {
     ASSERT_TRUE(cam);
     EXPECT_TRUE(cam->is_current());
     EXPECT_GT(tree.view().camera_center.x, 320.0);
+    Node* start = tree.current_scene()->get_node("HUD/Start");
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->call("has_focus").as_bool()) << "the button takes the focus when ready";
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ TEST(Screenshot, SavesTheDrawnFrameAsPngAndReportsAnUnwritablePath) {
     EXPECT_EQ(back.raw(0, 0), 0xff0000ffu);
     EXPECT_NE(back.raw(0, 359), 0xff0000ffu);
 
+    // screenshot() draws on demand: the tree changed since, so the new frame is saved.
+    d->fn = [](Canvas& c) { c.draw_rect({0, 0, 10, 5}, {0, 0, 1, 1}); };
+    tree.step(1);
+    ASSERT_TRUE(r.screenshot(path, &err)) << err;
+    ASSERT_TRUE(back.load_file(path, &err)) << err;
+    EXPECT_EQ(back.raw(0, 0), 0xffff0000u);
+
     for (std::string bad : {std::string("/nonexistent-dir/x/shot.png"), dir}) {
         err.clear();
         EXPECT_FALSE(r.save_png(bad, &err)) << bad;
@@ -174,7 +181,7 @@ TEST(VisibilityNotifier, EntersAndExitsTheScreenAsTheCameraMoves) {
     tree.step(2);
     EXPECT_EQ(seen, (std::vector<std::string>{"in", "out"}));
     EXPECT_FALSE(n->is_on_screen());
-    n->set_rect({-2000, 0, 50, 50});  // a rectangle set from code is seen on the next check
+    n->set_rect({1900, 0, 50, 50});  // a rectangle set from code is seen on the next check
     tree.step(1);
     EXPECT_TRUE(n->is_on_screen());
 }

@@ -2,7 +2,9 @@
 // dialog.
 #include <gtest/gtest.h>
 
+#include "engine/app/app.h"
 #include "engine/dialog/dialog_node.h"
+#include "engine/input/input.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/os/os.h"
 #include "engine/scene/timer.h"
@@ -33,6 +35,22 @@ TEST_F(RunState, StartValues) {
     // Read by name, as the game's scripts and timelines do.
     EXPECT_EQ(global->get("current_style"), Value("vitre"));
     EXPECT_EQ(global->get("has_cahier"), Value(true));
+}
+
+TEST_F(RunState, BootsBeforeTheFirstScene) {
+    reset();
+    tree = std::make_unique<SceneTree>();
+    AppOptions opt;
+    opt.headless = true;
+    opt.scene = "Test/Niveau";
+    opt.lang = "ENG";
+    ASSERT_TRUE(start_tree(*tree, opt));
+    global = game::Global::of(tree.get());
+    ASSERT_NE(global, nullptr);
+    ASSERT_NE(tree->current_scene(), nullptr);
+    EXPECT_LT(global->get_index(), tree->current_scene()->get_index()) << "made before the scene";
+    EXPECT_EQ(global->current_language, "ENG");
+    EXPECT_TRUE(Input::of(*tree).map().has_action("fullscreen"));
 }
 
 TEST_F(RunState, SurvivesSceneChanges) {
@@ -206,7 +224,13 @@ TEST_F(RunState, EachLifeLostAtZeroLeadsToOneMoreGameOver) {
     global->donne_mort();
     step(30);
     global->donne_mort();
-    step(60 * 8);
+    step(60 * 7 - 30);
+    EXPECT_EQ(log.count("global : DIALOGUE"), 1u);
+    // The first dialog pauses the game, and the second timer with it, until the dialog ends.
+    step(60);
+    EXPECT_EQ(log.count("global : DIALOGUE"), 1u);
+    global->dialog_listener("quit");
+    step(31);
     EXPECT_EQ(log.count("global : DIALOGUE"), 2u);
 }
 

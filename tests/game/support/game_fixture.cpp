@@ -46,6 +46,20 @@ const char* const kScreen = R"({"root": {"type": "Node2D", "name": "Ecran", "chi
   {"type": "Test/Player", "name": "Player"}
 ]}})";
 
+// A level with the save point, and a hero with a body shape standing in its zones.
+const char* const kSavePointLevel = R"({"root": {"type": "Node2D", "name": "Usine1", "groups": ["usine"], "children": [
+  {"type": "Node2D", "name": "UI", "children": [
+    {"type": "Node2D", "name": "MenuPause", "children": [{"type": "Node2D", "name": "BoutonPause"}]},
+    {"type": "Node2D", "name": "Manette_direction"},
+    {"type": "Node2D", "name": "Manette_action"},
+    {"type": "Node2D", "name": "CoinCounter"}]},
+  {"instance": "Objects/Save/Mr_Sauvage", "name": "Mr_Sauvage", "properties": {"position": [200, 100]}},
+  {"type": "Test/Player", "name": "Player", "properties": {"position": [210, 100]}, "children": [
+    {"type": "CollisionShape2D", "name": "CollisionShape2D", "properties": {"shape": {"type": "rectangle", "extents": [6, 10]}}}]},
+  {"instance": "Test/Entite", "name": "Robot1", "groups": ["ennemis"], "properties": {"position": [10, 20], "vitesse": 5}},
+  {"instance": "Test/Entite", "name": "Ami", "groups": ["amis"], "properties": {"position": [50, 20]}}
+]}})";
+
 void register_scenes() {
     static bool done = [] {
         auto& lib = SceneLibrary::get();
@@ -54,6 +68,7 @@ void register_scenes() {
         lib.add_virtual("Test/Niveau", kLevel);
         lib.add_virtual("Test/Niveau2", kLevel2);
         lib.add_virtual("Test/Ecran", kScreen);
+        lib.add_virtual("Test/NiveauSauvage", kSavePointLevel);
         return true;
     }();
     (void)done;

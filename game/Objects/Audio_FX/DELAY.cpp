@@ -1,0 +1,38 @@
+#include "game/Objects/Audio_FX/DELAY.h"
+
+#include "game/Objects/Audio_FX/audio_fx_common.h"
+
+namespace mir::game {
+
+using namespace audio_fx;
+
+void DELAY::ready() { connect_handlers(*this); }
+
+void DELAY::process(double) {
+    if (active) pass(*this, "Delay", "Reverb");
+}
+
+void DELAY::_on_body_entered(Node* body) {
+    if (!is_hero(body)) return;
+    active = true;
+    set_players_bus(body, "Master");
+}
+
+void DELAY::_on_body_exited(Node* body) {
+    if (!is_hero(body)) return;
+    active = false;
+    set_players_bus(body, "Master");
+}
+
+void DELAY::_on_area_entered(Node* area) { set_players_bus(area, "Master"); }
+void DELAY::_on_area_exited(Node*) {}
+
+MIR_REGISTER_SCRIPT(DELAY, "Objects/Audio_FX/DELAY") {
+    c.property("active", &DELAY::active);
+    c.method("_on_body_entered", &DELAY::_on_body_entered);
+    c.method("_on_body_exited", &DELAY::_on_body_exited);
+    c.method("_on_area_entered", &DELAY::_on_area_entered);
+    c.method("_on_area_exited", &DELAY::_on_area_exited);
+}
+
+}  // namespace mir::game

@@ -1,0 +1,773 @@
+#include "game/Objects/RadioCassette/RadioCassette.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_effects.h"
+#include "engine/audio/audio_files.h"
+#include "engine/audio/audio_server.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
+#include "engine/input/key_codes.h"
+#include "engine/os/os.h"
+#include "engine/render/text.h"
+#include "engine/scene/canvas_item.h"
+#include "engine/scene/class_db.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+#include "game/Global/Global.h"
+
+namespace mir::game {
+
+namespace {
+
+constexpr int64_t kMaxRecordingFrames = int64_t(RadioCassette::kMaxRecordingSeconds * kAudioMixRate);
+// The new recording is written here first and renamed into place once the kept ones moved up.
+constexpr const char* kPendingFile = "cassette_nouvelle.tmp";
+constexpr double kTouchReach = 10.0;  // px around a knob or button that a finger grabs
+
+bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool ends_with(const std::string& s, const std::string& x) {
+    return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
+}
+
+struct KnobName { const char* node; const char* kind; };
+
+}  // namespace
+
+RadioCassette::RadioCassette() { add_to_group("enregistreur"); }
+
+// ---- helpers --------------------------------------------------------------------------------
+
+AudioStreamPlayer* RadioCassette::player() const { return get_node_as<AudioStreamPlayer>("AudioStreamPlayer"); }
+
+std::shared_ptr<AudioSample> RadioCassette::sample() const {
+    AudioStreamPlayer* p = player();
+    return p ? std::dynamic_pointer_cast<AudioSample>(p->get_stream()) : nullptr;
+}
+
+AudioEffectRecord* RadioCassette::record_effect() const {
+    SceneTree* t = get_tree();
+    if (!t) return nullptr;
+    return t->service<AudioServer>().get_bus_effect_as<AudioEffectRecord>(0, 0);
+}
+
+Timer* RadioCassette::timer(const char* name) {
+    if (auto* t = get_node_as<Timer>(name)) return t;
+    auto* t = make_child<Timer>();
+    t->set_name(name);
+    t->one_shot = true;
+    return t;
+}
+
+Node* RadioCassette::deck(const char* name) const {
+    std::string path = std::string("Boitier/") + name;
+    return get_node_or_null(path);
+}
+
+std::vector<std::string> RadioCassette::list_cassettes() {
+    std::vector<std::string> out;
+    for (const std::string& f : OS::get().list_dir("").files)
+        if (starts_with(f, "cassette") && ends_with(f, ".wav")) out.push_back(f);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void RadioCassette::show(const std::string& anim) {
+    animation_ = anim;
+    if (auto* ap = get_node_or_null("AnimationPlayer"); ap && ap->has_method("play")) {
+        if (ap->call("has_animation", {Value(anim)}).as_bool()) ap->call("play", {Value(anim)});
+    }
+}
+
+void RadioCassette::set_display(const std::string& text) {
+    display_ = text;
+    if (auto* l = dynamic_cast<Label2D*>(deck("Time"))) l->set_text(text);
+}
+
+void RadioCassette::clear_flags() { ReglePitch = RegleVolume = RegleStartPoint = RegleEndPoint = RegleHz = false; }
+
+void RadioCassette::set_flag(bool& flag) {
+    clear_flags();
+    flag = true;
+}
+
+void RadioCassette::set_loop_mode(int mode) {
+    if (auto s = sample()) s->set_loop_mode(AudioSample::LoopMode(mode));
+}
+void RadioCassette::set_loop_begin(double frames) {
+    if (auto s = sample()) s->set_loop_begin(int64_t(frames));
+}
+void RadioCassette::set_loop_end(double frames) {
+    if (auto s = sample()) s->set_loop_end(int64_t(frames));
+}
+
+void RadioCassette::show_reverse(bool pressed) {
+    if (Node* r = deck("Reverse")) {
+        r->set_meta("pressed", Value(pressed));
+        if (auto* c = dynamic_cast<CanvasItem*>(r)) c->self_modulate = pressed ? Color{1, 0.4, 0.4, 1} : Color{1, 1, 1, 1};
+    }
+}
+
+bool RadioCassette::load_into_player(const std::string& name) {
+    OS& os = OS::get();
+    if (name.empty() || !os.file_exists(name)) {
+        print_line("Le fichier audio n'existe pas.");
+        return false;
+    }
+    CassetteRead r = load_cassette_wav(os.user_path(name));
+    if (r.error == CassetteError::Empty) {
+        print_line("Le fichier audio est vide.");
+        return false;
+    }
+    if (!r.sample) {
+        print_line(r.message);
+        return false;
+    }
+    AudioStreamPlayer* p = player();
+    if (!p) return false;
+    p->set_stream(r.sample);
+    p->set_volume_db(-80.0);  // until the next frame's knob update
+    total_audio_length = double(r.sample->frame_count());
+    return true;
+}
+
+void RadioCassette::knobs_to_rest() {
+    start_x = 0;
+    end_x = 90;
+    pitch_y = 23;
+    hz_y = -1;
+    start_seek_normalized = 0;
+    end_normalized = 1;
+    if (AudioStreamPlayer* p = player()) p->set_pitch_scale(1.0);
+    set_loop_begin(0);
+    set_loop_end(total_audio_length);
+}
+
+// Step 3 of play: the start point onto the tape and the counter back to 0.
+void RadioCassette::apply_start_point() {
+    start_x = std::clamp(start_x, 0.0, end_x - 0.01);
+    if (total_audio_length > 0) start_x = std::min(start_x, 89.99);
+    start_seek_normalized = start_x / 90.0;
+    set_loop_begin(start_seek_normalized * total_audio_length);
+    current_start_seconds = start_seek_normalized * total_audio_length / kAudioMixRate;
+    time_elapsed = 0;
+}
+
+void RadioCassette::start_playback_at_start() {
+    AudioStreamPlayer* p = player();
+    if (!p) return;
+    auto s = sample();
+    // The start point is a place on the tape: frames, whatever rate the sample plays at.
+    double rate = s ? double(s->get_mix_rate()) : double(kAudioMixRate);
+    p->play(current_start_seconds * kAudioMixRate / rate);
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void RadioCassette::enter_tree() {
+    // The deck's actions, with keyboard and pad defaults when the project's map has none yet.
+    SceneTree* t = get_tree();
+    if (!t) return;
+    InputMap& map = Input::of(*t).map();
+    struct Default { const char* action; int key; int pad_button; int pad_axis; };
+    static const Default defaults[] = {
+        {"rec", Key::R, -1, -1},           {"play", Key::P, -1, -1},
+        {"loop", Key::L, -1, -1},          {"reverse", Key::V, -1, -1},
+        {"start_point_left", Key::Num1, -1, -1}, {"start_point_right", Key::Num2, -1, -1},
+        {"end_point_left", Key::Num3, -1, -1},   {"end_point_right", Key::Num4, -1, -1},
+        {"pitch_up", Key::I, -1, -1},      {"pitch_down", Key::K, -1, -1},
+        {"resolution_up", Key::U, -1, -1}, {"resolution_down", Key::J, -1, -1},
+        {"volume_up", Key::Y, -1, -1},     {"volume_down", Key::H, -1, -1},
+        {"LB", Key::W, JoyButton::LeftShoulder, -1}, {"RB", Key::X, JoyButton::RightShoulder, -1},
+        {"LT", Key::Q, -1, JoyAxis::TriggerLeft},    {"RT", Key::E, -1, JoyAxis::TriggerRight},
+    };
+    for (const Default& d : defaults) {
+        if (map.has_action(d.action)) continue;
+        map.add_action(d.action);
+        map.action_add_event(d.action, InputEvent::key(d.key, true));
+        if (d.pad_button >= 0) map.action_add_event(d.action, InputEvent::joy_button(d.pad_button, true, -1));
+        if (d.pad_axis >= 0) map.action_add_event(d.action, InputEvent::joy_axis(d.pad_axis, 1.0, -1));
+    }
+}
+
+void RadioCassette::ready() {
+    timer("TimerAffichage")->wait_time = kDisplayTime;
+    timer("Timer_chargement")->wait_time = kLoadDelay;
+    if (auto* ta = get_node_or_null("TimerAffichage"))
+        ta->connect("timeout", Callable(this, "_on_TimerAffichage_timeout"));
+    if (AudioStreamPlayer* p = player()) {
+        p->connect("finished", Callable(this, "_on_AudioStreamPlayer_finished"));
+        // The deck sets loop points on its sample: keep them off a sample other players share.
+        if (auto s = sample()) {
+            auto own = std::make_shared<AudioSample>(*s);
+            p->set_stream(own);
+        }
+    }
+    // Knob rest positions the scene gives.
+    if (auto* v = dynamic_cast<Node2D*>(deck("PicoVolume"))) volume_y = std::clamp(v->get_position().y, kVolMin, kVolMax);
+    if (auto* b3 = dynamic_cast<Node2D*>(deck("bande3"))) bande3_y_ = b3->get_position().y;
+
+    // Start-up: the highest-numbered (oldest kept) recording is the one "play" plays.
+    cassette_files = list_cassettes();
+    last_recorded_file.clear();
+    for (int slot = kSlots - 1; slot >= 0; --slot)
+        if (OS::get().file_exists(slot_name(slot))) {
+            last_recorded_file = slot_name(slot);
+            break;
+        }
+    if (!last_recorded_file.empty()) {
+        knobs_to_rest();
+        if (load_into_player(last_recorded_file)) knobs_to_rest();
+    }
+    show("stop");
+    clear_flags();
+    recording = false;
+    set_loop_mode(AudioSample::LOOP_DISABLED);
+    if (AudioStreamPlayer* p = player()) {
+        p->set_volume_db(0.0);
+        p->set_pitch_scale(1.0);
+    }
+    set_display("PLAY: " + format_float(time_elapsed) + " s");
+    update_nodes();
+    if (actif_au_depart) Radio_Cassette_ON();
+}
+
+void RadioCassette::process(double) {
+    end_normalized = end_x / 90.0;
+    AudioStreamPlayer* p = player();
+    if (!arret_en_cours && !start_ramp_running) {
+        pitch = pitch_for(pitch_y);
+        if (p) p->set_pitch_scale(pitch);
+    }
+    volume = volume_for(volume_y);
+    if (p) p->set_volume_db(volume);
+    if (RegleStartPoint) {
+        start_seek_normalized = start_x / 90.0;
+        set_loop_begin(start_seek_normalized * total_audio_length);
+    }
+}
+
+void RadioCassette::physics_process(double dt) {
+    // 1. Display.
+    const bool any_flag = ReglePitch || RegleVolume || RegleStartPoint || RegleEndPoint || RegleHz;
+    if (!any_flag && !recording) {
+        set_display("PLAY: " + format_float(time_elapsed) + " s");
+    } else {
+        Timer* ta = timer("TimerAffichage");
+        if (ta->is_stopped()) ta->start();
+        if (ReglePitch) set_display("PITCH : " + format_float(pitch));
+        else if (RegleVolume) set_display("VOL : " + format_float(volume));
+        else if (RegleStartPoint) set_display("START: " + format_float(start_seek_normalized));
+        else if (RegleEndPoint) set_display("END: " + format_float(end_normalized));
+        else if (recording) set_display("REC: " + format_float(time_elapsed) + " s");
+        else if (RegleHz) set_display("HZ: " + format_float(resolution) + " HZ");
+    }
+    // 2. The loop end follows the end point while playing.
+    if (EnLecture) set_loop_end(end_normalized * total_audio_length);
+    // 3. Loop reel at rest without loop.
+    if (!looping) bande3_y_ = -20;
+    // 4. A loop restart resets the counter.
+    if (loop_restart_pending) {
+        loop_restart_pending = false;
+        time_elapsed = 0;
+    }
+    // 5. Counter and reels.
+    if (EnLecture || recording) {
+        time_elapsed += dt;
+        reel_angle_[0] += (reverse ? -60.0 : 60.0) * dt;
+        reel_angle_[1] += 60.0 * dt;
+        if (looping) reel_angle_[2] += (reverse ? 120.0 : -120.0) * dt;
+    }
+    // 6. Actions.
+    if (Radio_Cassette_Actif && timer("Timer_chargement")->is_stopped()) read_actions();
+    update_nodes();
+}
+
+void RadioCassette::update_nodes() {
+    auto set_x = [this](const char* n, double x) {
+        if (auto* k = dynamic_cast<Node2D*>(deck(n))) k->set_position({x, k->get_position().y});
+    };
+    auto set_y = [this](const char* n, double y) {
+        if (auto* k = dynamic_cast<Node2D*>(deck(n))) k->set_position({k->get_position().x, y});
+    };
+    set_x("PicoStartPoint", start_x);
+    set_x("PicoEndPoint", end_x);
+    set_y("PicoPitch", pitch_y);
+    set_y("PicoVolume", volume_y);
+    set_y("AntenneHz", hz_y);
+    set_y("bande3", bande3_y_);
+    const char* reels[3] = {"bande", "bande2", "bande3"};
+    for (int i = 0; i < 3; ++i)
+        if (auto* r = dynamic_cast<Node2D*>(deck(reels[i]))) r->set_rotation_degrees(reel_angle_[i]);
+    if (auto* rec = dynamic_cast<CanvasItem*>(deck("Rec"))) rec->set_visible(recording);
+}
+
+// ---- panel ----------------------------------------------------------------------------------
+
+void RadioCassette::Radio_Cassette_ON() {
+    Timer* t = timer("Timer_chargement");
+    if (t->is_stopped()) t->start();
+    Radio_Cassette_Actif = true;
+}
+
+void RadioCassette::Radio_Cassette_OFF() { Radio_Cassette_Actif = false; }
+
+void RadioCassette::_on_TimerAffichage_timeout() {
+    clear_flags();
+    set_display("PLAY: " + format_float(time_elapsed) + " s");
+    timer("TimerAffichage")->stop();
+}
+
+// ---- record ---------------------------------------------------------------------------------
+
+void RadioCassette::_on_BoutonEnregistrer_pressed() { record(); }
+
+void RadioCassette::_on_BoutonEnregistrer_released() {
+    if (recording) end_recording();  // a release with nothing recording writes nothing
+}
+
+void RadioCassette::record() {
+    if (recording) return;  // already capturing: a second press would drop the take so far
+    show("rec");
+    recording = true;
+    AudioEffectRecord* fx = record_effect();
+    if (!fx) {
+        print_line("L'effet d'enregistrement n'a pas été trouvé.");
+        return;
+    }
+    fx->set_max_frames(kMaxRecordingFrames);
+    fx->set_recording_active(true);
+}
+
+void RadioCassette::end_recording() {
+    AudioEffectRecord* fx = record_effect();
+    if (!fx || !player()) {
+        print_line("L'effet d'enregistrement n'a pas été trouvé ou audio_stream_player est null.");
+        recording = false;
+        return;
+    }
+    const bool was_capturing = fx->is_recording_active();
+    fx->set_recording_active(false);
+    std::shared_ptr<AudioSample> take = was_capturing ? fx->get_recording() : nullptr;
+    if (!take || take->frame_count() == 0) {
+        print_line("Aucune donnée d'enregistrement disponible.");
+        recording = false;
+        return;
+    }
+    OS& os = OS::get();
+    // Written whole before anything moves, so a failed write keeps every recording.
+    const std::vector<uint8_t> bytes = encode_cassette_wav(*take);
+    if (!os.write_file(kPendingFile, bytes.data(), bytes.size())) {
+        print_line("Impossible d'écrire l'enregistrement.");
+        os.delete_file(kPendingFile);
+        recording = false;
+        return;
+    }
+    if (os.file_exists(slot_name(3))) os.delete_file(slot_name(3));
+    for (int slot = kSlots - 2; slot >= 0; --slot)
+        if (os.file_exists(slot_name(slot))) os.rename_file(slot_name(slot), slot_name(slot + 1));
+    int slot = 0;
+    while (os.file_exists(slot_name(slot))) ++slot;
+    const std::string name = slot_name(slot);
+    if (!os.rename_file(kPendingFile, name)) {
+        print_line("Impossible d'écrire l'enregistrement.");
+        recording = false;
+        return;
+    }
+    if (Global* g = Global::of(this)) g->add_item("cassette");
+    last_recorded_file = name;
+    // The display shows the end point for a while.
+    set_flag(RegleEndPoint);
+    end_x = std::clamp(end_x, start_x + 0.1, 90.0);
+    total_audio_length = double(take->frame_count());
+    knobs_to_rest();
+    recording = false;
+}
+
+// ---- play -----------------------------------------------------------------------------------
+
+void RadioCassette::_on_BoutonLecture_pressed() { play(); }
+
+void RadioCassette::play() {
+    if (recording) {
+        show("stop");
+        recording = false;
+        end_recording();
+    }
+    show("play");
+    EnLecture = true;
+    if (last_recorded_file.empty() || !load_into_player(last_recorded_file)) return;
+    apply_start_point();
+    set_loop_mode(looping ? AudioSample::LOOP_FORWARD : AudioSample::LOOP_DISABLED);
+    end_x = std::clamp(end_x, start_x + 0.1, 90.0);
+    end_normalized = end_x / 90.0;
+    if (total_audio_length > 0) set_loop_end(end_normalized * total_audio_length);
+    start_playback_at_start();
+    if (looping && DebutDeBande) {
+        set_loop_mode(AudioSample::LOOP_FORWARD);
+        DebutDeBande = false;
+        start_ramp();
+    }
+}
+
+void RadioCassette::select_previous() {
+    if (cassette_files.empty()) {
+        cassette_files = list_cassettes();
+        return;
+    }
+    const int64_t n = int64_t(cassette_files.size());
+    cassette_index = cassette_index <= 0 ? n - 1 : std::min(cassette_index - 1, n - 1);
+    play_chosen(cassette_files[size_t(cassette_index)]);
+}
+
+void RadioCassette::select_next() {
+    if (cassette_files.empty()) return;
+    const int64_t n = int64_t(cassette_files.size());
+    cassette_index = cassette_index + 1 >= n || cassette_index < 0 ? 0 : cassette_index + 1;
+    play_chosen(cassette_files[size_t(cassette_index)]);
+}
+
+void RadioCassette::cassette_button(int slot) {
+    // The button's own slot becomes the selection, so the run state shows what plays.
+    cassette_index = slot;
+    play_chosen(slot_name(slot));
+}
+
+void RadioCassette::play_chosen(const std::string& name) {
+    if (recording) {
+        show("stop");
+        recording = false;
+        end_recording();
+    }
+    show("play");
+    EnLecture = true;
+    reverse = false;
+    show_reverse(false);
+    if (!load_into_player(name)) return;
+    set_loop_mode(looping ? AudioSample::LOOP_FORWARD : AudioSample::LOOP_DISABLED);
+    end_x = std::clamp(end_x, start_x + 0.1, 90.0);
+    end_normalized = end_x / 90.0;
+    set_loop_end(end_normalized * total_audio_length);
+    start_playback_at_start();
+    if (looping && DebutDeBande) {
+        set_loop_mode(AudioSample::LOOP_FORWARD);
+        DebutDeBande = false;
+        start_ramp();
+    }
+    if (Global* g = Global::of(this)) g->selected_K7 = cassette_index;
+    if (SceneTree* t = get_tree())
+        for (Node* m : t->get_nodes_in_group("MenuK7"))
+            if (m->has_method("update_cassette_visibility")) m->call("update_cassette_visibility");
+}
+
+// ---- loop, reverse --------------------------------------------------------------------------
+
+void RadioCassette::_on_Boucle_pressed() { toggle_loop(); }
+
+void RadioCassette::toggle_loop() {
+    looping = !looping;
+    if (looping) {
+        bande3_y_ += 10;
+        loop_restart_pending = true;
+        set_loop_mode(AudioSample::LOOP_FORWARD);
+        apply_start_point();
+        set_loop_end(total_audio_length);
+    } else {
+        set_loop_mode(AudioSample::LOOP_DISABLED);
+        bande3_y_ = -20;
+    }
+}
+
+void RadioCassette::toggle_reverse() {
+    if (!reverse) {
+        set_loop_mode(AudioSample::LOOP_BACKWARD);
+        reverse = true;
+    } else {
+        set_loop_mode(AudioSample::LOOP_FORWARD);
+        reverse = false;
+    }
+    show_reverse(reverse);
+}
+
+void RadioCassette::_on_Reverse_toggled(bool) { toggle_reverse(); }
+void RadioCassette::_on_ReverseMomentane_pressed() { set_loop_mode(AudioSample::LOOP_BACKWARD); }
+void RadioCassette::_on_ReverseMomentane_released() { set_loop_mode(AudioSample::LOOP_FORWARD); }
+
+// ---- ramps ----------------------------------------------------------------------------------
+
+void RadioCassette::start_ramp() {
+    if (arret_en_cours) return;
+    start_ramp_running = true;
+    start_ramp_step(1);
+}
+
+// 0.75, 0.80 ... 1.00, one step every 0.1 s: counted in whole steps so 1.0 is reached exactly.
+void RadioCassette::start_ramp_step(int k) {
+    if (AudioStreamPlayer* p = player()) p->set_pitch_scale(0.7 + 0.05 * k);
+    wait_seconds(kRampStep, [this, k] {
+        if (k < 6) start_ramp_step(k + 1);
+        else start_ramp_running = false;
+    }, runs_while_paused());
+}
+
+void RadioCassette::_on_Stop_pressed() { stop(); }
+
+void RadioCassette::stop() {
+    show("stop");
+    if (recording) {
+        recording = false;
+        end_recording();
+    }
+    arret_en_cours = true;
+    AudioStreamPlayer* p = player();
+    stop_ramp_step(p ? p->get_pitch_scale() : 1.0);
+}
+
+void RadioCassette::stop_ramp_step(double p) {
+    p -= 0.7;
+    if (p <= 0.02) {
+        looping = false;
+        p = 0.01;
+    }
+    if (AudioStreamPlayer* pl = player()) pl->set_pitch_scale(p);
+    wait_seconds(kRampStep, [this, p] {
+        if (p > 0.01) stop_ramp_step(p);
+        else stop_ramp_end();
+    }, runs_while_paused());
+}
+
+void RadioCassette::stop_ramp_end() {
+    set_loop_mode(AudioSample::LOOP_DISABLED);
+    EnLecture = false;
+    if (AudioStreamPlayer* p = player()) p->stop();
+    DebutDeBande = true;
+    arret_en_cours = false;
+}
+
+void RadioCassette::_on_AudioStreamPlayer_finished() {
+    loop_restart_pending = true;
+    if (looping) {
+        if (AudioStreamPlayer* p = player()) p->play(0.0);
+    } else {
+        EnLecture = false;
+        show("stop");
+    }
+}
+
+// ---- keys -----------------------------------------------------------------------------------
+
+void RadioCassette::read_actions() {
+    SceneTree* t = get_tree();
+    if (!t) return;
+    Input& in = Input::of(*t);
+    auto held = [&](const char* a) { return in.is_action_pressed(a); };
+    auto just = [&](const char* a) { return in.is_action_just_pressed(a); };
+    const double f = acceleration_factor;
+
+    if (just("LT")) select_previous();
+    else if (just("RT")) select_next();
+    if (held("LB")) acceleration_factor += 0.3;
+    if (held("RB")) acceleration_factor = acceleration_factor > 1.3 ? acceleration_factor - 0.3 : 1.0;
+    if (just("rec")) record();
+    if (just("play")) play();
+    if (just("loop")) toggle_loop();
+    if (just("reverse")) toggle_reverse();
+
+    const bool sl = held("start_point_left"), sr = held("start_point_right");
+    if (sl || sr) {
+        set_flag(RegleStartPoint);
+        start_x += sl ? -0.1 * f : 0.1 * f;
+        start_x = std::max(0.0, std::min(start_x, end_x - 0.1));
+        start_seek_normalized = start_x / 90.0;
+        set_loop_begin(start_seek_normalized * total_audio_length);
+    }
+    const bool el = held("end_point_left"), er = held("end_point_right");
+    if (el || er) {
+        set_flag(RegleEndPoint);
+        end_x += el ? -0.1 * f : 0.1 * f;
+        end_x = std::min(90.0, std::max(end_x, start_x + 0.1));
+        end_normalized = end_x / 90.0;
+        set_loop_end(end_normalized * total_audio_length);
+    }
+    const bool pu = held("pitch_up"), pd = held("pitch_down");
+    if (pu || pd) {
+        set_flag(ReglePitch);
+        pitch_y = std::clamp(pitch_y + (pu ? -0.1 * f : 0.1 * f), kPitchMinAngle, kPitchMaxAngle);
+    }
+    const bool ru = held("resolution_up"), rd = held("resolution_down");
+    if (ru || rd) {
+        set_flag(RegleHz);
+        hz_y = std::clamp(hz_y + (ru ? -0.1 * f : 0.1 * f), -35.0, 5.0);
+        resolution = rate_for_keys(hz_y);
+        if (auto s = sample()) s->set_mix_rate(int(std::lround(resolution)));
+    }
+    const bool vu = held("volume_up"), vd = held("volume_down");
+    if (vu || vd) {
+        set_flag(RegleVolume);
+        volume_y = std::clamp(volume_y + (vu ? -0.1 : 0.1), kVolMin, kVolMax);
+    }
+    // The antennas follow their knob while it is being set; the volume antenna first.
+    if (auto* a = dynamic_cast<Node2D*>(deck("Antenne")); a && RegleVolume) a->set_rotation_degrees(antenna_degrees(volume_y));
+    else if (auto* a2 = dynamic_cast<Node2D*>(deck("Antenne2")); a2 && ReglePitch)
+        a2->set_rotation_degrees(antenna_degrees(pitch_y));
+}
+
+// ---- touch ----------------------------------------------------------------------------------
+
+void RadioCassette::drag_pitch(double dy) {
+    pitch_y = std::clamp(pitch_y + dy, kPitchMinAngle, kPitchMaxAngle);
+    set_flag(ReglePitch);
+    if (auto* a = dynamic_cast<Node2D*>(deck("Antenne2"))) a->set_rotation_degrees(antenna_degrees(pitch_y));
+}
+
+void RadioCassette::drag_volume(double dy) {
+    volume_y = std::clamp(volume_y + dy, kVolMin, kVolMax);
+    set_flag(RegleVolume);
+    if (auto* a = dynamic_cast<Node2D*>(deck("Antenne"))) a->set_rotation_degrees(antenna_degrees(volume_y));
+}
+
+void RadioCassette::drag_start(double dx) {
+    time_elapsed = 0;  // every touch on the start knob resets the counter
+    double x = std::clamp(start_x + dx, 0.0, end_x - 0.01);
+    if (total_audio_length <= 0) return;  // no tape: the knob stays put
+    start_x = std::min(x, 89.99);
+    start_seek_normalized = start_x / 90.0;
+    set_loop_begin(start_seek_normalized * total_audio_length);
+    current_start_seconds = start_seek_normalized * total_audio_length / kAudioMixRate;
+}
+
+void RadioCassette::drag_end(double dx, bool is_drag) {
+    if (!is_drag) {
+        time_elapsed = 0;
+        return;
+    }
+    end_x = std::clamp(end_x + dx, start_x + 0.01, 90.0);
+    end_normalized = end_x / 90.0;
+    if (total_audio_length > 0) set_loop_end(end_normalized * total_audio_length);
+}
+
+void RadioCassette::drag_rate(double dy) {
+    hz_y = std::clamp(hz_y + dy, 0.0, 35.0);
+    set_flag(RegleHz);
+    resolution = rate_for_touch(hz_y);
+    if (auto s = sample()) s->set_mix_rate(int(std::lround(resolution)));
+}
+
+void RadioCassette::release_rate() { RegleHz = false; }
+
+namespace {
+// Where a deck node is on the screen: its global position, through the camera unless it sits
+// in a canvas layer.
+Vector2 screen_position(const Node2D* n) {
+    for (const Node* p = n; p; p = p->get_parent())
+        if (p->is_class("CanvasLayer")) return n->get_global_position();
+    SceneTree* t = n->get_tree();
+    return t ? t->view().canvas_transform.xform(n->get_global_position()) : n->get_global_position();
+}
+}  // namespace
+
+bool RadioCassette::press_button_at(Vector2 p) {
+    std::vector<Node*> buttons;
+    if (Node* row = deck("Boutons")) buttons = row->get_children();
+    if (Node* r = deck("Reverse")) buttons.push_back(r);
+    for (Node* b : buttons) {
+        auto* n = dynamic_cast<Node2D*>(b);
+        if (!n || !n->is_visible_in_tree()) continue;
+        if ((screen_position(n) - p).length() > kTouchReach) continue;
+        const std::string& name = b->get_name();
+        if (name == "Reverse") toggle_reverse();
+        else call("_on_" + name + "_pressed");
+        if (name == "BoutonEnregistrer" || name == "ReverseMomentane") touch_knob_ = name;
+        return true;
+    }
+    return false;
+}
+
+void RadioCassette::input(const InputEvent& e) {
+    if (!is_visible_in_tree()) return;
+    // A mouse acts as finger 0, so the deck works with a pointer too.
+    const bool mouse = e.kind == InputEvent::Kind::MouseButton || e.kind == InputEvent::Kind::MouseMotion;
+    const bool touch = e.kind == InputEvent::Kind::Touch || (e.kind == InputEvent::Kind::MouseButton && e.code == 1);
+    const int finger = mouse ? 0 : e.device;
+    if (touch && e.pressed) {
+        if (e.kind == InputEvent::Kind::MouseButton) mouse_down_ = true;
+        static const KnobName knobs[] = {{"PicoPitch", "pitch"}, {"PicoVolume", "volume"}, {"PicoStartPoint", "start"},
+                                         {"PicoEndPoint", "end"}, {"AntenneHz", "rate"}};
+        for (const KnobName& k : knobs) {
+            auto* n = dynamic_cast<Node2D*>(deck(k.node));
+            if (!n || (screen_position(n) - e.position).length() > kTouchReach) continue;
+            touch_finger_ = finger;
+            touch_knob_ = k.kind;
+            if (touch_knob_ == "start") drag_start(0);
+            if (touch_knob_ == "end") drag_end(0, false);
+            set_input_as_handled();
+            return;
+        }
+        if (press_button_at(e.position)) {
+            touch_finger_ = finger;
+            set_input_as_handled();
+        }
+        return;
+    }
+    if (touch && !e.pressed) {
+        if (e.kind == InputEvent::Kind::MouseButton) mouse_down_ = false;
+        if (finger != touch_finger_) return;
+        if (touch_knob_ == "rate") release_rate();
+        if (touch_knob_ == "BoutonEnregistrer") _on_BoutonEnregistrer_released();
+        if (touch_knob_ == "ReverseMomentane") _on_ReverseMomentane_released();
+        touch_finger_ = -1;
+        touch_knob_.clear();
+        return;
+    }
+    const bool drag = e.kind == InputEvent::Kind::ScreenDrag || (e.kind == InputEvent::Kind::MouseMotion && mouse_down_);
+    if (!drag || finger != touch_finger_) return;
+    if (touch_knob_ == "pitch") drag_pitch(e.relative.y);
+    else if (touch_knob_ == "volume") drag_volume(e.relative.y);
+    else if (touch_knob_ == "start") drag_start(e.relative.x);
+    else if (touch_knob_ == "end") drag_end(e.relative.x, true);
+    else if (touch_knob_ == "rate") drag_rate(e.relative.y);
+    else return;
+    set_input_as_handled();
+}
+
+MIR_REGISTER_SCRIPT(RadioCassette, "Objects/RadioCassette/RadioCassette") {
+    c.property("recording", &RadioCassette::recording);
+    c.property("EnLecture", &RadioCassette::EnLecture);
+    c.property("looping", &RadioCassette::looping);
+    c.property("reverse", &RadioCassette::reverse);
+    c.property("arret_en_cours", &RadioCassette::arret_en_cours);
+    c.property("DebutDeBande", &RadioCassette::DebutDeBande);
+    c.property("Radio_Cassette_Actif", &RadioCassette::Radio_Cassette_Actif);
+    c.property("acceleration_factor", &RadioCassette::acceleration_factor);
+    c.property("time_elapsed", &RadioCassette::time_elapsed);
+    c.property("total_audio_length", &RadioCassette::total_audio_length);
+    c.property("last_recorded_file", &RadioCassette::last_recorded_file);
+    c.property("cassette_index", &RadioCassette::cassette_index);
+    c.property("pitch", &RadioCassette::pitch);
+    c.property("volume", &RadioCassette::volume);
+    c.property("resolution", &RadioCassette::resolution);
+    c.property("actif_au_depart", &RadioCassette::actif_au_depart).exported();
+    c.method("Radio_Cassette_ON", &RadioCassette::Radio_Cassette_ON);
+    c.method("Radio_Cassette_OFF", &RadioCassette::Radio_Cassette_OFF);
+    c.method("_on_BoutonEnregistrer_pressed", &RadioCassette::_on_BoutonEnregistrer_pressed);
+    c.method("_on_BoutonEnregistrer_released", &RadioCassette::_on_BoutonEnregistrer_released);
+    c.method("_on_BoutonLecture_pressed", &RadioCassette::_on_BoutonLecture_pressed);
+    c.method("_on_Stop_pressed", &RadioCassette::_on_Stop_pressed);
+    c.method("_on_Boucle_pressed", &RadioCassette::_on_Boucle_pressed);
+    c.method("_on_Reverse_toggled", &RadioCassette::_on_Reverse_toggled);
+    c.method("_on_ReverseMomentane_pressed", &RadioCassette::_on_ReverseMomentane_pressed);
+    c.method("_on_ReverseMomentane_released", &RadioCassette::_on_ReverseMomentane_released);
+    c.method("_on_BoutonCassette1_pressed", &RadioCassette::_on_BoutonCassette1_pressed);
+    c.method("_on_BoutonCassette2_pressed", &RadioCassette::_on_BoutonCassette2_pressed);
+    c.method("_on_BoutonCassette3_pressed", &RadioCassette::_on_BoutonCassette3_pressed);
+    c.method("_on_BoutonCassette4_pressed", &RadioCassette::_on_BoutonCassette4_pressed);
+    c.method("_on_Precedent_pressed", &RadioCassette::_on_Precedent_pressed);
+    c.method("_on_Suivant_pressed", &RadioCassette::_on_Suivant_pressed);
+    c.method("_on_AudioStreamPlayer_finished", &RadioCassette::_on_AudioStreamPlayer_finished);
+    c.method("_on_TimerAffichage_timeout", &RadioCassette::_on_TimerAffichage_timeout);
+}
+
+}  // namespace mir::game

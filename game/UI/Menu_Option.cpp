@@ -1,0 +1,114 @@
+#include "game/UI/Menu_Option.h"
+
+#include <algorithm>
+
+#include "engine/dialog/dialog_node.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/scene/scene_tree.h"
+#include "game/Global/Global.h"
+#include "game/UI/menu_common.h"
+
+namespace mir::game {
+
+namespace {
+const char* const kIcons[] = {"IconeManetteVitre", "IconeManetteConsole", "IconeManetteInvisible"};
+}
+
+void Menu_Option::ready() {
+    menu::setup_load_timer(this, [this] { _on_Load_timeout(); });
+    menu::on_button(this, "Style1", "button_down", [this] { choose_style("vitre"); });
+    menu::on_button(this, "Style2", "button_down", [this] { choose_style("console"); });
+    menu::on_button(this, "Style3", "button_down", [this] { choose_style("invisible"); });
+    menu::on_button(this, "Tuto", "button_down", [this] { _on_Tuto_button_down(); });
+    menu::on_button(this, "Quit", "button_down", [this] { leave(lieu::menuplay); });
+    menu::on_button(this, "Button_Tele_On", "pressed", [this] { leave(lieu::menu); });
+
+    menu::focus(this, "Rien");
+    menu::open_wipe(this);
+    Global* g = Global::of(this);
+    std::string style = g ? g->get_controller_style() : "";
+    if (style == "console") {
+        menu::set_node_shown(this, "IconeManetteConsole", true);
+        menu::set_node_shown(this, "IconeManetteVitre", false);
+    } else if (style == "vitre") {
+        menu::set_node_shown(this, "IconeManetteVitre", true);
+        menu::set_node_shown(this, "IconeManetteConsole", false);
+    }
+}
+
+void Menu_Option::show_icon(const std::string& which) {
+    for (const char* icon : kIcons) menu::set_node_shown(this, icon, which == icon);
+}
+
+void Menu_Option::choose_style(const std::string& style) {
+    if (Global* g = Global::of(this)) g->set_controller_style(style);
+    if (style == "vitre") show_icon("IconeManetteVitre");
+    if (style == "console") show_icon("IconeManetteConsole");
+    if (style == "invisible") show_icon("IconeManetteInvisible");
+}
+
+void Menu_Option::leave(lieu to) {
+    destination = to;
+    menu::play_sound(this, "AudioClick");
+    menu::close_wipe(this);
+    menu::start_load(this);
+}
+
+void Menu_Option::_on_Load_timeout() {
+    switch (destination) {
+        case lieu::quit:
+            get_tree()->quit(0);
+            break;
+        case lieu::menuplay:
+            get_tree()->change_scene(kPlayMenu);
+            break;
+        case lieu::menu:
+            get_tree()->change_scene(kTitleMenu);
+            break;
+        case lieu::usine:
+        case lieu::nature:
+            break;
+    }
+}
+
+void Menu_Option::_on_Tuto_button_down() {
+    menu::play_sound(this, "AudioClick");
+    menu::close_wipe(this);
+    // The French tutorial in every language on this screen.
+    auto dialog = get_tree()->service<DialogSystem>().start(kTutorial);
+    dialog->connect(DialogNode::kStringSignal, Callable(this, "dialog_listener"));
+    add_child(std::move(dialog));
+}
+
+void Menu_Option::dialog_listener(const std::string& s) {
+    Global* g = Global::of(this);
+    if (s == "quit") {
+        menu::focus(this, "Rien");
+        menu::open_wipe(this);
+        DialogSystem& d = get_tree()->service<DialogSystem>();
+        d.change_timeline(DialogSystem::kIdleTimeline);
+        d.set_variable("Mecanique/DialogueEnCours", "0");
+        get_tree()->set_pause(false);
+    } else if (s == "style_vitre") {
+        if (g) g->set_controller_style("vitre");
+    } else if (s == "style_console") {
+        if (g) g->set_controller_style("console");
+    }
+}
+
+MIR_REGISTER_SCRIPT(Menu_Option, "UI/Menu_Option") {
+    c.property(
+        "destination", [](const Menu_Option& m) { return Value(int64_t(m.destination)); },
+        [](Menu_Option& m, const Value& v) { m.destination = Menu_Option::lieu(std::clamp<int64_t>(v.as_int(), 0, 4)); },
+        Value::Type::Int);
+    c.method_raw("leave", [](Menu_Option& m, const Args& a) {
+        if (!a.empty()) m.leave(Menu_Option::lieu(std::clamp<int64_t>(a[0].as_int(), 0, 4)));
+        return Value();
+    });
+    c.method("_on_Load_timeout", &Menu_Option::_on_Load_timeout);
+    c.method("choose_style", &Menu_Option::choose_style);
+    c.method("_on_Tuto_button_down", &Menu_Option::_on_Tuto_button_down);
+    c.method("dialog_listener", &Menu_Option::dialog_listener);
+}
+
+}  // namespace mir::game

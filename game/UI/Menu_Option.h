@@ -1,0 +1,36 @@
+// The option menu for phones (scene "UI/Menu_Option"): the on-screen pad's style (`Style1`
+// "vitre", `Style2` "console", `Style3` "invisible", each showing its icon), the tutorial, back
+// to the play menu (`Quit`) or to the title (`Button_Tele_On`). Leaving dispatches when "Load"
+// ends: `quit` quits, `menuplay` -> play menu, `menu` -> title menu.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/control.h"
+
+namespace mir::game {
+
+class Menu_Option : public Control {
+    MIR_CLASS(Menu_Option, Control)
+public:
+    enum class lieu { quit, usine, nature, menuplay, menu };
+    static constexpr const char* kPlayMenu = "UI/Menu_Play";
+    static constexpr const char* kTitleMenu = "UI/Menu";
+    static constexpr const char* kTutorial = "Tonton_Tuto";
+
+    lieu destination = lieu::menuplay;
+
+    void leave(lieu to);
+    void _on_Load_timeout();
+    // Sets the controller style and shows only that style's icon.
+    void choose_style(const std::string& style);
+    void _on_Tuto_button_down();
+    void dialog_listener(const std::string& s);
+
+    void ready() override;
+
+private:
+    void show_icon(const std::string& which);
+};
+
+}  // namespace mir::game

@@ -1,0 +1,91 @@
+#include "game/World/intro/Animation_intro.h"
+
+#include <algorithm>
+
+#include "engine/anim/animation_player.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/input/input.h"
+#include "engine/scene/node2d.h"
+#include "engine/scene/scene_tree.h"
+#include "game/Global/Global.h"
+#include "game/UI/menu_common.h"
+
+namespace mir::game {
+
+void Animation_intro::ready() {
+    menu::setup_load_timer(this, [this] { _on_Load_timeout(); });
+    menu::on_button(this, "TouchScreenButton", "released", [this] { skip(); });
+    menu::play_animation(this, "AnimationPlayer", "intro");
+    menu::play_animation(this, "Mirdolan1", "ferme");
+    menu::open_wipe(this);
+    if (menu::language_of(this) != "FR")
+        for (size_t i = 0; i < textes_eng.size(); ++i)
+            menu::set_caption(this, "Texte" + std::to_string(i), textes_eng[i].as_string());
+}
+
+void Animation_intro::physics_process(double) {
+    auto turn = [this](const char* path, double degrees) {
+        if (auto* n = get_node_as<Node2D>(path)) n->set_rotation_degrees(n->get_rotation_degrees() + degrees);
+    };
+    turn("Engrenage4", kGearSlow);
+    turn("Engrenage5", kGearFast);
+    turn("Engrenage6", kGearFast);
+    Input& in = Input::of(*get_tree());
+    if (in.is_action_just_pressed("pause") || in.is_action_just_pressed("jump")) skip();
+}
+
+void Animation_intro::skip() {
+    if (auto* p = get_node_as<AnimationPlayer>("AnimationPlayer")) p->stop(false);
+    transition();
+}
+
+void Animation_intro::new_game_reset() {
+    if (Global* g = Global::of(this)) {
+        for (const char* w : {"usine2", "usine3", "usine4"}) g->block_world(w);
+        g->set_radiocassette(false);
+        g->set_crayon(false);
+        g->current_coins = 3;
+        g->vie = 3;
+    }
+    DialogSystem& d = get_tree()->service<DialogSystem>();
+    d.reset_saves();
+    d.clear_variables();
+    destination = lieu::usine;
+    menu::close_wipe(this);
+    menu::start_load(this);
+}
+
+void Animation_intro::transition() { new_game_reset(); }
+
+void Animation_intro::_on_Load_timeout() {
+    switch (destination) {
+        case lieu::quit:
+            get_tree()->quit(0);
+            break;
+        case lieu::usine:
+            menu::delete_save_file();
+            get_tree()->change_scene(menu::kWorldMap);
+            break;
+        case lieu::options:
+            get_tree()->change_scene(kOptionMenu);
+            break;
+        case lieu::nature:
+            break;
+    }
+}
+
+MIR_REGISTER_SCRIPT(Animation_intro, "World/intro/Animation_intro") {
+    c.property(
+        "destination", [](const Animation_intro& m) { return Value(int64_t(m.destination)); },
+        [](Animation_intro& m, const Value& v) {
+            m.destination = Animation_intro::lieu(std::clamp<int64_t>(v.as_int(), 0, 3));
+        },
+        Value::Type::Int);
+    c.property("save_path", &Animation_intro::save_path);
+    c.property("textes_eng", &Animation_intro::textes_eng).exported();
+    c.method("transition", &Animation_intro::transition);
+    c.method("_on_Load_timeout", &Animation_intro::_on_Load_timeout);
+    c.method("_on_TouchScreenButton_released", &Animation_intro::_on_TouchScreenButton_released);
+}
+
+}  // namespace mir::game

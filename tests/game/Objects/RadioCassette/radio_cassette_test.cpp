@@ -1,0 +1,390 @@
+// The tape sampler: recordings and their rotation, start-up, playback, selection, the ramps, the
+// knob formulas, keys, and bad cassette files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_files.h"
+#include "engine/audio/audio_server.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/input/input.h"
+#include "engine/os/os.h"
+#include "engine/scene/scene_file.h"
+#include "game/Objects/RadioCassette/RadioCassette.h"
+#include "game/support/game_fixture.h"
+
+namespace mir {
+namespace {
+
+using game::RadioCassette;
+
+// `frames` stereo frames whose left sample is `tag` and right sample the frame index (mod 2^15).
+std::shared_ptr<AudioSample> tagged(int frames, int16_t tag) {
+    std::vector<int16_t> s(size_t(frames) * 2);
+    for (int i = 0; i < frames; ++i) {
+        s[size_t(2 * i)] = tag;
+        s[size_t(2 * i + 1)] = int16_t(i % 32768);
+    }
+    return AudioSample::from_frames(std::move(s));
+}
+
+std::shared_ptr<AudioSample> sine(int frames, double hz = 440, double amp = 0.4) {
+    std::vector<int16_t> s(size_t(frames) * 2);
+    for (int i = 0; i < frames; ++i)
+        s[size_t(2 * i)] = s[size_t(2 * i + 1)] = int16_t(std::lrint(std::sin(2 * M_PI * hz * i / 44100.0) * amp * 32767));
+    return AudioSample::from_frames(std::move(s));
+}
+
+class RadioCassetteTest : public test::GameTest {
+protected:
+    // Writes slot files with their slot number as tag, then builds the deck from its scene.
+    RadioCassette* make_deck(std::vector<int> slots = {}, int frames = 100) {
+        for (int s : slots) EXPECT_TRUE(write_cassette_wav(OS::get().user_path(RadioCassette::slot_name(s)), *tagged(frames, int16_t(s + 1))));
+        std::string err;
+        auto node = SceneLibrary::get().instance("Objects/RadioCassette/RadioCassette", &err);
+        EXPECT_NE(node, nullptr) << err;
+        deck = dynamic_cast<RadioCassette*>(tree->root()->add_child(std::move(node)));
+        return deck;
+    }
+    // A music source on "Master".
+    AudioStreamPlayer* music(std::shared_ptr<AudioSample> s) {
+        auto* p = tree->root()->make_child<AudioStreamPlayer>();
+        p->set_stream(std::move(s));
+        p->play();
+        return p;
+    }
+    int16_t tag_of(const std::string& name) {
+        auto s = read_cassette_wav(OS::get().user_path(name));
+        if (!s) return -1;
+        float l, r;
+        s->frame_at(0, l, r);
+        return int16_t(std::lrint(l * 32768));
+    }
+    int64_t cassettes() { return global->get_item_count("cassette"); }
+    void press(const std::string& a) { Input::of(*tree).action_press(a); }
+    void release(const std::string& a) { Input::of(*tree).action_release(a); }
+    RadioCassette* deck = nullptr;
+};
+
+TEST_F(RadioCassetteTest, FifthRecordingRotatesTheFilesAndAddsOneCassette) {
+    make_deck({0, 1, 2, 3});
+    music(sine(44100));
+    const int64_t before = cassettes();
+    deck->_on_BoutonEnregistrer_pressed();
+    step(3);
+    deck->_on_BoutonEnregistrer_released();
+    EXPECT_FALSE(deck->recording);
+    EXPECT_EQ(cassettes(), before + 1);
+    EXPECT_EQ(deck->last_recorded_file, "cassette0.wav");
+    EXPECT_EQ(deck->total_audio_length, 3 * kAudioFramesPerTick);
+    // Former 0..2 moved up by one, former 3 is gone; the new one is the mix.
+    EXPECT_EQ(tag_of("cassette1.wav"), 1);
+    EXPECT_EQ(tag_of("cassette2.wav"), 2);
+    EXPECT_EQ(tag_of("cassette3.wav"), 3);
+    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 3 * kAudioFramesPerTick);
+    EXPECT_EQ(RadioCassette::list_cassettes().size(), 4u);
+    EXPECT_FALSE(OS::get().file_exists("cassette4.wav"));
+    EXPECT_TRUE(deck->RegleEndPoint);
+}
+
+TEST_F(RadioCassetteTest, RecordingOfTheHeadlessMixReadsBackBitIdentical) {
+    make_deck();
+    auto tone = sine(44100, 523.25, 0.5);
+    // Started in the same tick as the capture: the tape holds the tone from its first frame.
+    music(tone);
+    deck->record();
+    step(60);
+    deck->_on_BoutonEnregistrer_released();
+    auto back = read_cassette_wav(OS::get().user_path("cassette0.wav"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->frame_count(), 60 * kAudioFramesPerTick);
+    std::vector<uint8_t> want(tone->get_data().begin(), tone->get_data().begin() + 60 * kAudioFramesPerTick * 4);
+    EXPECT_EQ(back->get_data(), want);
+}
+
+TEST_F(RadioCassetteTest, StartUpTakesTheOldestKeptRecordingAndPlayPlaysIt) {
+    make_deck({0, 1}, 44100);
+    EXPECT_EQ(deck->last_recorded_file, "cassette1.wav");
+    EXPECT_EQ(deck->total_audio_length, 44100);
+    EXPECT_EQ(deck->animation(), "stop");
+    deck->play();
+    step(1);
+    EXPECT_TRUE(deck->EnLecture);
+    ASSERT_NE(deck->sample(), nullptr);
+    float l, r;
+    deck->sample()->frame_at(0, l, r);
+    EXPECT_EQ(std::lrint(l * 32768), 2);  // cassette1's tag
+    EXPECT_TRUE(deck->player()->is_playing());
+    // A selection does not change what "play" plays.
+    deck->cassette_button(0);
+    deck->play();
+    deck->sample()->frame_at(0, l, r);
+    EXPECT_EQ(std::lrint(l * 32768), 2);
+}
+
+TEST_F(RadioCassetteTest, NoRecordingAtAll) {
+    make_deck();
+    EXPECT_EQ(deck->last_recorded_file, "");
+    EXPECT_EQ(deck->total_audio_length, 0);
+    deck->play();
+    step(30);
+    EXPECT_TRUE(deck->EnLecture);
+    EXPECT_NEAR(deck->time_elapsed, 0.5, 1e-9);
+    // The display is written before the counter moves on in the same physics frame.
+    EXPECT_EQ(deck->display(), "PLAY: " + format_float(29.0 / 60.0) + " s");
+    deck->select_next();  // nothing
+    EXPECT_EQ(deck->cassette_index, 0);
+}
+
+TEST_F(RadioCassetteTest, BadRecordingFilesKeepThePlayersSample) {
+    make_deck({0}, 50);  // loads cassette0
+    auto kept = deck->sample();
+    ASSERT_NE(kept, nullptr);
+    auto good = encode_cassette_wav(*tagged(10, 5));
+    struct Case { const char* what; std::string bytes; const char* line; };
+    const Case cases[] = {
+        {"empty", "", "Le fichier audio est vide."},
+        {"truncated", std::string(good.begin(), good.end() - 7), "truncated"},
+        {"not a wave", "hello, not audio at all", "not a RIFF WAVE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_user_file("cassette1.wav", c.bytes);
+        deck->last_recorded_file = "cassette1.wav";
+        LogCapture log;
+        deck->play();
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_TRUE(deck->EnLecture);
+        EXPECT_EQ(deck->sample(), kept);
+        EXPECT_EQ(deck->total_audio_length, 50);
+    }
+    OS::get().delete_file("cassette1.wav");
+    LogCapture log;
+    deck->cassette_button(1);
+    EXPECT_TRUE(log.contains("Le fichier audio n'existe pas."));
+    EXPECT_EQ(deck->sample(), kept);
+}
+
+TEST_F(RadioCassetteTest, RecordingFaultsAreMended) {
+    make_deck({0});
+    music(sine(44100));
+    const int64_t before = cassettes();
+    // Zero frames: pressed and released before any mix.
+    {
+        LogCapture log;
+        deck->record();
+        deck->_on_BoutonEnregistrer_released();
+        EXPECT_TRUE(log.contains("Aucune donnée d'enregistrement disponible."));
+    }
+    EXPECT_EQ(cassettes(), before);
+    EXPECT_FALSE(OS::get().file_exists("cassette1.wav"));  // nothing shifted
+    EXPECT_EQ(tag_of("cassette0.wav"), 1);
+    // A release with nothing recording writes nothing (not the last take again).
+    deck->record();
+    step(2);
+    deck->_on_BoutonEnregistrer_released();
+    EXPECT_EQ(cassettes(), before + 1);
+    deck->_on_BoutonEnregistrer_released();
+    EXPECT_EQ(cassettes(), before + 1);
+    // A second "rec" keeps the take going; the capture is capped.
+    deck->record();
+    step(2);
+    deck->record();
+    step(2);
+    auto* fx = tree->service<AudioServer>().get_bus_effect_as<AudioEffectRecord>(0, 0);
+    EXPECT_EQ(fx->captured_frames(), 4 * kAudioFramesPerTick);
+    EXPECT_EQ(fx->get_max_frames(), int64_t(RadioCassette::kMaxRecordingSeconds * 44100));
+    deck->stop();
+    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 4 * kAudioFramesPerTick);
+}
+
+TEST_F(RadioCassetteTest, CassetteButtonsSelectTheirOwnSlot) {
+    make_deck({0, 1, 2});
+    deck->cassette_button(2);
+    EXPECT_EQ(deck->cassette_index, 2);
+    EXPECT_EQ(global->selected_K7, 2);
+    float l, r;
+    deck->sample()->frame_at(0, l, r);
+    EXPECT_EQ(std::lrint(l * 32768), 3);
+    deck->select_next();  // from the button's slot on
+    EXPECT_EQ(deck->cassette_index, 0);
+    EXPECT_EQ(global->selected_K7, 0);
+}
+
+TEST_F(RadioCassetteTest, CassetteButtonWhileRecordingSavesFirst) {
+    make_deck({0, 1});
+    music(sine(44100));
+    deck->record();
+    step(2);
+    deck->cassette_button(1);
+    EXPECT_FALSE(deck->recording);
+    // What plays as cassette1.wav is the recording that was cassette0.wav before the shift.
+    float l, r;
+    deck->sample()->frame_at(0, l, r);
+    EXPECT_EQ(std::lrint(l * 32768), 1);
+    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 2 * kAudioFramesPerTick);
+}
+
+TEST_F(RadioCassetteTest, SelectionListIsBuiltByAPreviousOnAnEmptyList) {
+    make_deck();
+    music(sine(44100));
+    for (int i = 0; i < 2; ++i) {
+        deck->record();
+        step(1);
+        deck->_on_BoutonEnregistrer_released();
+    }
+    deck->select_previous();  // builds the list only
+    EXPECT_EQ(deck->cassette_files.size(), 2u);
+    EXPECT_FALSE(deck->player()->is_playing());
+    deck->select_previous();
+    EXPECT_EQ(deck->cassette_index, 1);
+    EXPECT_TRUE(deck->player()->is_playing());
+    EXPECT_EQ(global->selected_K7, 1);
+}
+
+TEST_F(RadioCassetteTest, KnobFormulas) {
+    struct Case { const char* what; double got, want, tol; };
+    const Case cases[] = {
+        {"pitch at the top", RadioCassette::pitch_for(-20), 20.0, 1e-12},
+        {"pitch at the bottom", RadioCassette::pitch_for(25), 0.1, 1e-12},
+        {"pitch at rest", RadioCassette::pitch_for(23), 0.984, 0.001},
+        {"pitch near 1", RadioCassette::pitch_for(22.96), 1.0, 0.005},
+        {"volume top", RadioCassette::volume_for(-20), 20, 1e-12},
+        {"volume bottom", RadioCassette::volume_for(20), -20, 1e-12},
+        {"volume is -y", RadioCassette::volume_for(7.5), -7.5, 1e-12},
+        {"keys rate top", RadioCassette::rate_for_keys(-35), 44100, 1e-9},
+        {"keys rate bottom", RadioCassette::rate_for_keys(5), 100, 1e-9},
+        {"keys one step up from rest", RadioCassette::rate_for_keys(-1.1), 6810, 1e-6},
+        {"touch rate top", RadioCassette::rate_for_touch(0), 44100, 1e-9},
+        {"touch rate bottom", RadioCassette::rate_for_touch(35), 100, 1e-9},
+        {"antenna at -17", RadioCassette::antenna_degrees(-17), 30, 1e-12},
+        {"antenna at 20", RadioCassette::antenna_degrees(20), -10, 1e-12},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, c.tol) << c.what;
+}
+
+TEST_F(RadioCassetteTest, RampDurations) {
+    make_deck({0}, 44100);
+    deck->toggle_loop();
+    deck->play();  // looped from the start of the tape: start ramp
+    ASSERT_TRUE(deck->start_ramp_running);
+    std::vector<double> pitches;
+    for (int i = 0; i < 36 && deck->start_ramp_running; ++i) {
+        if (i % 6 == 0) pitches.push_back(deck->player()->get_pitch_scale());
+        step(1);
+    }
+    EXPECT_FALSE(deck->start_ramp_running);
+    ASSERT_EQ(pitches.size(), 6u);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(pitches[size_t(k)], 0.75 + 0.05 * k, 1e-9);
+    step(1);
+    EXPECT_NEAR(deck->player()->get_pitch_scale(), RadioCassette::pitch_for(23), 1e-9);  // the knob again
+
+    struct Stop { double pitch_y; int ticks; };
+    for (Stop s : {Stop{23, 12}, Stop{-20, 174}}) {
+        SCOPED_TRACE(s.pitch_y);
+        deck->pitch_y = s.pitch_y;
+        deck->play();
+        step(1);
+        deck->stop();
+        int ticks = 0;
+        while (deck->arret_en_cours && ticks < 400) {
+            step(1);
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, s.ticks);  // 0.2 s and 2.9 s
+        EXPECT_FALSE(deck->EnLecture);
+        EXPECT_FALSE(deck->looping);
+        EXPECT_TRUE(deck->DebutDeBande);
+        EXPECT_FALSE(deck->player()->is_playing());
+    }
+}
+
+TEST_F(RadioCassetteTest, StartPointAndLoopPoints) {
+    make_deck({0}, 441000);
+    deck->start_x = 45;
+    deck->play();
+    step(1);
+    EXPECT_NEAR(deck->player()->get_playback_position(), 5.0, 0.05);
+    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_DISABLED);
+    // Loop over the whole tape, then the end point moves the loop end within a physics frame.
+    deck->start_x = 0;
+    deck->toggle_loop();
+    EXPECT_EQ(deck->sample()->get_loop_begin(), 0);
+    EXPECT_EQ(deck->sample()->get_loop_end(), 441000);
+    deck->drag_end(-45);
+    step(1);
+    EXPECT_EQ(deck->sample()->get_loop_end(), 220500);
+    // Reverse twice with the loop off: loops forward, loop reel at rest.
+    deck->toggle_loop();
+    deck->toggle_reverse();
+    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_BACKWARD);
+    deck->toggle_reverse();
+    step(1);
+    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_FORWARD);
+    EXPECT_FALSE(deck->looping);
+    EXPECT_EQ(dynamic_cast<Node2D*>(deck->get_node_or_null("Boitier/bande3"))->get_position().y, -20);
+}
+
+TEST_F(RadioCassetteTest, KeysWaitForTheLoadTimerAndFollowTheFactor) {
+    make_deck({0}, 1000);
+    deck->Radio_Cassette_ON();
+    press("rec");
+    step(1);
+    EXPECT_FALSE(deck->recording);  // the press that opened the panel does not act
+    release("rec");
+    step(int(RadioCassette::kLoadDelay * 60) + 1);
+    press("LB");
+    step(60);
+    release("LB");
+    step(1);
+    EXPECT_NEAR(deck->acceleration_factor, 19.0, 1e-9);
+    press("start_point_right");
+    step(1);
+    release("start_point_right");
+    step(1);
+    EXPECT_NEAR(deck->start_x, 1.9, 1e-9);
+    EXPECT_TRUE(deck->RegleStartPoint);
+    EXPECT_EQ(deck->display(), "START: " + format_float(deck->start_seek_normalized));
+    press("RB");
+    step(1);
+    EXPECT_NEAR(deck->acceleration_factor, 18.7, 1e-9);
+    step(70);
+    EXPECT_EQ(deck->acceleration_factor, 1.0);
+    release("RB");
+    // Rate: one key step up from rest.
+    press("resolution_up");
+    step(1);
+    release("resolution_up");
+    step(1);
+    EXPECT_EQ(deck->sample()->get_mix_rate(), 6810);
+    // The display falls back after its time.
+    step(int(RadioCassette::kDisplayTime * 60) + 2);
+    EXPECT_FALSE(deck->RegleHz);
+    EXPECT_EQ(deck->display().rfind("PLAY: ", 0), 0u);
+    deck->Radio_Cassette_OFF();
+    press("rec");
+    step(1);
+    EXPECT_FALSE(deck->recording);
+}
+
+TEST_F(RadioCassetteTest, TouchDragsOnTheKnobs) {
+    make_deck({0}, 1000);
+    deck->drag_rate(0.5);  // less than a pixel from rest: clamped to 0
+    EXPECT_EQ(deck->sample()->get_mix_rate(), 44100);
+    EXPECT_TRUE(deck->RegleHz);
+    deck->release_rate();
+    EXPECT_FALSE(deck->RegleHz);
+    deck->drag_pitch(-100);
+    EXPECT_EQ(deck->pitch_y, -20);
+    deck->drag_volume(100);
+    EXPECT_EQ(deck->volume_y, 20);
+    step(1);
+    EXPECT_EQ(deck->player()->get_volume_db(), -20);
+    deck->drag_start(200);
+    EXPECT_NEAR(deck->start_x, 89.99 - 0.0, 1e-9);
+    deck->drag_end(-200);
+    EXPECT_NEAR(deck->end_x, deck->start_x + 0.01, 1e-9);
+}
+
+}  // namespace
+}  // namespace mir

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Synthesises the menu sounds into content/sounds/UI/ (16-bit mono WAV, 44100 Hz).
+
+Everything is made from sine waves and seeded noise, so every run writes the same files:
+click, select / unselect (the hover button), and the play menu's two loops (the map's hum and the
+TV's murmur), each a whole number of cycles long so it loops without a click.
+
+Usage: tools/make_ui_sounds.py
+"""
+import math
+import os
+import struct
+import wave
+
+RATE = 44100
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "content", "sounds", "UI")
+
+
+class Noise:
+    def __init__(self, seed):
+        self.s = seed or 1
+
+    def next(self):
+        s = self.s
+        s ^= (s << 13) & 0xFFFFFFFF
+        s ^= s >> 17
+        s ^= (s << 5) & 0xFFFFFFFF
+        self.s = s
+        return s / 2147483648.0 - 1.0
+
+
+def write(name, samples):
+    os.makedirs(OUT, exist_ok=True)
+    with wave.open(os.path.join(OUT, name), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(v * 32767)))) for v in samples))
+
+
+def tone(seconds, f0, f1, amp, decay):
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / n
+        phase += 2 * math.pi * (f0 + (f1 - f0) * t) / RATE
+        attack = min(1.0, i / 80.0)
+        out.append(amp * attack * math.exp(-decay * t) * (math.sin(phase) + 0.3 * math.sin(2 * phase)))
+    return out
+
+
+def click():
+    noise = Noise(7)
+    n = int(0.06 * RATE)
+    body = tone(0.06, 1400, 900, 0.45, 6.0)
+    return [body[i] + 0.15 * noise.next() * math.exp(-40 * i / n) for i in range(n)]
+
+
+def hum(seconds, freqs, amp, noise_amp, seed):
+    n = int(seconds * RATE)
+    noise = Noise(seed)
+    edge = 441  # 10 ms: the noise fades in and out so the loop point does not click
+    out, lp = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        v = sum(a * math.sin(2 * math.pi * f * t) for f, a in freqs)
+        lp += 0.05 * (noise.next() - lp)
+        env = min(1.0, i / edge, (n - 1 - i) / edge)
+        out.append(amp * v + noise_amp * env * lp)
+    return out
+
+
+def main():
+    write("click.wav", click())
+    write("select.wav", tone(0.12, 660, 990, 0.3, 4.0))
+    write("unselect.wav", tone(0.12, 880, 550, 0.25, 4.0))
+    # 2 s loops: 50 Hz and its harmonics fit a whole number of cycles.
+    write("son_carte.wav", hum(2.0, [(50, 0.5), (100, 0.25), (150, 0.1)], 0.25, 0.0, 11))
+    write("son_tele.wav", hum(2.0, [(250, 0.2)], 0.12, 0.25, 23))
+
+
+if __name__ == "__main__":
+    main()
