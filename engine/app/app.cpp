@@ -6,17 +6,17 @@
 #include <cstdio>
 
 #include "engine/app/debug_shapes.h"
+#include "engine/app/desktop.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
-#include "engine/input/sdl_input.h"
 #include "engine/os/os.h"
 #include "engine/os/random.h"
 #include "engine/physics/physics_server.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sdl_window.h"
+#include "engine/ui/ui_service.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 
@@ -99,6 +99,7 @@ bool start_tree(SceneTree& tree, const AppOptions& opt) {
 
     tree.scene_loader = [](const std::string& name, std::string* err) { return SceneLibrary::get().instance(name, err); };
     Input::of(tree);
+    tree.service<UiService>();  // before any control can enter from inside a service callback
     tree.service<AudioServer>();
     if (game_hooks().boot) game_hooks().boot(tree, opt);
     if (opt.debug_shapes) {
@@ -164,73 +165,28 @@ int run_headless(const AppOptions& opt) {
     return tree.exit_code();
 }
 
-// The desktop front end: a window, the SDL audio device, keyboard, pads, mouse and touch, and
-// the fixed 60 Hz tick paced by the real clock (at most a few ticks caught up per frame, so a
-// stall slows the game down rather than running it in a burst). Without a display it says so
+// The desktop front end (engine/app/desktop.h): a window, the SDL audio device, keyboard, pads,
+// mouse and touch, and the fixed 60 Hz tick paced by the real clock. Without a display it says so
 // and runs headless.
 int run_desktop(const AppOptions& opt) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "mirdolan: no display (%s); running headless\n", SDL_GetError());
-        return run_headless(opt);
-    }
-    SdlWindow window;
-    SdlWindow::Options wo;
+    SceneTree tree;  // outlives the Desktop
+    Desktop desk;
+    DesktopOptions wo;
     wo.title = game_hooks().title;
     wo.fullscreen = opt.fullscreen;
     std::string err;
-    if (!window.open(wo, &err)) {
+    if (!desk.open(tree, wo, &err)) {
         std::fprintf(stderr, "mirdolan: cannot open a window (%s); running headless\n", err.c_str());
+        desk.close();
         return run_headless(opt);
     }
-    int code = 0;
-    {
-        SceneTree tree;
-        window.attach(tree);
-        SDL_InitSubSystem(SDL_INIT_AUDIO);
-        tree.service<AudioServer>().open_device();  // without a device: one line, mixed as headless
-        if (!start_tree(tree, opt) || !start_replay(tree, opt.input_file)) {
-            window.detach(tree);
-            return 1;
-        }
-        SdlViewportMap map;
-        map.window_to_viewport = [&window](Vector2 p) { return window.window_to_viewport(p); };
-        SdlInput sdl(map);
-        sdl.open_connected_pads();
-
-        const double tick = 1.0 / 60.0;
-        const uint64_t freq = SDL_GetPerformanceFrequency();
-        uint64_t last = SDL_GetPerformanceCounter();
-        double pending = tick;
-        long ticks = 0;
-        bool running = true;
-        if (!take_screenshots(tree, opt, 0)) code = 3;
-        while (running && code == 0) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) running = false;
-                if (window.handle_event(e, tree) && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    Input::of(tree).release_all();
-                for (auto& ev : sdl.translate(e)) tree.push_event(ev);
-            }
-            uint64_t now = SDL_GetPerformanceCounter();
-            pending = std::min(pending + double(now - last) / double(freq), 4 * tick);
-            last = now;
-            while (pending >= tick && running) {
-                pending -= tick;
-                tree.tick();
-                ++ticks;
-                if (!take_screenshots(tree, opt, ticks)) code = 3;
-                if (tree.quit_requested() || OS::get().quit_requested() || (opt.frames >= 0 && ticks >= opt.frames))
-                    running = false;
-            }
-            window.present();
-            if (pending < tick) SDL_Delay(uint32_t((tick - pending) * 1000.0));
-        }
-        if (code == 0) code = OS::get().quit_requested() ? OS::get().exit_code() : tree.exit_code();
-        window.detach(tree);
-    }
-    window.close();
-    return code;
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    tree.service<AudioServer>().open_device();  // without a device: one line, mixed as headless
+    if (!start_tree(tree, opt) || !start_replay(tree, opt.input_file)) return 1;
+    if (!take_screenshots(tree, opt, 0)) return 3;
+    bool shots_ok = true;
+    int code = desk.run(opt.frames, [&](long t) { return shots_ok = take_screenshots(tree, opt, t); });
+    return shots_ok ? code : 3;
 }
 
 int run_app(int argc, char** argv) {

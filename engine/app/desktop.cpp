@@ -90,15 +90,6 @@ void Desktop::handle_event(const SDL_Event& e) {
     for (const InputEvent& ev : sdl_input().translate(e)) tree_->push_event(ev);
 }
 
-void Desktop::after_tick() {
-    if (!tree_) return;
-    Input& in = Input::of(*tree_);
-    if (!in.map().has_action("fullscreen") || !in.is_action_just_pressed("fullscreen")) return;
-    if (toggled_frame_ == tree_->frame()) return;  // one press, one toggle
-    toggled_frame_ = tree_->frame();
-    toggle_fullscreen();
-}
-
 void Desktop::present() {
     if (!is_open()) return;
     tree_->service<Renderer>().draw_frame();
@@ -143,7 +134,6 @@ int Desktop::run(long max_ticks, std::function<bool(long)> on_tick) {
         while (acc >= kTickDt && n < kMaxTicksPerFrame && !stop && !should_quit() &&
                (max_ticks < 0 || ticks < max_ticks)) {
             tree_->tick();
-            after_tick();
             acc -= kTickDt;
             ++n;
             ++ticks;

@@ -12,7 +12,7 @@
 //
 //   while (!desk.should_quit()) {
 //       desk.pump_events();         // SDL events -> tree.push_event (applied at the next tick)
-//       tree.tick(); desk.after_tick();
+//       tree.tick();
 //       desk.present();             // draws the tree as it is now and shows it
 //   }
 //
@@ -25,8 +25,8 @@
 //
 // Full screen. `set_fullscreen` / `toggle_fullscreen` switch the window (desktop-sized full
 // screen); OS::set_fullscreen reaches the window too while it is open, so game code can switch it.
-// After each tick, a fresh press of the "fullscreen" action (when the game's input map has it)
-// toggles it.
+// The "fullscreen" action is the game's to handle (its run state toggles OS full screen from
+// unhandled input), so the front end does not toggle on it a second time.
 //
 // Drawing. While open, the tree's Renderer draws through SDL_Renderer and does not draw on each
 // tick; `present` draws once and shows the frame scaled by a whole factor and letterboxed, so a
@@ -76,8 +76,6 @@ public:
     void pump_events();
     // Handles one SDL event (pump_events calls it; tests feed it synthetic events).
     void handle_event(const SDL_Event& e);
-    // Call after each tick: the "fullscreen" action.
-    void after_tick();
     // Draws the tree now and shows the frame.
     void present();
 
@@ -109,7 +107,6 @@ private:
     bool vsync_ = true;
     bool controllers_ = false;
     bool drew_each_tick_ = true;
-    uint64_t toggled_frame_ = UINT64_MAX;  // the tick whose "fullscreen" press was used  // the Renderer's setting before open, restored by close
 };
 
 }  // namespace mir

@@ -76,18 +76,12 @@ TEST_F(DesktopTest, LosingTheWindowFocusLetsGoOfHeldKeys) {
     EXPECT_FALSE(input.is_action_pressed("ui_right"));
 }
 
-TEST_F(DesktopTest, TheFullscreenActionTogglesFullScreen) {
-    input.map().add_action("fullscreen");
-    EXPECT_FALSE(OS::get().is_fullscreen());
-    input.action_press("fullscreen");
-    tree.tick();
-    desk.after_tick();
-    desk.after_tick();  // the same press counts once
-    EXPECT_TRUE(OS::get().is_fullscreen());
-    input.action_release("fullscreen");
-    tree.tick();
-    desk.after_tick();
-    EXPECT_TRUE(OS::get().is_fullscreen());
+TEST_F(DesktopTest, OsFullScreenReachesTheWindow) {
+    EXPECT_FALSE(desk.is_fullscreen());
+    OS::get().set_fullscreen(true);
+    EXPECT_TRUE(desk.is_fullscreen());
+    OS::get().set_fullscreen(false);
+    EXPECT_FALSE(desk.is_fullscreen());
 }
 
 TEST_F(DesktopTest, RunTicksDrawsOncePerFrameAndStopsOnQuit) {
