@@ -6,8 +6,6 @@ namespace mir::game {
 
 using namespace audio_fx;
 
-void DELAY::ready() { connect_handlers(*this); }
-
 void DELAY::process(double) {
     if (active) pass(*this, "Delay", "Reverb");
 }
@@ -29,10 +27,6 @@ void DELAY::_on_area_exited(Node*) {}
 
 MIR_REGISTER_SCRIPT(DELAY, "Objects/Audio_FX/DELAY") {
     c.property("active", &DELAY::active);
-    c.method("_on_body_entered", &DELAY::_on_body_entered);
-    c.method("_on_body_exited", &DELAY::_on_body_exited);
-    c.method("_on_area_entered", &DELAY::_on_area_entered);
-    c.method("_on_area_exited", &DELAY::_on_area_exited);
 }
 
 }  // namespace mir::game

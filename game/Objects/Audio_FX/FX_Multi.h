@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/area_2d.h"
+#include "game/Objects/Audio_FX/audio_fx_common.h"
 
 namespace mir::game {
 
-class FX_Multi : public Area2D {
-    MIR_CLASS(FX_Multi, Area2D)
+class FX_Multi : public FxZone {
+    MIR_CLASS(FX_Multi, FxZone)
 public:
     std::string FX = "Reverb";
-    void ready() override;
-    void _on_body_entered(Node* body);
-    void _on_body_exited(Node* body);
-    void _on_area_entered(Node* area);
-    void _on_area_exited(Node* area);
 };
 
 }  // namespace mir::game

@@ -8,8 +8,6 @@ namespace mir::game {
 
 using namespace audio_fx;
 
-void Multi_FX::ready() { connect_handlers(*this); }
-
 bool Multi_FX::is_changed(const Node* n) const {
     return std::any_of(changed.begin(), changed.end(), [n](const NodeRef& r) { return r.get() == n; });
 }
@@ -46,10 +44,6 @@ MIR_REGISTER_SCRIPT(Multi_FX, "Objects/Audio_FX/Multi_FX") {
     c.property("Audio_BUS", &Multi_FX::Audio_BUS).exported();
     c.property("active", &Multi_FX::active);
     c.method("reset_audio_bus", &Multi_FX::reset_audio_bus);
-    c.method("_on_body_entered", &Multi_FX::_on_body_entered);
-    c.method("_on_body_exited", &Multi_FX::_on_body_exited);
-    c.method("_on_area_entered", &Multi_FX::_on_area_entered);
-    c.method("_on_area_exited", &Multi_FX::_on_area_exited);
 }
 
 }  // namespace mir::game

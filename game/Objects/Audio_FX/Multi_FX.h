@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/area_2d.h"
+#include "game/Objects/Audio_FX/audio_fx_common.h"
 
 namespace mir::game {
 
-class Multi_FX : public Area2D {
-    MIR_CLASS(Multi_FX, Area2D)
+class Multi_FX : public FxZone {
+    MIR_CLASS(Multi_FX, FxZone)
 public:
     std::string Audio_BUS = "Reverb";
     bool active = false;
@@ -19,11 +19,10 @@ public:
     bool is_changed(const Node* n) const;
     // Answered for the chip screens; nothing to reset here.
     void reset_audio_bus() {}
-    void ready() override;
-    void _on_body_entered(Node* body);
-    void _on_body_exited(Node* body);
-    void _on_area_entered(Node* area);
-    void _on_area_exited(Node* area);
+    void _on_body_entered(Node* body) override;
+    void _on_body_exited(Node* body) override;
+    void _on_area_entered(Node* area) override;
+    void _on_area_exited(Node* area) override;
 };
 
 }  // namespace mir::game

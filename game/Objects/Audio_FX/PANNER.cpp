@@ -6,8 +6,6 @@ namespace mir::game {
 
 using namespace audio_fx;
 
-void PANNER::ready() { connect_handlers(*this); }
-
 void PANNER::process(double) { pass(*this, "Panner", "Reverb+"); }
 
 void PANNER::_on_body_entered(Node* body) { set_players_bus(body, "Reverb+"); }
@@ -16,10 +14,6 @@ void PANNER::_on_area_entered(Node* area) { set_players_bus(area, "Reverb+"); }
 void PANNER::_on_area_exited(Node*) {}
 
 MIR_REGISTER_SCRIPT(PANNER, "Objects/Audio_FX/PANNER") {
-    c.method("_on_body_entered", &PANNER::_on_body_entered);
-    c.method("_on_body_exited", &PANNER::_on_body_exited);
-    c.method("_on_area_entered", &PANNER::_on_area_entered);
-    c.method("_on_area_exited", &PANNER::_on_area_exited);
 }
 
 }  // namespace mir::game

@@ -6,19 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/area_2d.h"
+#include "game/Objects/Audio_FX/audio_fx_common.h"
 
 namespace mir::game {
 
-class PANNER : public Area2D {
-    MIR_CLASS(PANNER, Area2D)
+class PANNER : public FxZone {
+    MIR_CLASS(PANNER, FxZone)
 public:
     void process(double dt) override;
-    void ready() override;
-    void _on_body_entered(Node* body);
-    void _on_body_exited(Node* body);
-    void _on_area_entered(Node* area);
-    void _on_area_exited(Node* area);
+    void _on_body_entered(Node* body) override;
+    void _on_body_exited(Node* body) override;
+    void _on_area_entered(Node* area) override;
+    void _on_area_exited(Node* area) override;
 };
 
 }  // namespace mir::game

@@ -11,8 +11,6 @@ namespace {
 constexpr const char* kBus = "Reverb+";
 }
 
-void REVERB_plus::ready() { connect_handlers(*this); }
-
 void REVERB_plus::_on_body_entered(Node* body) {
     if (!is_hero(body)) return;
     print_line(" reverb : player dans la place");
@@ -34,10 +32,6 @@ void REVERB_plus::_on_area_exited(Node* area) { set_players_bus(area, "Master");
 
 MIR_REGISTER_SCRIPT(REVERB_plus, "Objects/Audio_FX/REVERB+") {
     c.property("active", &REVERB_plus::active);
-    c.method("_on_body_entered", &REVERB_plus::_on_body_entered);
-    c.method("_on_body_exited", &REVERB_plus::_on_body_exited);
-    c.method("_on_area_entered", &REVERB_plus::_on_area_entered);
-    c.method("_on_area_exited", &REVERB_plus::_on_area_exited);
 }
 
 }  // namespace mir::game

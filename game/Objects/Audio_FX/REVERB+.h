@@ -5,19 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/area_2d.h"
+#include "game/Objects/Audio_FX/audio_fx_common.h"
 
 namespace mir::game {
 
-class REVERB_plus : public Area2D {
-    MIR_CLASS(REVERB_plus, Area2D)
+class REVERB_plus : public FxZone {
+    MIR_CLASS(REVERB_plus, FxZone)
 public:
     bool active = false;
-    void ready() override;
-    void _on_body_entered(Node* body);
-    void _on_body_exited(Node* body);
-    void _on_area_entered(Node* area);
-    void _on_area_exited(Node* area);
+    void _on_body_entered(Node* body) override;
+    void _on_body_exited(Node* body) override;
+    void _on_area_entered(Node* area) override;
+    void _on_area_exited(Node* area) override;
 };
 
 }  // namespace mir::game

@@ -6,8 +6,6 @@ namespace mir::game {
 
 using namespace audio_fx;
 
-void REVERB::ready() { connect_handlers(*this); }
-
 void REVERB::_on_body_entered(Node* body) {
     if (!is_hero(body)) return;
     pass(*this, AUdio_BUS, AUdio_BUS);
@@ -33,10 +31,6 @@ void REVERB::_on_area_exited(Node* area) {
 MIR_REGISTER_SCRIPT(REVERB, "Objects/Audio_FX/REVERB") {
     c.property("AUdio_BUS", &REVERB::AUdio_BUS).exported();
     c.property("active", &REVERB::active);
-    c.method("_on_body_entered", &REVERB::_on_body_entered);
-    c.method("_on_body_exited", &REVERB::_on_body_exited);
-    c.method("_on_area_entered", &REVERB::_on_area_entered);
-    c.method("_on_area_exited", &REVERB::_on_area_exited);
 }
 
 }  // namespace mir::game

@@ -30,11 +30,22 @@ void pass(Area2D& zone, const std::string& body_bus, const std::string& area_bus
     for (Node* a : zone.get_overlapping_areas()) set_players_bus(a, area_bus, Kinds::Plain);
 }
 
-void connect_handlers(Area2D& zone) {
-    zone.connect("body_entered", Callable(&zone, "_on_body_entered"));
-    zone.connect("body_exited", Callable(&zone, "_on_body_exited"));
-    zone.connect("area_entered", Callable(&zone, "_on_area_entered"));
-    zone.connect("area_exited", Callable(&zone, "_on_area_exited"));
+}  // namespace mir::game::audio_fx
+
+namespace mir::game {
+
+void FxZone::ready() {
+    connect("body_entered", Callable(this, "_on_body_entered"));
+    connect("body_exited", Callable(this, "_on_body_exited"));
+    connect("area_entered", Callable(this, "_on_area_entered"));
+    connect("area_exited", Callable(this, "_on_area_exited"));
 }
 
-}  // namespace mir::game::audio_fx
+MIR_REGISTER_SCRIPT(FxZone, "Objects/Audio_FX/FxZone") {
+    c.method("_on_body_entered", &FxZone::_on_body_entered);
+    c.method("_on_body_exited", &FxZone::_on_body_exited);
+    c.method("_on_area_entered", &FxZone::_on_area_entered);
+    c.method("_on_area_exited", &FxZone::_on_area_exited);
+}
+
+}  // namespace mir::game

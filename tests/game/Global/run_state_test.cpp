@@ -2,6 +2,8 @@
 // dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/app.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/input/input.h"
@@ -65,16 +67,16 @@ TEST_F(RunState, CoinsAndPills) {
     struct Case {
         const char* what;
         int64_t coins_before;
-        void (game::Global::*op)();
+        std::function<void(game::Global&)> op;
         int64_t coins_after;
         bool says_max;
     };
     const Case cases[] = {
-        {"collect below max", 3, &game::Global::collect_coin, 4, false},
-        {"collect at 4", 4, &game::Global::collect_coin, 5, false},
-        {"collect at 5", 5, &game::Global::collect_coin, 5, true},
-        {"pill from 1", 1, &game::Global::gelule, 5, false},
-        {"pill at 5", 5, &game::Global::gelule, 5, true},
+        {"collect below max", 3, [](game::Global& g) { g.collect_coin(); }, 4, false},
+        {"collect at 4", 4, [](game::Global& g) { g.collect_coin(); }, 5, false},
+        {"collect at 5", 5, [](game::Global& g) { g.collect_coin(); }, 5, true},
+        {"pill from 1", 1, [](game::Global& g) { g.gelule(); }, 5, false},
+        {"pill at 5", 5, [](game::Global& g) { g.gelule(); }, 5, true},
     };
     load_level("Test/Niveau");
     auto* fly = tree->current_scene()->make_child<StandInFly>();
@@ -82,7 +84,7 @@ TEST_F(RunState, CoinsAndPills) {
         global->current_coins = c.coins_before;
         fly->escapes = 0;
         LogCapture log;
-        (global->*c.op)();
+        c.op(*global);
         EXPECT_EQ(global->current_coins, c.coins_after) << c.what;
         EXPECT_EQ(log.contains("déjà au max de sa forme"), c.says_max) << c.what;
         EXPECT_EQ(fly->escapes, 1) << c.what << ": the flies leave in every case";

@@ -191,27 +191,25 @@ TEST_F(ScreensTest, EnglishCaptionsOnTheTitleAndPlayMenus) {
 // ---- the play menu ------------------------------------------------------------------------------
 
 TEST_F(ScreensTest, LoadButtonShowsOnlyWhenTheSaveHoldsAHeroPosition) {
-    struct Case {
-        const char* what;
-        std::function<void(ScreensTest&)> make;
-        bool shown;
-    };
     Dictionary portal_only;
     portal_only.set("current_scene", "World/Carte/CarteUsine");
     Dictionary with_hero;
     with_hero.set("current_scene", "Test/Niveau");
     with_hero.set("player_position", Vector2(10, 20));
-    const Case cases[] = {
-        {"no file", [](ScreensTest&) {}, false},
-        {"no hero position", [portal_only](ScreensTest& t) { t.write_save(portal_only); }, false},
-        {"corrupt file", [](ScreensTest& t) { t.write_user_file("save.dat", "\x01garbage"); }, false},
-        {"hero position", [with_hero](ScreensTest& t) { t.write_save(with_hero); }, true},
-    };
-    for (const Case& c : cases) {
+    enum Make { None, Portal, Corrupt, Hero };
+    const struct {
+        const char* what;
+        Make make;
+        bool shown;
+    } cases[] = {{"no file", None, false}, {"no hero position", Portal, false},
+                 {"corrupt file", Corrupt, false}, {"hero position", Hero, true}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reset();
         boot();
-        c.make(*this);
+        if (c.make == Portal) write_save(portal_only);
+        if (c.make == Corrupt) write_user_file("save.dat", "\x01garbage");
+        if (c.make == Hero) write_save(with_hero);
         LogCapture quiet;
         open("UI/Menu_Play");
         auto* save = tree->current_scene()->get_node_as<BaseButton>("Save");
