@@ -67,9 +67,10 @@ TEST_F(LoaderTest, StagesFillTheBarOneFrameEachThenTheLevelReplacesTheScreen) {
     fake(5);
     LogCapture log;
     open("Test/Chargement");
+    NodeRef bar_ref(tree->current_scene()->get_node_as<Main>("Main")->bar());
     std::vector<double> seen;
     for (int i = 0; i < 6 && scene() == "Test/Chargement"; ++i) {
-        if (bar()) seen.push_back(bar()->get_value());
+        if (auto* b = bar_ref.as<ProgressBar>()) seen.push_back(b->get_value());
         step(1);
     }
     EXPECT_EQ(scene(), "World/Usine-6");

@@ -1,0 +1,267 @@
+// Factory world 1: its entry sequence, switch blocks, tutorial birds, the save point, the exit
+// back to the map and a reload at the saved position.
+#include <gtest/gtest.h>
+
+#include "engine/dialog/dialog_node.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/os/os.h"
+#include "engine/physics/physics_server.h"
+#include "game/Global/SaveManager.h"
+#include "game/Player/Player.h"
+#include "game/UI/Transition/Transition.h"
+#include "game/World/Usine-1.h"
+#include "game/World/common/TileMapSolide.h"
+#include "game/World/common/level.h"
+#include "game/common/hud.h"
+#include "world_fixture.h"
+
+namespace mir::test {
+namespace {
+
+using game::TileMapSolide;
+
+class Usine1Test : public WorldTest {
+protected:
+    void TearDown() override {
+        OS::get().set_name("");
+        WorldTest::TearDown();
+    }
+    game::Player* player() { return dynamic_cast<game::Player*>(tree->get_first_node_in_group("player")); }
+    TileMapSolide* map() { return at<TileMapSolide>("Map"); }
+    // Whether a ray dropped onto the red bridge (row 12, column 78) meets solid ground there.
+    bool red_bridge_solid() {
+        auto hit = tree->service<PhysicsServer>().intersect_ray({78 * 16 + 8, 12 * 16 - 20}, {78 * 16 + 8, 12 * 16 + 8});
+        return hit && hit->collider == map();
+    }
+};
+
+TEST(SwitchBlocks, RepaintSwapsOnlyThePairsAndIsIdempotent) {
+    TileMap m;
+    m.set_cell(0, 0, 5);
+    m.set_cell(1, 0, 7);
+    m.set_cell(2, 0, 6);
+    m.set_cell(3, 0, 3);
+    m.set_cell(4, 0, 22);
+    EXPECT_EQ(game::level::repaint_switch_blocks(&m, true, game::level::pairs_worlds_1_to_5()), 2);
+    EXPECT_EQ(m.get_cell(0, 0), 6);
+    EXPECT_EQ(m.get_cell(1, 0), 8);
+    EXPECT_EQ(m.get_cell(3, 0), 3);
+    EXPECT_EQ(m.get_cell(4, 0), 22);
+    EXPECT_EQ(game::level::repaint_switch_blocks(&m, true, game::level::pairs_worlds_1_to_5()), 0);
+    EXPECT_EQ(game::level::repaint_switch_blocks(&m, false, game::level::pairs_worlds_6_7()), 4);
+    EXPECT_EQ(m.get_cell(0, 0), 5);
+    EXPECT_EQ(m.get_cell(1, 0), 7);
+    EXPECT_EQ(m.get_cell(2, 0), 5);
+    EXPECT_EQ(m.get_cell(4, 0), 23);
+}
+
+TEST_F(Usine1Test, EntryRestsTheDialogRespawnsSavedEntitiesAndOpensTheWipe) {
+    // A save holding one robot recorded in world 1.
+    Dictionary rec;
+    rec.set("id", "0f0e0d0c-0b0a-4908-8706-050403020100");
+    rec.set("position", Vector2{300, 250});
+    rec.set("scene_path", "Test/Entite");
+    rec.set("save_time", int64_t(1));
+    Dictionary props;
+    props.set("vitesse", int64_t(42));
+    rec.set("properties", props);
+    rec.set("state", Dictionary());
+    rec.set("groups", Array{Value("ennemis")});
+    Dictionary entry;
+    entry.set("ennemis", Array{Value(rec)});
+    entry.set("amis", Array());
+    entry.set("objets", Array());
+    Dictionary worlds;
+    worlds.set("Usine1", entry);
+    Dictionary save;
+    save.set("worlds", worlds);
+    ASSERT_TRUE(game::SaveManager::write(save, "save.dat"));
+
+    dialog().change_timeline("Save");
+    dialog().set_variable("Mecanique/DialogueEnCours", "1");
+    global->text_box = "vieux panneau";
+    load_level("World/Usine-1");
+    ASSERT_EQ(scene_name(), "Usine1");
+    EXPECT_TRUE(scene()->is_in_group("usine"));
+    EXPECT_EQ(dialog().current_timeline(), "Fin");
+    EXPECT_EQ(dialog().get_variable("Mecanique/DialogueEnCours").as_string(), "0");
+    step(3);
+    EXPECT_EQ(global->text_box, "");
+    auto robots = group("ennemis");
+    ASSERT_EQ(robots.size(), 1u);
+    EXPECT_EQ(robots[0]->get("vitesse").as_int(), 42);
+    EXPECT_EQ(robots[0]->get_parent(), scene());
+    auto* wipe = at<game::Transition>("UI/Transition");
+    ASSERT_TRUE(wipe);
+    EXPECT_EQ(wipe->state, "open");
+    EXPECT_LT(wipe->circle_size, 0.5);
+    step(90);
+    EXPECT_NEAR(wipe->circle_size, game::Transition::kOpenSize, 1e-6);
+    // Every HUD element the dialogs hide is where the run state looks for it.
+    for (const auto& e : game::hud::four_elements()) EXPECT_TRUE(at("UI/" + e)) << e;
+    for (const char* e : {"UI/Transition", "UI/MenuPause", "UI/CenterContainer", "UI/Label"}) EXPECT_TRUE(at(e)) << e;
+}
+
+TEST_F(Usine1Test, WithoutASaveTheSceneKeepsItsOwnEntities) {
+    load_level("World/Usine-1");
+    step(3);
+    EXPECT_TRUE(at("Mr_Sauvage"));
+    EXPECT_TRUE(group("ennemis").empty());
+}
+
+TEST_F(Usine1Test, SwitchBlocksFollowThePhaseOnEntryAndWhenFlipped) {
+    load_level("World/Usine-1");
+    step(2);
+    EXPECT_FALSE(map()->get_used_cells_by_id(6).empty());
+    EXPECT_TRUE(map()->get_used_cells_by_id(5).empty());
+    step();
+    EXPECT_TRUE(red_bridge_solid());
+    global->switch_blocks();  // flipped while the level is open: repainted at once
+    EXPECT_TRUE(map()->get_used_cells_by_id(6).empty());
+    EXPECT_FALSE(map()->get_used_cells_by_id(7).empty());
+    step();
+    EXPECT_FALSE(red_bridge_solid());
+    // Entered again after an odd number of flips: 6 and 8 are shown as 5 and 7.
+    tree->change_scene("World/Carte/CarteUsine");
+    step(2);
+    load_level("World/Usine-1");
+    step(2);
+    EXPECT_FALSE(global->block_switch);
+    EXPECT_TRUE(map()->get_used_cells_by_id(6).empty());
+    EXPECT_TRUE(map()->get_used_cells_by_id(8).empty());
+    EXPECT_FALSE(map()->get_used_cells_by_id(5).empty());
+}
+
+TEST_F(Usine1Test, TutorialBirdsByLanguageAndMachine) {
+    struct Row { const char* locale; const char* os; std::vector<std::string> shown; };
+    const Row rows[] = {{"fr_FR", "X11", {"OIseau_Tuto", "OIseau_Tuto_Comment_Ordi"}},
+                        {"fr_FR", "Android", {"OIseau_Tuto", "OIseau_Tuto_Comment_Smartphone"}},
+                        {"en_GB", "X11", {"OIseau_Tuto_ENG", "OIseau_Tuto_Comment_Ordi_ENG"}},
+                        {"en_US", "iOS", {"OIseau_Tuto_ENG", "OIseau_Tuto_Comment_Smart_ENG"}}};
+    for (const Row& r : rows) {
+        OS::get().set_locale(r.locale);
+        OS::get().set_name(r.os);
+        load_level("World/Usine-1");
+        step(2);
+        int shown = 0;
+        for (const auto& name : game::Usine_1::all_birds()) {
+            auto* bird = at<CanvasItem>("Objets/" + name);
+            ASSERT_TRUE(bird) << name;
+            bool expect = name == r.shown[0] || name == r.shown[1];
+            EXPECT_EQ(bird->is_visible(), expect) << r.locale << " " << r.os << " " << name;
+            shown += bird->is_visible();
+        }
+        EXPECT_EQ(shown, 2);
+    }
+}
+
+TEST_F(Usine1Test, TheHeroWalksAndJumpsOnTheTileGround) {
+    load_level("World/Usine-1");
+    step(30);
+    game::Player* p = player();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->is_on_floor());
+    const Vector2 start = p->get_global_position();
+    EXPECT_NEAR(start.y, 20 * 16 - 11, 1.5);
+    press("right");
+    step(60);
+    release("right");
+    step(10);
+    EXPECT_GT(p->get_global_position().x, start.x + 100);
+    EXPECT_TRUE(p->is_on_floor());
+    press("jump");
+    step(10);
+    release("jump");
+    EXPECT_LT(p->get_global_position().y, start.y - 30);
+    step(60);
+    EXPECT_TRUE(p->is_on_floor());
+}
+
+TEST_F(Usine1Test, ReadingASignPausesAndItsQuitResumes) {
+    load_level("World/Usine-1");
+    step(20);
+    Node* sign = at("Panneaux/Panneau_Trou");
+    ASSERT_TRUE(sign);
+    player()->set_global_position({40 * 16 + 8, 20 * 16 - 11});
+    step(3);
+    EXPECT_TRUE(sign->get("hero_inside").as_bool());
+    press("up");
+    step();
+    release("up");
+    EXPECT_TRUE(tree->is_paused());
+    DialogNode* d = dialog_under(sign);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->timeline_name(), "Usine1/Panneau_Trou");
+    EXPECT_FALSE(at<CanvasItem>("UI/CoinCounter")->is_visible());
+    sign->call("dialog_listener", {Value("quit")});
+    EXPECT_FALSE(tree->is_paused());
+    EXPECT_EQ(dialog().current_timeline(), "Fin");
+}
+
+TEST_F(Usine1Test, SaveAtTheSavePointThenQuitAndLoadBackAtTheSavedPosition) {
+    load_level("World/Usine-1");
+    step(20);
+    Node* mr = at("Mr_Sauvage");
+    ASSERT_TRUE(mr);
+    const Vector2 spot{26 * 16 - 20, 20 * 16 - 11};
+    player()->set_global_position(spot);
+    step(5);
+    const Vector2 saved = player()->get_position();
+    mr->call("Dialogue");
+    EXPECT_TRUE(tree->is_paused());
+    DialogNode* d = dialog_under(mr);
+    ASSERT_TRUE(d);
+    // Through the line to the choice, then "Sauvegarder".
+    for (int i = 0; i < 8 && d->runner().choices().empty(); ++i) {
+        d->accept();
+        step();
+    }
+    ASSERT_FALSE(d->runner().choices().empty());
+    d->choose(0);
+    ASSERT_GE(step_until([&] { return read_save().has("current_scene"); }, 30), 0);
+    Dictionary save = read_save();
+    EXPECT_EQ(save.get("current_scene").as_string(), "World/Usine-1");
+    EXPECT_EQ(save.get("player_position").as_vector2(), saved);
+    EXPECT_TRUE(save.get("worlds").as_dict().has("Usine1"));
+    for (int i = 0; i < 20 && dialog_under(mr); ++i) {
+        d->accept();
+        step();
+    }
+    EXPECT_FALSE(tree->is_paused());
+
+    // Away to the map, then the save brings the hero back where he saved.
+    tree->change_scene("World/Carte/CarteUsine");
+    step(3);
+    ASSERT_EQ(scene_name(), "CarteUsine");
+    global->Load();
+    ASSERT_GE(step_until([&] { return scene_name() == "Usine1" && player(); }, 30), 0);
+    step(3);
+    EXPECT_NEAR(player()->get_position().x, saved.x, 1.0);
+    EXPECT_NEAR(player()->get_position().y, saved.y, 1.0);
+}
+
+TEST_F(Usine1Test, TheExitSavesTheWorldAndLeadsBackToTheMap) {
+    load_level("World/Usine-1");
+    step(20);
+    player()->set_global_position({143 * 16, 20 * 16 - 11});
+    press("right");
+    ASSERT_GE(step_until([&] { return scene_name() == "CarteUsine"; }, 120), 0);
+    release("right");
+    EXPECT_TRUE(read_save().get("worlds").as_dict().has("Usine1"));
+    EXPECT_FALSE(global->mode_run);
+}
+
+TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
+    load_level("World/Usine-1");
+    step(2);
+    auto points = group("zone_retour");
+    ASSERT_EQ(points.size(), 1u);  // the first one is active from the start
+    player()->set_global_position({62 * 16 + 8, 12 * 16 - 11});
+    step(3);
+    points = group("zone_retour");
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]->get_name(), "Zone_Retour2");
+}
+
+}  // namespace
+}  // namespace mir::test
