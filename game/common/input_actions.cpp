@@ -17,6 +17,23 @@ void install_project_actions(InputMap& map) {
     // saved table remaps "action" or "jump" to a single key.
     map.action_add_event("action", InputEvent::joy_button(JoyButton::Y, true, 0));
     map.action_add_event("jump", InputEvent::joy_button(JoyButton::A, true, 0));
+    // The pad moves the hero and the menus' focus with its d-pad and left stick.
+    struct Direction {
+        const char* action;
+        int dpad;
+        int axis;
+        double sign;
+    };
+    static const Direction directions[] = {
+        {"up", JoyButton::DPadUp, JoyAxis::LeftY, -1.0},
+        {"down", JoyButton::DPadDown, JoyAxis::LeftY, 1.0},
+        {"left", JoyButton::DPadLeft, JoyAxis::LeftX, -1.0},
+        {"right", JoyButton::DPadRight, JoyAxis::LeftX, 1.0},
+    };
+    for (const auto& d : directions) {
+        map.action_add_event(d.action, InputEvent::joy_button(d.dpad, true, 0));
+        map.action_add_event(d.action, InputEvent::joy_axis(d.axis, d.sign, 0));
+    }
     map.add_action("null");  // never bound: the far end of one-sided axis queries
     struct Extra {
         const char* action;

@@ -278,7 +278,10 @@ void MenuPause::ready() {
     if (!t) print("Node 'Transition' not found!");
     transition = NodeRef(t);
     SceneTree* tree = get_tree();
-    current_world = tree && tree->current_scene() ? tree->current_scene()->get_name() : "";
+    // The scene's root: the current scene is not set yet while a new scene becomes ready.
+    Node* root = this;
+    while (tree && root->get_parent() && root->get_parent() != tree->root()) root = root->get_parent();
+    current_world = root->get_name();
     if (in_prison()) {
         shown("Carte", false);
         shown("IconeLogoMirdolan", false);

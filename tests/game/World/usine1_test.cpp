@@ -2,6 +2,7 @@
 // back to the map and a reload at the saved position.
 #include <gtest/gtest.h>
 
+#include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/os/os.h"
@@ -22,10 +23,15 @@ using game::TileMapSolide;
 
 class Usine1Test : public WorldTest {
 protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        os_name_ = OS::get().get_name();
+    }
     void TearDown() override {
-        OS::get().set_name("");
+        OS::get().set_name(os_name_);
         WorldTest::TearDown();
     }
+    std::string os_name_;
     game::Player* player() { return dynamic_cast<game::Player*>(tree->get_first_node_in_group("player")); }
     TileMapSolide* map() { return at<TileMapSolide>("Map"); }
     // Whether a ray dropped onto the red bridge (row 12, column 78) meets solid ground there.
@@ -212,19 +218,21 @@ TEST_F(Usine1Test, SaveAtTheSavePointThenQuitAndLoadBackAtTheSavedPosition) {
     DialogNode* d = dialog_under(mr);
     ASSERT_TRUE(d);
     // Through the line to the choice, then "Sauvegarder".
-    for (int i = 0; i < 8 && d->runner().choices().empty(); ++i) {
-        d->accept();
+    for (int i = 0; i < 60 && d->runner().state() != DialogRunner::State::Choice; ++i) {
+        if (d->runner().state() == DialogRunner::State::Text) d->accept();
         step();
     }
-    ASSERT_FALSE(d->runner().choices().empty());
+    ASSERT_EQ(d->runner().state(), DialogRunner::State::Choice);
+    if (DialogBox* b = d->box()) b->reveal_all();
     d->choose(0);
     ASSERT_GE(step_until([&] { return read_save().has("current_scene"); }, 30), 0);
     Dictionary save = read_save();
     EXPECT_EQ(save.get("current_scene").as_string(), "World/Usine-1");
     EXPECT_EQ(save.get("player_position").as_vector2(), saved);
     EXPECT_TRUE(save.get("worlds").as_dict().has("Usine1"));
-    for (int i = 0; i < 20 && dialog_under(mr); ++i) {
-        d->accept();
+    NodeRef ref(d);
+    for (int i = 0; i < 120 && ref && !d->is_finished(); ++i) {
+        if (d->runner().state() == DialogRunner::State::Text) d->accept();
         step();
     }
     EXPECT_FALSE(tree->is_paused());
