@@ -52,9 +52,7 @@ void Menu::physics_process(double) {
 
 void Menu::leave(lieu to) {
     destination = to;
-    menu::play_sound(this, "AudioClick");
-    menu::close_wipe(this);
-    menu::start_load(this);
+    menu::leave_step(this);
 }
 
 void Menu::_on_Load_timeout() {

@@ -18,9 +18,7 @@ void Menu_Configuration::ready() {
 
 void Menu_Configuration::leave(lieu to) {
     destination = to;
-    menu::play_sound(this, "AudioClick");
-    menu::close_wipe(this);
-    menu::start_load(this);
+    menu::leave_step(this);
 }
 
 void Menu_Configuration::_on_Load_timeout() {

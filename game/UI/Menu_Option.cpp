@@ -49,9 +49,7 @@ void Menu_Option::choose_style(const std::string& style) {
 
 void Menu_Option::leave(lieu to) {
     destination = to;
-    menu::play_sound(this, "AudioClick");
-    menu::close_wipe(this);
-    menu::start_load(this);
+    menu::leave_step(this);
 }
 
 void Menu_Option::_on_Load_timeout() {

@@ -78,9 +78,7 @@ void Menu_Play::enter() {
 
 void Menu_Play::leave(lieu to) {
     destination = to;
-    menu::play_sound(this, "AudioClick");
-    menu::close_wipe(this);
-    menu::start_load(this);
+    menu::leave_step(this);
 }
 
 void Menu_Play::_on_Load_timeout() {

@@ -46,6 +46,12 @@ void start_load(Node* screen, double seconds) {
     if (auto* t = screen->get_node_as<Timer>("Load")) t->start(seconds);
 }
 
+void leave_step(Node* screen) {
+    play_sound(screen, "AudioClick");
+    close_wipe(screen);
+    start_load(screen);
+}
+
 void play_sound(Node* screen, const std::string& path) {
     if (!screen) return;
     if (auto* p = screen->get_node_as<AudioStreamPlayer>(path)) p->play();

@@ -34,6 +34,10 @@ Timer* setup_load_timer(Node* screen, std::function<void()> on_end);
 // Starts (or restarts) "Load" with `seconds`.
 void start_load(Node* screen, double seconds = kLeaveSeconds);
 
+// The common leave step once `destination` is set: click sound, close(1.0) on the wipe, and
+// "Load" started for one second.
+void leave_step(Node* screen);
+
 // Plays the sound player at `path` under the screen when there is one.
 void play_sound(Node* screen, const std::string& path);
 // Plays `animation` on an AnimatedSprite or AnimationPlayer at `path` (a line when missing).
