@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animation_player.h"
 #include "engine/audio/audio_effects.h"
 #include "engine/audio/audio_files.h"
 #include "engine/audio/audio_server.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/class_db.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
+#include "engine/ui/button.h"
 #include "game/Global/Global.h"
 
 namespace mir::game {
@@ -26,7 +28,7 @@ namespace {
 constexpr int64_t kMaxRecordingFrames = int64_t(RadioCassette::kMaxRecordingSeconds * kAudioMixRate);
 // The new recording is written here first and renamed into place once the kept ones moved up.
 constexpr const char* kPendingFile = "cassette_nouvelle.tmp";
-constexpr double kTouchReach = 10.0;  // px around a knob or button that a finger grabs
+constexpr double kTouchReach = 10.0;  // px around a knob that a finger grabs
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool ends_with(const std::string& s, const std::string& x) {
@@ -77,8 +79,16 @@ std::vector<std::string> RadioCassette::list_cassettes() {
 
 void RadioCassette::show(const std::string& anim) {
     animation_ = anim;
-    if (auto* ap = get_node_or_null("AnimationPlayer"); ap && ap->has_method("play")) {
-        if (ap->call("has_animation", {Value(anim)}).as_bool()) ap->call("play", {Value(anim)});
+    if (auto* ap = get_node_as<AnimationPlayer>("AnimationPlayer"); ap && ap->has_animation(anim)) ap->play(anim);
+}
+
+// "rec" runs on into "recording"; when that one ends the record label goes out. An animation
+// replaced by another ("stop", "play") never reports here, so the chain stops with it.
+void RadioCassette::_on_AnimationPlayer_animation_finished(const std::string& name) {
+    if (name == "rec") {
+        show("recording");
+    } else if (name == "recording") {
+        if (auto* rec = dynamic_cast<CanvasItem*>(deck("Rec"))) rec->set_visible(false);
     }
 }
 
@@ -105,10 +115,8 @@ void RadioCassette::set_loop_end(double frames) {
 }
 
 void RadioCassette::show_reverse(bool pressed) {
-    if (Node* r = deck("Reverse")) {
-        r->set_meta("pressed", Value(pressed));
-        if (auto* c = dynamic_cast<CanvasItem*>(r)) c->self_modulate = pressed ? Color{1, 0.4, 0.4, 1} : Color{1, 1, 1, 1};
-    }
+    // Silently: the toggle's own "toggled" handler would flip the deck again.
+    if (auto* b = dynamic_cast<BaseButton*>(deck("Reverse"))) b->set_pressed_no_signal(pressed);
 }
 
 bool RadioCassette::load_into_player(const std::string& name) {
@@ -198,6 +206,8 @@ void RadioCassette::ready() {
     timer("Timer_chargement")->wait_time = kLoadDelay;
     if (auto* ta = get_node_or_null("TimerAffichage"))
         ta->connect("timeout", Callable(this, "_on_TimerAffichage_timeout"));
+    if (auto* ap = get_node_or_null("AnimationPlayer"))
+        ap->connect("animation_finished", Callable(this, "_on_AnimationPlayer_animation_finished"));
     if (AudioStreamPlayer* p = player()) {
         p->connect("finished", Callable(this, "_on_AudioStreamPlayer_finished"));
         // The deck sets loop points on its sample: keep them off a sample other players share.
@@ -302,7 +312,6 @@ void RadioCassette::update_nodes() {
     const char* reels[3] = {"bande", "bande2", "bande3"};
     for (int i = 0; i < 3; ++i)
         if (auto* r = dynamic_cast<Node2D*>(deck(reels[i]))) r->set_rotation_degrees(reel_angle_[i]);
-    if (auto* rec = dynamic_cast<CanvasItem*>(deck("Rec"))) rec->set_visible(recording);
 }
 
 // ---- panel ----------------------------------------------------------------------------------
@@ -669,23 +678,6 @@ Vector2 screen_position(const Node2D* n) {
 }
 }  // namespace
 
-bool RadioCassette::press_button_at(Vector2 p) {
-    std::vector<Node*> buttons;
-    if (Node* row = deck("Boutons")) buttons = row->get_children();
-    if (Node* r = deck("Reverse")) buttons.push_back(r);
-    for (Node* b : buttons) {
-        auto* n = dynamic_cast<Node2D*>(b);
-        if (!n || !n->is_visible_in_tree()) continue;
-        if ((screen_position(n) - p).length() > kTouchReach) continue;
-        const std::string& name = b->get_name();
-        if (name == "Reverse") toggle_reverse();
-        else call("_on_" + name + "_pressed");
-        if (name == "BoutonEnregistrer" || name == "ReverseMomentane") touch_knob_ = name;
-        return true;
-    }
-    return false;
-}
-
 void RadioCassette::input(const InputEvent& e) {
     if (!is_visible_in_tree()) return;
     // A mouse acts as finger 0, so the deck works with a pointer too.
@@ -706,20 +698,15 @@ void RadioCassette::input(const InputEvent& e) {
             set_input_as_handled();
             return;
         }
-        if (press_button_at(e.position)) {
-            touch_finger_ = finger;
-            set_input_as_handled();
-        }
-        return;
+        return;  // not on a knob: the deck's buttons take it from here
     }
     if (touch && !e.pressed) {
         if (e.kind == InputEvent::Kind::MouseButton) mouse_down_ = false;
         if (finger != touch_finger_) return;
         if (touch_knob_ == "rate") release_rate();
-        if (touch_knob_ == "BoutonEnregistrer") _on_BoutonEnregistrer_released();
-        if (touch_knob_ == "ReverseMomentane") _on_ReverseMomentane_released();
         touch_finger_ = -1;
         touch_knob_.clear();
+        set_input_as_handled();
         return;
     }
     const bool drag = e.kind == InputEvent::Kind::ScreenDrag || (e.kind == InputEvent::Kind::MouseMotion && mouse_down_);
@@ -768,6 +755,7 @@ MIR_REGISTER_SCRIPT(RadioCassette, "Objects/RadioCassette/RadioCassette") {
     c.method("_on_Suivant_pressed", &RadioCassette::_on_Suivant_pressed);
     c.method("_on_AudioStreamPlayer_finished", &RadioCassette::_on_AudioStreamPlayer_finished);
     c.method("_on_TimerAffichage_timeout", &RadioCassette::_on_TimerAffichage_timeout);
+    c.method("_on_AnimationPlayer_animation_finished", &RadioCassette::_on_AnimationPlayer_animation_finished);
 }
 
 }  // namespace mir::game

@@ -9,12 +9,19 @@
 // Scene layout it uses (every node optional; the deck's state lives here and is mirrored onto
 // the nodes): `Boitier` holding the knobs `PicoStartPoint`, `PicoEndPoint` (x), `PicoPitch`,
 // `PicoVolume`, `AntenneHz` (y), the display `Time` (Label2D), the reels `bande`, `bande2`,
-// `bande3`, the antennas `Antenne`, `Antenne2`, the `Reverse` toggle and the record label `Rec`;
-// beside it the deck's player `AudioStreamPlayer`, the `AnimationPlayer` with "stop", "rec",
-// "recording" and "play", and the timers `TimerAffichage` and `Timer_chargement` (made here
-// when the scene has none). Deck buttons are nodes under `Boitier/Boutons` whose names are the
-// button names (`BoutonEnregistrer`, `BoutonLecture`, `Stop`, `Boucle`, `ReverseMomentane`,
-// `BoutonCassette1`..`4`, `Precedent`, `Suivant`); a touch or click on one presses it.
+// `bande3`, the antennas `Antenne`, `Antenne2`, the `Reverse` toggle (a toggle-mode button) and
+// the record label `Rec`; beside it the deck's player `AudioStreamPlayer`, the `AnimationPlayer`
+// with "stop", "rec", "recording" and "play", and the timers `TimerAffichage` and
+// `Timer_chargement` (made here when the scene has none).
+//
+// "rec" is followed by "recording" when it ends, and the record label is hidden when
+// "recording" ends; "stop" and "play" replace either of them, so they hide the label too.
+//
+// The deck's buttons are UI buttons wired by the scene's connections: `BoutonEnregistrer`
+// (button_down / button_up: recording lasts while it is held), `BoutonLecture`, `Stop`, `Boucle`,
+// `BoutonCassette1`..`4` ("pressed"), the momentary `ReverseMomentane` (button_down / button_up)
+// and `Reverse` ("toggled"); the touch buttons `Precedent` and `Suivant` ("pressed"). The knobs
+// are dragged by touch or mouse through `input`.
 //
 // Kept safe beyond the plain rules of the deck:
 // - a recording is capped at kMaxRecordingSeconds so memory stays bounded;
@@ -108,6 +115,7 @@ public:
     void _on_Suivant_pressed() { select_next(); }
     void _on_AudioStreamPlayer_finished();
     void _on_TimerAffichage_timeout();
+    void _on_AnimationPlayer_animation_finished(const std::string& name);
 
     void record();
     void end_recording();
@@ -127,7 +135,7 @@ public:
     void drag_rate(double dy);
     void release_rate();
 
-    // The display text and the deck animation last shown.
+    // The display text and the deck animation last shown (by the deck or its chaining).
     const std::string& display() const { return display_; }
     const std::string& animation() const { return animation_; }
     // The deck's player and its sample (null when it holds none).
@@ -167,7 +175,6 @@ private:
     void read_actions();
     void update_nodes();
     void show_reverse(bool pressed);
-    bool press_button_at(Vector2 p);
 
     std::string display_;
     std::string animation_;

@@ -1,15 +1,19 @@
 // The tape sampler: recordings and their rotation, start-up, playback, selection, the ramps, the
-// knob formulas, keys, and bad cassette files.
+// knob formulas, keys, the deck's animations, its buttons and knobs under mouse and touch, and
+// bad cassette files.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/anim/animation_player.h"
 #include "engine/audio/audio_files.h"
 #include "engine/audio/audio_server.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_file.h"
+#include "engine/ui/button.h"
+#include "engine/ui/touch_screen_button.h"
 #include "game/Objects/RadioCassette/RadioCassette.h"
 #include "game/support/game_fixture.h"
 
@@ -63,6 +67,30 @@ protected:
     int64_t cassettes() { return global->get_item_count("cassette"); }
     void press(const std::string& a) { Input::of(*tree).action_press(a); }
     void release(const std::string& a) { Input::of(*tree).action_release(a); }
+
+    // Where a deck node is on screen (the deck sits in the world with no camera).
+    Vector2 at(const std::string& path) {
+        Node* n = deck->get_node_or_null(path);
+        EXPECT_NE(n, nullptr) << path;
+        if (auto* c = dynamic_cast<Control*>(n)) return c->get_screen_rect().center();
+        if (auto* t = dynamic_cast<TouchScreenButton*>(n)) return t->get_global_transform().xform(t->area().center());
+        if (auto* n2 = dynamic_cast<Node2D*>(n)) return n2->get_global_position();
+        return {};
+    }
+    void mouse(Vector2 p, bool down) {
+        tree->push_event(InputEvent::mouse_motion(p, {}));
+        tree->push_event(InputEvent::mouse_button(1, p, down));
+        step(1);
+    }
+    void click(const std::string& path) {
+        Vector2 p = at(path);
+        mouse(p, true);
+        mouse(p, false);
+    }
+    CanvasItem* rec_label() { return dynamic_cast<CanvasItem*>(deck->get_node_or_null("Boitier/Rec")); }
+    double anim_length(const std::string& name) {
+        return deck->get_node_as<AnimationPlayer>("AnimationPlayer")->get_animation(name)->length;
+    }
     RadioCassette* deck = nullptr;
 };
 
@@ -384,6 +412,129 @@ TEST_F(RadioCassetteTest, TouchDragsOnTheKnobs) {
     EXPECT_NEAR(deck->start_x, 89.99 - 0.0, 1e-9);
     deck->drag_end(-200);
     EXPECT_NEAR(deck->end_x, deck->start_x + 0.01, 1e-9);
+}
+
+TEST_F(RadioCassetteTest, RecRunsIntoRecordingThenTheRecordLabelGoesOut) {
+    make_deck();
+    music(sine(44100 * 10));
+    ASSERT_NE(rec_label(), nullptr);
+    step(1);
+    EXPECT_FALSE(rec_label()->is_visible());  // "stop" at start
+    deck->record();
+    EXPECT_EQ(deck->animation(), "rec");
+    step(1);
+    EXPECT_TRUE(rec_label()->is_visible());
+    const int rec_ticks = int(std::ceil(anim_length("rec") * 60));
+    step(rec_ticks);
+    EXPECT_EQ(deck->animation(), "recording");
+    EXPECT_TRUE(rec_label()->is_visible());
+    step(int(std::ceil(anim_length("recording") * 60)) + 1);
+    EXPECT_FALSE(rec_label()->is_visible());
+    EXPECT_EQ(deck->animation(), "recording");
+    EXPECT_TRUE(deck->recording);  // the label goes out, the capture goes on
+
+    // Play during "rec": it replaces the chain, the label goes out and nothing follows.
+    deck->stop();
+    step(30);
+    deck->record();
+    step(2);
+    EXPECT_TRUE(rec_label()->is_visible());
+    deck->play();  // saves the two-tick take and plays it: it ends with "stop"
+    EXPECT_EQ(deck->animation(), "play");
+    step(rec_ticks + 5);
+    EXPECT_NE(deck->animation(), "recording");
+    EXPECT_FALSE(rec_label()->is_visible());
+}
+
+TEST_F(RadioCassetteTest, TheDecksButtonsAnswerMouseAndTouch) {
+    make_deck({0, 1}, 44100);
+    deck->set_position({260, 150});
+    music(sine(44100 * 10));
+    step(1);
+    const int64_t before = cassettes();
+    // Recording lasts while the record button is held.
+    mouse(at("Boitier/Boutons/BoutonEnregistrer"), true);
+    EXPECT_TRUE(deck->recording);
+    step(3);
+    mouse(at("Boitier/Boutons/BoutonEnregistrer"), false);
+    EXPECT_FALSE(deck->recording);
+    EXPECT_EQ(cassettes(), before + 1);
+    EXPECT_EQ(deck->last_recorded_file, "cassette0.wav");
+
+    click("Boitier/Boutons/BoutonLecture");
+    EXPECT_TRUE(deck->EnLecture);
+    EXPECT_EQ(deck->animation(), "play");
+    click("Boitier/Boutons/Boucle");
+    EXPECT_TRUE(deck->looping);
+
+    // The reverse toggle and the "reverse" action keep each other in step, flipping once each.
+    auto* rev = dynamic_cast<BaseButton*>(deck->get_node_or_null("Boitier/Reverse"));
+    ASSERT_NE(rev, nullptr);
+    click("Boitier/Reverse");
+    EXPECT_TRUE(deck->reverse);
+    EXPECT_TRUE(rev->is_pressed());
+    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_BACKWARD);
+    deck->toggle_reverse();
+    EXPECT_FALSE(deck->reverse);
+    EXPECT_FALSE(rev->is_pressed());
+
+    // The momentary reverse: backward while held, forward once let go, the flag untouched.
+    mouse(at("Boitier/Boutons/ReverseMomentane"), true);
+    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_BACKWARD);
+    mouse(at("Boitier/Boutons/ReverseMomentane"), false);
+    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_FORWARD);
+    EXPECT_FALSE(deck->reverse);
+
+    // Cassette 2 plays slot 1 (the former cassette0 after the shift); a finger on the touch
+    // buttons walks the selection list.
+    click("Boitier/Boutons/BoutonCassette2");
+    EXPECT_EQ(deck->cassette_index, 1);
+    float l, r;
+    deck->sample()->frame_at(0, l, r);
+    EXPECT_EQ(std::lrint(l * 32768), 1);
+    ASSERT_EQ(deck->cassette_files.size(), 2u);  // the list of start-up
+    for (const char* b : {"Boitier/Boutons/Suivant", "Boitier/Boutons/Precedent"}) {
+        SCOPED_TRACE(b);
+        const int64_t was = deck->cassette_index;
+        tree->push_event(InputEvent::touch(0, at(b), true));
+        step(1);
+        tree->push_event(InputEvent::touch(0, at(b), false));
+        step(1);
+        EXPECT_EQ(deck->cassette_index, (was + 1) % 2);
+        EXPECT_EQ(global->selected_K7, deck->cassette_index);
+    }
+
+    // A drag on a knob moves it and presses nothing under the pointer's path.
+    const Vector2 knob = at("Boitier/PicoPitch");
+    mouse(knob, true);
+    tree->push_event(InputEvent::mouse_motion(knob + Vector2{0, -10}, {0, -10}));
+    step(1);
+    mouse(knob + Vector2{0, -10}, false);
+    EXPECT_NEAR(deck->pitch_y, 13, 1e-9);
+    EXPECT_TRUE(deck->ReglePitch);
+    EXPECT_FALSE(deck->recording);
+
+    click("Boitier/Boutons/Stop");
+    EXPECT_TRUE(deck->arret_en_cours);
+    EXPECT_EQ(deck->animation(), "stop");
+}
+
+TEST_F(RadioCassetteTest, AHiddenDeckTakesNoPressesAndAHeldRecordEndsWhenHidden) {
+    make_deck();
+    deck->set_position({260, 150});
+    music(sine(44100 * 10));
+    step(1);
+    const Vector2 p = at("Boitier/Boutons/BoutonEnregistrer");
+    mouse(p, true);
+    step(2);
+    ASSERT_TRUE(deck->recording);
+    deck->set_visible(false);  // the panel closes with the button still held
+    step(2);
+    EXPECT_FALSE(deck->recording);
+    EXPECT_TRUE(OS::get().file_exists("cassette0.wav"));
+    mouse(p, false);
+    click("Boitier/Boutons/BoutonLecture");
+    EXPECT_FALSE(deck->EnLecture);
 }
 
 }  // namespace
