@@ -308,36 +308,30 @@ Control* Control::find_focus_neighbour(Side s) const {
     return best;
 }
 
-Control* Control::find_next_valid_focus() const {
-    if (Control* c = usable_target(this, focus_next)) return c;
-    SceneTree* t = get_tree();
+// The next (step 1) or previous (step -1) focusable control in tree order, wrapping around.
+static Control* cycle_focus(const Control* from, int step) {
+    SceneTree* t = from->get_tree();
     if (!t) return nullptr;
     std::vector<Control*> all;
     collect_controls(t->root(), all);
-    auto it = std::find(all.begin(), all.end(), this);
+    auto it = std::find(all.begin(), all.end(), from);
     if (it == all.end()) return nullptr;
-    size_t start = size_t(it - all.begin());
-    for (size_t k = 1; k < all.size(); ++k) {
-        Control* c = all[(start + k) % all.size()];
+    const size_t n = all.size(), start = size_t(it - all.begin());
+    for (size_t k = 1; k < n; ++k) {
+        Control* c = all[(start + (step > 0 ? k : n - k)) % n];
         if (c->is_focusable()) return c;
     }
     return nullptr;
 }
 
+Control* Control::find_next_valid_focus() const {
+    if (Control* c = usable_target(this, focus_next)) return c;
+    return cycle_focus(this, 1);
+}
+
 Control* Control::find_prev_valid_focus() const {
     if (Control* c = usable_target(this, focus_previous)) return c;
-    SceneTree* t = get_tree();
-    if (!t) return nullptr;
-    std::vector<Control*> all;
-    collect_controls(t->root(), all);
-    auto it = std::find(all.begin(), all.end(), this);
-    if (it == all.end()) return nullptr;
-    size_t start = size_t(it - all.begin());
-    for (size_t k = 1; k < all.size(); ++k) {
-        Control* c = all[(start + all.size() - k) % all.size()];
-        if (c->is_focusable()) return c;
-    }
-    return nullptr;
+    return cycle_focus(this, -1);
 }
 
 // ---- input and layout -----------------------------------------------------------------------
