@@ -1,6 +1,8 @@
 // Rendering benchmarks: 2,000 sprites over a 100 x 60 tile map, one frame drawn by the software
-// renderer (target: under 4 ms) and by SDL_Renderer when a window can open (under Xvfb).
+// renderer and by SDL_Renderer when a window can open (under Xvfb); target under 4 ms a frame.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <cstdlib>
 
@@ -47,26 +49,77 @@ void BM_SoftwareFrame_2000Sprites_100x60Tiles(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame_2000Sprites_100x60Tiles)->Unit(benchmark::kMillisecond);
 
-void BM_SdlFrame_2000Sprites_100x60Tiles(benchmark::State& state) {
+// The SDL runs, under Xvfb: `xvfb-run -a bench_render --benchmark_filter=Sdl`. The label names
+// the SDL renderer: the window's default (the first accelerated one; under Xvfb usually OpenGL
+// on Mesa's CPU rasteriser) or, for the "sdl_software" runs, SDL's own software renderer
+// writing straight into the window's framebuffer.
+enum class SdlRun {
+    Frame,     // draw the scene and show it (the app's frame)
+    Draw,      // draw the scene into the frame texture and wait for it, no showing
+    ShowOnly,  // an empty tree, cleared and shown: the cost of presenting alone
+};
+
+void sdl_frames(benchmark::State& state, SdlRun run, bool sdl_software) {
+    if (sdl_software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SdlWindow win;
     std::string err;
     SdlWindow::Options opt;
     opt.vsync = false;
-    if (!win.open(opt, &err)) {
+    bool opened = win.open(opt, &err);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    if (!opened) {
         state.SkipWithError(("no window: " + err).c_str());
         return;
     }
     SceneTree tree;
-    populate(tree);
+    if (run != SdlRun::ShowOnly) populate(tree);
     win.attach(tree);
     Renderer& r = tree.service<Renderer>();
+    SDL_Rect one{0, 0, 1, 1};
+    uint32_t px = 0;
     for (auto _ : state) {
         r.draw_frame();
-        win.present();
+        if (run == SdlRun::Draw) {
+            // Reading a pixel back waits until the renderer has finished the frame.
+            SDL_SetRenderTarget(win.renderer(), win.backend()->target());
+            SDL_RenderReadPixels(win.renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+            SDL_SetRenderTarget(win.renderer(), nullptr);
+            benchmark::DoNotOptimize(px);
+        } else {
+            win.present();
+        }
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(win.renderer(), &info);
+    state.SetLabel(info.name ? info.name : "?");
+    const SdlDrawStats& st = win.backend()->canvas().stats();
+    state.counters["batches"] = double(st.batches);
+    state.counters["triangles"] = double(st.triangles);
+    state.counters["tri/s"] = benchmark::Counter(double(st.triangles) * double(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
     win.detach(tree);
 }
-BENCHMARK(BM_SdlFrame_2000Sprites_100x60Tiles)->Unit(benchmark::kMillisecond);
+
+void BM_SdlFrame_2000Sprites_100x60Tiles(benchmark::State& state) { sdl_frames(state, SdlRun::Frame, false); }
+BENCHMARK(BM_SdlFrame_2000Sprites_100x60Tiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_CAPTURE(sdl_frames, draw_only_2000Sprites_100x60Tiles, SdlRun::Draw, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(sdl_frames, show_empty_frame, SdlRun::ShowOnly, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(sdl_frames, sdl_software_frame_2000Sprites_100x60Tiles, SdlRun::Frame, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(sdl_frames, sdl_software_draw_only_2000Sprites_100x60Tiles, SdlRun::Draw, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(sdl_frames, sdl_software_show_empty_frame, SdlRun::ShowOnly, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The whole-grid read the Life grids do every tick: 14,000 cells.
 void BM_TileMapWholeGridRead_14000(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "game/Global/bindings.h"
 #include "game/Global/entity_records.h"
 #include "game/common/hud.h"
+#include "game/common/input_actions.h"
 
 namespace mir::game {
 
@@ -737,7 +738,13 @@ void Global::apply_key_bindings(const std::string& language) {
 void Global::reset_to_default_bindings(const std::string& language) {
     Value defaults = default_key_bindings.get(language);
     if (defaults.is_dict()) {
-        if (get_tree()) bindings::rebind_exactly(Input::of(*get_tree()).map(), defaults.as_dict());
+        if (get_tree()) {
+            InputMap& map = Input::of(*get_tree()).map();
+            bindings::rebind_exactly(map, defaults.as_dict());
+            // The input map's own pad bindings stay, or a pad player could no longer move.
+            for (const auto& [action, list] : defaults.as_dict())
+                if (action.is_string()) bind_project_pad(map, action.str_ref());
+        }
         key_bindings.set(language, defaults.as_dict().duplicate(true));
     }
     print("Touches réinitialisées pour la langue : ", language);

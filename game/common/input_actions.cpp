@@ -11,28 +11,46 @@ const std::vector<std::string>& play_actions() {
     return a;
 }
 
+const std::vector<std::pair<std::string, InputEvent>>& project_pad_bindings() {
+    static const std::vector<std::pair<std::string, InputEvent>> b = [] {
+        std::vector<std::pair<std::string, InputEvent>> v;
+        // The pad's two play buttons, so they stay bound when a saved table remaps "action" or
+        // "jump" to a single key.
+        v.push_back({"action", InputEvent::joy_button(JoyButton::Y, true, 0)});
+        v.push_back({"jump", InputEvent::joy_button(JoyButton::A, true, 0)});
+        // Start pauses, so a pad player can reach the pause menu (and quit) without the keyboard.
+        v.push_back({"pause", InputEvent::joy_button(JoyButton::Start, true, 0)});
+        // The d-pad and the left stick move the hero and the menus' focus.
+        struct Direction {
+            const char* action;
+            int dpad;
+            int axis;
+            double sign;
+        };
+        static const Direction directions[] = {
+            {"up", JoyButton::DPadUp, JoyAxis::LeftY, -1.0},
+            {"down", JoyButton::DPadDown, JoyAxis::LeftY, 1.0},
+            {"left", JoyButton::DPadLeft, JoyAxis::LeftX, -1.0},
+            {"right", JoyButton::DPadRight, JoyAxis::LeftX, 1.0},
+        };
+        for (const auto& d : directions) {
+            v.push_back({d.action, InputEvent::joy_button(d.dpad, true, 0)});
+            v.push_back({d.action, InputEvent::joy_axis(d.axis, d.sign, 0)});
+        }
+        return v;
+    }();
+    return b;
+}
+
+void bind_project_pad(InputMap& map, const std::string& action) {
+    for (const auto& [a, e] : project_pad_bindings())
+        if (a == action) map.action_add_event(a, e);
+}
+
 void install_project_actions(InputMap& map) {
-    for (const auto& a : play_actions()) map.add_action(a);
-    // The pad's two play buttons are part of the input map itself, so they stay bound when a
-    // saved table remaps "action" or "jump" to a single key.
-    map.action_add_event("action", InputEvent::joy_button(JoyButton::Y, true, 0));
-    map.action_add_event("jump", InputEvent::joy_button(JoyButton::A, true, 0));
-    // The pad moves the hero and the menus' focus with its d-pad and left stick.
-    struct Direction {
-        const char* action;
-        int dpad;
-        int axis;
-        double sign;
-    };
-    static const Direction directions[] = {
-        {"up", JoyButton::DPadUp, JoyAxis::LeftY, -1.0},
-        {"down", JoyButton::DPadDown, JoyAxis::LeftY, 1.0},
-        {"left", JoyButton::DPadLeft, JoyAxis::LeftX, -1.0},
-        {"right", JoyButton::DPadRight, JoyAxis::LeftX, 1.0},
-    };
-    for (const auto& d : directions) {
-        map.action_add_event(d.action, InputEvent::joy_button(d.dpad, true, 0));
-        map.action_add_event(d.action, InputEvent::joy_axis(d.axis, d.sign, 0));
+    for (const auto& a : play_actions()) {
+        map.add_action(a);
+        bind_project_pad(map, a);
     }
     map.add_action("null");  // never bound: the far end of one-sided axis queries
     struct Extra {

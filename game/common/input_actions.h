@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/input/input_event.h"
 
 namespace mir {
 class InputMap;
@@ -14,6 +17,12 @@ namespace mir::game {
 
 // "up", "down", "left", "right", "action", "jump", "left_item", "right_item", "pause".
 const std::vector<std::string>& play_actions();
+
+// The project's own pad bindings of the play actions (the pad's play buttons, Start on "pause",
+// the d-pad and left stick on the four directions): they lie outside the per-language table, so
+// a reset of the table puts them back beside its defaults.
+const std::vector<std::pair<std::string, InputEvent>>& project_pad_bindings();
+void bind_project_pad(InputMap& map, const std::string& action);
 
 // Adds every project action that the map lacks ("select", "start", "fullscreen", the shoulder
 // actions "LB", "LT", "RB", "RT" and the unbound "null" besides the play actions) and binds the

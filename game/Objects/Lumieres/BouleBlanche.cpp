@@ -30,7 +30,7 @@ void BouleBlanche::play(const std::string& anim) { util::play_animation(this, "A
 
 bool BouleBlanche::check_destination_locked() {
     Global* g = Global::of(this);
-    const std::string key = world_key(destination);
+    const std::string key = destination_key();
     bloquee = key.empty() || !g || !g->is_world_unlocked(key);
     return bloquee;
 }
@@ -58,7 +58,7 @@ void BouleBlanche::save_world_data() {
 }
 
 void BouleBlanche::load_destination_scene() {
-    const std::string scene = scene_of(destination);
+    const std::string scene = destination_scene();
     SceneTree* tree = get_tree();
     if (!tree || scene.empty()) return;
     tree->set_pause(false);
@@ -77,7 +77,7 @@ void BouleBlanche::load_destination_scene() {
 
 void BouleBlanche::_on_Area2D_body_entered(Node* body) {
     if (bloquee || !body) return;
-    destination_name = scene_of(destination);
+    destination_name = destination_scene();
     print("Le nom de la destination est:", destination_name);
     touchee = true;
     play("blanche");

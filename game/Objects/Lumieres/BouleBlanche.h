@@ -29,10 +29,15 @@ public:
     static std::string world_key(int64_t lieu_value);
     static std::string scene_of(int64_t lieu_value);
 
+    // This portal's lock key and scene for `destination`: the tables above; the test portal
+    // has its own.
+    virtual std::string destination_key() const { return world_key(destination); }
+    virtual std::string destination_scene() const { return scene_of(destination); }
+
     bool check_destination_locked();
     void save_world_data();
     void load_destination_scene();
-    void load_playermap_position();
+    virtual void load_playermap_position();
 
     void _on_Area2D_body_entered(Node* body);
     void _on_Area2D_body_exited(Node* body);

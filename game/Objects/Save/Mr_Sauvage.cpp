@@ -3,6 +3,7 @@
 #include "engine/anim/animated_sprite.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_system.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/common/hud.h"
@@ -35,6 +36,12 @@ void Mr_Sauvage::process(double) {
     if (Talker::dialog_running(get_tree())) Talker::write_clock(get_tree());
 }
 
+void Mr_Sauvage::physics_process(double) {
+    SceneTree* tree = get_tree();
+    if (!hero_in_zone || !tree || tree->is_paused() || Talker::dialog_running(tree)) return;
+    if (Input::of(*tree).is_action_just_pressed("up")) Dialogue();
+}
+
 void Mr_Sauvage::play(const std::string& animation) {
     if (auto* sprite = get_node_as<AnimatedSprite>("AnimatedSprite")) sprite->play(animation);
 }
@@ -55,12 +62,15 @@ void Mr_Sauvage::dialog_listener(const std::string& s) {
 
 void Mr_Sauvage::_on_ZoneDialogue_body_entered(Node* body) {
     if (!is_player(body) || !get_tree()) return;
+    hero_in_zone = true;
     get_tree()->service<DialogSystem>().set_variable("Mecanique/DialogueEnCours", "0");
     hud::set_node_visible(get_node_or_null("ZoneDialogue/Bulle"), true);
 }
 
 void Mr_Sauvage::_on_ZoneDialogue_body_exited(Node* body) {
-    if (is_player(body)) hud::set_node_visible(get_node_or_null("ZoneDialogue/Bulle"), false);
+    if (!is_player(body)) return;
+    hero_in_zone = false;
+    hud::set_node_visible(get_node_or_null("ZoneDialogue/Bulle"), false);
 }
 
 void Mr_Sauvage::_on_DialogArea_body_exited(Node* body) {
@@ -79,6 +89,7 @@ void Mr_Sauvage::_on_AnimatedSprite_animation_finished() { play("leture"); }
 
 MIR_REGISTER_SCRIPT(Mr_Sauvage, "Objects/Save/Mr_Sauvage") {
     register_talker_properties(c);
+    c.property("hero_in_zone", &Mr_Sauvage::hero_in_zone);
     c.method("Dialogue", &Mr_Sauvage::Dialogue);
     c.method("Fin_Dialogue", &Mr_Sauvage::Fin_Dialogue);
     c.method("dialog_listener", &Mr_Sauvage::dialog_listener);

@@ -8,6 +8,9 @@
 // it), `DialogArea` (the hero leaving it switches the dialog system to "Fin" and unpauses),
 // `ZoneCorps` (body area: touching prints a line, leaving plays "leture") and `AnimatedSprite`
 // ("charge" while saving, "leture" whenever an animation ends).
+//
+// Until the item pad can put the hero's mouth in his hand, "up" pressed with the hero in the talk
+// zone starts the dialog too, as the level's signs do.
 #pragma once
 
 #include "engine/physics/physics_body_2d.h"
@@ -23,6 +26,7 @@ public:
     Mr_Sauvage() : talker(*this, "Save", 10) { set_pause_mode(PauseMode::Process); }
 
     Talker talker;
+    bool hero_in_zone = false;  // the hero stands in `ZoneDialogue`
 
     void Dialogue();
     void Fin_Dialogue() { talker.fin_dialogue(); }
@@ -39,6 +43,7 @@ public:
     void enter_tree() override { talker.choose_timeline(); }
     void ready() override;
     void process(double dt) override;
+    void physics_process(double dt) override;
 
 private:
     void play(const std::string& animation);

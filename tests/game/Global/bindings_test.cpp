@@ -8,6 +8,7 @@
 #include "engine/input/key_codes.h"
 #include "engine/os/os.h"
 #include "game/Global/bindings.h"
+#include "game/common/input_actions.h"
 #include "game/support/game_fixture.h"
 
 namespace mir::test {
@@ -157,7 +158,23 @@ TEST_F(Bindings, ResetRestoresExactlyTheDefaults) {
     EXPECT_FALSE(key_is(*tree, Key::G, "up"));
     Dictionary defaults = game::bindings::default_tables().get("FR").as_dict();
     for (const auto& [action, entries] : defaults) {
-        EXPECT_EQ(map.get_action_list(action.str_ref()).size(), entries.as_array().size()) << action.str_ref();
+        // The table's defaults, beside the input map's own pad bindings (pad buttons the table
+        // also names are bound once).
+        size_t own = 0;
+        for (const auto& [a, e] : game::project_pad_bindings())
+            if (a == action.str_ref()) {
+                ++own;
+                EXPECT_TRUE(map.action_has_event(a, e)) << a << ": the pad binding stays";
+            }
+        size_t shared = 0;
+        for (const Value& e : entries.as_array())
+            if (e.is_string()) {
+                int b = game::bindings::extract_joypad_button_index(e.str_ref());
+                for (const auto& [a, pe] : game::project_pad_bindings())
+                    if (a == action.str_ref() && pe.kind == InputEvent::Kind::JoyButton && pe.code == b) ++shared;
+            }
+        EXPECT_EQ(map.get_action_list(action.str_ref()).size(), entries.as_array().size() + own - shared)
+            << action.str_ref();
         for (const Value& e : entries.as_array()) {
             if (e.is_string())
                 EXPECT_TRUE(pad_is(*tree, game::bindings::extract_joypad_button_index(e.str_ref()), action.str_ref()));
