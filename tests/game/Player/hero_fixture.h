@@ -17,22 +17,11 @@ protected:
     game::Player* level(const std::string& extra = "", Vector2 at = {0, -12}, int settle = 10,
                         const std::string& floor = "[[-2000, 0], [2000, 0], [2000, 40], [-2000, 40]]");
 
-    void press(const std::string& a) { Input::of(*tree).action_press(a); }
-    void release(const std::string& a) { Input::of(*tree).action_release(a); }
     // Press on the next frame, release the frame after.
     void tap(const std::string& a) {
         press(a);
         step();
         release(a);
-    }
-    // Steps until `pred` holds (at most `max` frames); returns the frames stepped or -1.
-    template <class F>
-    int step_until(F pred, int max = 600) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            step();
-        }
-        return pred() ? max : -1;
     }
 
     // JSON for a static box and for an instance of a scene.

@@ -60,15 +60,6 @@ protected:
         key(code, false);
         step();
     }
-    // Steps until `pred` holds; the number of ticks it took, or -1 after `max`.
-    template <class F>
-    int step_until(F pred, int max = 600) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            step();
-        }
-        return pred() ? max : -1;
-    }
     // Holds `code` until `pred` holds (at most `max` ticks), then lets go.
     template <class F>
     bool walk_until(Btn code, F pred, int max = 600) {

@@ -18,21 +18,11 @@ protected:
         if (!SceneLibrary::get().exists("UI/Menu"))
             SceneLibrary::get().add_virtual("UI/Menu", R"({"root": {"type": "Node2D", "name": "Menu"}})");
     }
-    void press(const std::string& a) { Input::of(*tree).action_press(a); }
-    void release(const std::string& a) { Input::of(*tree).action_release(a); }
     void hold(const std::string& a, int frames) {
         press(a);
         step(frames);
         release(a);
         step();
-    }
-    template <class F>
-    int step_until(F pred, int max = 600) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            step();
-        }
-        return pred() ? max : -1;
     }
     Node* scene() { return tree->current_scene(); }
     std::string scene_name() { return scene() ? scene()->get_name() : ""; }

@@ -122,6 +122,9 @@ DialogSystem& GameTest::dialog() { return tree->service<DialogSystem>(); }
 
 StandInPlayer* GameTest::hero() { return dynamic_cast<StandInPlayer*>(tree->get_first_node_in_group("player")); }
 
+void GameTest::press(const std::string& action) { Input::of(*tree).action_press(action); }
+void GameTest::release(const std::string& action) { Input::of(*tree).action_release(action); }
+
 DialogNode* GameTest::dialog_under(Node* parent) {
     DialogNode* found = nullptr;
     for (Node* c : parent->get_children())

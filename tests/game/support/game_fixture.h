@@ -33,6 +33,18 @@ protected:
     // Changes to a scene and steps once so it is in place; returns the scene's root.
     Node* load_level(const std::string& name);
     void step(int ticks = 1) { tree->step(ticks); }
+    // Injected action presses, as a device would press them (seen from the next tick).
+    void press(const std::string& action);
+    void release(const std::string& action);
+    // Steps until `pred` holds (at most `max` ticks); the ticks it took, or -1.
+    template <class F>
+    int step_until(F pred, int max = 600) {
+        for (int i = 0; i < max; ++i) {
+            if (pred()) return i;
+            step();
+        }
+        return pred() ? max : -1;
+    }
     DialogSystem& dialog();
     // Every member of a group, in tree order.
     std::vector<Node*> group(const std::string& g) { return tree->get_nodes_in_group(g); }
