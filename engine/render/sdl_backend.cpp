@@ -37,7 +37,7 @@ Uint32 frame_format(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return SDL_PIXELFORMAT_RGBA32;
     SDL_Window* w = SDL_RenderGetWindow(r);
-    Uint32 f = w ? SDL_GetWindowPixelFormat(w) : SDL_PIXELFORMAT_UNKNOWN;
+    Uint32 f = w ? SDL_GetWindowPixelFormat(w) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
     if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_BGR888 ||
         f == SDL_PIXELFORMAT_ABGR8888)
         return f;
@@ -71,9 +71,59 @@ bool off_target(const SDL_Vertex* v, int n) {
     return hx < 0 || hy < 0 || lx > float(kViewportWidth) || ly > float(kViewportHeight);
 }
 
+Vertex mix_vertex(const Vertex& a, const Vertex& b, double t) {
+    auto lerp = [t](float x, float y) { return float(x + (y - x) * t); };
+    return {a.pos + (b.pos - a.pos) * t,
+            {lerp(a.color.r, b.color.r), lerp(a.color.g, b.color.g), lerp(a.color.b, b.color.b),
+             lerp(a.color.a, b.color.a)},
+            a.uv + (b.uv - a.uv) * t};
+}
+
+// Cuts the convex polygon `in` along the line where texture coordinate `axis` (0 = u, 1 = v)
+// equals `c`, appending the non-empty pieces to `out`.
+void cut(const std::vector<Vertex>& in, int axis, double c, std::vector<std::vector<Vertex>>& out) {
+    std::vector<Vertex> lo, hi;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Vertex& a = in[i];
+        const Vertex& b = in[(i + 1) % in.size()];
+        const double da = (axis ? a.uv.y : a.uv.x) - c, db = (axis ? b.uv.y : b.uv.x) - c;
+        if (da <= 0) lo.push_back(a);
+        if (da >= 0) hi.push_back(a);
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+            Vertex m = mix_vertex(a, b, da / (da - db));
+            lo.push_back(m);
+            hi.push_back(m);
+        }
+    }
+    if (lo.size() >= 3) out.push_back(std::move(lo));
+    if (hi.size() >= 3) out.push_back(std::move(hi));
+}
+
+// SDL refuses geometry whose texture coordinates leave 0..1, while the software renderer clamps
+// them to the edge. Cut along u and v = 0 and 1, each piece's clamped coordinates stay affine,
+// so the triangles returned (all coordinates in 0..1) show exactly what clamping shows.
+std::vector<Vertex> clamp_to_edge(const std::vector<Vertex>& v) {
+    std::vector<Vertex> tris;
+    std::vector<std::vector<Vertex>> pieces, next;
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        pieces.assign(1, {v[i], v[i + 1], v[i + 2]});
+        for (int axis : {0, 1})
+            for (double c : {0.0, 1.0}) {
+                next.clear();
+                for (const auto& p : pieces) cut(p, axis, c, next);
+                pieces.swap(next);
+            }
+        for (auto& p : pieces) {
+            for (Vertex& q : p) q.uv = {std::clamp(q.uv.x, 0.0, 1.0), std::clamp(q.uv.y, 0.0, 1.0)};
+            for (size_t k = 1; k + 1 < p.size(); ++k) tris.insert(tris.end(), {p[0], p[k], p[k + 1]});
+        }
+    }
+    return tris;
+}
+
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* r) : r_(r) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* r) : r_(r), white_(Texture::make(1, 1, 0xffffffffu)) {}
 
 SdlCanvas::~SdlCanvas() {
     discard();
@@ -190,11 +240,11 @@ bool SdlCanvas::atlas_slot(const Texture& t, Entry& e) {
     return true;
 }
 
-bool SdlCanvas::bind(const Texture& t, bool unit_uv, Binding& out) {
+bool SdlCanvas::bind(const Texture& t, Binding& out) {
     if (t.width <= 0 || t.height <= 0) return false;
     Entry& e = cache_[t.id];
     e.used = frame_;
-    if (unit_uv && atlas_slot(t, e)) {
+    if (atlas_slot(t, e)) {
         out.tex = atlas_;
         out.u0 = double(e.ax + 1) / atlas_w_;
         out.v0 = double(e.ay + 1) / atlas_h_;
@@ -205,6 +255,17 @@ bool SdlCanvas::bind(const Texture& t, bool unit_uv, Binding& out) {
     out = {};
     out.tex = own_texture(t, e);
     return out.tex != nullptr;
+}
+
+void SdlCanvas::bind_flat(Binding& out) {
+    // Every vertex samples the middle of the white texel, so the vertex colour shows as it is.
+    if (!bind(*white_, out)) {
+        out = {};
+        return;
+    }
+    out.u0 += 0.5 * out.su;
+    out.v0 += 0.5 * out.sv;
+    out.su = out.sv = 0;
 }
 
 void SdlCanvas::apply_blend(SDL_Texture* tex, int mode) {
@@ -251,11 +312,18 @@ void SdlCanvas::draw_triangles(const std::vector<Vertex>& v, const Texture* tex)
         bool unit = true;
         for (const Vertex& in : v)
             unit = unit && in.uv.x >= 0 && in.uv.x <= 1 && in.uv.y >= 0 && in.uv.y <= 1;
-        if (!bind(*tex, unit, bnd)) return;
+        if (!unit) {
+            draw_triangles(clamp_to_edge(v), tex);
+            return;
+        }
+        if (!bind(*tex, bnd)) return;
+    } else {
+        bind_flat(bnd);
     }
     use_state(bnd.tex);
     // A vertex equal to one of the previous triangle's is shared through the index buffer, so
-    // a quad given as two triangles reaches SDL as a quad.
+    // a quad given as two triangles reaches SDL as a quad (see share_corners).
+    const bool share = share_corners();
     int prev[3] = {-1, -1, -1};
     for (size_t i = 0; i + 2 < v.size(); i += 3) {
         SDL_Vertex tri[3];
@@ -273,7 +341,7 @@ void SdlCanvas::draw_triangles(const std::vector<Vertex>& v, const Texture* tex)
         for (int k = 0; k < 3; ++k) {
             cur[k] = -1;
             for (int j : prev)
-                if (j >= 0 && same_vertex(verts_[size_t(j)], tri[k])) cur[k] = j;
+                if (share && j >= 0 && same_vertex(verts_[size_t(j)], tri[k])) cur[k] = j;
             if (cur[k] < 0) {
                 cur[k] = int(verts_.size());
                 verts_.push_back(tri[k]);
@@ -305,7 +373,13 @@ void SdlCanvas::draw_rect_region(const Rect2& dst, const Texture* tex, const Rec
     if (tex) {
         bool unit = std::min(uv0.x, uv1.x) >= 0 && std::max(uv0.x, uv1.x) <= 1 && std::min(uv0.y, uv1.y) >= 0 &&
                     std::max(uv0.y, uv1.y) <= 1;
-        if (!bind(*tex, unit, bnd)) return;
+        if (!unit) {  // a source rectangle past the texture's edge: the general road clamps it
+            Canvas::draw_rect_region(dst, tex, src, c, flip_h, flip_v);
+            return;
+        }
+        if (!bind(*tex, bnd)) return;
+    } else {
+        bind_flat(bnd);
     }
     if (flip_h) std::swap(uv0.x, uv1.x);
     if (flip_v) std::swap(uv0.y, uv1.y);
@@ -317,8 +391,15 @@ void SdlCanvas::draw_rect_region(const Rect2& dst, const Texture* tex, const Rec
     }
     use_state(bnd.tex);
     const int base = int(verts_.size());
-    verts_.insert(verts_.end(), q, q + 4);
-    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    if (share_corners()) {
+        verts_.insert(verts_.end(), q, q + 4);
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    } else {
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            indices_.push_back(int(verts_.size()));
+            verts_.push_back(q[k]);
+        }
+    }
 }
 
 // ---- SdlBackend -----------------------------------------------------------------------------

@@ -6,8 +6,11 @@
 // texture and blend mode stay the same; a change (or the glow, a read-back, the end of the
 // frame) sends the queue as one indexed SDL_RenderGeometry call, so draw order is kept exactly.
 // Small textures share one atlas texture, so sprites with different images still batch; a
-// draw whose texture coordinates leave 0..1 (clamped at the edge) uses the texture's own copy.
-// Rectangles share their corner vertices, which lets SDL's software renderer blit them.
+// draw whose texture coordinates leave 0..1 is cut where they cross 0 and 1 and each piece
+// clamped, since SDL refuses such coordinates and a texture edge clamps. Too large a texture is
+// drawn from a copy of its own.
+// Flat colours sample a white texel of the atlas, so they join the textured batch. Rectangles
+// share their corner vertices, which lets SDL's software renderer blit them.
 //
 // The glow reads the frame back, computes the same glow buffer as the software renderer and adds
 // it scaled up by the GPU. Colours above 1 are clamped (SDL vertex colours are 8-bit); blend "sub"
@@ -69,9 +72,15 @@ private:
         SDL_Texture* tex = nullptr;
         double u0 = 0, v0 = 0, su = 1, sv = 1;
     };
-    // The SDL texture for `t`, from the atlas when `unit_uv` (coordinates stay in 0..1) and it
-    // fits; flushes first when the pixels it holds must change.
-    bool bind(const Texture& t, bool unit_uv, Binding& out);
+    // The SDL texture for `t`, from the atlas when it fits; flushes first when the pixels it
+    // holds must change. Callers pass only coordinates in 0..1 (see clamp_to_edge).
+    bool bind(const Texture& t, Binding& out);
+    // Flat colours draw with a white texel of the atlas, so they batch with textured draws.
+    void bind_flat(Binding& out);
+    // Whether quads share their corner vertices. SDL's software renderer turns quads with
+    // shared corners into blits and fills, but those ignore the blend mode (SDL 2.26), so only
+    // "mix" draws share; the others go as separate triangles, which it blends right.
+    bool share_corners() const { return blend == 0; }
     SDL_Texture* own_texture(const Texture& t, Entry& e);
     bool atlas_slot(const Texture& t, Entry& e);
     void upload_to_atlas(const Texture& t, const Entry& e);
@@ -79,6 +88,7 @@ private:
     // Flushes when `tex` or the current blend differs from the queued batch.
     void use_state(SDL_Texture* tex);
     SDL_Renderer* r_;
+    TexturePtr white_;
     std::unordered_map<uint64_t, Entry> cache_;
     uint64_t frame_ = 0;
 
