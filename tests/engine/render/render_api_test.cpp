@@ -19,13 +19,7 @@ using namespace mir;
 
 namespace {
 
-class Drawer : public Node2D {
-public:
-    std::function<void(Canvas&)> fn;
-    void draw(Canvas& c) override {
-        if (fn) fn(c);
-    }
-};
+using test::Drawer;
 
 TEST(Screenshot, SavesTheDrawnFrameAsPngAndReportsAnUnwritablePath) {
     SceneTree tree;

@@ -6,14 +6,26 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/render/image.h"
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/node2d.h"
 #include "engine/scene/scene_tree.h"
 #include "support/golden.h"
 
 namespace mir::test {
+
+// A node that draws whatever its function draws.
+class Drawer : public Node2D {
+public:
+    std::function<void(Canvas&)> fn;
+    void draw(Canvas& c) override {
+        if (fn) fn(c);
+    }
+};
 
 inline std::string golden_path(const std::string& name) {
     return std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/engine/render/golden/" + name + ".png";

@@ -18,13 +18,7 @@ using namespace mir;
 
 namespace {
 
-class Drawer : public Node2D {
-public:
-    std::function<void(Canvas&)> fn;
-    void draw(Canvas& c) override {
-        if (fn) fn(c);
-    }
-};
+using test::Drawer;
 
 // A w x h texture: left half `a`, right half `b`, so flips and atlas placement show.
 TexturePtr two_tone(int w, int h, uint32_t a, uint32_t b) {
