@@ -52,7 +52,7 @@ bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, b
     cli.add_option("--lang", o.lang, "Language")->check(CLI::IsMember({"FR", "ENG"}));
     cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     cli.add_option("--seed", seed, "Seed of the shared random generator");
-    cli.add_option("--os", o.os_name, "OS name the game sees")->check(CLI::IsMember({"X11", "Android", "iOS", "Windows", "OSX"}));
+    cli.add_option("--os", o.os_name, "OS name the game sees")->check(CLI::IsMember({"X11", "Windows", "macOS", "Android", "iOS"}));
     cli.add_flag("--debug-shapes", o.debug_shapes, "Draw collision shapes");
     cli.add_option("--content", o.content_dir, "Content folder");
     try {
