@@ -47,34 +47,67 @@ void bind_project_pad(InputMap& map, const std::string& action) {
         if (a == action) map.action_add_event(a, e);
 }
 
-void install_project_actions(InputMap& map) {
-    for (const auto& a : play_actions()) {
-        map.add_action(a);
-        bind_project_pad(map, a);
-    }
-    map.add_action("null");  // never bound: the far end of one-sided axis queries
-    struct Extra {
-        const char* action;
-        int key;
-        int button;  // -1: none
-        int axis;    // -1: none (triggers press at positive travel)
-    };
-    static const Extra extras[] = {
-        {"fullscreen", Key::F11, -1, -1},
-        {"select", Key::Tab, JoyButton::Back, -1},
-        {"start", Key::Backspace, JoyButton::Start, -1},
-        {"LB", Key::Num1, JoyButton::LeftShoulder, -1},
-        {"RB", Key::Num2, JoyButton::RightShoulder, -1},
-        {"LT", Key::Num3, -1, JoyAxis::TriggerLeft},
-        {"RT", Key::Num4, -1, JoyAxis::TriggerRight},
-    };
-    for (const auto& e : extras) {
+namespace {
+
+struct ExtraAction {
+    const char* action;
+    int key;
+    int button;  // -1: none
+    int axis;    // -1: none (triggers press at positive travel)
+};
+
+// Adds and binds each action the map lacks; existing actions keep their bindings.
+template <size_t N>
+void add_missing(InputMap& map, const ExtraAction (&table)[N]) {
+    for (const auto& e : table) {
         if (map.has_action(e.action)) continue;
         map.add_action(e.action);
         map.action_add_event(e.action, InputEvent::key(e.key, true));
         if (e.button >= 0) map.action_add_event(e.action, InputEvent::joy_button(e.button, true, 0));
         if (e.axis >= 0) map.action_add_event(e.action, InputEvent::joy_axis(e.axis, 1.0, 0));
     }
+}
+
+}  // namespace
+
+void install_project_actions(InputMap& map) {
+    for (const auto& a : play_actions()) {
+        map.add_action(a);
+        bind_project_pad(map, a);
+    }
+    map.add_action("null");  // never bound: the far end of one-sided axis queries
+    static const ExtraAction extras[] = {
+        {"fullscreen", Key::F11, -1, -1},
+        {"select", Key::Tab, JoyButton::Back, -1},
+        {"start", Key::Backspace, JoyButton::Start, -1},
+    };
+    add_missing(map, extras);
+    install_deck_actions(map);
+}
+
+void install_deck_actions(InputMap& map) {
+    // Keys no play action, menu or language table uses, so one key never does two things.
+    static const ExtraAction deck[] = {
+        {"rec", Key::R, -1, -1},
+        {"play", Key::P, -1, -1},
+        {"loop", Key::G, -1, -1},
+        {"reverse", Key::F, -1, -1},
+        {"start_point_left", Key::Num5, -1, -1},
+        {"start_point_right", Key::Num6, -1, -1},
+        {"end_point_left", Key::Num7, -1, -1},
+        {"end_point_right", Key::Num8, -1, -1},
+        {"pitch_down", Key::Num9, -1, -1},
+        {"pitch_up", Key::Num0, -1, -1},
+        {"resolution_up", Key::U, -1, -1},
+        {"resolution_down", Key::J, -1, -1},
+        {"volume_up", Key::PageUp, -1, -1},
+        {"volume_down", Key::PageDown, -1, -1},
+        {"LB", Key::Num1, JoyButton::LeftShoulder, -1},
+        {"RB", Key::Num2, JoyButton::RightShoulder, -1},
+        {"LT", Key::Num3, -1, JoyAxis::TriggerLeft},
+        {"RT", Key::Num4, -1, JoyAxis::TriggerRight},
+    };
+    add_missing(map, deck);
 }
 
 }  // namespace mir::game

@@ -24,9 +24,15 @@ const std::vector<std::string>& play_actions();
 const std::vector<std::pair<std::string, InputEvent>>& project_pad_bindings();
 void bind_project_pad(InputMap& map, const std::string& action);
 
-// Adds every project action that the map lacks ("select", "start", "fullscreen", the shoulder
-// actions "LB", "LT", "RB", "RT" and the unbound "null" besides the play actions) and binds the
+// Adds every project action that the map lacks ("select", "start", "fullscreen", the tape
+// sampler's actions below and the unbound "null" besides the play actions) and binds the
 // non-table ones to their keys and pad buttons. Existing actions keep their bindings.
 void install_project_actions(InputMap& map);
+
+// The tape sampler's actions ("rec", "play", "loop", "reverse", the start and end points, pitch,
+// resolution, volume, and the shoulder actions), added where the map lacks them (so a deck in a
+// bare tree has them too): R, P, G, F, 5 to 8, 9 / 0, U / J, Page Up / Page Down, 1 to 4 and the
+// pad's shoulders and triggers.
+void install_deck_actions(InputMap& map);
 
 }  // namespace mir::game

@@ -20,6 +20,7 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "game/Global/Global.h"
+#include "game/common/input_actions.h"
 
 namespace mir::game {
 
@@ -176,29 +177,8 @@ void RadioCassette::start_playback_at_start() {
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void RadioCassette::enter_tree() {
-    // The deck's actions, with keyboard and pad defaults when the project's map has none yet.
-    SceneTree* t = get_tree();
-    if (!t) return;
-    InputMap& map = Input::of(*t).map();
-    struct Default { const char* action; int key; int pad_button; int pad_axis; };
-    static const Default defaults[] = {
-        {"rec", Key::R, -1, -1},           {"play", Key::P, -1, -1},
-        {"loop", Key::L, -1, -1},          {"reverse", Key::V, -1, -1},
-        {"start_point_left", Key::Num1, -1, -1}, {"start_point_right", Key::Num2, -1, -1},
-        {"end_point_left", Key::Num3, -1, -1},   {"end_point_right", Key::Num4, -1, -1},
-        {"pitch_up", Key::I, -1, -1},      {"pitch_down", Key::K, -1, -1},
-        {"resolution_up", Key::U, -1, -1}, {"resolution_down", Key::J, -1, -1},
-        {"volume_up", Key::Y, -1, -1},     {"volume_down", Key::H, -1, -1},
-        {"LB", Key::W, JoyButton::LeftShoulder, -1}, {"RB", Key::X, JoyButton::RightShoulder, -1},
-        {"LT", Key::Q, -1, JoyAxis::TriggerLeft},    {"RT", Key::E, -1, JoyAxis::TriggerRight},
-    };
-    for (const Default& d : defaults) {
-        if (map.has_action(d.action)) continue;
-        map.add_action(d.action);
-        map.action_add_event(d.action, InputEvent::key(d.key, true));
-        if (d.pad_button >= 0) map.action_add_event(d.action, InputEvent::joy_button(d.pad_button, true, -1));
-        if (d.pad_axis >= 0) map.action_add_event(d.action, InputEvent::joy_axis(d.pad_axis, 1.0, -1));
-    }
+    // The deck's actions, from the project's input map (added when a bare tree lacks them).
+    if (SceneTree* t = get_tree()) install_deck_actions(Input::of(*t).map());
 }
 
 void RadioCassette::ready() {
@@ -261,6 +241,14 @@ void RadioCassette::process(double) {
 }
 
 void RadioCassette::physics_process(double dt) {
+    // 0. A take that reached the length cap ends by itself, as a release would end it.
+    if (recording) {
+        AudioEffectRecord* fx = record_effect();
+        if (fx && fx->is_recording_active() && fx->captured_frames() >= fx->get_max_frames()) {
+            show("stop");
+            end_recording();
+        }
+    }
     // 1. Display.
     const bool any_flag = ReglePitch || RegleVolume || RegleStartPoint || RegleEndPoint || RegleHz;
     if (!any_flag && !recording) {

@@ -24,10 +24,12 @@
 // are dragged by touch or mouse through `input`.
 //
 // Kept safe beyond the plain rules of the deck:
-// - a recording is capped at kMaxRecordingSeconds so memory stays bounded;
+// - a recording is capped at kMaxRecordingSeconds so memory stays bounded; a take that
+//   reaches the cap ends and is written by itself;
 // - a second "rec" while recording changes nothing; a release with no recording writes nothing;
 // - a recording of zero frames writes no file and adds no cassette;
-// - the new file is written before the kept ones are shifted, so a failed write loses none;
+// - the new file is written whole before the kept ones are shifted, so a failed write of it
+//   loses none of them;
 // - cassette buttons 1 to 4 select their own slot (the selection and `selected_K7` follow).
 #pragma once
 

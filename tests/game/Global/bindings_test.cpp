@@ -2,6 +2,8 @@
 // merge with a saved table, applying and resetting.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/serialize.h"
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
@@ -70,6 +72,30 @@ TEST_F(Bindings, StartUpLanguageAndDefaultKeys) {
         EXPECT_TRUE(pad_is(*tree, 3, "action")) << c.lang;
         EXPECT_TRUE(pad_is(*tree, 0, "jump")) << c.lang;
         EXPECT_FALSE(key_is(*tree, std::string(c.lang) == "FR" ? Key::W : Key::Z, "up")) << c.lang;
+    }
+}
+
+TEST_F(Bindings, NoKeyDoesTwoGameActionsInEitherLanguage) {
+    // The menus' ui_* actions share keys with play on purpose (Enter, Escape, arrows); every
+    // other action, the tape sampler's included, owns its keys.
+    game::install_deck_actions(map_of(*tree));
+    for (const char* locale : {"fr_FR", "en_GB"}) {
+        reset();
+        OS::get().set_locale(locale);
+        boot();
+        game::install_deck_actions(map_of(*tree));
+        std::map<int, std::string> owner;
+        for (const std::string& a : map_of(*tree).get_actions()) {
+            if (a.rfind("ui_", 0) == 0) continue;
+            for (const InputEvent& e : map_of(*tree).get_action_list(a)) {
+                if (e.kind != InputEvent::Kind::Key) continue;
+                auto [it, fresh] = owner.emplace(e.code, a);
+                EXPECT_TRUE(fresh || it->second == a)
+                    << locale << ": key " << e.code << " is both " << it->second << " and " << a;
+            }
+        }
+        EXPECT_TRUE(key_is(*tree, Key::R, "rec")) << locale;
+        EXPECT_TRUE(key_is(*tree, Key::Num3, "LT")) << locale;
     }
 }
 

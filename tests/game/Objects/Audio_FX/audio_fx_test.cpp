@@ -1,7 +1,15 @@
 // The effect zones: which bus each sound player is on as bodies and areas come and go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_files.h"
+#include "engine/audio/audio_server.h"
 #include "engine/audio/audio_stream_player.h"
+#include "engine/input/input.h"
+#include "engine/input/key_codes.h"
+#include "engine/os/os.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/physics/physics_body_2d.h"
@@ -156,11 +164,27 @@ TEST_F(AudioFxTest, FxMultiOnlyCarriesItsBus) {
 TEST_F(AudioFxTest, StudioLevelLoadsAndRecordsItsMusic) {
     Node* level = load_level("World/Test/Studio");
     ASSERT_NE(level, nullptr);
-    EXPECT_NE(level->find_node("RadioCassette"), nullptr);
+    ASSERT_NE(level->find_node("RadioCassette"), nullptr);
     step(30);
     auto* music = level->get_node_as<AudioStreamPlayer>("Musique");
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->is_playing());
+    // R held for a second records the level's mix into a cassette that is not silent.
+    Input& in = Input::of(*tree);
+    in.parse_input_event(InputEvent::key(Key::R, true));
+    step(60);
+    in.parse_input_event(InputEvent::key(Key::R, false));
+    step(1);
+    auto take = read_cassette_wav(OS::get().user_path("cassette0.wav"));
+    ASSERT_NE(take, nullptr);
+    EXPECT_GE(take->frame_count(), 59 * kAudioFramesPerTick);
+    float peak = 0;
+    for (int64_t f = 0; f < take->frame_count(); ++f) {
+        float l, r;
+        take->frame_at(f, l, r);
+        peak = std::max({peak, std::fabs(l), std::fabs(r)});
+    }
+    EXPECT_GT(peak, 0.01f);
 }
 
 }  // namespace

@@ -224,6 +224,14 @@ TEST_F(RadioCassetteTest, RecordingFaultsAreMended) {
     EXPECT_EQ(fx->get_max_frames(), int64_t(RadioCassette::kMaxRecordingSeconds * 44100));
     deck->stop();
     EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 4 * kAudioFramesPerTick);
+    // A take that reaches the cap ends and is written by itself.
+    deck->record();
+    fx->set_max_frames(3 * kAudioFramesPerTick);
+    step(5);
+    EXPECT_FALSE(deck->recording);
+    EXPECT_FALSE(fx->is_recording_active());
+    EXPECT_EQ(cassettes(), before + 3);
+    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 3 * kAudioFramesPerTick);
 }
 
 TEST_F(RadioCassetteTest, CassetteButtonsSelectTheirOwnSlot) {
