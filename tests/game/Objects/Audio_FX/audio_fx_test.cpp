@@ -169,12 +169,14 @@ TEST_F(AudioFxTest, StudioLevelLoadsAndRecordsItsMusic) {
     auto* music = level->get_node_as<AudioStreamPlayer>("Musique");
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->is_playing());
-    // R held for a second records the level's mix into a cassette that is not silent.
+    // R records the level's mix for a second and P ends the take: a cassette that is not silent.
     Input& in = Input::of(*tree);
-    in.parse_input_event(InputEvent::key(Key::R, true));
-    step(60);
-    in.parse_input_event(InputEvent::key(Key::R, false));
-    step(1);
+    for (int key : {Key::R, Key::P}) {
+        in.parse_input_event(InputEvent::key(key, true));
+        step(key == Key::R ? 60 : 1);
+        in.parse_input_event(InputEvent::key(key, false));
+        step(1);
+    }
     auto take = read_cassette_wav(OS::get().user_path("cassette0.wav"));
     ASSERT_NE(take, nullptr);
     EXPECT_GE(take->frame_count(), 59 * kAudioFramesPerTick);
