@@ -138,4 +138,16 @@ bool read_file(const std::string& path, std::string& out, size_t max_bytes, std:
     return true;
 }
 
+std::string set_aside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int n = 0; n < 1000; ++n) {
+        std::string aside = path + ".bad" + (n ? "." + std::to_string(n) : "");
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(path, aside, ec);
+        return ec ? "" : aside;
+    }
+    return "";
+}
+
 }  // namespace mir

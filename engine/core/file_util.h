@@ -21,4 +21,8 @@ bool write_text_atomic(const std::string& path, const std::string& text, std::st
 bool read_file(const std::string& path, std::string& out, size_t max_bytes, std::string* err = nullptr,
                bool* missing = nullptr);
 
+// Moves an unreadable file out of the way as `path` + ".bad", or ".bad.1", ".bad.2"... when that
+// name is taken, so an earlier damaged file is never lost. Returns the name used, "" on failure.
+std::string set_aside(const std::string& path);
+
 }  // namespace mir

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/file_util.h"
 #include "engine/core/json_value.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_node.h"
@@ -147,8 +148,10 @@ void DialogSystem::set_storage_dir(const std::string& dir) {
         err = path + ": not a dialog save file";
     }
     if (!ok) {
-        std::filesystem::rename(path, path + ".bad", ec);
-        log_error("dialog: " + err + "; kept aside as " + kSavesFile + ".bad, no dialog saves loaded");
+        const std::string aside = set_aside(path);
+        log_error("dialog: " + err + "; " +
+                  (aside.empty() ? std::string("could not be moved aside") : "kept aside as " + std::string(kSavesFile) + aside.substr(path.size())) +
+                  ", no dialog saves loaded");
         return;
     }
     if (skipped) log_error("dialog: " + path + ": " + std::to_string(skipped) + " bad entries skipped");

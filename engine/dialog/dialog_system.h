@@ -85,7 +85,8 @@ public:
     // "saves.json.bad" with one printed line.
     void set_storage_dir(const std::string& dir);
     const std::string& storage_dir() const { return storage_dir_; }
-    // Keeps the slots in the folder "dialog" of the user data folder (what the game uses).
+    // Keeps the slots in the folder "dialog" of the user data folder. The game does not: it keeps
+    // them in its own save file through export_state / import_state.
     void use_user_storage();
     static constexpr const char* kUserStorageFolder = "dialog";
 

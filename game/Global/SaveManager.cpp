@@ -1,5 +1,6 @@
 #include "game/Global/SaveManager.h"
 
+#include "engine/core/file_util.h"
 #include "engine/core/log.h"
 #include "engine/core/serialize.h"
 #include "engine/os/os.h"
@@ -27,9 +28,9 @@ SaveManager::ReadResult SaveManager::read(const std::string& path) {
     }
     print("Erreur lors de l'ouverture du fichier de chargement:", r.ok ? "le contenu n'est pas un dictionnaire" : r.error);
     out.status = ReadStatus::Bad;
-    std::string aside = path + kBadSuffix;
-    if (OS::get().rename_file(path, aside))
-        print("Sauvegarde illisible mise de côté : ", aside);
+    std::string aside = set_aside(full);
+    if (!aside.empty())
+        print("Sauvegarde illisible mise de côté : ", path + aside.substr(full.size()));
     else
         print("Impossible de mettre de côté la sauvegarde illisible : ", path);
     return out;

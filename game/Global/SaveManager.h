@@ -18,7 +18,6 @@ class SaveManager : public Node {
 public:
     static constexpr const char* kSaveFile = "save.dat";
     static constexpr const char* kHiddenSaveFile = "save_cachee.dat";
-    static constexpr const char* kBadSuffix = ".bad";
 
     enum class ReadStatus { Ok, Missing, Bad };
     struct ReadResult {

@@ -783,7 +783,7 @@ void Player::look_from_item() {
     const std::string s = selected_item();
     if (iequals(s, "Arrosoir")) {
         if (has_item("arrosoir")) apparence = Arroseur;
-    } else if (iequals(s, "Main") || iequals(s, "Bouche") || s == "Graine") {
+    } else if (iequals(s, "Main") || iequals(s, "Bouche") || s == "Graine") {  // "graine": the seed list
         apparence = Normal;
     } else if (iequals(s, "Cassette")) {
         apparence = has_item("cassette") ? RadioCassette : Normal;

@@ -144,7 +144,7 @@ TEST_F(Rigid, JointWaitsForItsBodiesAndDiesWithThem) {
     tree.tick();
 }
 
-// 600 ticks of a scripted scene: a mover over tiles, slopes and a lift, falling crates and balls, a
+// 600 ticks of a scripted scene: a mover over tiles and a slope, falling crates and balls, a
 // zone. The digest of every position guards the determinism of the whole pipeline.
 TEST_F(Rigid, GoldenDigestOfAScriptedScene) {
     PhysicsServer::TileCollision tc;

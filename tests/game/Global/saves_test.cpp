@@ -425,6 +425,14 @@ TEST_F(Saves, DamagedSaveFileIsKeptAsideNotOverwritten) {
     EXPECT_EQ(group("ennemis").size(), 2u);
     write_user_file("save.dat", garbage);
     EXPECT_EQ(global->get_total_amis(), 0);
+
+    // Each later damaged save is kept beside the first (.bad.1, .bad.2...), which stays as it was.
+    write_user_file("save.dat", "MIRSAVE\x01 damaged again");
+    global->Save_Amis_item_objets("save.dat");
+    ASSERT_TRUE(OS::get().read_file("save.dat.bad", kept));
+    EXPECT_EQ(kept, garbage);
+    ASSERT_TRUE(OS::get().read_file("save.dat.bad.3", kept)) << "the two readers above kept theirs as .1 and .2";
+    EXPECT_EQ(kept, "MIRSAVE\x01 damaged again");
 }
 
 TEST_F(Saves, SaveManagerLayer) {
