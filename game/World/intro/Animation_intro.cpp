@@ -17,6 +17,8 @@ void Animation_intro::ready() {
     menu::on_button(this, "TouchScreenButton", "released", [this] { skip(); });
     menu::play_animation(this, "AnimationPlayer", "intro");
     menu::play_animation(this, "Mirdolan1", "ferme");
+    // The screen comes in and goes out through the circle wipe, like the menus before it, so
+    // the cut from the play menu and the one to the world map are never bare.
     menu::open_wipe(this);
     if (menu::language_of(this) != "FR")
         for (size_t i = 0; i < textes_eng.size(); ++i)
