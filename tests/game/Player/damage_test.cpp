@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/anim/animation_player.h"
 #include "engine/scene/timer.h"
 #include "hero_fixture.h"
 
@@ -264,4 +265,100 @@ TEST_F(Damage, ImplantWalksRight) {
     step(30);
     EXPECT_EQ(P->apparence, Player::Implante);
     EXPECT_GT(P->velocity.x, 10);
+}
+
+TEST_F(Damage, EatingWithoutItsAnimationRecoversAtOnce) {
+    struct Case { const char* name; void (*eat)(Player*); };
+    const Case cases[] = {
+        {"tomate", [](Player* p) { p->Mange_tomate(); }},
+        {"carotte", [](Player* p) { p->Mange_carotte(); }},
+        {"ronce", [](Player* p) { p->Mange_ronce(); }},
+        {"gelule", [](Player* p) { p->Mange_gelule(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setup();
+        global->current_coins = 3;
+        // A scene whose animation player has none of the meals: no end would ever come.
+        P->get_node_as<AnimationPlayer>("AnimationPlayer")->set_library("");
+        c.eat(P);
+        EXPECT_FALSE(P->mort);
+        step(60 * 3);
+        EXPECT_FALSE(P->mort);
+        EXPECT_EQ(global->current_coins, 3) << "eating costs nothing";
+        // A hero already down is not got up by a meal.
+        P->electrocute();
+        c.eat(P);
+        EXPECT_TRUE(P->mort);
+        EXPECT_EQ(P->apparence, Player::Electrocute);
+    }
+}
+
+TEST_F(Damage, ForcedMaskKnocksBackAtTwiceTheForce) {
+    setup();
+    Vector2 at = P->get_global_position();
+    P->MasqueObligatoire({-120, -40});
+    EXPECT_EQ(P->apparence, Player::Masque);
+    EXPECT_TRUE(P->musele);
+    EXPECT_FALSE(P->mort) << "masked, not down";
+    EXPECT_TRUE(P->running(Player::T_TimerMasque));
+    EXPECT_TRUE(P->is_impacted);
+    EXPECT_NEAR(P->impact_velocity.x, -240, 1e-9);
+    EXPECT_NEAR(P->impact_velocity.y, -80, 1e-9);
+    EXPECT_DOUBLE_EQ(P->shake_strength, P->randomStrength) << "a full shake";
+
+    // While the mask is on a second one does nothing: same knockback, same mask time.
+    step(30);
+    double left = t(Player::T_TimerMasque)->get_time_left();
+    Vector2 kick = P->impact_velocity;
+    P->MasqueObligatoire({500, 0});
+    EXPECT_DOUBLE_EQ(t(Player::T_TimerMasque)->get_time_left(), left);
+    EXPECT_EQ(P->impact_velocity.x, kick.x);
+
+    step_until([&] { return !P->is_impacted; }, 120);
+    EXPECT_LT(P->get_global_position().x, at.x - 30) << "pushed the way of the force";
+    EXPECT_EQ(global->current_coins, 3);
+}
+
+TEST_F(Damage, ForcedMaskAlsoMuzzlesAHeroWhoIsDown) {
+    setup();
+    P->evanoui();
+    P->MasqueObligatoire({0, -100});
+    EXPECT_TRUE(P->musele);
+    EXPECT_EQ(P->apparence, Player::Masque);
+    EXPECT_TRUE(P->is_impacted);
+}
+
+TEST_F(Damage, CdromHitsFrightenThenKill) {
+    setup();
+    // A thrown CD-ROM counts its hit, then pushes.
+    auto cd_hit = [&] {
+        P->impact_cd();
+        P->impact({360.555, 0});
+    };
+    cd_hit();
+    EXPECT_EQ(P->cd_dans_ta_face, 1);
+    EXPECT_EQ(P->apparence, Player::Peur);
+    EXPECT_TRUE(P->mort);
+    EXPECT_TRUE(P->is_impacted);
+    step(2);
+    EXPECT_EQ(global->current_coins, 2) << "fear costs a coin";
+    EXPECT_EQ(global->vie, 3);
+    cd_hit();  // while frightened: neither counted nor pushed again
+    EXPECT_EQ(P->cd_dans_ta_face, 1);
+    ASSERT_GE(step_until([&] { return !P->mort; }, 120), 0) << "up again in place";
+    EXPECT_FALSE(P->is_impacted);
+
+    cd_hit();
+    EXPECT_EQ(P->cd_dans_ta_face, 2);
+    EXPECT_FALSE(P->is_impacted) << "the second hit does not push";
+    step(2);
+    EXPECT_EQ(P->state, Player::Mort);
+    EXPECT_EQ(global->vie, 2) << "the second hit costs a life";
+    EXPECT_EQ(P->cd_dans_ta_face, 0);
+    P->impact_cd();  // down: not counted
+    EXPECT_EQ(P->cd_dans_ta_face, 0);
+    ASSERT_GE(step_until([&] { return !P->mort; }, 300), 0);
+    EXPECT_NEAR(P->get_global_position().x, -900, 1.0) << "respawned";
+    EXPECT_EQ(global->vie, 2);
 }

@@ -307,3 +307,66 @@ TEST_F(Movement, MaskedHeroWalksButCannotJump) {
     EXPECT_TRUE(P->is_on_floor());
     release("right");
 }
+
+TEST_F(Movement, ActionPressThatStartsNoToolActionEndsAtOnce) {
+    struct Case { const char* item; const char* inventory; bool tool_action; };
+    // The suit has no action; an unserved selection leaves the look Normal with nothing to do;
+    // the seed bag only opens the seed list. The hand's touch is a real action that runs on.
+    for (Case c : {Case{"Combinaison", "combinaison", false}, Case{"Arrosoir", "", false},
+                   Case{"Graine", "", false}, Case{"Main", "", true}}) {
+        SCOPED_TRACE(c.item);
+        level();
+        global->selected_item = c.item;
+        if (*c.inventory) global->add_item(c.inventory);
+        step(2);
+        tap("action");
+        step(1);
+        if (c.tool_action) {
+            EXPECT_TRUE(P->action);
+            EXPECT_EQ(P->state, Player::Action);
+            ASSERT_GE(step_until([&] { return !P->action; }, 120), 0) << "the touch ends";
+        } else {
+            EXPECT_FALSE(P->action);
+            EXPECT_NE(P->state, Player::Action);
+        }
+        // Free again: the hero walks and his state follows.
+        press("right");
+        step(10);
+        EXPECT_EQ(P->state, Player::Walk);
+        EXPECT_GT(P->velocity.x, 10);
+        release("right");
+    }
+}
+
+TEST_F(Movement, TeleportInitializeAndDeathPlaceTheHero) {
+    // The level is shifted so that parent and global coordinates differ.
+    struct Case { const char* name; void (*call)(Player*); Vector2 global_at; bool restart; };
+    const Case cases[] = {
+        {"teleport", [](Player* p) { p->teleport({50, -40}); }, {150, 10}, false},
+        {"initialize", [](Player* p) { p->initialize({50, -40}); }, {50, -40}, false},
+        {"death", [](Player* p) { p->death(); }, {0, -12}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level();
+        dynamic_cast<Node2D*>(tree->current_scene())->set_position({100, 50});
+        global->current_coins = 1;
+        global->vie = 2;
+        c.call(P);
+        if (!c.restart) {
+            EXPECT_NEAR(P->get_global_position().x, c.global_at.x, 1e-9);
+            EXPECT_NEAR(P->get_global_position().y, c.global_at.y, 1e-9);
+            EXPECT_EQ(global->current_coins, 1);
+            continue;
+        }
+        // The level is loaded afresh: a new hero at the level's start, coins back to 3, lives kept.
+        step(2);
+        P = tree->current_scene()->get_node_as<Player>("Player");
+        ASSERT_NE(P, nullptr);
+        EXPECT_EQ(dynamic_cast<Node2D*>(tree->current_scene())->get_position(), Vector2(0, 0));
+        EXPECT_NEAR(P->get_global_position().x, c.global_at.x, 1.0);
+        EXPECT_NEAR(P->get_global_position().y, c.global_at.y, 2.0);
+        EXPECT_EQ(global->current_coins, 3);
+        EXPECT_EQ(global->vie, 2);
+    }
+}
