@@ -203,9 +203,11 @@ void Player::ready() {
 void Player::process(double) {
     Input* i = in();
     if (!i) return;
-    if (running(T_TimerPause) || is_impacted || radio_cassette || en_voiture) return;
-    if (i->is_action_just_pressed("down")) tourne_inverse = true;
-    if (i->is_action_just_released("down")) tourne_inverse = false;
+    if (input_held()) return;
+    if (reverses_with_down()) {
+        if (i->is_action_just_pressed("down")) tourne_inverse = true;
+        if (i->is_action_just_released("down")) tourne_inverse = false;
+    }
 
     if (mort) {
         if (apparence == Implante) {
@@ -237,9 +239,9 @@ void Player::process(double) {
     if (i->is_action_just_pressed("jump")) {
         try_jump = true;
         buffer_idle = true;
-        set_rotation(0);
-    } else if (i->is_action_just_pressed("down") && gravity_normal.y < 0) {
-        try_jump = true;  // away from a floor overhead
+        if (jump_press_levels_body()) set_rotation(0);
+    } else if (other_take_off_press(*i)) {
+        try_jump = true;
     }
     if (i->is_action_just_pressed("action")) {
         action = true;
@@ -260,6 +262,12 @@ void Player::process(double) {
         if (buffer_idle && !running(T_IdleTimer) && !danse_boom && last_state != Mort)
             if (Timer* t = timer(T_IdleTimer)) t->start();
     }
+}
+
+bool Player::input_held() const { return running(T_TimerPause) || is_impacted || radio_cassette || en_voiture; }
+
+bool Player::other_take_off_press(Input& i) const {
+    return i.is_action_just_pressed("down") && gravity_normal.y < 0;  // away from a floor overhead
 }
 
 // The item use that movement needs: the hand's touch. A press that starts no tool action ends
@@ -295,7 +303,7 @@ void Player::action_end() {
 
 // ---- queries ---------------------------------------------------------------------------------
 
-int64_t Player::get_state() const {
+int64_t Player::state_query() const {
     if (mort) return Mort;
     if (action) return Action;
     const int64_t prev = state;
@@ -420,10 +428,9 @@ void Player::shake_step(double dt) {
 
 // ---- the physics frame -----------------------------------------------------------------------
 
-void Player::physics_process(double dt) {
-    const bool floor = is_on_floor();
+void Player::frame_start_steps(double dt) {
     // 1. slope tilt
-    if (floor) {
+    if (is_on_floor()) {
         if (tilt_armed)
             slope_tilt();
         else if (Timer* t = timer(T_Check_Rotation); t && t->is_stopped())
@@ -434,9 +441,24 @@ void Player::physics_process(double dt) {
     // 2-3. recall, shake
     recall_step();
     shake_step(dt);
+}
+
+void Player::landing_step(bool floor) {
+    if (floor && last_state == Fall) {
+        if (Node2D* s = child2d("Sprite")) s->set_rotation(0);
+        state = Reception;
+        play_sound("Son_Reception");
+        apply_mini_shake();
+        if (Timer* tc = timer(T_TimerChute)) tc->stop();
+    }
+}
+
+void Player::physics_process(double dt) {
+    const bool floor = is_on_floor();
+    frame_start_steps(dt);
     // 4. state and look
     last_state = state;
-    state = get_state();
+    state = state_query();
     animation_choice();
     // 5-6.
     snap_length = kSnapLength;
@@ -445,13 +467,7 @@ void Player::physics_process(double dt) {
     // 7.
     const double t = speed * movement_dir;
     // 8. landing from a fall
-    if (floor && last_state == Fall) {
-        if (Node2D* s = child2d("Sprite")) s->set_rotation(0);
-        state = Reception;
-        play_sound("Son_Reception");
-        apply_mini_shake();
-        if (Timer* tc = timer(T_TimerChute)) tc->stop();
-    }
+    landing_step(floor);
     // 9. horizontal blend
     double& x = velocity.x;
     if (floor) {
@@ -594,15 +610,31 @@ void Player::mirdolan_danse_boom() {
     if (ap && ap->has_animation(d)) ap->play(d);
 }
 
-// Animation choice of the physics frame: the tree state by the hero's state and look.
-void Player::animation_choice() {
-    AnimationPlayer* ap = anim_player();
-    if (ap) ap->speed_scale = 1.0;
+// Resets the player's speed and shows the damage look while down. False when nothing more is
+// chosen this frame: down, or an item action that shows itself.
+bool Player::animation_frame_start() {
+    if (AnimationPlayer* ap = anim_player()) ap->speed_scale = 1.0;
     if (mort) {
         dead_frame();
-        return;
+        return false;
     }
-    if (action) return;  // the item action shows itself
+    return !action;
+}
+
+// Under the chip: a walk at 30 px/s while moving, else the standing pose.
+void Player::chipped_frame() {
+    if (std::fabs(velocity.x) > 0.5) {
+        show_anim("marche-puce");
+        velocity.x = 30;
+    } else {
+        show_anim("pause-puce");
+    }
+}
+
+// Animation choice of the physics frame: the tree state by the hero's state and look.
+void Player::animation_choice() {
+    if (!animation_frame_start()) return;
+    AnimationPlayer* ap = anim_player();
     const bool left = movement_dir < 0;
     // Facing.
     if (!action_dos && movement_dir != 0) {
@@ -747,12 +779,7 @@ void Player::dead_frame() {
             once(T_MaladeTimer, coin);
             break;
         case Implante:
-            if (std::fabs(velocity.x) > 0.5) {
-                show_anim("marche-puce");
-                velocity.x = 30;
-            } else {
-                show_anim("pause-puce");
-            }
+            chipped_frame();
             break;
         case Petrole:
             show_anim("petrole");
@@ -833,15 +860,17 @@ void Player::footsteps() {
     auto* v = dynamic_cast<AudioVoice*>(get_node_or_null("Son_Pas"));
     if (!v || v->is_playing()) return;
     bool step = false;
+    double db = -20;
     if (is_on_floor() && std::fabs(velocity.x) > 0.5) {
         v->set_pitch_scale(1.0);
         step = true;
     } else if (is_on_wall() && std::fabs(velocity.y) > 0.5) {
-        v->set_pitch_scale(1.2);
+        v->set_pitch_scale(wall_step_pitch);
+        db = wall_step_db;
         step = true;
     }
     if (!step) return;
-    v->set_volume_db(-20);
+    v->set_volume_db(db);
     v->play();
     if (Timer* t = timer(T_TimerPas)) t->start();
 }

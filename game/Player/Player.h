@@ -13,6 +13,9 @@
 //
 // Child nodes are found by name; a missing timer is created with a default duration, every
 // other missing child is simply skipped.
+//
+// The steps a lighter hero form does differently (game/Player/Assets/Player.h) are protected
+// virtual hooks; each keeps this hero's own behaviour here.
 #pragma once
 
 #include <array>
@@ -124,8 +127,8 @@ public:
     double shake_strength = 0;
 
     // ---- movement interface ----
-    int64_t get_state() const;
-    double get_gravity() const;
+    int64_t get_state() const { return state_query(); }
+    virtual double get_gravity() const;
     bool force_jump();
     bool boost();
     void teleport(Vector2 to);
@@ -192,15 +195,15 @@ public:
     void _on_TimerMort_timeout() { respawn(); }
     void _on_TimerImpact_timeout();
     void _on_TimerInvincible_timeout() { add_to_group("player"); }
-    void _on_TimerPetrole_timeout();
+    virtual void _on_TimerPetrole_timeout();
     void _on_TimerMasque_timeout();
     void _on_TimerFeu_timeout();
     void _on_ActionTimer_timeout() { action_end(); }
     void _on_animation_finished(const std::string& anim);
 
-    void recovery();
-    void respawn();
-    void action_end();
+    virtual void recovery();
+    virtual void respawn();
+    virtual void action_end();
 
     // The state machine's current state ("" without a tree).
     std::string anim_state() const;
@@ -218,7 +221,7 @@ public:
     Timer* timer(TimerId id) const;
     bool running(TimerId id) const;
 
-private:
+protected:
     Input* in() const;
     Global* global() const;
     AnimationTree* anim_tree() const;
@@ -233,22 +236,39 @@ private:
     bool selected(const char* item) const;
     std::string selected_item() const;
     void refresh_inv_mov();
-    void start_item_action();
+    virtual void start_item_action();
+    // Input step hooks: input ignored this frame (after a dialog, knocked back, radio mode,
+    // riding); "down" turning the controls backwards; the jump press levelling the body; a
+    // take-off asked by another press than "jump" ("down" under a floor overhead).
+    virtual bool input_held() const;
+    virtual bool reverses_with_down() const { return true; }
+    virtual bool jump_press_levels_body() const { return true; }
+    virtual bool other_take_off_press(Input& i) const;
     void eat(const std::string& anim);
     void knockback(Vector2 v);
 
-    // Steps of the physics frame.
+    // Steps of the physics frame, as hooks.
+    virtual int64_t state_query() const;      // the state query (`get_state`)
+    virtual void frame_start_steps(double dt);  // slope tilt, cassette recall, camera shake
+    virtual void animation_choice();
+    bool animation_frame_start();
+    void chipped_frame();
+    virtual void dead_frame();
+    virtual void look_from_item();
+    virtual void landing_step(bool floor);      // on the floor after a fall
+    virtual void damage_checks();
+    virtual void fall_death();
+    virtual void footsteps();
+    virtual void move(double dt);               // the knockback move, else the gravity-frame move
     void slope_tilt();
     void recall_step();
     void shake_step(double dt);
-    void animation_choice();
-    void dead_frame();
-    void look_from_item();
-    void damage_checks();
-    void fall_death();
-    void footsteps();
-    void move(double dt);
 
+    // The step sound against a wall.
+    double wall_step_pitch = 1.2;
+    double wall_step_db = -20;
+
+private:
     std::array<NodeRef, T_Count> timers_;
     bool pressed_this_frame(const std::string& a) const;
     RandomNumberGenerator rng_;

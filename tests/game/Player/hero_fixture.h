@@ -2,6 +2,7 @@
 // whatever the test adds, plus helpers to hold and tap input actions over frames.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/input/input.h"
@@ -22,6 +23,20 @@ protected:
         press(a);
         step();
         release(a);
+    }
+
+    // Highest rise of `h` above its standing height during one jump, "jump" held or tapped.
+    double peak_rise(game::Player* h, bool hold) {
+        double y0 = h->get_position().y;
+        press("jump");
+        double top = y0;
+        for (int i = 0; i < 90; ++i) {
+            step();
+            if (!hold && i == 0) release("jump");
+            top = std::min(top, h->get_position().y);
+        }
+        release("jump");
+        return y0 - top;
     }
 
     // JSON for a static box and for an instance of a scene.

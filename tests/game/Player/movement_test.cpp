@@ -12,22 +12,7 @@ using game::Player;
 
 namespace {
 
-class Movement : public HeroTest {
-protected:
-    // Highest rise above the standing height during one jump.
-    double peak_rise(bool hold) {
-        double y0 = P->get_position().y;
-        press("jump");
-        double top = y0;
-        for (int i = 0; i < 90; ++i) {
-            step();
-            if (!hold && i == 0) release("jump");
-            top = std::min(top, P->get_position().y);
-        }
-        release("jump");
-        return y0 - top;
-    }
-};
+using Movement = HeroTest;
 
 }  // namespace
 
@@ -48,7 +33,7 @@ TEST_F(Movement, JumpHeightHeldAndTapped) {
     for (Case c : {Case{true, 64.0}, Case{false, 42.67}}) {
         SCOPED_TRACE(c.hold);
         level();
-        double rise = peak_rise(c.hold);
+        double rise = peak_rise(P, c.hold);
         // Steps of 1/60 s overshoot the continuous heights a little.
         EXPECT_NEAR(rise, c.rise, 5.0);
     }
