@@ -35,11 +35,16 @@ public:
     explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
 
     void u8(uint8_t b) { out_.push_back(b); }
+    // Multi-byte numbers go in with one insert (one capacity check) rather than byte by byte.
     void u32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) out_.push_back(uint8_t(v >> (8 * i)));
+        uint8_t b[4];
+        for (int i = 0; i < 4; ++i) b[i] = uint8_t(v >> (8 * i));
+        out_.insert(out_.end(), b, b + 4);
     }
     void u64(uint64_t v) {
-        for (int i = 0; i < 8; ++i) out_.push_back(uint8_t(v >> (8 * i)));
+        uint8_t b[8];
+        for (int i = 0; i < 8; ++i) b[i] = uint8_t(v >> (8 * i));
+        out_.insert(out_.end(), b, b + 8);
     }
     void f32(float f) { u32(std::bit_cast<uint32_t>(f)); }
     void f64(double d) { u64(std::bit_cast<uint64_t>(d)); }
@@ -219,20 +224,18 @@ public:
                 Dictionary d;
                 for (uint32_t i = 0; i < n; ++i) {
                     size_t key_at = pos_;
-                    Value k, x;
+                    Value k;
                     if (!value(k, depth + 1)) return false;
                     // Container keys are refused: they hash by size, so many of them would make
                     // each lookup slow.
                     if (k.is_array() || k.is_dict()) return fail_at(key_at, "dictionary key is a container");
-                    size_t before = d.size();
-                    Value& slot = d[k];
-                    if (d.size() == before) {
+                    Value* slot = d.insert_new(std::move(k));
+                    if (!slot) {
                         std::string shown = k.to_string();
                         if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
                         return fail_at(key_at, "duplicate dictionary key " + shown);
                     }
-                    if (!value(x, depth + 1)) return false;
-                    slot = std::move(x);
+                    if (!value(*slot, depth + 1)) return false;
                 }
                 out = Value(std::move(d));
                 return true;
@@ -252,8 +255,9 @@ public:
 private:
     size_t left() const { return size_ - pos_; }
 
-    bool need(size_t n, const char* what) {
-        if (left() >= n) return true;
+    bool need(size_t n, const char* what) { return left() >= n || truncated(n, what); }
+    // Out of line: keeps the error text's building away from need's inlined check.
+    [[gnu::noinline, gnu::cold]] bool truncated(size_t n, const char* what) {
         return fail(std::string("truncated input: ") + what + " needs " + std::to_string(n) + " bytes, " +
                     std::to_string(left()) + " left");
     }

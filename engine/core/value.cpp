@@ -120,38 +120,100 @@ Array Array::duplicate(bool deep) const {
 }
 bool Array::operator==(const Array& o) const { return d_ == o.d_ || d_->v == o.d_->v; }
 
+// ---- DictEntries ----------------------------------------------------------------------------
+
+DictEntries::Entry& DictEntries::emplace_back(Value key, Value value) {
+    if (size_ >= kInline && size_ == (kInline << blocks_.size())) {
+        // Full: a new block as big as all the entries so far.
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size_ * sizeof(Entry)));
+    }
+    Entry* at = slot(size_);
+    new (at) Entry(std::move(key), std::move(value));
+    ++size_;
+    return *at;
+}
+
+void DictEntries::erase(size_t i) {
+    for (size_t j = i + 1; j < size_; ++j) (*this)[j - 1] = std::move((*this)[j]);
+    slot(size_ - 1)->~Entry();
+    --size_;
+}
+
+void DictEntries::clear() {
+    for (size_t i = 0; i < size_; ++i) slot(i)->~Entry();
+    size_ = 0;
+    blocks_.clear();
+}
+
 // ---- Dictionary -----------------------------------------------------------------------------
 
 struct ValueHash { size_t operator()(const Value& v) const { return v.hash(); } };
 
 class DictData {
 public:
-    std::deque<Dictionary::Entry> e;
-    std::unordered_map<Value, size_t, ValueHash> idx;
-    void reindex() { idx.clear(); for (size_t i = 0; i < e.size(); ++i) idx.emplace(e[i].first, i); }
+    // Most dictionaries (save records, their properties, call arguments) hold a handful of
+    // entries: for those a linear scan beats hashing the key, and skips a heap node per entry.
+    // The hash index is built once the dictionary grows past kIndexFrom entries.
+    static constexpr size_t kIndexFrom = 8;
+
+    DictEntries e;
+    std::unordered_map<Value, size_t, ValueHash> idx;  // empty until e.size() > kIndexFrom
+
+    bool indexed() const { return e.size() > kIndexFrom; }
+    // Position of `key` in `e`, or npos.
+    size_t find(const Value& key) const {
+        if (indexed()) {
+            auto it = idx.find(key);
+            return it == idx.end() ? npos : it->second;
+        }
+        // Text keys are by far the most common: compare them without going through the
+        // number-aware Value::operator== (text equals only text).
+        if (const std::string* s = std::get_if<std::string>(&key.storage())) {
+            for (size_t i = 0; i < e.size(); ++i)
+                if (const std::string* k = std::get_if<std::string>(&e[i].first.storage()); k && *k == *s) return i;
+            return npos;
+        }
+        for (size_t i = 0; i < e.size(); ++i)
+            if (e[i].first == key) return i;
+        return npos;
+    }
+    // Appends an entry whose key is known to be absent.
+    Value& append(Value key) {
+        e.emplace_back(std::move(key), Value());
+        if (e.size() == kIndexFrom + 1)
+            reindex();
+        else if (indexed())
+            idx.emplace(e.back().first, e.size() - 1);
+        return e.back().second;
+    }
+    void reindex() {
+        idx.clear();
+        if (!indexed()) return;
+        idx.reserve(e.size());
+        for (size_t i = 0; i < e.size(); ++i) idx.emplace(e[i].first, i);
+    }
+    static constexpr size_t npos = size_t(-1);
 };
 
 Dictionary::Dictionary() : d_(std::make_shared<DictData>()) {}
 size_t Dictionary::size() const { return d_->e.size(); }
-bool Dictionary::has(const Value& key) const { return d_->idx.count(key) != 0; }
+bool Dictionary::has(const Value& key) const { return d_->find(key) != DictData::npos; }
 const Value* Dictionary::find(const Value& key) const {
-    auto it = d_->idx.find(key);
-    return it == d_->idx.end() ? nullptr : &d_->e[it->second].second;
+    size_t i = d_->find(key);
+    return i == DictData::npos ? nullptr : &d_->e[i].second;
 }
 Value& Dictionary::operator[](const Value& key) {
-    auto it = d_->idx.find(key);
-    if (it != d_->idx.end()) return d_->e[it->second].second;
-    d_->e.emplace_back(key, Value());
-    d_->idx.emplace(key, d_->e.size() - 1);
-    return d_->e.back().second;
+    size_t i = d_->find(key);
+    return i == DictData::npos ? d_->append(key) : d_->e[i].second;
 }
+Value* Dictionary::insert_new(Value&& key) { return has(key) ? nullptr : &d_->append(std::move(key)); }
 Value Dictionary::get(const Value& key, const Value& def) const { auto p = find(key); return p ? *p : def; }
 Value Dictionary::get(const Value& key) const { return get(key, Value()); }
 void Dictionary::set(const Value& key, Value v) { (*this)[key] = std::move(v); }
 bool Dictionary::erase(const Value& key) {
-    auto it = d_->idx.find(key);
-    if (it == d_->idx.end()) return false;
-    d_->e.erase(d_->e.begin() + long(it->second));
+    size_t i = d_->find(key);
+    if (i == DictData::npos) return false;
+    d_->e.erase(i);
     d_->reindex();
     return true;
 }
@@ -163,7 +225,7 @@ Dictionary Dictionary::duplicate(bool deep) const {
     for (auto& [k, v] : d_->e) d.set(k, deep ? deep_copy(v) : v);
     return d;
 }
-const std::deque<Dictionary::Entry>& Dictionary::entries() const { return d_->e; }
+const DictEntries& Dictionary::entries() const { return d_->e; }
 bool Dictionary::operator==(const Dictionary& o) const {
     if (d_ == o.d_) return true;
     if (size() != o.size()) return false;

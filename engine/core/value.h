@@ -7,7 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <deque>
+#include <bit>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +108,8 @@ private:
 class Value;
 class ArrayData;
 class DictData;
+class DictEntries;
+class DictEntryIterator;
 
 class Array {
 public:
@@ -152,17 +155,20 @@ public:
     Value get(const Value& key) const;
     const Value* find(const Value& key) const;
     void set(const Value& key, Value v);
+    // Adds `key` at the end with a nil value and returns that value (its address stays valid
+    // like operator[]'s); null when the key is already there, and then `key` is left as it was.
+    Value* insert_new(Value&& key);
     bool erase(const Value& key);
     void clear();
     Array keys() const;
     Array values() const;
     Dictionary duplicate(bool deep = false) const;
-    // Entries in insertion order. A deque, so references from operator[] survive later inserts.
-    const std::deque<Entry>& entries() const;
+    // Entries in insertion order; references from operator[] survive later inserts.
+    const DictEntries& entries() const;
     bool same_as(const Dictionary& o) const { return d_ == o.d_; }
     bool operator==(const Dictionary& o) const;
-    std::deque<Entry>::const_iterator begin() const;
-    std::deque<Entry>::const_iterator end() const;
+    DictEntryIterator begin() const;
+    DictEntryIterator end() const;
 
 private:
     std::shared_ptr<DictData> d_;
@@ -240,13 +246,87 @@ private:
 
 using Args = std::vector<Value>;
 
+// A dictionary's entries, in insertion order. An entry never moves while others are added, so
+// references to it stay good until it is erased. The first kInline entries live inside the
+// dictionary's own allocation (most dictionaries are that small); later ones go in blocks of
+// doubling size: block k (from 1) holds entries [kInline * 2^(k-1), kInline * 2^k).
+class DictEntries {
+public:
+    using Entry = std::pair<Value, Value>;
+    static constexpr size_t kInline = 4;
+
+    DictEntries() = default;
+    DictEntries(const DictEntries&) = delete;
+    DictEntries& operator=(const DictEntries&) = delete;
+    ~DictEntries() { clear(); }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Entry& operator[](size_t i) { return *slot(i); }
+    const Entry& operator[](size_t i) const { return *const_cast<DictEntries*>(this)->slot(i); }
+    Entry& back() { return (*this)[size_ - 1]; }
+    const Entry& back() const { return (*this)[size_ - 1]; }
+    DictEntryIterator begin() const;
+    DictEntryIterator end() const;
+
+    Entry& emplace_back(Value key, Value value);
+    // Removes entry `i`; later entries move down one place.
+    void erase(size_t i);
+    void clear();
+
+private:
+    Entry* slot(size_t i) {
+        if (i < kInline) return reinterpret_cast<Entry*>(inline_) + i;
+        size_t k = std::bit_width(i / kInline);  // 1 for [kInline, 2 kInline), 2 for the next...
+        return reinterpret_cast<Entry*>(blocks_[k - 1].get()) + (i - (kInline << (k - 1)));
+    }
+
+    alignas(Entry) std::byte inline_[kInline * sizeof(Entry)];
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;  // raw storage for the entries past kInline
+    size_t size_ = 0;
+};
+
+class DictEntryIterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = DictEntries::Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const value_type*;
+    using reference = const value_type&;
+
+    DictEntryIterator() = default;
+    DictEntryIterator(const DictEntries* e, size_t i) : e_(e), i_(i) {}
+    reference operator*() const { return (*e_)[i_]; }
+    pointer operator->() const { return &(*e_)[i_]; }
+    reference operator[](difference_type n) const { return (*e_)[size_t(difference_type(i_) + n)]; }
+    DictEntryIterator& operator++() { ++i_; return *this; }
+    DictEntryIterator operator++(int) { auto t = *this; ++i_; return t; }
+    DictEntryIterator& operator--() { --i_; return *this; }
+    DictEntryIterator operator--(int) { auto t = *this; --i_; return t; }
+    DictEntryIterator& operator+=(difference_type n) { i_ = size_t(difference_type(i_) + n); return *this; }
+    DictEntryIterator& operator-=(difference_type n) { return *this += -n; }
+    DictEntryIterator operator+(difference_type n) const { auto t = *this; return t += n; }
+    DictEntryIterator operator-(difference_type n) const { auto t = *this; return t -= n; }
+    friend DictEntryIterator operator+(difference_type n, DictEntryIterator it) { return it += n; }
+    difference_type operator-(const DictEntryIterator& o) const { return difference_type(i_) - difference_type(o.i_); }
+    bool operator==(const DictEntryIterator& o) const { return i_ == o.i_ && e_ == o.e_; }
+    auto operator<=>(const DictEntryIterator& o) const { return i_ <=> o.i_; }
+
+private:
+    const DictEntries* e_ = nullptr;
+    size_t i_ = 0;
+};
+
+inline DictEntryIterator DictEntries::begin() const { return {this, 0}; }
+inline DictEntryIterator DictEntries::end() const { return {this, size_}; }
+
 inline void Array::append(Value v) { push_back(std::move(v)); }
 inline std::vector<Value>::iterator Array::begin() { return items().begin(); }
 inline std::vector<Value>::iterator Array::end() { return items().end(); }
 inline std::vector<Value>::const_iterator Array::begin() const { return items().begin(); }
 inline std::vector<Value>::const_iterator Array::end() const { return items().end(); }
-inline std::deque<Dictionary::Entry>::const_iterator Dictionary::begin() const { return entries().begin(); }
-inline std::deque<Dictionary::Entry>::const_iterator Dictionary::end() const { return entries().end(); }
+inline DictEntryIterator Dictionary::begin() const { return entries().begin(); }
+inline DictEntryIterator Dictionary::end() const { return entries().end(); }
 
 std::string to_string(const Value& v);
 std::string format_float(double d);

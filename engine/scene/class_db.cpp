@@ -20,6 +20,7 @@ ClassInfo& ClassDB::add(const std::string& name, const std::string& parent, bool
     ClassInfo& ci = registry()[name];
     ci.name = name;
     ci.parent = parent;
+    ci.parent_cache = nullptr;
     ci.script = script;
     return ci;
 }
@@ -63,7 +64,11 @@ std::vector<std::string> ClassDB::class_list() {
     return out;
 }
 
-const ClassInfo* ClassInfo::parent_info() const { return parent.empty() ? nullptr : ClassDB::find(parent); }
+const ClassInfo* ClassInfo::parent_info() const {
+    // A parent not registered yet is looked up again next time.
+    if (!parent_cache && !parent.empty()) parent_cache = ClassDB::find(parent);
+    return parent_cache;
+}
 
 const PropertyInfo* ClassInfo::find_property(const std::string& n) const {
     for (auto* ci = this; ci; ci = ci->parent_info())

@@ -74,6 +74,9 @@ struct ClassInfo {
 
     mutable std::map<std::string, Value> defaults_cache;
     mutable bool defaults_built = false;
+    // parent_info(), once found: property and method lookups walk the chain on every by-name
+    // access. Registry entries never move, and ClassDB::add clears it when `parent` changes.
+    mutable const ClassInfo* parent_cache = nullptr;
 };
 
 class ClassDB {

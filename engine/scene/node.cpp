@@ -108,16 +108,17 @@ bool Node::is_ancestor_of(const Node* n) const {
     return false;
 }
 
+std::vector<int> Node::index_path() const {
+    std::vector<int> p;
+    for (const Node* n = this; n->parent_; n = n->parent_) p.push_back(n->get_index());
+    std::reverse(p.begin(), p.end());
+    return p;
+}
+
 bool Node::is_before(const Node* other) const {
     if (this == other) return false;
     // Paths of indices from the root; compare lexicographically (an ancestor comes first).
-    auto path = [](const Node* n) {
-        std::vector<int> p;
-        for (; n->parent_; n = n->parent_) p.push_back(n->get_index());
-        std::reverse(p.begin(), p.end());
-        return p;
-    };
-    auto a = path(this), b = path(other);
+    auto a = index_path(), b = other->index_path();
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 

@@ -57,6 +57,8 @@ public:
     bool is_ancestor_of(const Node* n) const;
     // Depth-first tree order comparison (for group order and drawing ties).
     bool is_before(const Node* other) const;
+    // Child indices from the root down to this node; is_before compares these.
+    std::vector<int> index_path() const;
 
     // ---- paths ----
     // Relative ("A/B", "../C", "."), absolute from the root ("/root/World/Player"). Null when missing.

@@ -117,7 +117,13 @@ void SceneTree::group_remove(Node* n, const std::string& g) {
 void SceneTree::sort_group(const std::string& g) {
     auto it = groups_.find(g);
     if (it == groups_.end()) return;
-    std::stable_sort(it->second.begin(), it->second.end(), [](Node* a, Node* b) { return a->is_before(b); });
+    // Tree order, as Node::is_before gives it, but with each member's path of child indices
+    // worked out once rather than twice per comparison.
+    std::vector<std::pair<std::vector<int>, Node*>> keyed;
+    keyed.reserve(it->second.size());
+    for (Node* n : it->second) keyed.emplace_back(n->index_path(), n);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) it->second[i] = keyed[i].second;
 }
 
 std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& g) {

@@ -24,17 +24,21 @@ Dictionary make_record(Node* n, int64_t save_time) {
     rec.set("position", n2d ? n2d->get_global_position() : Vector2());
     rec.set("scene_path", n->scene_file_path());
     rec.set("save_time", save_time);
+    // Properties are read through the class info found once, not by name through the node
+    // (each by-name access looks the class up again).
+    const ClassInfo* ci = n->class_info();
     Dictionary props;
-    if (const ClassInfo* ci = n->class_info())
-        for (const PropertyInfo* p : ci->exported_properties()) props.set(p->name, n->get(p->name));
-    rec.set("properties", props);
+    if (ci)
+        for (const PropertyInfo* p : ci->exported_properties()) props.set(p->name, p->getter ? p->getter(*n) : Value());
+    rec.set("properties", std::move(props));
     Dictionary state;
     for (const char* k : kStateKeys)
-        if (n->has_property(k)) state.set(k, n->get(k));
-    rec.set("state", state);
+        if (const PropertyInfo* p = ci ? ci->find_property(k) : nullptr) state.set(k, p->getter ? p->getter(*n) : Value());
+    rec.set("state", std::move(state));
     Array groups;
+    groups.items().reserve(n->get_groups().size());
     for (const auto& g : n->get_groups()) groups.push_back(g);
-    rec.set("groups", groups);
+    rec.set("groups", std::move(groups));
     return rec;
 }
 
@@ -49,7 +53,9 @@ Dictionary new_world_entry() {
 Array record_group(SceneTree* tree, const std::string& group, int64_t save_time) {
     Array list;
     if (!tree) return list;
-    for (Node* n : tree->get_nodes_in_group(group))
+    std::vector<Node*> nodes = tree->get_nodes_in_group(group);
+    list.items().reserve(nodes.size());
+    for (Node* n : nodes)
         if (!n->is_queued_for_deletion()) list.push_back(make_record(n, save_time));
     return list;
 }

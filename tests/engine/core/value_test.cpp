@@ -58,6 +58,33 @@ TEST(Value, DictionaryKeepsInsertionOrderThroughEraseAndOverwrite) {
     EXPECT_FALSE(d.has("missing"));  // get does not insert
 }
 
+// Small dictionaries are scanned, larger ones hashed, and entries past the first few live in
+// extra blocks: lookups, order and references must not change across those sizes.
+TEST(Value, DictionaryBehavesTheSameAtEverySize) {
+    Dictionary d;
+    Value& first = d["first"];
+    for (int i = 0; i < 100; ++i) {
+        d[i] = i * 10;
+        ASSERT_EQ(d.get(double(i)).as_int(), i * 10) << "size " << d.size();  // 3 and 3.0: one key
+        ASSERT_EQ(d.get("first").type(), Value::Type::Nil);
+    }
+    first = "still here";  // the reference survived every insert
+    EXPECT_EQ(d.get("first").as_string(), "still here");
+    EXPECT_EQ(d.size(), 101u);
+    int expected = 0;
+    for (auto it = std::next(d.begin()); it != d.end(); ++it, ++expected) EXPECT_EQ(it->first.as_int(), expected);
+    EXPECT_EQ(expected, 100);
+    // Back down below the hashed size: everything left is still found, in order.
+    for (int i = 0; i < 96; ++i) ASSERT_TRUE(d.erase(i));
+    EXPECT_EQ(Value(d.keys()).to_string(), "[first, 96, 97, 98, 99]");
+    EXPECT_EQ(d.get(99.0).as_int(), 990);
+    EXPECT_FALSE(d.has(5));
+    d.clear();
+    EXPECT_TRUE(d.empty());
+    d["again"] = 1;
+    EXPECT_EQ(d.get("again").as_int(), 1);
+}
+
 TEST(Value, ContainersShareUntilDuplicated) {
     Array inner{1};
     Dictionary d;

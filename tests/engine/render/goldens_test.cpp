@@ -44,7 +44,7 @@ TEST(Goldens, DrawOrderByZThenTreeOrderWithTintsLayersAndBlending) {
     SceneTree tree;
     Node* root = tree.root()->make_child<Node2D>();
     auto* a = root->make_child<Box>(Vector2{40, 40}, Vector2{120, 120}, kRed);
-    auto* b = root->make_child<Box>(Vector2{100, 100}, Vector2{120, 120}, kGreen);  // later: above a
+    root->make_child<Box>(Vector2{100, 100}, Vector2{120, 120}, kGreen);  // b, later: above a
     a->z_index = 1;                                                                     // ...unless a's z is higher
     auto* c = root->make_child<Box>(Vector2{160, 60}, Vector2{120, 120}, kBlue);
     c->modulate = {1, 1, 1, 0.5f};  // half-transparent over b
