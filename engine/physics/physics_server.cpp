@@ -98,6 +98,7 @@ bool dynamic_near(b2World* w, b2Body* body, b2Vec2 from) {
     const b2Fixture* f = body->GetFixtureList();
     if (!f) return false;
     b2AABB box;
+    box.lowerBound = box.upperBound = body->GetPosition();  // replaced by the first child's box
     bool first = true;
     for (; f; f = f->GetNext()) {
         for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {

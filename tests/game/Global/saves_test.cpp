@@ -340,7 +340,9 @@ TEST_F(Saves, LoadsThatChangeNothing) {
         EXPECT_EQ(group("ennemis").size(), 2u) << c.what;
         EXPECT_EQ(global->current_piece, 0) << c.what;
         EXPECT_EQ(global->vie, 3) << c.what;
-        if (c.says) EXPECT_TRUE(log.contains(c.says)) << c.what;
+        if (c.says) {
+            EXPECT_TRUE(log.contains(c.says)) << c.what;
+        }
     }
 }
 

@@ -55,7 +55,9 @@ TEST(TestPortalTable, LoadingScreensAndNoNatureRow) {
     for (const Row& r : rows) {
         EXPECT_EQ(BouleBlanche_test::world_key(r.lieu), r.key) << r.lieu;
         EXPECT_EQ(BouleBlanche_test::scene_of(r.lieu), r.scene) << r.lieu;
-        if (*r.scene) EXPECT_TRUE(SceneLibrary::get().exists(r.scene)) << r.scene;
+        if (*r.scene) {
+            EXPECT_TRUE(SceneLibrary::get().exists(r.scene)) << r.scene;
+        }
     }
 }
 

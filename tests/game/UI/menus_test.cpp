@@ -135,7 +135,9 @@ TEST_F(ScreensTest, EachMenuDispatchesItsDestinationWhenLoadEnds) {
         } else {
             EXPECT_FALSE(tree->quit_requested());
             EXPECT_EQ(scene(), l.expect);
-            if (std::string(l.expect) == "World/Carte/CarteUsine") EXPECT_FALSE(user_file_exists("save.dat"));
+            if (std::string(l.expect) == "World/Carte/CarteUsine") {
+                EXPECT_FALSE(user_file_exists("save.dat"));
+            }
         }
     }
 }
