@@ -12,7 +12,14 @@ namespace mir {
 
 // ---- tracks ---------------------------------------------------------------------------------
 
-size_t AnimTrack::key_at_or_before(double t) const {
+size_t AnimTrack::key_at_or_before(double t) const { return key_at_or_before(times, t, npos); }
+
+size_t AnimTrack::key_at_or_before(std::span<const double> times, double t, size_t hint) {
+    const size_t n = times.size();
+    // k is the answer exactly when t lies in [times[k], times[k + 1]).
+    auto holds = [&](size_t k) { return times[k] <= t && (k + 1 == n || t < times[k + 1]); };
+    if (hint < n && holds(hint)) return hint;
+    if (hint + 1 < n && holds(hint + 1)) return hint + 1;
     auto it = std::upper_bound(times.begin(), times.end(), t);
     return it == times.begin() ? npos : size_t(it - times.begin()) - 1;
 }
@@ -30,9 +37,16 @@ const std::vector<Value>* AnimTrack::values_for(Value::Type want) const {
 }
 
 Value AnimTrack::sample(const std::vector<Value>& vals, double t, Interp mode) const {
+    size_t hint = npos;
+    return sample(times, vals, t, mode, &hint);
+}
+
+Value AnimTrack::sample(std::span<const double> times, const std::vector<Value>& vals, double t, Interp mode,
+                        size_t* hint) {
     const size_t n = times.size();
     if (n == 0) return {};
-    size_t k = key_at_or_before(t);
+    const size_t k = key_at_or_before(times, t, *hint);
+    *hint = k;
     if (k == npos) return vals[0];
     if (k + 1 >= n || mode == Interp::Discrete) return vals[k];
     const double t0 = times[k], t1 = times[k + 1];

@@ -59,6 +59,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -109,6 +110,13 @@ struct AnimTrack {
     const std::vector<Value>* values_for(Value::Type want) const;
     // Interpolated (or stepped) value at t from `vals` (values or a values_for result).
     Value sample(const std::vector<Value>& vals, double t, Interp mode) const;
+
+    // The same on a track's key times held elsewhere (a player keeps them next to its target),
+    // checking the key `hint` and the one after it before searching: between steps a playhead
+    // mostly stays within a key or moves on to the next. sample leaves the key found in *hint.
+    static size_t key_at_or_before(std::span<const double> times, double t, size_t hint);
+    static Value sample(std::span<const double> times, const std::vector<Value>& vals, double t, Interp mode,
+                        size_t* hint);
 
     static constexpr size_t npos = size_t(-1);
 

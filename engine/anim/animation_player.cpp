@@ -165,6 +165,15 @@ bool AnimationPlayer::bind_track(const Animation& a, const AnimTrack& t, Node* r
         return false;
     }
     b.target = NodeRef(target);
+    b.type = t.type;
+    b.times = t.times;
+    if (t.type == TrackType::Method) {
+        // The methods are looked up once here; a missing one is left to Object::call at each
+        // key, which reports it.
+        const ClassInfo* ci = target->class_info();
+        b.methods.reserve(t.calls.size());
+        for (const AnimTrack::Call& c : t.calls) b.methods.push_back(ci ? ci->find_method(c.method) : nullptr);
+    }
     if (t.type != TrackType::Value) return b.ok = true;
     std::string err;
     if (!b.prop.resolve(*target, t.property, &err)) {
@@ -207,7 +216,7 @@ void AnimationPlayer::internal_physics_process(double dt) {
     if (process_mode == AnimProcessMode::Physics) advance(dt);
 }
 
-std::pair<size_t, size_t> AnimationPlayer::keys_in(const std::vector<double>& times, const Segment& g) {
+std::pair<size_t, size_t> AnimationPlayer::keys_in(std::span<const double> times, const Segment& g) {
     // Forward, a stretch takes the keys in [lo, hi) widened by the epsilon at its end, so the key
     // the playhead lands on fires now and the next stretch (which starts past it) skips it.
     // Backward mirrors that. A fresh stretch also takes a key at its very start.
@@ -219,7 +228,6 @@ std::pair<size_t, size_t> AnimationPlayer::keys_in(const std::vector<double>& ti
 }
 
 void AnimationPlayer::apply_values(double dt, bool all_discrete, const Segment* segs, int nsegs) {
-    const Animation& a = *cur_;
     double w = 1.0;
     if (blend_left_ > 0) {
         blend_left_ = std::max(0.0, blend_left_ - std::fabs(dt));
@@ -227,15 +235,14 @@ void AnimationPlayer::apply_values(double dt, bool all_discrete, const Segment* 
     }
     for (size_t i = 0; i < bindings_.size(); ++i) {
         Binding& b = bindings_[i];
-        const AnimTrack& t = a.tracks[i];
-        if (!b.ok || t.type != TrackType::Value || t.times.empty()) continue;
+        if (!b.ok || b.type != TrackType::Value || b.times.empty()) continue;
         // Written only when the playhead passed one of its keys in this step: the value of the
         // last key it met (found with the same tolerance as the method keys, so a key the
         // playhead lands on within rounding counts as passed).
         size_t met = AnimTrack::npos;
         if (b.mode == Interp::Discrete && !all_discrete) {
             for (int sg = 0; sg < nsegs; ++sg) {
-                auto [first, last] = keys_in(t.times, segs[sg]);
+                auto [first, last] = keys_in(b.times, segs[sg]);
                 if (first < last) met = segs[sg].forward ? last - 1 : first;
             }
             if (met == AnimTrack::npos) continue;
@@ -245,7 +252,12 @@ void AnimationPlayer::apply_values(double dt, bool all_discrete, const Segment* 
             b.ok = false;
             continue;
         }
-        Value v = met != AnimTrack::npos ? (*b.values)[met] : t.sample(*b.values, pos_, b.mode);
+        if (met != AnimTrack::npos && w >= 1.0) {
+            b.prop.set(*obj, (*b.values)[met]);  // the key's own value, not a copy of it
+            continue;
+        }
+        Value v = met != AnimTrack::npos ? (*b.values)[met]
+                                         : AnimTrack::sample(b.times, *b.values, pos_, b.mode, &b.key);
         if (w < 1.0 && !b.blend_from.is_nil()) v = lerp_value(b.blend_from, v, w);
         b.prop.set(*obj, v);
     }
@@ -253,13 +265,12 @@ void AnimationPlayer::apply_values(double dt, bool all_discrete, const Segment* 
 
 void AnimationPlayer::collect_events(const Segment* segs, int nsegs) {
     events_.clear();
-    const Animation& a = *cur_;
-    for (size_t ti = 0; ti < a.tracks.size(); ++ti) {
-        const AnimTrack& t = a.tracks[ti];
-        if (t.type == TrackType::Value || !bindings_[ti].ok) continue;
+    for (size_t ti = 0; ti < bindings_.size(); ++ti) {
+        const Binding& b = bindings_[ti];
+        if (b.type == TrackType::Value || !b.ok) continue;
         for (int sg = 0; sg < nsegs; ++sg) {
-            auto [first, last] = keys_in(t.times, segs[sg]);
-            for (size_t k = first; k < last; ++k) events_.push_back({sg, t.times[k], ti, k});
+            auto [first, last] = keys_in(b.times, segs[sg]);
+            for (size_t k = first; k < last; ++k) events_.push_back({sg, b.times[k], ti, k});
         }
     }
     // The order the playhead meets them in: by stretch, then by time along its direction.
@@ -269,13 +280,15 @@ void AnimationPlayer::collect_events(const Segment* segs, int nsegs) {
     });
 }
 
-void AnimationPlayer::fire(const Event& e) {
-    const AnimTrack& t = cur_->tracks[e.track];
-    Object* target = bindings_[e.track].target.object();
+void AnimationPlayer::fire(const Animation& a, const Event& e) {
+    const AnimTrack& t = a.tracks[e.track];
+    const Binding& b = bindings_[e.track];
+    Object* target = b.target.object();
     if (!target) return;
     if (t.type == TrackType::Method) {
         const AnimTrack::Call& c = t.calls[e.key];
-        target->call(c.method, c.args);
+        if (const MethodInfo* m = b.methods[e.key]) m->fn(*target, c.args);
+        else target->call(c.method, c.args);
     } else {
         const AnimTrack::Sound& s = t.sounds[e.key];
         if (!s.stream.empty()) target->set("stream", s.stream);
@@ -343,14 +356,16 @@ void AnimationPlayer::advance(double dt) {
     const uint64_t gen = generation_;
     if (anim->has_events && nsegs > 0) {
         collect_events(segs, nsegs);
-        std::vector<Event> events = std::move(events_);
-        const NodeRef self(this);
-        for (const Event& e : events) {
-            fire(e);
-            if (!self) return;               // a key freed the player
-            if (generation_ != gen) return;  // a key replaced, stopped or moved the animation
+        if (!events_.empty()) {
+            std::vector<Event> events = std::move(events_);
+            const NodeRef self(this);
+            for (const Event& e : events) {
+                fire(*anim, e);
+                if (!self) return;               // a key freed the player
+                if (generation_ != gen) return;  // a key replaced, stopped or moved the animation
+            }
+            events_ = std::move(events);
         }
-        events_ = std::move(events);
     }
 
     if (looped) {

@@ -30,6 +30,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -98,13 +99,19 @@ public:
     void internal_physics_process(double dt) override;
 
 private:
+    // A track resolved against the tree, holding what a step needs so that stepping does not go
+    // back to the track itself (or look names up) on every tick.
     struct Binding {
         NodeRef target;
         PropertyRef prop;
-        const std::vector<Value>* values = nullptr;
+        TrackType type = TrackType::Value;
         Interp mode = Interp::Linear;
-        Value blend_from;
         bool ok = false;
+        std::span<const double> times;  // the track's key times
+        const std::vector<Value>* values = nullptr;
+        size_t key = 0;  // the key the last sample fell after: where the next search starts
+        Value blend_from;
+        std::vector<const MethodInfo*> methods;  // method tracks: per key, null when missing
     };
     // A stretch of the playhead's travel within one step, from `lo` up to `hi` (forward) or down
     // from `hi` to `lo`. A fresh stretch starts where no key has fired yet (after a play, a seek
@@ -120,7 +127,7 @@ private:
         size_t track, key;
     };
     // Indices [first, last) of the keys of `times` the stretch passes.
-    static std::pair<size_t, size_t> keys_in(const std::vector<double>& times, const Segment& g);
+    static std::pair<size_t, size_t> keys_in(std::span<const double> times, const Segment& g);
 
     AnimationPtr find(const std::string& name) const;
     void rebuild_library();
@@ -130,7 +137,7 @@ private:
     void warn_once(const std::string& anim, size_t track, const std::string& msg);
     void apply_values(double dt, bool all_discrete, const Segment* segs, int nsegs);
     void collect_events(const Segment* segs, int nsegs);
-    void fire(const Event& e);
+    void fire(const Animation& a, const Event& e);
     void apply_pose(const Animation& a, double t);
     Node* root() const;
 

@@ -92,10 +92,12 @@ void SceneTree::apply_scene_change() {
 // ---- groups ---------------------------------------------------------------------------------
 
 void SceneTree::node_added(Node* n) {
+    order_dirty_ = true;
     for (auto& g : n->get_groups()) group_add(n, g);
 }
 
 void SceneTree::node_removed(Node* n) {
+    order_dirty_ = true;
     for (auto& s : services_) s->on_node_exiting(n);
     for (auto& g : n->get_groups()) group_remove(n, g);
     if (iterating_ > 0) dead_.insert(n);
@@ -259,22 +261,24 @@ void SceneTree::dispatch_event(const InputEvent& e) {
     e.handled = false;
     const InputEvent* prev = current_event_;
     current_event_ = &e;
-    std::vector<Node*> nodes;
-    collect(root_.get(), nodes);
+    std::vector<Node*> spare;
+    const std::vector<Node*>& nodes = nodes_in_order(spare);
     iterating_++;
+    order_users_++;
     // Input callbacks in reverse tree order (the last drawn, topmost, first).
     for (auto it = nodes.rbegin(); it != nodes.rend() && !e.handled; ++it) {
         Node* n = *it;
-        if (is_node_dead(n) || !n->is_inside_tree() || !n->is_processing_input() || !n->can_process()) continue;
+        if (is_node_dead(n) || !n->is_processing_input() || !runs_now(n)) continue;
         n->input(e);
     }
     if (!e.handled)
         for (auto& s : services_) { if (e.handled) break; s->on_ui_input(e); }
     for (auto it = nodes.rbegin(); it != nodes.rend() && !e.handled; ++it) {
         Node* n = *it;
-        if (is_node_dead(n) || !n->is_inside_tree() || !n->is_processing_unhandled_input() || !n->can_process()) continue;
+        if (is_node_dead(n) || !n->is_processing_unhandled_input() || !runs_now(n)) continue;
         n->unhandled_input(e);
     }
+    order_users_--;
     iterating_--;
     if (iterating_ == 0) dead_.clear();
     current_event_ = prev;
@@ -287,6 +291,21 @@ void SceneTree::collect(Node* n, std::vector<Node*>& out) const {
     for (auto& c : n->children_) collect(c.get(), out);
 }
 
+// The tree in order for one pass: the cached list, walked again if the tree changed. While an
+// outer pass is still iterating the cached list, a changed tree is walked into `spare` instead.
+const std::vector<Node*>& SceneTree::nodes_in_order(std::vector<Node*>& spare) {
+    if (!order_dirty_) return order_;
+    if (order_users_ > 0) {
+        spare.clear();
+        collect(root_.get(), spare);
+        return spare;
+    }
+    order_.clear();
+    collect(root_.get(), order_);
+    order_dirty_ = false;
+    return order_;
+}
+
 void SceneTree::tick() {
     const double dt = kTickDt;
     for (auto& s : services_) s->on_tick_begin();
@@ -295,20 +314,18 @@ void SceneTree::tick() {
     events_.clear();
     for (auto& e : events) dispatch_event(e);
 
-    // Reused between ticks; a nested tick (a test stepping from a callback) gets its own.
-    std::vector<Node*> local;
-    std::vector<Node*>& nodes = ticking_ ? local : scratch_;
-    ticking_++;
-    nodes.clear();
-    collect(root_.get(), nodes);
-
+    // Only used when a nested tick (a test stepping from a callback) finds the tree changed.
+    std::vector<Node*> spare;
+    const std::vector<Node*>* nodes = &nodes_in_order(spare);
     iterating_++;
-    for (Node* n : nodes) {
-        if (is_node_dead(n) || !n->is_inside_tree() || !n->can_process()) continue;
+    order_users_++;
+    for (Node* n : *nodes) {
+        if (is_node_dead(n) || !runs_now(n)) continue;
         if (n->is_processing_internal()) n->internal_physics_process(dt);
         if (is_node_dead(n)) continue;
         if (n->is_physics_processing()) n->physics_process(dt);
     }
+    order_users_--;
     iterating_--;
     if (iterating_ == 0) dead_.clear();
 
@@ -318,15 +335,16 @@ void SceneTree::tick() {
     run_waits(WaitKind::PhysicsFrames, dt);
 
     run_waits(WaitKind::Frames, dt);
-    nodes.clear();
-    collect(root_.get(), nodes);
+    nodes = &nodes_in_order(spare);
     iterating_++;
-    for (Node* n : nodes) {
-        if (is_node_dead(n) || !n->is_inside_tree() || !n->can_process()) continue;
+    order_users_++;
+    for (Node* n : *nodes) {
+        if (is_node_dead(n) || !runs_now(n)) continue;
         if (n->is_processing_internal()) n->internal_process(dt);
         if (is_node_dead(n)) continue;
         if (n->is_processing()) n->process(dt);
     }
+    order_users_--;
     iterating_--;
     if (iterating_ == 0) dead_.clear();
 
@@ -340,7 +358,6 @@ void SceneTree::tick() {
     for (auto& s : services_) s->on_draw();
     for (auto& s : services_) s->on_audio(dt);
 
-    ticking_--;
     if (!paused_) time_ += dt;
     frame_++;
 }

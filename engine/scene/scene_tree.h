@@ -149,7 +149,8 @@ public:
     void node_removed(Node* n);
     void group_add(Node* n, const std::string& g);
     void group_remove(Node* n, const std::string& g);
-    void mark_groups_dirty() { groups_dirty_ = true; }
+    // A node moved among its siblings: group order and tree order are stale.
+    void mark_groups_dirty() { groups_dirty_ = true; order_dirty_ = true; }
     const InputEvent* current_event() const { return current_event_; }
     bool is_node_dead(Node* n) const { return !dead_.empty() && dead_.count(n); }
     void note_destroyed(Node* n) { if (iterating_ > 0) dead_.insert(n); }
@@ -161,6 +162,9 @@ public:
 private:
     void add_service_impl(std::unique_ptr<TreeService> s, std::type_index t, void* raw);
     void collect(Node* n, std::vector<Node*>& out) const;
+    const std::vector<Node*>& nodes_in_order(std::vector<Node*>& spare);
+    // can_process() inlined for the per-tick passes.
+    static bool runs_now(const Node* n) { return n->tree_ && (!n->tree_->paused_ || n->pause_always_); }
     void run_waits(WaitKind kind, double dt);
     void run_timers(double dt);
     void apply_scene_change();
@@ -200,8 +204,11 @@ private:
     std::unordered_map<std::type_index, void*> service_index_;
 
     int iterating_ = 0;
-    int ticking_ = 0;
-    std::vector<Node*> scratch_;
+    // Every node in tree order, walked again only after a node entered, left or moved. Each pass
+    // (physics, process, input) takes it as its snapshot, as it would a fresh walk.
+    std::vector<Node*> order_;
+    bool order_dirty_ = true;
+    int order_users_ = 0;  // passes iterating order_ now: it must not be rebuilt under them
     std::unordered_set<Node*> dead_;
     SceneTree* prev_current_ = nullptr;
 };

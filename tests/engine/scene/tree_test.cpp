@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
@@ -222,6 +224,54 @@ TEST(Tree, DuplicateCopiesPropertiesGroupsAndChildren) {
     EXPECT_TRUE(c->is_in_group("ennemis"));
     ASSERT_EQ(c->get_child_count(), 1u);
     EXPECT_EQ(c->get_child(0)->get_name(), "Kid");
+}
+
+// Logs its passes; `on_physics` runs once in its next physics pass.
+class Logger : public Node {
+public:
+    explicit Logger(const std::string& n) : Node(n) {
+        set_process(true);
+        set_physics_process(true);
+    }
+    std::function<void()> on_physics;
+    void physics_process(double) override {
+        events().push_back("phys " + get_name());
+        if (auto fn = std::move(on_physics)) { on_physics = nullptr; fn(); }
+    }
+    void process(double) override { events().push_back("proc " + get_name()); }
+};
+
+// The passes reuse their list of nodes between ticks: adding, removing and moving nodes, between
+// ticks or inside a pass, must still give the order of the tree as it is when each pass starts.
+TEST(Tree, PassesFollowTreeChanges) {
+    SceneTree tree;
+    Node* r = tree.root();
+    auto* a = r->add(std::make_unique<Logger>("A"));
+    auto* b = r->add(std::make_unique<Logger>("B"));
+    tree.tick();
+    events().clear();
+    r->move_child(b, 0);
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys B", "phys A", "proc B", "proc A"}));
+    events().clear();
+    auto* c = b->add(std::make_unique<Logger>("C"));
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys B", "phys C", "phys A", "proc B", "proc C", "proc A"}));
+
+    // Inside the physics pass: a node added there waits for the process pass; one removed is skipped.
+    events().clear();
+    b->on_physics = [&] {
+        r->remove_child(a).reset();
+        r->add(std::make_unique<Logger>("D"));
+        r->move_child(c->get_parent(), 0);
+    };
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys B", "phys C", "proc B", "proc C", "proc D"}));
+
+    events().clear();
+    r->remove_child(b).reset();
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys D", "proc D"}));
 }
 
 TEST(Transform, GlobalTransformsWithRotationAndMirroring) {
