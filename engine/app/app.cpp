@@ -27,13 +27,13 @@ GameHooks& game_hooks() {
     return h;
 }
 
-static bool parse_screenshot(const std::string& spec, std::pair<long, std::string>& out) {
-    size_t colon = spec.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 >= spec.size()) return false;
+static bool parse_screenshot(const std::string& arg, std::pair<long, std::string>& out) {
+    size_t colon = arg.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= arg.size()) return false;
     char* end = nullptr;
-    long frame = std::strtol(spec.c_str(), &end, 10);
-    if (end != spec.c_str() + colon || frame < 0) return false;
-    out = {frame, spec.substr(colon + 1)};
+    long frame = std::strtol(arg.c_str(), &end, 10);
+    if (end != arg.c_str() + colon || frame < 0) return false;
+    out = {frame, arg.substr(colon + 1)};
     return true;
 }
 
