@@ -39,13 +39,7 @@ bool Tween::interpolate_property(Object* target, const std::string& property, co
         return false;
     }
     it.from_current = from.is_nil();
-    it.target = NodeRef(target);
-    it.key = property;
-    it.duration = duration;
-    it.delay = delay;
-    it.trans = trans;
-    it.ease = ease;
-    items_.push_back(std::move(it));
+    add_item(std::move(it), target, property, duration, delay, trans, ease);
     return true;
 }
 
@@ -63,15 +57,9 @@ bool Tween::interpolate_method(Object* target, const std::string& method, const 
     }
     Item it;
     it.kind = Kind::Method;
-    it.target = NodeRef(target);
-    it.key = method;
     it.from = from;
     it.to = to;
-    it.duration = duration;
-    it.delay = delay;
-    it.trans = trans;
-    it.ease = ease;
-    items_.push_back(std::move(it));
+    add_item(std::move(it), target, method, duration, delay, trans, ease);
     return true;
 }
 
@@ -83,12 +71,20 @@ bool Tween::interpolate_callback(Object* target, double delay, const std::string
     if (!check_times(0.0, delay)) return false;
     Item it;
     it.kind = Kind::Callback;
-    it.target = NodeRef(target);
-    it.key = method;
-    it.delay = delay;
     it.args = std::move(args);
-    items_.push_back(std::move(it));
+    add_item(std::move(it), target, method, 0.0, delay, Trans::Linear, Ease::InOut);
     return true;
+}
+
+void Tween::add_item(Item it, Object* target, const std::string& key, double duration, double delay, Trans trans,
+                     Ease ease) {
+    it.target = NodeRef(target);
+    it.key = key;
+    it.duration = duration;
+    it.delay = delay;
+    it.trans = trans;
+    it.ease = ease;
+    items_.push_back(std::move(it));
 }
 
 bool Tween::start() {

@@ -77,6 +77,9 @@ private:
         bool started = false, done = false, removed = false;
     };
     bool check_times(double duration, double delay);
+    // Fills in what every kind of item has and queues it.
+    void add_item(Item it, Object* target, const std::string& key, double duration, double delay, Trans trans,
+                  Ease ease);
     bool pending(const Item& it) const { return !it.done && !it.removed; }
     bool drop(Object* target, const std::string& key, bool all);
     void compact();

@@ -93,9 +93,10 @@ bool Object::has_property(const std::string& name) const {
 Value Object::get(const std::string& name) const {
     auto* ci = class_info();
     const PropertyInfo* p = ci ? ci->find_property(name) : nullptr;
-    if (!p || !p->getter) return Value();
-    return p->getter(*this);
+    return p ? get(*p) : Value();
 }
+
+Value Object::get(const PropertyInfo& p) const { return p.getter ? p.getter(*this) : Value(); }
 
 bool Object::set(const std::string& name, const Value& v) {
     auto* ci = class_info();

@@ -16,6 +16,7 @@ namespace mir {
 
 class Object;
 struct ClassInfo;
+struct PropertyInfo;
 
 // Connection flags.
 enum ConnectFlags : unsigned { CONNECT_DEFAULT = 0, CONNECT_DEFERRED = 1, CONNECT_ONESHOT = 4 };
@@ -62,6 +63,8 @@ public:
     Value callv(const std::string& name, A&&... a) { return call(name, Args{Value(std::forward<A>(a))...}); }
     bool has_property(const std::string& name) const;
     Value get(const std::string& name) const;
+    // The value of a property already found in this object's class info (nil without a getter).
+    Value get(const PropertyInfo& p) const;
     // Returns false (and logs) when the property is unknown or the value has the wrong type.
     bool set(const std::string& name, const Value& v);
 

@@ -29,11 +29,11 @@ Dictionary make_record(Node* n, int64_t save_time) {
     const ClassInfo* ci = n->class_info();
     Dictionary props;
     if (ci)
-        for (const PropertyInfo* p : ci->exported_properties()) props.set(p->name, p->getter ? p->getter(*n) : Value());
+        for (const PropertyInfo* p : ci->exported_properties()) props.set(p->name, n->get(*p));
     rec.set("properties", std::move(props));
     Dictionary state;
     for (const char* k : kStateKeys)
-        if (const PropertyInfo* p = ci ? ci->find_property(k) : nullptr) state.set(k, p->getter ? p->getter(*n) : Value());
+        if (const PropertyInfo* p = ci ? ci->find_property(k) : nullptr) state.set(k, n->get(*p));
     rec.set("state", std::move(state));
     Array groups;
     groups.items().reserve(n->get_groups().size());

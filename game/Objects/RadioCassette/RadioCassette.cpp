@@ -388,7 +388,8 @@ void RadioCassette::end_recording() {
 
 void RadioCassette::_on_BoutonLecture_pressed() { play(); }
 
-void RadioCassette::play() {
+// A take in progress is saved first; then the deck shows "play".
+void RadioCassette::start_playing() {
     if (recording) {
         show("stop");
         recording = false;
@@ -396,11 +397,20 @@ void RadioCassette::play() {
     }
     show("play");
     EnLecture = true;
+}
+
+// The end point stays past the start point and inside the tape.
+void RadioCassette::clamp_end_point() {
+    end_x = std::clamp(end_x, start_x + 0.1, 90.0);
+    end_normalized = end_x / 90.0;
+}
+
+void RadioCassette::play() {
+    start_playing();
     if (last_recorded_file.empty() || !load_into_player(last_recorded_file)) return;
     apply_start_point();
     set_loop_mode(looping ? AudioSample::LOOP_FORWARD : AudioSample::LOOP_DISABLED);
-    end_x = std::clamp(end_x, start_x + 0.1, 90.0);
-    end_normalized = end_x / 90.0;
+    clamp_end_point();
     if (total_audio_length > 0) set_loop_end(end_normalized * total_audio_length);
     start_playback_at_start();
     if (looping && DebutDeBande) {
@@ -434,19 +444,12 @@ void RadioCassette::cassette_button(int slot) {
 }
 
 void RadioCassette::play_chosen(const std::string& name) {
-    if (recording) {
-        show("stop");
-        recording = false;
-        end_recording();
-    }
-    show("play");
-    EnLecture = true;
+    start_playing();
     reverse = false;
     show_reverse(false);
     if (!load_into_player(name)) return;
     set_loop_mode(looping ? AudioSample::LOOP_FORWARD : AudioSample::LOOP_DISABLED);
-    end_x = std::clamp(end_x, start_x + 0.1, 90.0);
-    end_normalized = end_x / 90.0;
+    clamp_end_point();
     set_loop_end(end_normalized * total_audio_length);
     start_playback_at_start();
     if (looping && DebutDeBande) {

@@ -170,6 +170,8 @@ private:
     void set_loop_begin(double frames);
     void set_loop_end(double frames);
     void play_chosen(const std::string& name);
+    void start_playing();
+    void clamp_end_point();
     void start_ramp();
     void start_ramp_step(int k);
     void stop_ramp_step(double p);

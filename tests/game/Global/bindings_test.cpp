@@ -78,12 +78,10 @@ TEST_F(Bindings, StartUpLanguageAndDefaultKeys) {
 TEST_F(Bindings, NoKeyDoesTwoGameActionsInEitherLanguage) {
     // The menus' ui_* actions share keys with play on purpose (Enter, Escape, arrows); every
     // other action, the tape sampler's included, owns its keys.
-    game::install_deck_actions(map_of(*tree));
     for (const char* locale : {"fr_FR", "en_GB"}) {
         reset();
         OS::get().set_locale(locale);
         boot();
-        game::install_deck_actions(map_of(*tree));
         std::map<int, std::string> owner;
         for (const std::string& a : map_of(*tree).get_actions()) {
             if (a.rfind("ui_", 0) == 0) continue;

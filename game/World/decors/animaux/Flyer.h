@@ -24,7 +24,7 @@ public:
     int64_t frames_since_change = 0;
     double max_speed = 200, max_agitated_speed = 300, max_evasive_speed = 300;
 
-    // Per species.
+    // Per species; the defaults are the common flight, and each species sets what differs.
     int64_t speed_change_freq = 30;
     double new_target_chance = 0.3;
     double contact_chance = 0.2;

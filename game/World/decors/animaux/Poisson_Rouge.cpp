@@ -6,13 +6,7 @@ Poisson_Rouge::Poisson_Rouge() {
     max_speed = 80;
     max_agitated_speed = 110;
     max_evasive_speed = 65;
-    new_target_chance = 0.3;
-    speed_change_freq = 30;
-    contact_chance = 0.2;
     random_range = 500;
-    facing = Facing::MirrorRight;
-    chooser = Chooser::None;
-    flight_anim = "vol";
 }
 
 MIR_REGISTER_SCRIPT(Poisson_Rouge, "World/decors/animaux/Poisson_Rouge") {}
