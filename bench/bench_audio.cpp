@@ -73,7 +73,8 @@ void BM_MixPlainSum(benchmark::State& st) {
         rig.server.mix(kAudioFramesPerTick);
         benchmark::DoNotOptimize(rig.server.last_block().data());
     }
-    g_plain_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(st.iterations());
+    g_plain_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(st.iterations());
 }
 BENCHMARK(BM_MixPlainSum)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +91,8 @@ void BM_MixTickAllEffects(benchmark::State& st) {
         rig.keep_recorder_small();
     }
     benchmark::DoNotOptimize(sink);
-    const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(st.iterations());
+    const double per =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(st.iterations());
     st.counters["tick_share_%"] = per / (1.0 / 60.0) * 100.0;
     if (g_plain_seconds > 0) st.counters["x_plain"] = per / g_plain_seconds;
 }

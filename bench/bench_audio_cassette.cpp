@@ -17,7 +17,8 @@ std::shared_ptr<AudioSample> record_minute(SceneTree& tree) {
     AudioServer& s = tree.service<AudioServer>();
     auto* p = tree.root()->make_child<AudioStreamPlayer>();
     std::vector<int16_t> data(44100 * 2);
-    for (int i = 0; i < 44100; ++i) data[size_t(2 * i)] = data[size_t(2 * i + 1)] = int16_t(std::lrint(std::sin(i * 0.05) * 8000));
+    for (int i = 0; i < 44100; ++i)
+        data[size_t(2 * i)] = data[size_t(2 * i + 1)] = int16_t(std::lrint(std::sin(i * 0.05) * 8000));
     auto smp = AudioSample::from_frames(std::move(data));
     smp->set_loop_mode(AudioSample::LOOP_FORWARD);
     smp->set_loop_end(44100);

@@ -39,7 +39,8 @@ static void BM_InstanceFiveHundredNodeScene(benchmark::State& state) {
         children += R"({"type": "Bench/Ticker", "name": "T)" + std::to_string(i) +
                     R"(", "properties": {"position": [1, 2], "acc": 0.5}, "groups": ["ennemis"]})";
     }
-    SceneLibrary::get().add_virtual("Bench/Big", R"({"root": {"type": "Node2D", "name": "Big", "children": [)" + children + "]}}");
+    SceneLibrary::get().add_virtual("Bench/Big",
+                                    R"({"root": {"type": "Node2D", "name": "Big", "children": [)" + children + "]}}");
     SceneLibrary::get().instance("Bench/Big");  // compile once, as a loaded game does
     for (auto _ : state) {
         auto n = SceneLibrary::get().instance("Bench/Big");

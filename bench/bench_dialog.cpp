@@ -29,7 +29,8 @@ std::string long_timeline(int n) {
 void BM_ParseTimeline(benchmark::State& state) {
     const std::string text = long_timeline(int(state.range(0)));
     for (auto _ : state) {
-        auto r = mir::parse_dialog_timeline("Long", "timelines/Long.json", text, [](const std::string&) { return true; });
+        auto r =
+            mir::parse_dialog_timeline("Long", "timelines/Long.json", text, [](const std::string&) { return true; });
         benchmark::DoNotOptimize(r.timeline);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));

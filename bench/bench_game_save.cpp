@@ -67,7 +67,9 @@ struct World {
         }();
         (void)once;
         OS::get().delete_file("save.dat");
-        tree.scene_loader = [](const std::string& name, std::string* err) { return SceneLibrary::get().instance(name, err); };
+        tree.scene_loader = [](const std::string& name, std::string* err) {
+            return SceneLibrary::get().instance(name, err);
+        };
         game::boot(tree, AppOptions{});
         global = game::Global::of(&tree);
         tree.change_scene("Bench/Usine1");

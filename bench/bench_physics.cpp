@@ -74,7 +74,8 @@ struct Level {
         }
         for (int i = 0; i < kAreas; ++i) add_body<Area2D>(scene, {20.0 + i * 53.0, 300}, Shape2D::rectangle({12, 20}));
         for (int i = 0; i < kRigid; ++i)
-            add_body<RigidBody2D>(scene, {60.0 + i * 150.0, 200}, i % 2 ? Shape2D::circle(6) : Shape2D::rectangle({6, 6}));
+            add_body<RigidBody2D>(scene, {60.0 + i * 150.0, 200},
+                                  i % 2 ? Shape2D::circle(6) : Shape2D::rectangle({6, 6}));
         tree.step(120);  // settle
     }
 };

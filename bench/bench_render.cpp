@@ -99,8 +99,8 @@ void sdl_frames(benchmark::State& state, SdlRun run, bool sdl_software) {
     const SdlDrawStats& st = win.backend()->canvas().stats();
     state.counters["batches"] = double(st.batches);
     state.counters["triangles"] = double(st.triangles);
-    state.counters["tri/s"] = benchmark::Counter(double(st.triangles) * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["tri/s"] =
+        benchmark::Counter(double(st.triangles) * double(state.iterations()), benchmark::Counter::kIsRate);
     win.detach(tree);
 }
 

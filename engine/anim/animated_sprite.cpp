@@ -138,16 +138,21 @@ void AnimatedSprite::draw(Canvas& c) {
 }
 
 MIR_REGISTER_ENGINE(AnimatedSprite, "AnimatedSprite") {
-    c.property("frames", &AnimatedSprite::get_frames_data,
-               [](AnimatedSprite& s, const Value& v) { s.set_frames_data(v.as_dict()); }, Value::Type::Dictionary);
-    c.property("library", &AnimatedSprite::get_library,
-               [](AnimatedSprite& s, const Value& v) { s.set_library(v.as_string()); }, Value::Type::String);
-    c.property("animation", &AnimatedSprite::get_animation,
-               [](AnimatedSprite& s, const Value& v) { s.set_animation(v.as_string()); }, Value::Type::String);
-    c.property("frame", &AnimatedSprite::get_frame,
-               [](AnimatedSprite& s, const Value& v) { s.set_frame(int(v.as_int())); }, Value::Type::Int);
-    c.property("playing", &AnimatedSprite::is_playing,
-               [](AnimatedSprite& s, const Value& v) { s.set_playing(v.as_bool()); }, Value::Type::Bool);
+    c.property(
+        "frames", &AnimatedSprite::get_frames_data,
+        [](AnimatedSprite& s, const Value& v) { s.set_frames_data(v.as_dict()); }, Value::Type::Dictionary);
+    c.property(
+        "library", &AnimatedSprite::get_library,
+        [](AnimatedSprite& s, const Value& v) { s.set_library(v.as_string()); }, Value::Type::String);
+    c.property(
+        "animation", &AnimatedSprite::get_animation,
+        [](AnimatedSprite& s, const Value& v) { s.set_animation(v.as_string()); }, Value::Type::String);
+    c.property(
+        "frame", &AnimatedSprite::get_frame, [](AnimatedSprite& s, const Value& v) { s.set_frame(int(v.as_int())); },
+        Value::Type::Int);
+    c.property(
+        "playing", &AnimatedSprite::is_playing, [](AnimatedSprite& s, const Value& v) { s.set_playing(v.as_bool()); },
+        Value::Type::Bool);
     c.property("speed_scale", &AnimatedSprite::speed_scale);
     c.property("flip_h", &AnimatedSprite::flip_h);
     c.property("flip_v", &AnimatedSprite::flip_v);

@@ -182,14 +182,16 @@ bool AnimationPlayer::bind_track(const Animation& a, const AnimTrack& t, Node* r
     }
     b.values = t.values_for(b.prop.type());
     if (!b.values) {
-        warn_once(a.name, ti, std::string("values do not fit property '") + t.property + "' (" +
-                                  Value::type_name(b.prop.type()) + ")");
+        warn_once(
+            a.name, ti,
+            std::string("values do not fit property '") + t.property + "' (" + Value::type_name(b.prop.type()) + ")");
         return false;
     }
     if (t.interp == Interp::Auto) {
         const Value::Type pt = b.prop.type();
-        b.mode = (pt == Value::Type::Float || pt == Value::Type::Vector2 || pt == Value::Type::Color) ? Interp::Linear
-                                                                                                       : Interp::Discrete;
+        b.mode = (pt == Value::Type::Float || pt == Value::Type::Vector2 || pt == Value::Type::Color)
+                     ? Interp::Linear
+                     : Interp::Discrete;
     } else {
         b.mode = t.interp;
     }
@@ -221,7 +223,9 @@ std::pair<size_t, size_t> AnimationPlayer::keys_in(std::span<const double> times
     // the playhead lands on fires now and the next stretch (which starts past it) skips it.
     // Backward mirrors that. A fresh stretch also takes a key at its very start.
     const double e = kTimeEpsilon;
-    auto at_or_after = [&](double x) { return size_t(std::lower_bound(times.begin(), times.end(), x) - times.begin()); };
+    auto at_or_after = [&](double x) {
+        return size_t(std::lower_bound(times.begin(), times.end(), x) - times.begin());
+    };
     auto after = [&](double x) { return size_t(std::upper_bound(times.begin(), times.end(), x) - times.begin()); };
     if (g.forward) return {at_or_after(g.fresh ? g.lo - e : g.lo + e), at_or_after(g.hi + e)};
     return {after(g.lo - e), after(g.fresh ? g.hi + e : g.hi - e)};
@@ -256,8 +260,8 @@ void AnimationPlayer::apply_values(double dt, bool all_discrete, const Segment* 
             b.prop.set(*obj, (*b.values)[met]);  // the key's own value, not a copy of it
             continue;
         }
-        Value v = met != AnimTrack::npos ? (*b.values)[met]
-                                         : AnimTrack::sample(b.times, *b.values, pos_, b.mode, &b.key);
+        Value v =
+            met != AnimTrack::npos ? (*b.values)[met] : AnimTrack::sample(b.times, *b.values, pos_, b.mode, &b.key);
         if (w < 1.0 && !b.blend_from.is_nil()) v = lerp_value(b.blend_from, v, w);
         b.prop.set(*obj, v);
     }
@@ -411,23 +415,25 @@ void AnimationPlayer::ready() {
 // ---- registration ---------------------------------------------------------------------------
 
 MIR_REGISTER_ENGINE(AnimationPlayer, "AnimationPlayer") {
-    c.property("animations", &AnimationPlayer::get_animations,
-               [](AnimationPlayer& p, const Value& v) { p.set_animations(v.as_dict()); }, Value::Type::Dictionary);
-    c.property("library", &AnimationPlayer::get_library,
-               [](AnimationPlayer& p, const Value& v) { p.set_library(v.as_string()); }, Value::Type::String);
+    c.property(
+        "animations", &AnimationPlayer::get_animations,
+        [](AnimationPlayer& p, const Value& v) { p.set_animations(v.as_dict()); }, Value::Type::Dictionary);
+    c.property(
+        "library", &AnimationPlayer::get_library,
+        [](AnimationPlayer& p, const Value& v) { p.set_library(v.as_string()); }, Value::Type::String);
     c.property("root_node", &AnimationPlayer::root_node);
     c.property("autoplay", &AnimationPlayer::autoplay);
     c.property("speed_scale", &AnimationPlayer::speed_scale);
     c.property("process_mode", &AnimationPlayer::process_mode);
-    c.property("current_animation", &AnimationPlayer::get_current_animation,
-               [](AnimationPlayer& p, const Value& v) { p.set_current_animation(v.as_string()); }, Value::Type::String)
+    c.property(
+         "current_animation", &AnimationPlayer::get_current_animation,
+         [](AnimationPlayer& p, const Value& v) { p.set_current_animation(v.as_string()); }, Value::Type::String)
         .derived();
     c.property("assigned_animation", &AnimationPlayer::get_assigned_animation, nullptr, Value::Type::String).derived();
     c.property("current_animation_position", &AnimationPlayer::get_current_animation_position, nullptr,
                Value::Type::Float)
         .derived();
-    c.property("current_animation_length", &AnimationPlayer::get_current_animation_length, nullptr,
-               Value::Type::Float)
+    c.property("current_animation_length", &AnimationPlayer::get_current_animation_length, nullptr, Value::Type::Float)
         .derived();
     c.method("play", &AnimationPlayer::play, {"", 0.0, 1.0, false});
     c.method("play_backwards", &AnimationPlayer::play_backwards, {"", 0.0});

@@ -43,7 +43,6 @@ namespace mir {
 
 inline constexpr int kMaxLoopPasses = 16;
 
-
 class AnimationPlayer : public Node {
     MIR_CLASS(AnimationPlayer, Node)
 public:

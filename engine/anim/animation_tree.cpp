@@ -26,7 +26,8 @@ void AnimationTree::add_state(const std::string& name, const std::string& animat
 
 void AnimationTree::add_transition(const Transition& t) {
     if (!find_state(t.from) || !find_state(t.to)) {
-        log_error("AnimationTree '" + get_name() + "': transition " + t.from + " -> " + t.to + " names an unknown state");
+        log_error("AnimationTree '" + get_name() + "': transition " + t.from + " -> " + t.to +
+                  " names an unknown state");
         return;
     }
     transitions_.push_back(t);
@@ -130,7 +131,8 @@ AnimationPlayer* AnimationTree::player() {
     if (auto* p = player_.as<AnimationPlayer>()) return p;
     auto* p = dynamic_cast<AnimationPlayer*>(get_node_or_null(anim_player));
     if (!p) {
-        if (!warned_player_) log_error("AnimationTree '" + get_name() + "': no AnimationPlayer at '" + anim_player + "'");
+        if (!warned_player_)
+            log_error("AnimationTree '" + get_name() + "': no AnimationPlayer at '" + anim_player + "'");
         warned_player_ = true;
         return nullptr;
     }
@@ -255,8 +257,9 @@ void AnimationTree::ready() {
 }
 
 MIR_REGISTER_ENGINE(AnimationTree, "AnimationTree") {
-    c.property("state_machine", &AnimationTree::get_state_machine,
-               [](AnimationTree& t, const Value& v) { t.set_state_machine(v.as_dict()); }, Value::Type::Dictionary);
+    c.property(
+        "state_machine", &AnimationTree::get_state_machine,
+        [](AnimationTree& t, const Value& v) { t.set_state_machine(v.as_dict()); }, Value::Type::Dictionary);
     c.property("anim_player", &AnimationTree::anim_player);
     c.property("active", &AnimationTree::active);
     c.method("travel", &AnimationTree::travel);

@@ -70,10 +70,8 @@ double ease(Trans trans, Ease e, double t) {
     switch (e) {
         case Ease::In: return shape_in(trans, t);
         case Ease::Out: return shape_out(trans, t);
-        case Ease::InOut:
-            return t < 0.5 ? shape_in(trans, 2.0 * t) / 2.0 : 0.5 + shape_out(trans, 2.0 * t - 1.0) / 2.0;
-        case Ease::OutIn:
-            return t < 0.5 ? shape_out(trans, 2.0 * t) / 2.0 : 0.5 + shape_in(trans, 2.0 * t - 1.0) / 2.0;
+        case Ease::InOut: return t < 0.5 ? shape_in(trans, 2.0 * t) / 2.0 : 0.5 + shape_out(trans, 2.0 * t - 1.0) / 2.0;
+        case Ease::OutIn: return t < 0.5 ? shape_out(trans, 2.0 * t) / 2.0 : 0.5 + shape_in(trans, 2.0 * t - 1.0) / 2.0;
     }
     return t;
 }

@@ -104,8 +104,8 @@ Value lerp_value(const Value& a, const Value& b, double w) {
 Value cubic_value(const Value& p0, const Value& p1, const Value& p2, const Value& p3, double w) {
     auto cr = [w](double a, double b, double c, double d) {
         double w2 = w * w, w3 = w2 * w;
-        return 0.5 * ((2.0 * b) + (-a + c) * w + (2.0 * a - 5.0 * b + 4.0 * c - d) * w2 +
-                      (-a + 3.0 * b - 3.0 * c + d) * w3);
+        return 0.5 *
+               ((2.0 * b) + (-a + c) * w + (2.0 * a - 5.0 * b + 4.0 * c - d) * w2 + (-a + 3.0 * b - 3.0 * c + d) * w3);
     };
     if (p0.is_number() && p1.is_number() && p2.is_number() && p3.is_number())
         return cr(p0.as_float(), p1.as_float(), p2.as_float(), p3.as_float());

@@ -84,8 +84,9 @@ bool parse_sheet(const Dictionary& s, SpriteAnimation& out, std::string* err) {
     if (!whole_number(s.find("hframes"), 1, kMaxSheetCells, base.hframes) ||
         !whole_number(s.find("vframes"), 1, kMaxSheetCells, base.vframes) ||
         base.hframes * base.vframes > kMaxSheetCells) {
-        if (err) *err = "sheet: \"hframes\" and \"vframes\" must be whole numbers from 1, at most " +
-                        std::to_string(kMaxSheetCells) + " cells";
+        if (err)
+            *err = "sheet: \"hframes\" and \"vframes\" must be whole numbers from 1, at most " +
+                   std::to_string(kMaxSheetCells) + " cells";
         return false;
     }
     const int cells = base.hframes * base.vframes;
@@ -105,7 +106,8 @@ bool parse_sheet(const Dictionary& s, SpriteAnimation& out, std::string* err) {
     for (size_t i = 0; i < idx.size(); ++i) {
         int c;
         if (!whole_number(&idx[i], 0, cells - 1, c)) {
-            if (err) *err = "sheet: frame " + std::to_string(i) + " is not a cell from 0 to " + std::to_string(cells - 1);
+            if (err)
+                *err = "sheet: frame " + std::to_string(i) + " is not a cell from 0 to " + std::to_string(cells - 1);
             return false;
         }
         out.frames.push_back(base);

@@ -235,8 +235,8 @@ MIR_REGISTER_ENGINE(Tween, "Tween") {
     // interpolate_callback(target, delay, method, args...)
     c.method_raw("interpolate_callback", [](Tween& tw, const Args& a) {
         Args rest(a.size() > 3 ? a.begin() + 3 : a.end(), a.end());
-        return Value(tw.interpolate_callback(target_arg(tw, arg(a, 0)), num_arg(a, 1), arg(a, 2).str_ref(),
-                                             std::move(rest)));
+        return Value(
+            tw.interpolate_callback(target_arg(tw, arg(a, 0)), num_arg(a, 1), arg(a, 2).str_ref(), std::move(rest)));
     });
     c.method("start", &Tween::start);
     c.method("stop_all", &Tween::stop_all);

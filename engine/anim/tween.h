@@ -38,7 +38,8 @@ public:
     Tween();
 
     bool interpolate_property(Object* target, const std::string& property, const Value& from, const Value& to,
-                              double duration, Trans trans = Trans::Linear, Ease ease = Ease::InOut, double delay = 0.0);
+                              double duration, Trans trans = Trans::Linear, Ease ease = Ease::InOut,
+                              double delay = 0.0);
     bool interpolate_method(Object* target, const std::string& method, const Value& from, const Value& to,
                             double duration, Trans trans = Trans::Linear, Ease ease = Ease::InOut, double delay = 0.0);
     bool interpolate_callback(Object* target, double delay, const std::string& method, Args args = {});

@@ -1,7 +1,7 @@
 #include "engine/app/app.h"
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 
@@ -16,9 +16,9 @@
 #include "engine/os/random.h"
 #include "engine/physics/physics_server.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/ui_service.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/ui_service.h"
 
 namespace mir {
 
@@ -52,7 +52,8 @@ bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, b
     cli.add_option("--lang", o.lang, "Language")->check(CLI::IsMember({"FR", "ENG"}));
     cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     cli.add_option("--seed", seed, "Seed of the shared random generator");
-    cli.add_option("--os", o.os_name, "OS name the game sees")->check(CLI::IsMember({"X11", "Windows", "macOS", "Android", "iOS"}));
+    cli.add_option("--os", o.os_name, "OS name the game sees")
+        ->check(CLI::IsMember({"X11", "Windows", "macOS", "Android", "iOS"}));
     cli.add_flag("--debug-shapes", o.debug_shapes, "Draw collision shapes");
     cli.add_option("--content", o.content_dir, "Content folder");
     try {
@@ -97,7 +98,9 @@ bool start_tree(SceneTree& tree, const AppOptions& opt) {
     if (opt.seed) seed_shared_rng(*opt.seed);
     if (!opt.lang.empty()) os.set_locale(opt.lang == "FR" ? "fr_FR" : "en_US");
 
-    tree.scene_loader = [](const std::string& name, std::string* err) { return SceneLibrary::get().instance(name, err); };
+    tree.scene_loader = [](const std::string& name, std::string* err) {
+        return SceneLibrary::get().instance(name, err);
+    };
     Input::of(tree);
     tree.service<UiService>();  // before any control can enter from inside a service callback
     tree.service<AudioServer>();

@@ -104,9 +104,7 @@ void Desktop::set_fullscreen(bool on) {
 
 bool Desktop::is_fullscreen() const { return window_->is_fullscreen(); }
 
-bool Desktop::should_quit() const {
-    return quit_ || (tree_ && tree_->quit_requested()) || OS::get().quit_requested();
-}
+bool Desktop::should_quit() const { return quit_ || (tree_ && tree_->quit_requested()) || OS::get().quit_requested(); }
 
 int Desktop::exit_code() const {
     if (OS::get().quit_requested()) return OS::get().exit_code();

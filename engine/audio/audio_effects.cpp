@@ -241,7 +241,11 @@ void AudioEffectDelay::process(float* stereo, int frames) {
     auto frames_of = [&](float ms) {
         return std::clamp<size_t>(size_t(std::clamp(ms, 0.0f, kMaxDelayMs) * kAudioMixRate / 1000.0f), 1, n - 1);
     };
-    struct TapGains { bool on; size_t d; float l, r; };
+    struct TapGains {
+        bool on;
+        size_t d;
+        float l, r;
+    };
     auto gains = [&](const Tap& t) {
         TapGains g{t.active, frames_of(t.delay_ms), 0, 0};
         float gl, gr;

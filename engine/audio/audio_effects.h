@@ -76,8 +76,7 @@ public:
     // (left, right) magnitude over the bins whose centre lies in [from_hz, to_hz]: their peak
     // (MAGNITUDE_MAX) or mean (MAGNITUDE_AVERAGE). A range starting below 0 reads from 0; a
     // range that holds no bin (empty, reversed, above Nyquist) reads (0, 0). DC is left out.
-    Vector2 get_magnitude_for_frequency_range(double from_hz, double to_hz,
-                                              MagnitudeMode mode = MAGNITUDE_MAX) const;
+    Vector2 get_magnitude_for_frequency_range(double from_hz, double to_hz, MagnitudeMode mode = MAGNITUDE_MAX) const;
     // Magnitude of one bin per channel (1 .. kWindow / 2).
     float bin_magnitude(int bin, int channel) const;
     void clear();
@@ -89,7 +88,7 @@ private:
     std::array<float, kWindow> window_{};
     std::array<std::vector<float>, 2> history_;  // ring of the last kWindow input frames
     int write_ = 0;
-    std::array<std::vector<float>, 2> mag_;      // kWindow / 2 + 1 magnitudes per channel
+    std::array<std::vector<float>, 2> mag_;  // kWindow / 2 + 1 magnitudes per channel
 };
 
 class AudioEffectDistortion : public AudioEffect {

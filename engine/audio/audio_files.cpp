@@ -15,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
-
 namespace fs = std::filesystem;
 
 namespace mir {
@@ -32,7 +31,9 @@ void put_u16(std::vector<uint8_t>& b, uint16_t v) {
 void put_tag(std::vector<uint8_t>& b, const char* t) {
     for (int i = 0; i < 4; ++i) b.push_back(uint8_t(t[i]));
 }
-uint32_t get_u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t get_u32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 bool tag_is(const uint8_t* p, const char* t) { return p[0] == t[0] && p[1] == t[1] && p[2] == t[2] && p[3] == t[3]; }
 
 CassetteRead fail(CassetteError e, std::string msg) {
@@ -72,8 +73,8 @@ std::vector<uint8_t> encode_cassette_wav(const AudioSample& s) {
     put_u16(b, 2);                        // channels
     put_u32(b, uint32_t(kAudioMixRate));  // frames per second
     put_u32(b, uint32_t(kAudioMixRate * 4));
-    put_u16(b, 4);                        // bytes per frame
-    put_u16(b, 16);                       // bits per sample
+    put_u16(b, 4);   // bytes per frame
+    put_u16(b, 16);  // bits per sample
     put_tag(b, "data");
     put_u32(b, uint32_t(pcm.size()));
     b.insert(b.end(), pcm.begin(), pcm.end());

@@ -19,12 +19,23 @@ namespace mir {
 
 // ---- cassette recordings ----
 
-enum class CassetteError { None, Missing, Empty, TooLarge, ReadFailed, NotWave, Truncated, ChunkTooLarge, NoData, NoFrames };
+enum class CassetteError {
+    None,
+    Missing,
+    Empty,
+    TooLarge,
+    ReadFailed,
+    NotWave,
+    Truncated,
+    ChunkTooLarge,
+    NoData,
+    NoFrames
+};
 
 struct CassetteRead {
     std::shared_ptr<AudioSample> sample;  // 16-bit stereo 44100 Hz, no loop; null on error
     CassetteError error = CassetteError::None;
-    std::string message;                  // the line printed for the error
+    std::string message;  // the line printed for the error
 };
 
 // Files above this are refused (about 100 minutes of audio).

@@ -93,15 +93,23 @@ std::shared_ptr<AudioEffect> make_effect(const json& j, std::string* error) {
         auto mode = [e, &bad_mode](const std::string& key, const json& v) {
             if (key != "mode") return false;
             static const std::pair<const char*, AudioEffectDistortion::Mode> modes[] = {
-                {"clip", AudioEffectDistortion::MODE_CLIP}, {"atan", AudioEffectDistortion::MODE_ATAN},
-                {"lofi", AudioEffectDistortion::MODE_LOFI}, {"overdrive", AudioEffectDistortion::MODE_OVERDRIVE}};
+                {"clip", AudioEffectDistortion::MODE_CLIP},
+                {"atan", AudioEffectDistortion::MODE_ATAN},
+                {"lofi", AudioEffectDistortion::MODE_LOFI},
+                {"overdrive", AudioEffectDistortion::MODE_OVERDRIVE}};
             bad_mode = true;
             for (auto& [name, m] : modes)
-                if (v.is_string() && v.get<std::string>() == name) { e->mode = m; bad_mode = false; }
+                if (v.is_string() && v.get<std::string>() == name) {
+                    e->mode = m;
+                    bad_mode = false;
+                }
             return true;
         };
-        bool ok = apply_params(j, {{"pre_gain_db", f(e->pre_gain_db)}, {"drive", f(e->drive)},
-                                   {"post_gain_db", f(e->post_gain_db)}, {"keep_hf_hz", f(e->keep_hf_hz)}},
+        bool ok = apply_params(j,
+                               {{"pre_gain_db", f(e->pre_gain_db)},
+                                {"drive", f(e->drive)},
+                                {"post_gain_db", f(e->post_gain_db)},
+                                {"keep_hf_hz", f(e->keep_hf_hz)}},
                                error, mode);
         if (ok && bad_mode) {
             *error = "distortion mode must be \"clip\", \"atan\", \"lofi\" or \"overdrive\"";
@@ -113,26 +121,32 @@ std::shared_ptr<AudioEffect> make_effect(const json& j, std::string* error) {
     if (type == "reverb") {
         auto e = std::make_shared<AudioEffectReverb>();
         AudioEffectReverb* r = e.get();
-        bool ok = apply_params(j, {{"room_size", [r](double v) { r->set_room_size(float(v)); }},
-                                   {"damping", [r](double v) { r->set_damping(float(v)); }},
-                                   {"wet", [r](double v) { r->set_wet(float(v)); }},
-                                   {"dry", [r](double v) { r->set_dry(float(v)); }},
-                                   {"spread", [r](double v) { r->set_spread(float(v)); }},
-                                   {"predelay_ms", [r](double v) { r->set_predelay_ms(float(v)); }}},
+        bool ok = apply_params(j,
+                               {{"room_size", [r](double v) { r->set_room_size(float(v)); }},
+                                {"damping", [r](double v) { r->set_damping(float(v)); }},
+                                {"wet", [r](double v) { r->set_wet(float(v)); }},
+                                {"dry", [r](double v) { r->set_dry(float(v)); }},
+                                {"spread", [r](double v) { r->set_spread(float(v)); }},
+                                {"predelay_ms", [r](double v) { r->set_predelay_ms(float(v)); }}},
                                error);
         return ok ? e : nullptr;
     }
     if (type == "delay") {
         auto e = std::make_shared<AudioEffectDelay>();
-        bool ok = apply_params(j, {{"dry", f(e->dry)},
-                                   {"tap1_active", b(e->tap1.active), true}, {"tap1_delay_ms", f(e->tap1.delay_ms)},
-                                   {"tap1_level_db", f(e->tap1.level_db)}, {"tap1_pan", f(e->tap1.pan)},
-                                   {"tap2_active", b(e->tap2.active), true}, {"tap2_delay_ms", f(e->tap2.delay_ms)},
-                                   {"tap2_level_db", f(e->tap2.level_db)}, {"tap2_pan", f(e->tap2.pan)},
-                                   {"feedback_active", b(e->feedback_active), true},
-                                   {"feedback_delay_ms", f(e->feedback_delay_ms)},
-                                   {"feedback_level_db", f(e->feedback_level_db)},
-                                   {"feedback_lowpass_hz", f(e->feedback_lowpass_hz)}},
+        bool ok = apply_params(j,
+                               {{"dry", f(e->dry)},
+                                {"tap1_active", b(e->tap1.active), true},
+                                {"tap1_delay_ms", f(e->tap1.delay_ms)},
+                                {"tap1_level_db", f(e->tap1.level_db)},
+                                {"tap1_pan", f(e->tap1.pan)},
+                                {"tap2_active", b(e->tap2.active), true},
+                                {"tap2_delay_ms", f(e->tap2.delay_ms)},
+                                {"tap2_level_db", f(e->tap2.level_db)},
+                                {"tap2_pan", f(e->tap2.pan)},
+                                {"feedback_active", b(e->feedback_active), true},
+                                {"feedback_delay_ms", f(e->feedback_delay_ms)},
+                                {"feedback_level_db", f(e->feedback_level_db)},
+                                {"feedback_lowpass_hz", f(e->feedback_lowpass_hz)}},
                                error);
         return ok ? e : nullptr;
     }
@@ -182,8 +196,10 @@ bool parse_audio_bus_layout(const std::string& text, AudioBusLayout& out, std::s
             if (jb.contains("send")) {
                 if (!jb["send"].is_string()) return bad("send of \"" + d.name + "\" must be a bus name");
                 d.send = jb["send"].get<std::string>();
-                bool earlier = std::any_of(layout.begin(), layout.end(), [&](const AudioBusDesc& o) { return o.name == d.send; });
-                if (!earlier) return bad("bus \"" + d.name + "\" sends to \"" + d.send + "\", which is not an earlier bus");
+                bool earlier =
+                    std::any_of(layout.begin(), layout.end(), [&](const AudioBusDesc& o) { return o.name == d.send; });
+                if (!earlier)
+                    return bad("bus \"" + d.name + "\" sends to \"" + d.send + "\", which is not an earlier bus");
             }
         }
         if (jb.contains("effects")) {
@@ -216,9 +232,7 @@ AudioBusLayout default_audio_bus_layout() {
 
 // ---- server ---------------------------------------------------------------------------------
 
-AudioServer::AudioServer() {
-    load_bus_layout(audio_content_dir() + "/audio/bus_layout.json");
-}
+AudioServer::AudioServer() { load_bus_layout(audio_content_dir() + "/audio/bus_layout.json"); }
 
 AudioServer::~AudioServer() {
     close_device();
@@ -250,7 +264,8 @@ bool AudioServer::load_bus_layout(const std::string& path) {
 }
 
 void AudioServer::set_bus_layout(AudioBusLayout layout) {
-    if (layout.empty() || layout[0].name != "Master") layout.insert(layout.begin(), AudioBusDesc{"Master", 0, false, "", {}});
+    if (layout.empty() || layout[0].name != "Master")
+        layout.insert(layout.begin(), AudioBusDesc{"Master", 0, false, "", {}});
     buses_.clear();
     for (AudioBusDesc& d : layout) {
         Bus b;
@@ -284,12 +299,16 @@ int AudioServer::get_bus_index(const std::string& name) {
     return 0;
 }
 
-std::string AudioServer::get_bus_name(int bus) const { return valid_bus(bus) ? buses_[size_t(bus)].desc.name : std::string(); }
+std::string AudioServer::get_bus_name(int bus) const {
+    return valid_bus(bus) ? buses_[size_t(bus)].desc.name : std::string();
+}
 
 void AudioServer::set_bus_volume_db(int bus, float db) {
     if (valid_bus(bus)) buses_[size_t(bus)].desc.volume_db = db;
 }
-float AudioServer::get_bus_volume_db(int bus) const { return valid_bus(bus) ? buses_[size_t(bus)].desc.volume_db : 0.0f; }
+float AudioServer::get_bus_volume_db(int bus) const {
+    return valid_bus(bus) ? buses_[size_t(bus)].desc.volume_db : 0.0f;
+}
 void AudioServer::set_bus_mute(int bus, bool mute) {
     if (valid_bus(bus)) buses_[size_t(bus)].desc.mute = mute;
 }
@@ -305,9 +324,13 @@ void AudioServer::set_bus_send(int bus, const std::string& target) {
     buses_[size_t(bus)].desc.send = buses_[size_t(t)].desc.name;
     buses_[size_t(bus)].send = t;
 }
-std::string AudioServer::get_bus_send(int bus) const { return valid_bus(bus) ? buses_[size_t(bus)].desc.send : std::string(); }
+std::string AudioServer::get_bus_send(int bus) const {
+    return valid_bus(bus) ? buses_[size_t(bus)].desc.send : std::string();
+}
 
-int AudioServer::get_bus_effect_count(int bus) const { return valid_bus(bus) ? int(buses_[size_t(bus)].desc.effects.size()) : 0; }
+int AudioServer::get_bus_effect_count(int bus) const {
+    return valid_bus(bus) ? int(buses_[size_t(bus)].desc.effects.size()) : 0;
+}
 
 AudioEffect* AudioServer::get_bus_effect(int bus, int slot) const {
     if (slot < 0 || slot >= get_bus_effect_count(bus)) return nullptr;
@@ -354,7 +377,9 @@ void AudioServer::add_voice(AudioVoice* v) {
     if (std::find(voices_.begin(), voices_.end(), v) == voices_.end()) voices_.push_back(v);
 }
 
-void AudioServer::remove_voice(AudioVoice* v) { voices_.erase(std::remove(voices_.begin(), voices_.end(), v), voices_.end()); }
+void AudioServer::remove_voice(AudioVoice* v) {
+    voices_.erase(std::remove(voices_.begin(), voices_.end(), v), voices_.end());
+}
 
 void AudioServer::on_node_exiting(Node* n) {
     auto* v = dynamic_cast<AudioVoice*>(n);

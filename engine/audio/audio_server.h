@@ -84,7 +84,10 @@ public:
 
     int get_bus_effect_count(int bus) const;
     AudioEffect* get_bus_effect(int bus, int slot) const;
-    template <class T> T* get_bus_effect_as(int bus, int slot) const { return dynamic_cast<T*>(get_bus_effect(bus, slot)); }
+    template <class T>
+    T* get_bus_effect_as(int bus, int slot) const {
+        return dynamic_cast<T*>(get_bus_effect(bus, slot));
+    }
     // The effect doubles as its own instance (one per slot): kept for callers that ask for it.
     AudioEffect* get_bus_effect_instance(int bus, int slot) const { return get_bus_effect(bus, slot); }
     void set_bus_effect_enabled(int bus, int slot, bool on);
@@ -108,7 +111,10 @@ public:
     uint64_t mixed_frames() const { return mixed_frames_; }
 
     // ---- listener ----
-    void set_listener_position(Vector2 p) { listener_override_ = true; listener_ = p; }
+    void set_listener_position(Vector2 p) {
+        listener_override_ = true;
+        listener_ = p;
+    }
     void clear_listener_position() { listener_override_ = false; }
     Vector2 get_listener_position() const;
     // Half the visible width in world pixels: a positional sound this far to a side pans fully.
@@ -138,7 +144,7 @@ private:
         AudioBusDesc desc;
         int send = 0;
         std::vector<float> buf;
-        float gain = 1;       // linear gain of the last block, ramped from to the next
+        float gain = 1;  // linear gain of the last block, ramped from to the next
     };
     int find_bus(const std::string& name) const;
     bool valid_bus(int bus) const { return bus >= 0 && bus < int(buses_.size()); }

@@ -121,11 +121,17 @@ bool AudioSamplePlayback::settle(const AudioSample::LoopBounds& loop, int64_t n)
         } else if (dir_ > 0 && pos_ > top) {
             double x = std::fmod(pos_ - loop.begin, 2 * span);
             if (x <= span) pos_ = loop.begin + x;
-            else { pos_ = loop.begin + (2 * span - x); dir_ = -1; }
+            else {
+                pos_ = loop.begin + (2 * span - x);
+                dir_ = -1;
+            }
         } else if (dir_ < 0 && pos_ < loop.begin) {
             double y = std::fmod(top - pos_, 2 * span);
             if (y <= span) pos_ = top - y;
-            else { pos_ = top - (2 * span - y); dir_ = 1; }
+            else {
+                pos_ = top - (2 * span - y);
+                dir_ = 1;
+            }
         }
         if (pos_ < 0) pos_ = 0;
         if (pos_ > last) pos_ = last;

@@ -89,7 +89,10 @@ public:
     void frame_at(int64_t i, float& l, float& r) const;
     // Loop bounds as a playback uses them: clamped into the data; `valid` is false when the
     // loop is disabled or shorter than one frame (such a sample plays to its end and stops).
-    struct LoopBounds { double begin = 0, end = 0; bool valid = false; };
+    struct LoopBounds {
+        double begin = 0, end = 0;
+        bool valid = false;
+    };
     LoopBounds effective_loop() const;
 
     std::unique_ptr<AudioPlayback> instance_playback() override;

@@ -98,7 +98,10 @@ int AudioStreamFilePlayback::mix(float* out, int frames, double pitch_scale) {
         int64_t idx = int64_t(pos_);
         float l0, r0, l1, r1;
         if (!fetch(idx, l0, r0)) return i;  // the file is shorter than its header said
-        if (!fetch(idx + 1, l1, r1)) { l1 = l0; r1 = r0; }
+        if (!fetch(idx + 1, l1, r1)) {
+            l1 = l0;
+            r1 = r0;
+        }
         float frac = float(pos_ - double(idx));
         out[2 * i] = l0 + (l1 - l0) * frac;
         out[2 * i + 1] = r0 + (r1 - r0) * frac;

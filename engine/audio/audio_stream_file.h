@@ -52,11 +52,11 @@ private:
     std::shared_ptr<AudioStreamFile> stream_;
     SNDFILE* sf_ = nullptr;
     double pos_ = 0;
-    int64_t file_at_ = 0;      // where the handle's next read starts
-    int64_t win_first_ = 0;    // file frame of win_[0]
+    int64_t file_at_ = 0;    // where the handle's next read starts
+    int64_t win_first_ = 0;  // file frame of win_[0]
     int64_t win_frames_ = 0;
-    std::vector<float> win_;   // decoded block, stereo
-    std::vector<float> raw_;   // decode buffer in the file's channel count
+    std::vector<float> win_;  // decoded block, stereo
+    std::vector<float> raw_;  // decode buffer in the file's channel count
 };
 
 }  // namespace mir

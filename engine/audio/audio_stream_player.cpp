@@ -30,18 +30,24 @@ namespace {
 template <class T>
 void register_voice_api(ClassBuilder<T>& c) {
     using V = Value::Type;
-    c.property("stream", [](const T& p) { return Value(p.get_stream_name()); },
-               [](T& p, const Value& v) { p.set_stream_name(v.as_string()); }, V::String);
-    c.property("volume_db", [](const T& p) { return Value(p.get_volume_db()); },
-               [](T& p, const Value& v) { p.set_volume_db(v.as_float()); }, V::Float);
-    c.property("pitch_scale", [](const T& p) { return Value(p.get_pitch_scale()); },
-               [](T& p, const Value& v) { p.set_pitch_scale(v.as_float()); }, V::Float);
-    c.property("bus", [](const T& p) { return Value(p.get_bus()); },
-               [](T& p, const Value& v) { p.set_bus(v.as_string()); }, V::String);
-    c.property("stream_paused", [](const T& p) { return Value(p.get_stream_paused()); },
-               [](T& p, const Value& v) { p.set_stream_paused(v.as_bool()); }, V::Bool);
-    c.property("playing", [](const T& p) { return Value(p.is_playing()); },
-               [](T& p, const Value& v) { p.set_playing(v.as_bool()); }, V::Bool)
+    c.property(
+        "stream", [](const T& p) { return Value(p.get_stream_name()); },
+        [](T& p, const Value& v) { p.set_stream_name(v.as_string()); }, V::String);
+    c.property(
+        "volume_db", [](const T& p) { return Value(p.get_volume_db()); },
+        [](T& p, const Value& v) { p.set_volume_db(v.as_float()); }, V::Float);
+    c.property(
+        "pitch_scale", [](const T& p) { return Value(p.get_pitch_scale()); },
+        [](T& p, const Value& v) { p.set_pitch_scale(v.as_float()); }, V::Float);
+    c.property(
+        "bus", [](const T& p) { return Value(p.get_bus()); }, [](T& p, const Value& v) { p.set_bus(v.as_string()); },
+        V::String);
+    c.property(
+        "stream_paused", [](const T& p) { return Value(p.get_stream_paused()); },
+        [](T& p, const Value& v) { p.set_stream_paused(v.as_bool()); }, V::Bool);
+    c.property(
+         "playing", [](const T& p) { return Value(p.is_playing()); },
+         [](T& p, const Value& v) { p.set_playing(v.as_bool()); }, V::Bool)
         .derived();
     c.property("autoplay", &T::autoplay);
     c.method("play", &T::play, {0.0});

@@ -60,9 +60,7 @@ void AudioVoice::set_playing(bool on) {
     else stop();
 }
 
-double AudioVoice::get_playback_position() const {
-    return playing_ && playback_ ? playback_->get_position() : 0.0;
-}
+double AudioVoice::get_playback_position() const { return playing_ && playback_ ? playback_->get_position() : 0.0; }
 
 void AudioVoice::seek(double seconds) {
     if (playing_ && playback_) playback_->seek(seconds);

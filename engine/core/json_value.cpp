@@ -57,8 +57,9 @@ public:
             case ordered_json::value_t::array: return array(j, out, depth);
             case ordered_json::value_t::object:
                 if (auto tag = tag_of(j)) {
-                    return in(*tag, [&] { return *tag == kTagV2 ? vector2(j.begin().value(), out)
-                                                                : color(j.begin().value(), out); });
+                    return in(*tag, [&] {
+                        return *tag == kTagV2 ? vector2(j.begin().value(), out) : color(j.begin().value(), out);
+                    });
                 }
                 return dictionary(j, out, depth);
             default: return fail("unsupported JSON value (" + describe(j) + ")");
@@ -91,7 +92,8 @@ public:
                 return vector2(j, out);
             case Value::Type::Color:
                 if (tag == kTagColor) return in(*tag, [&] { return color(j.begin().value(), out); });
-                if (!j.is_array() && !j.is_string()) return wrong(j, "Color (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])");
+                if (!j.is_array() && !j.is_string())
+                    return wrong(j, "Color (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])");
                 return color(j, out);
             case Value::Type::Array:
                 if (!j.is_array()) return wrong(j, "Array");
@@ -227,8 +229,7 @@ ordered_json to_json(const Value& v, int depth) {
         }
         case Value::Type::Color: return color_to_json(v.as_color());
         case Value::Type::Array:
-        case Value::Type::Dictionary:
-            break;
+        case Value::Type::Dictionary: break;
     }
     if (depth >= kMaxJsonDepth) {
         log_error("value_to_json: containers nested deeper than " + std::to_string(kMaxJsonDepth) +
@@ -250,9 +251,7 @@ struct TooDeep {};
 
 }  // namespace
 
-bool json_to_value(const ordered_json& j, Value& out, std::string* err) {
-    return FromJson(err).any(j, out, 0);
-}
+bool json_to_value(const ordered_json& j, Value& out, std::string* err) { return FromJson(err).any(j, out, 0); }
 
 bool json_to_typed(const ordered_json& j, Value::Type want, Value& out, std::string* err) {
     return FromJson(err).typed(j, want, out);

@@ -25,7 +25,8 @@ LogCapture::~LogCapture() { g_capture = prev_; }
 bool LogCapture::contains(const std::string& needle) const { return count(needle) > 0; }
 size_t LogCapture::count(const std::string& needle) const {
     size_t n = 0;
-    for (auto& l : lines_) if (l.find(needle) != std::string::npos) ++n;
+    for (auto& l : lines_)
+        if (l.find(needle) != std::string::npos) ++n;
     return n;
 }
 

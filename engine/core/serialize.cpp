@@ -50,7 +50,8 @@ public:
     void f64(double d) { u64(std::bit_cast<uint64_t>(d)); }
 
     bool count(size_t n) {
-        if (n > std::numeric_limits<uint32_t>::max()) return fail("more than 2^32 - 1 items in one string or container");
+        if (n > std::numeric_limits<uint32_t>::max())
+            return fail("more than 2^32 - 1 items in one string or container");
         u32(uint32_t(n));
         return true;
     }
@@ -59,9 +60,7 @@ public:
         if (++values_ > kMaxValueCount) return fail(kTooMany);
         switch (v.type()) {
             case Value::Type::Nil:
-            case Value::Type::Node:
-                u8(TagNil);
-                return true;
+            case Value::Type::Node: u8(TagNil); return true;
             case Value::Type::Bool:
                 u8(TagBool);
                 u8(v.as_bool() ? 1 : 0);
@@ -163,9 +162,7 @@ public:
         if (++values_ > kMaxValueCount) return fail(kTooMany);
         uint8_t tag = p_[pos_++];
         switch (tag) {
-            case TagNil:
-                out = Value();
-                return true;
+            case TagNil: out = Value(); return true;
             case TagBool: {
                 if (!need(1, "a bool")) return false;
                 uint8_t b = p_[pos_];
@@ -240,8 +237,7 @@ public:
                 out = Value(std::move(d));
                 return true;
             }
-            default:
-                return fail_at(at, "unknown tag " + std::to_string(tag));
+            default: return fail_at(at, "unknown tag " + std::to_string(tag));
         }
     }
 

@@ -49,9 +49,9 @@ inline constexpr size_t kMaxValueFileBytes = size_t(16) << 20;
 
 struct DecodeResult {
     bool ok = false;
-    Value value;          // nil unless ok
-    std::string error;    // set unless ok
-    bool missing = false; // load_value_file: the file does not exist (error is "missing")
+    Value value;           // nil unless ok
+    std::string error;     // set unless ok
+    bool missing = false;  // load_value_file: the file does not exist (error is "missing")
 };
 
 // Encodes `v` with the file header. Fails (returns false, fills `err`) only for a value the format

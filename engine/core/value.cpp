@@ -33,10 +33,8 @@ bool Color::from_html(const std::string& in, Color& out) {
 std::string Color::to_html(bool with_alpha) const {
     auto q = [](float f) { return int(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); };
     char buf[16];
-    if (with_alpha)
-        std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", q(r), q(g), q(b), q(a));
-    else
-        std::snprintf(buf, sizeof buf, "%02x%02x%02x", q(r), q(g), q(b));
+    if (with_alpha) std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", q(r), q(g), q(b), q(a));
+    else std::snprintf(buf, sizeof buf, "%02x%02x%02x", q(r), q(g), q(b));
     return buf;
 }
 
@@ -94,13 +92,19 @@ Value& Array::operator[](size_t i) { return d_->v.at(i); }
 const Value& Array::operator[](size_t i) const { return d_->v.at(i); }
 void Array::push_back(Value v) { d_->v.push_back(std::move(v)); }
 void Array::insert(size_t i, Value v) { d_->v.insert(d_->v.begin() + long(std::min(i, size())), std::move(v)); }
-void Array::remove_at(size_t i) { if (i < size()) d_->v.erase(d_->v.begin() + long(i)); }
-void Array::erase(const Value& v) { long i = find(v); if (i >= 0) remove_at(size_t(i)); }
+void Array::remove_at(size_t i) {
+    if (i < size()) d_->v.erase(d_->v.begin() + long(i));
+}
+void Array::erase(const Value& v) {
+    long i = find(v);
+    if (i >= 0) remove_at(size_t(i));
+}
 void Array::clear() { d_->v.clear(); }
 void Array::resize(size_t n) { d_->v.resize(n); }
 bool Array::has(const Value& v) const { return find(v) >= 0; }
 long Array::find(const Value& v) const {
-    for (size_t i = 0; i < size(); ++i) if (d_->v[i] == v) return long(i);
+    for (size_t i = 0; i < size(); ++i)
+        if (d_->v[i] == v) return long(i);
     return -1;
 }
 std::vector<Value>& Array::items() { return d_->v; }
@@ -147,7 +151,9 @@ void DictEntries::clear() {
 
 // ---- Dictionary -----------------------------------------------------------------------------
 
-struct ValueHash { size_t operator()(const Value& v) const { return v.hash(); } };
+struct ValueHash {
+    size_t operator()(const Value& v) const { return v.hash(); }
+};
 
 class DictData {
 public:
@@ -180,10 +186,8 @@ public:
     // Appends an entry whose key is known to be absent.
     Value& append(Value key) {
         e.emplace_back(std::move(key), Value());
-        if (e.size() == kIndexFrom + 1)
-            reindex();
-        else if (indexed())
-            idx.emplace(e.back().first, e.size() - 1);
+        if (e.size() == kIndexFrom + 1) reindex();
+        else if (indexed()) idx.emplace(e.back().first, e.size() - 1);
         return e.back().second;
     }
     void reindex() {
@@ -207,7 +211,10 @@ Value& Dictionary::operator[](const Value& key) {
     return i == DictData::npos ? d_->append(key) : d_->e[i].second;
 }
 Value* Dictionary::insert_new(Value&& key) { return has(key) ? nullptr : &d_->append(std::move(key)); }
-Value Dictionary::get(const Value& key, const Value& def) const { auto p = find(key); return p ? *p : def; }
+Value Dictionary::get(const Value& key, const Value& def) const {
+    auto p = find(key);
+    return p ? *p : def;
+}
 Value Dictionary::get(const Value& key) const { return get(key, Value()); }
 void Dictionary::set(const Value& key, Value v) { (*this)[key] = std::move(v); }
 bool Dictionary::erase(const Value& key) {
@@ -217,9 +224,20 @@ bool Dictionary::erase(const Value& key) {
     d_->reindex();
     return true;
 }
-void Dictionary::clear() { d_->e.clear(); d_->idx.clear(); }
-Array Dictionary::keys() const { Array a; for (auto& [k, v] : d_->e) a.push_back(k); return a; }
-Array Dictionary::values() const { Array a; for (auto& [k, v] : d_->e) a.push_back(v); return a; }
+void Dictionary::clear() {
+    d_->e.clear();
+    d_->idx.clear();
+}
+Array Dictionary::keys() const {
+    Array a;
+    for (auto& [k, v] : d_->e) a.push_back(k);
+    return a;
+}
+Array Dictionary::values() const {
+    Array a;
+    for (auto& [k, v] : d_->e) a.push_back(v);
+    return a;
+}
 Dictionary Dictionary::duplicate(bool deep) const {
     Dictionary d;
     for (auto& [k, v] : d_->e) d.set(k, deep ? deep_copy(v) : v);
@@ -239,7 +257,8 @@ bool Dictionary::operator==(const Dictionary& o) const {
 // ---- Value ----------------------------------------------------------------------------------
 
 const char* Value::type_name(Type t) {
-    static const char* names[] = {"Nil", "bool", "int", "float", "String", "Vector2", "Color", "Array", "Dictionary", "Object"};
+    static const char* names[] = {"Nil",     "bool",  "int",   "float",      "String",
+                                  "Vector2", "Color", "Array", "Dictionary", "Object"};
     return names[size_t(t)];
 }
 
@@ -301,7 +320,9 @@ Object* Value::as_object() const { return as_noderef().object(); }
 bool Value::truthy() const {
     switch (type()) {
         case Type::Nil: return false;
-        case Type::Bool: case Type::Int: case Type::Float: return as_bool();
+        case Type::Bool:
+        case Type::Int:
+        case Type::Float: return as_bool();
         case Type::String: return !std::get<std::string>(v_).empty();
         case Type::Vector2: return !(std::get<mir::Vector2>(v_) == mir::Vector2{});
         case Type::Color: return true;
@@ -331,7 +352,10 @@ size_t Value::hash() const {
         case Type::Int: return std::hash<double>()(double(as_int()));
         case Type::Float: return std::hash<double>()(as_float());
         case Type::String: return hs(str_ref());
-        case Type::Vector2: { auto v = as_vector2(); return std::hash<double>()(v.x) * 31 ^ std::hash<double>()(v.y); }
+        case Type::Vector2: {
+            auto v = as_vector2();
+            return std::hash<double>()(v.x) * 31 ^ std::hash<double>()(v.y);
+        }
         case Type::Color: {
             auto c = as_color();
             std::hash<float> hf;
@@ -364,15 +388,23 @@ std::string Value::to_string() const {
         case Type::Int: return std::to_string(as_int());
         case Type::Float: return format_float(as_float());
         case Type::String: return str_ref();
-        case Type::Vector2: { auto v = as_vector2(); return "(" + format_float(v.x) + ", " + format_float(v.y) + ")"; }
+        case Type::Vector2: {
+            auto v = as_vector2();
+            return "(" + format_float(v.x) + ", " + format_float(v.y) + ")";
+        }
         case Type::Color: {
             auto c = as_color();
-            return "(" + format_float(c.r) + ", " + format_float(c.g) + ", " + format_float(c.b) + ", " + format_float(c.a) + ")";
+            return "(" + format_float(c.r) + ", " + format_float(c.g) + ", " + format_float(c.b) + ", " +
+                   format_float(c.a) + ")";
         }
         case Type::Array: {
             std::string s = "[";
             bool first = true;
-            for (auto& x : std::get<mir::Array>(v_)) { if (!first) s += ", "; first = false; s += x.to_string(); }
+            for (auto& x : std::get<mir::Array>(v_)) {
+                if (!first) s += ", ";
+                first = false;
+                s += x.to_string();
+            }
             return s + "]";
         }
         case Type::Dictionary: {

@@ -5,10 +5,10 @@
 // Dictionary keeps insertion order: save files rely on key order.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
 #include <bit>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,26 +36,47 @@ struct Vector2 {
     constexpr Vector2 operator*(double s) const { return {x * s, y * s}; }
     constexpr Vector2 operator*(Vector2 o) const { return {x * o.x, y * o.y}; }
     constexpr Vector2 operator/(double s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(double s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(double s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
     double length() const { return std::sqrt(x * x + y * y); }
     double length_squared() const { return x * x + y * y; }
     // A zero vector normalises to zero, never NaN.
-    Vector2 normalized() const { double l = length(); return l > 0 ? Vector2{x / l, y / l} : Vector2{}; }
+    Vector2 normalized() const {
+        double l = length();
+        return l > 0 ? Vector2{x / l, y / l} : Vector2{};
+    }
     double dot(Vector2 o) const { return x * o.x + y * o.y; }
     double cross(Vector2 o) const { return x * o.y - y * o.x; }
     double angle() const { return std::atan2(y, x); }
     double angle_to(Vector2 o) const { return std::atan2(cross(o), dot(o)); }
     double distance_to(Vector2 o) const { return (o - *this).length(); }
-    Vector2 rotated(double a) const { double c = std::cos(a), s = std::sin(a); return {x * c - y * s, x * s + y * c}; }
+    Vector2 rotated(double a) const {
+        double c = std::cos(a), s = std::sin(a);
+        return {x * c - y * s, x * s + y * c};
+    }
     Vector2 tangent() const { return {y, -x}; }
     Vector2 lerp(Vector2 to, double t) const { return *this + (to - *this) * t; }
     Vector2 slide(Vector2 n) const { return *this - n * dot(n); }
     Vector2 bounce(Vector2 n) const { return -reflect(n); }
     Vector2 reflect(Vector2 n) const { return n * (2.0 * dot(n)) - *this; }
-    Vector2 project(Vector2 on) const { double l2 = on.length_squared(); return l2 > 0 ? on * (dot(on) / l2) : Vector2{}; }
+    Vector2 project(Vector2 on) const {
+        double l2 = on.length_squared();
+        return l2 > 0 ? on * (dot(on) / l2) : Vector2{};
+    }
     Vector2 abs() const { return {std::fabs(x), std::fabs(y)}; }
     static Vector2 from_angle(double a) { return {std::cos(a), std::sin(a)}; }
 };
@@ -96,7 +117,10 @@ public:
     explicit NodeRef(const Object* o);
     Node* get() const { return slot_ ? slot_->node : nullptr; }
     Object* object() const { return slot_ ? slot_->obj : nullptr; }
-    template <class T> T* as() const { return dynamic_cast<T*>(get()); }
+    template <class T>
+    T* as() const {
+        return dynamic_cast<T*>(get());
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const NodeRef& o) const { return get() == o.get(); }
     Node* operator->() const { return get(); }
@@ -299,14 +323,37 @@ public:
     reference operator*() const { return (*e_)[i_]; }
     pointer operator->() const { return &(*e_)[i_]; }
     reference operator[](difference_type n) const { return (*e_)[size_t(difference_type(i_) + n)]; }
-    DictEntryIterator& operator++() { ++i_; return *this; }
-    DictEntryIterator operator++(int) { auto t = *this; ++i_; return t; }
-    DictEntryIterator& operator--() { --i_; return *this; }
-    DictEntryIterator operator--(int) { auto t = *this; --i_; return t; }
-    DictEntryIterator& operator+=(difference_type n) { i_ = size_t(difference_type(i_) + n); return *this; }
+    DictEntryIterator& operator++() {
+        ++i_;
+        return *this;
+    }
+    DictEntryIterator operator++(int) {
+        auto t = *this;
+        ++i_;
+        return t;
+    }
+    DictEntryIterator& operator--() {
+        --i_;
+        return *this;
+    }
+    DictEntryIterator operator--(int) {
+        auto t = *this;
+        --i_;
+        return t;
+    }
+    DictEntryIterator& operator+=(difference_type n) {
+        i_ = size_t(difference_type(i_) + n);
+        return *this;
+    }
     DictEntryIterator& operator-=(difference_type n) { return *this += -n; }
-    DictEntryIterator operator+(difference_type n) const { auto t = *this; return t += n; }
-    DictEntryIterator operator-(difference_type n) const { auto t = *this; return t -= n; }
+    DictEntryIterator operator+(difference_type n) const {
+        auto t = *this;
+        return t += n;
+    }
+    DictEntryIterator operator-(difference_type n) const {
+        auto t = *this;
+        return t -= n;
+    }
     friend DictEntryIterator operator+(difference_type n, DictEntryIterator it) { return it += n; }
     difference_type operator-(const DictEntryIterator& o) const { return difference_type(i_) - difference_type(o.i_); }
     bool operator==(const DictEntryIterator& o) const { return i_ == o.i_ && e_ == o.e_; }

@@ -149,9 +149,7 @@ void DialogBox::internal_process(double dt) {
 
 namespace mir {
 
-MIR_REGISTER_ENGINE(DialogBox, "DialogBox") {
-    c.property("letters_per_second", &DialogBox::letters_per_second);
-}
+MIR_REGISTER_ENGINE(DialogBox, "DialogBox") { c.property("letters_per_second", &DialogBox::letters_per_second); }
 
 }  // namespace mir
 

@@ -33,8 +33,8 @@ void DialogStarter::start_dialog() {
     auto node = dialogs.start(DialogSystem::timeline_for_language(timeline, dialog_language()));
     node->connect(DialogNode::kStringSignal, Callable(this, "dialog_listener"));
     node->connect(DialogNode::kEndSignal, Callable::bound(this, [this](const Args& a) {
-        dialog_ended(a.empty() ? std::string() : a[0].as_string());
-    }));
+                      dialog_ended(a.empty() ? std::string() : a[0].as_string());
+                  }));
     dialog_ = NodeRef(add_child(std::move(node)));
     if (pause_tree && !tree->is_paused()) {
         tree->set_pause(true);

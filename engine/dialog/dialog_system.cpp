@@ -74,7 +74,9 @@ void DialogSystem::change_timeline(const std::string& name) {
     if (DialogNode* n = running_dialog()) n->change_timeline(name);
 }
 
-void DialogSystem::node_destroyed(DialogNode* n) { nodes_.erase(std::remove(nodes_.begin(), nodes_.end(), n), nodes_.end()); }
+void DialogSystem::node_destroyed(DialogNode* n) {
+    nodes_.erase(std::remove(nodes_.begin(), nodes_.end(), n), nodes_.end());
+}
 
 // ---- variables ------------------------------------------------------------------------------
 
@@ -116,7 +118,8 @@ void DialogSystem::reset_saves() {
 bool DialogSystem::read_slots(const Value& v, Dictionary& out, size_t& skipped) {
     if (!v.is_dict()) return false;
     for (auto& [slot, entry] : v.as_dict()) {
-        if (!slot.is_string() || !entry.is_dict() || !entry.as_dict().get("variables").is_dict() || out.size() >= kMaxSlots) {
+        if (!slot.is_string() || !entry.is_dict() || !entry.as_dict().get("variables").is_dict() ||
+            out.size() >= kMaxSlots) {
             ++skipped;
             continue;
         }
@@ -150,7 +153,8 @@ void DialogSystem::set_storage_dir(const std::string& dir) {
     if (!ok) {
         const std::string aside = set_aside(path);
         log_error("dialog: " + err + "; " +
-                  (aside.empty() ? std::string("could not be moved aside") : "kept aside as " + std::string(kSavesFile) + aside.substr(path.size())) +
+                  (aside.empty() ? std::string("could not be moved aside")
+                                 : "kept aside as " + std::string(kSavesFile) + aside.substr(path.size())) +
                   ", no dialog saves loaded");
         return;
     }
@@ -195,7 +199,8 @@ bool DialogSystem::import_state(const Value& state) {
         log_error("dialog: state not imported: " + why);
         return false;
     };
-    if (!state.is_dict()) return refuse(std::string("a dictionary was expected, not ") + Value::type_name(state.type()));
+    if (!state.is_dict())
+        return refuse(std::string("a dictionary was expected, not ") + Value::type_name(state.type()));
     Dictionary d = state.as_dict();
     Value version = d.get("version");
     if (!version.is_int() || version.as_int() < 1 || version.as_int() > kStateVersion)

@@ -103,12 +103,8 @@ bool DialogRunner::step(const DialogEvent& e) {
             state_ = State::Choice;
             return false;
         }
-        case Kind::If:
-            push(e.condition.evaluate(vars) ? e.then_events : e.else_events);
-            return true;
-        case Kind::Set:
-            vars.set(e.var, e.value);
-            return true;
+        case Kind::If: push(e.condition.evaluate(vars) ? e.then_events : e.else_events); return true;
+        case Kind::Set: vars.set(e.var, e.value); return true;
         case Kind::Add: {
             Value old = vars.get(e.var);
             auto base = DialogVariables::value_number(old);
@@ -121,13 +117,11 @@ bool DialogRunner::step(const DialogEvent& e) {
             Value sum;
             if (e.value.is_int() && *base == std::floor(*base) && std::fabs(*base) < 9.0e15)
                 sum = Value(int64_t(*base) + e.value.as_int());
-            else
-                sum = Value(*base + e.value.as_float());
+            else sum = Value(*base + e.value.as_float());
             vars.set(e.var, old.is_string() ? Value(DialogVariables::value_text(sum)) : sum);
             return true;
         }
-        case Kind::Emit:
-            return emit(e.target);
+        case Kind::Emit: return emit(e.target);
         case Kind::Jump: {
             std::string target = e.target;  // `e` belongs to the timeline being replaced
             auto next = host_.load_timeline(target);
@@ -151,12 +145,8 @@ bool DialogRunner::step(const DialogEvent& e) {
             wait_left_ = e.seconds;
             state_ = State::Waiting;
             return false;
-        case Kind::Save:
-            host_.save_slot(e.target);
-            return true;
-        case Kind::End:
-            finish();
-            return false;
+        case Kind::Save: host_.save_slot(e.target); return true;
+        case Kind::End: finish(); return false;
     }
     return true;
 }

@@ -80,12 +80,15 @@ private:
         c.var = var_field(j, where);
         std::string op = text_field(j, where, "op", true);
         using Op = DialogCondition::Op;
-        static const std::pair<const char*, Op> ops[] = {{"==", Op::Eq}, {"!=", Op::Ne}, {"<", Op::Lt},
-                                                         {"<=", Op::Le}, {">", Op::Gt},  {">=", Op::Ge},
+        static const std::pair<const char*, Op> ops[] = {{"==", Op::Eq},     {"!=", Op::Ne},        {"<", Op::Lt},
+                                                         {"<=", Op::Le},     {">", Op::Gt},         {">=", Op::Ge},
                                                          {"set", Op::IsSet}, {"unset", Op::IsUnset}};
         bool found = false;
         for (auto& [n, o] : ops)
-            if (op == n) { c.op = o; found = true; }
+            if (op == n) {
+                c.op = o;
+                found = true;
+            }
         if (!found) throw ParseError{where, "unknown operator \"" + op + "\""};
         bool presence = c.op == Op::IsSet || c.op == Op::IsUnset;
         if (presence) {
@@ -118,9 +121,12 @@ private:
             e.speaker = text_field(j, where, "speaker", false);
             auto it = j.find("options");
             if (it == j.end() || !it->is_array() || it->empty())
-                throw ParseError{where, "\"options\" must be a list of 1 to " + std::to_string(kMaxOptions) + " options"};
-            if (it->size() > kMaxOptions) throw ParseError{where, "more than " + std::to_string(kMaxOptions) + " options"};
-            for (size_t i = 0; i < it->size(); ++i) e.options.push_back(option((*it)[i], where + ".options[" + std::to_string(i) + "]", depth));
+                throw ParseError{where,
+                                 "\"options\" must be a list of 1 to " + std::to_string(kMaxOptions) + " options"};
+            if (it->size() > kMaxOptions)
+                throw ParseError{where, "more than " + std::to_string(kMaxOptions) + " options"};
+            for (size_t i = 0; i < it->size(); ++i)
+                e.options.push_back(option((*it)[i], where + ".options[" + std::to_string(i) + "]", depth));
         } else if (type == "if") {
             allow_keys(j, where, {"type", "condition", "then", "else"});
             e.kind = K::If;
@@ -251,9 +257,7 @@ bool DialogCondition::evaluate(const DialogVariables& vars) const {
     return compare_numbers(*n, op, value.as_float());
 }
 
-std::string DialogTimeline::language() const {
-    return name.rfind(kEnglishTimelinePrefix, 0) == 0 ? "ENG" : "FR";
-}
+std::string DialogTimeline::language() const { return name.rfind(kEnglishTimelinePrefix, 0) == 0 ? "ENG" : "FR"; }
 
 std::vector<std::string> DialogTimeline::behaviour() const {
     std::vector<std::string> out;
@@ -285,7 +289,8 @@ DialogLoadResult parse_dialog_timeline(const std::string& name, const std::strin
     tl->file = file;
     try {
         for (auto it = root.begin(); it != root.end(); ++it)
-            if (it.key() != "events" && it.key() != "comment") throw ParseError{"top level", "unknown key \"" + it.key() + "\""};
+            if (it.key() != "events" && it.key() != "comment")
+                throw ParseError{"top level", "unknown key \"" + it.key() + "\""};
         if (!root.contains("events")) throw ParseError{"top level", "missing \"events\""};
         Parser p(timeline_exists);
         tl->events = p.list(root["events"], "events", 0);

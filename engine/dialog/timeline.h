@@ -85,10 +85,10 @@ struct DialogEvent {
     std::vector<DialogOption> options;    // Choice
     DialogCondition condition;            // If
     DialogEventList then_events, else_events;
-    std::string var;                      // Set, Add
-    Value value;                          // Set (text, number or nil), Add (number)
-    std::string target;                   // Emit: string; Jump: timeline; Scene: scene; Save: slot
-    double seconds = 0;                   // Wait
+    std::string var;     // Set, Add
+    Value value;         // Set (text, number or nil), Add (number)
+    std::string target;  // Emit: string; Jump: timeline; Scene: scene; Save: slot
+    double seconds = 0;  // Wait
 };
 
 struct DialogTimeline {

@@ -225,7 +225,8 @@ void Input::on_event(const InputEvent& e) {
     for (uint64_t id : event_sources(e)) {
         for (auto& entry : states_) {
             ActionState* st = &entry.second;
-            bool matched = std::any_of(touched.begin(), touched.end(), [&](auto& t) { return t.first == st && t.second == id; });
+            bool matched =
+                std::any_of(touched.begin(), touched.end(), [&](auto& t) { return t.first == st && t.second == id; });
             if (!matched) set_source(*st, id, false, 0);
         }
     }

@@ -101,7 +101,7 @@ private:
 
     void install();
     int64_t stamp() const;
-    bool known(const std::string& action) const;  // logs an unknown name once
+    bool known(const std::string& action) const;                // logs an unknown name once
     const ActionState* state(const std::string& action) const;  // null if unknown
     static void set_source(ActionState& st, uint64_t id, bool held, double strength);
     void refresh(ActionState& st);

@@ -28,7 +28,10 @@ InputEvent clean_binding(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::Key:
         case InputEvent::Kind::MouseButton: b.code = e.code; break;
-        case InputEvent::Kind::JoyButton: b.code = e.code; b.device = e.device < 0 ? -1 : e.device; break;
+        case InputEvent::Kind::JoyButton:
+            b.code = e.code;
+            b.device = e.device < 0 ? -1 : e.device;
+            break;
         case InputEvent::Kind::JoyAxis:
             b.code = e.code;
             b.device = e.device < 0 ? -1 : e.device;
@@ -129,7 +132,8 @@ bool InputMap::action_add_event(const std::string& action, const InputEvent& eve
 bool InputMap::action_erase_event(const std::string& action, const InputEvent& event) {
     Action* a = find(action);
     if (!a) return false;
-    auto it = std::find_if(a->events.begin(), a->events.end(), [&](const InputEvent& e) { return same_binding(e, event); });
+    auto it =
+        std::find_if(a->events.begin(), a->events.end(), [&](const InputEvent& e) { return same_binding(e, event); });
     if (it == a->events.end()) return false;
     a->events.erase(it);
     return true;

@@ -29,8 +29,16 @@ constexpr NamedCode kKeys[] = {
     {Key::Minus, "Minus"},
     {Key::Period, "Period"},
     {Key::Slash, "Slash"},
-    {Key::Num0, "0"}, {Key::Num1, "1"}, {Key::Num2, "2"}, {Key::Num3, "3"}, {Key::Num4, "4"},
-    {Key::Num5, "5"}, {Key::Num6, "6"}, {Key::Num7, "7"}, {Key::Num8, "8"}, {Key::Num9, "9"},
+    {Key::Num0, "0"},
+    {Key::Num1, "1"},
+    {Key::Num2, "2"},
+    {Key::Num3, "3"},
+    {Key::Num4, "4"},
+    {Key::Num5, "5"},
+    {Key::Num6, "6"},
+    {Key::Num7, "7"},
+    {Key::Num8, "8"},
+    {Key::Num9, "9"},
     {Key::Colon, "Colon"},
     {Key::Semicolon, "Semicolon"},
     {Key::Less, "Less"},
@@ -38,11 +46,32 @@ constexpr NamedCode kKeys[] = {
     {Key::Greater, "Greater"},
     {Key::Question, "Question"},
     {Key::At, "At"},
-    {Key::A, "A"}, {Key::B, "B"}, {Key::C, "C"}, {Key::D, "D"}, {Key::E, "E"}, {Key::F, "F"},
-    {Key::G, "G"}, {Key::H, "H"}, {Key::I, "I"}, {Key::J, "J"}, {Key::K, "K"}, {Key::L, "L"},
-    {Key::M, "M"}, {Key::N, "N"}, {Key::O, "O"}, {Key::P, "P"}, {Key::Q, "Q"}, {Key::R, "R"},
-    {Key::S, "S"}, {Key::T, "T"}, {Key::U, "U"}, {Key::V, "V"}, {Key::W, "W"}, {Key::X, "X"},
-    {Key::Y, "Y"}, {Key::Z, "Z"},
+    {Key::A, "A"},
+    {Key::B, "B"},
+    {Key::C, "C"},
+    {Key::D, "D"},
+    {Key::E, "E"},
+    {Key::F, "F"},
+    {Key::G, "G"},
+    {Key::H, "H"},
+    {Key::I, "I"},
+    {Key::J, "J"},
+    {Key::K, "K"},
+    {Key::L, "L"},
+    {Key::M, "M"},
+    {Key::N, "N"},
+    {Key::O, "O"},
+    {Key::P, "P"},
+    {Key::Q, "Q"},
+    {Key::R, "R"},
+    {Key::S, "S"},
+    {Key::T, "T"},
+    {Key::U, "U"},
+    {Key::V, "V"},
+    {Key::W, "W"},
+    {Key::X, "X"},
+    {Key::Y, "Y"},
+    {Key::Z, "Z"},
     {Key::BracketLeft, "BracketLeft"},
     {Key::Backslash, "Backslash"},
     {Key::BracketRight, "BracketRight"},
@@ -90,11 +119,28 @@ constexpr NamedCode kKeys[] = {
     {Key::NumLock, "NumLock"},
     {Key::ScrollLock, "ScrollLock"},
     {Key::Menu, "Menu"},
-    {Key::F1, "F1"}, {Key::F2, "F2"}, {Key::F3, "F3"}, {Key::F4, "F4"}, {Key::F5, "F5"},
-    {Key::F6, "F6"}, {Key::F7, "F7"}, {Key::F8, "F8"}, {Key::F9, "F9"}, {Key::F10, "F10"},
-    {Key::F11, "F11"}, {Key::F12, "F12"},
-    {Key::Kp0, "Kp0"}, {Key::Kp1, "Kp1"}, {Key::Kp2, "Kp2"}, {Key::Kp3, "Kp3"}, {Key::Kp4, "Kp4"},
-    {Key::Kp5, "Kp5"}, {Key::Kp6, "Kp6"}, {Key::Kp7, "Kp7"}, {Key::Kp8, "Kp8"}, {Key::Kp9, "Kp9"},
+    {Key::F1, "F1"},
+    {Key::F2, "F2"},
+    {Key::F3, "F3"},
+    {Key::F4, "F4"},
+    {Key::F5, "F5"},
+    {Key::F6, "F6"},
+    {Key::F7, "F7"},
+    {Key::F8, "F8"},
+    {Key::F9, "F9"},
+    {Key::F10, "F10"},
+    {Key::F11, "F11"},
+    {Key::F12, "F12"},
+    {Key::Kp0, "Kp0"},
+    {Key::Kp1, "Kp1"},
+    {Key::Kp2, "Kp2"},
+    {Key::Kp3, "Kp3"},
+    {Key::Kp4, "Kp4"},
+    {Key::Kp5, "Kp5"},
+    {Key::Kp6, "Kp6"},
+    {Key::Kp7, "Kp7"},
+    {Key::Kp8, "Kp8"},
+    {Key::Kp9, "Kp9"},
     {Key::KpPeriod, "KpPeriod"},
     {Key::KpDivide, "KpDivide"},
     {Key::KpMultiply, "KpMultiply"},
@@ -123,8 +169,8 @@ constexpr NamedCode kButtons[] = {
 };
 
 constexpr NamedCode kAxes[] = {
-    {JoyAxis::LeftX, "LX"},       {JoyAxis::LeftY, "LY"},        {JoyAxis::RightX, "RX"},
-    {JoyAxis::RightY, "RY"},      {JoyAxis::TriggerLeft, "LT"}, {JoyAxis::TriggerRight, "RT"},
+    {JoyAxis::LeftX, "LX"},  {JoyAxis::LeftY, "LY"},       {JoyAxis::RightX, "RX"},
+    {JoyAxis::RightY, "RY"}, {JoyAxis::TriggerLeft, "LT"}, {JoyAxis::TriggerRight, "RT"},
 };
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
@@ -181,11 +227,19 @@ int32_t utf8_single(std::string_view s) {
     auto b = [&](size_t i) { return uint8_t(s[i]); };
     size_t len;
     uint32_t c;
-    if (b(0) < 0x80) { len = 1; c = b(0); }
-    else if ((b(0) & 0xE0) == 0xC0) { len = 2; c = b(0) & 0x1F; }
-    else if ((b(0) & 0xF0) == 0xE0) { len = 3; c = b(0) & 0x0F; }
-    else if ((b(0) & 0xF8) == 0xF0) { len = 4; c = b(0) & 0x07; }
-    else return -1;
+    if (b(0) < 0x80) {
+        len = 1;
+        c = b(0);
+    } else if ((b(0) & 0xE0) == 0xC0) {
+        len = 2;
+        c = b(0) & 0x1F;
+    } else if ((b(0) & 0xF0) == 0xE0) {
+        len = 3;
+        c = b(0) & 0x0F;
+    } else if ((b(0) & 0xF8) == 0xF0) {
+        len = 4;
+        c = b(0) & 0x07;
+    } else return -1;
     if (s.size() != len) return -1;
     for (size_t i = 1; i < len; ++i) {
         if ((b(i) & 0xC0) != 0x80) return -1;

@@ -49,8 +49,7 @@ void ReplayScript::add_error(const std::string& source, int line, const std::str
 std::string ReplayScript::error_text() const {
     std::string s;
     for (const auto& e : errors_) s += e + "\n";
-    if (error_count_ > errors_.size())
-        s += std::to_string(error_count_ - errors_.size()) + " more errors\n";
+    if (error_count_ > errors_.size()) s += std::to_string(error_count_ - errors_.size()) + " more errors\n";
     return s;
 }
 
@@ -93,8 +92,8 @@ bool ReplayScript::parse(std::string_view text, const std::string& source, const
         ReplayEvent ev;
         ev.line = line_no;
         if (!parse_frame(f[0], ev.frame)) {
-            add_error(source, line_no, "bad frame " + quoted(f[0]) + " (a whole number from 0 to " +
-                                           std::to_string(kMaxFrame) + ")");
+            add_error(source, line_no,
+                      "bad frame " + quoted(f[0]) + " (a whole number from 0 to " + std::to_string(kMaxFrame) + ")");
             continue;
         }
         ev.action = std::string(f[1]);
@@ -125,7 +124,8 @@ bool ReplayScript::parse(std::string_view text, const std::string& source, const
         events_.clear();
         return false;
     }
-    std::stable_sort(events_.begin(), events_.end(), [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
     return true;
 }
 

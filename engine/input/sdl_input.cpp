@@ -107,7 +107,8 @@ Vector2 to_viewport_window(const SdlViewportMap& map, Vector2 window) {
 
 double axis_value(int axis, Sint16 raw) {
     double v = double(raw) / 32767.0;
-    if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return std::clamp(v, 0.0, 1.0);
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+        return std::clamp(v, 0.0, 1.0);
     return std::clamp(v, -1.0, 1.0);
 }
 
@@ -254,7 +255,8 @@ std::vector<InputEvent> SdlInput::translate(const SDL_Event& e) {
         }
         case SDL_CONTROLLERAXISMOTION: {
             int slot = pad_slot(e.caxis.which, true);
-            if (ev->code >= 0 && ev->code < SDL_CONTROLLER_AXIS_MAX) pads_[size_t(slot)].axes[ev->code] = ev->axis_value;
+            if (ev->code >= 0 && ev->code < SDL_CONTROLLER_AXIS_MAX)
+                pads_[size_t(slot)].axes[ev->code] = ev->axis_value;
             ev->device = slot;
             break;
         }

@@ -296,7 +296,8 @@ bool OS::rename_file(std::string_view from, std::string_view to) {
     fs::create_directories(fs::path(b).parent_path(), ec);
     fs::rename(a, b, ec);
     if (ec) {
-        log_error("user folder: cannot rename '" + std::string(from) + "' to '" + std::string(to) + "': " + ec.message());
+        log_error("user folder: cannot rename '" + std::string(from) + "' to '" + std::string(to) +
+                  "': " + ec.message());
         return false;
     }
     return true;
@@ -382,7 +383,8 @@ uint64_t OS::get_ticks_usec() const {
         SceneTree* t = SceneTree::current();
         return t ? t->frame() * 1000000 / 60 : 0;
     }
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - kStart).count());
+    return uint64_t(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - kStart).count());
 }
 
 uint64_t OS::get_ticks_msec() const { return get_ticks_usec() / 1000; }
@@ -424,7 +426,8 @@ std::string parse_user_dirs(std::string_view text, std::string_view key, const s
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
         if (line.empty() || line[0] == '#') continue;
         if (line.substr(0, key.size()) != key || line.substr(key.size(), 1) != "=") continue;
         std::string_view v = line.substr(key.size() + 1);

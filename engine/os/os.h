@@ -70,9 +70,9 @@ public:
     bool write_file(std::string_view name, std::string_view text) { return write_file(name, text.data(), text.size()); }
     // The folder's entries ("" or "." for the user folder itself); empty when missing or refused.
     DirListing list_dir(std::string_view name);
-    bool delete_file(std::string_view name);  // a file or a link, never a folder
+    bool delete_file(std::string_view name);                       // a file or a link, never a folder
     bool rename_file(std::string_view from, std::string_view to);  // replaces `to`
-    bool make_dir(std::string_view name);  // with its parents; true if it already exists
+    bool make_dir(std::string_view name);                          // with its parents; true if it already exists
     // Removes a folder and everything in it (links are removed, never followed). The user folder
     // itself cannot be removed.
     bool remove_recursive(std::string_view name);

@@ -28,10 +28,10 @@ public:
     // Picks a new seed from the entropy source.
     void randomize();
 
-    uint32_t randi();                         // 0 .. 2^32-1
-    double randf();                           // [0, 1)
-    double randf_range(double from, double to);  // [from, to) (bounds in either order)
-    int64_t randi_range(int64_t from, int64_t to);  // [from, to], both included, either order
+    uint32_t randi();                                          // 0 .. 2^32-1
+    double randf();                                            // [0, 1)
+    double randf_range(double from, double to);                // [from, to) (bounds in either order)
+    int64_t randi_range(int64_t from, int64_t to);             // [from, to], both included, either order
     double randfn(double mean = 0.0, double deviation = 1.0);  // normal distribution
 
 private:

@@ -34,10 +34,12 @@ bool Area2D::overlaps_area(const Node* area) const {
 }
 
 MIR_REGISTER_ENGINE(Area2D, "Area2D") {
-    c.property("monitoring", &Area2D::is_monitoring, [](Area2D& a, const Value& v) { a.set_monitoring(v.as_bool()); },
-               Value::Type::Bool);
-    c.property("monitorable", &Area2D::is_monitorable,
-               [](Area2D& a, const Value& v) { a.set_monitorable(v.as_bool()); }, Value::Type::Bool);
+    c.property(
+        "monitoring", &Area2D::is_monitoring, [](Area2D& a, const Value& v) { a.set_monitoring(v.as_bool()); },
+        Value::Type::Bool);
+    c.property(
+        "monitorable", &Area2D::is_monitorable, [](Area2D& a, const Value& v) { a.set_monitorable(v.as_bool()); },
+        Value::Type::Bool);
     c.method("set_monitoring", &Area2D::set_monitoring);
     c.method("is_monitoring", &Area2D::is_monitoring);
     c.method("set_monitorable", &Area2D::set_monitorable);
@@ -47,8 +49,10 @@ MIR_REGISTER_ENGINE(Area2D, "Area2D") {
         for (Node* n : v) a.push_back(Value(n));
         return Value(a);
     };
-    c.method_raw("get_overlapping_bodies", [to_array](Area2D& a, const Args&) { return to_array(a.get_overlapping_bodies()); });
-    c.method_raw("get_overlapping_areas", [to_array](Area2D& a, const Args&) { return to_array(a.get_overlapping_areas()); });
+    c.method_raw("get_overlapping_bodies",
+                 [to_array](Area2D& a, const Args&) { return to_array(a.get_overlapping_bodies()); });
+    c.method_raw("get_overlapping_areas",
+                 [to_array](Area2D& a, const Args&) { return to_array(a.get_overlapping_areas()); });
     c.method_raw("overlaps_body", [](Area2D& a, const Args& args) {
         return Value(!args.empty() && a.overlaps_body(args[0].as_node()));
     });

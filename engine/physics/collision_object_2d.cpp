@@ -80,9 +80,9 @@ void CollisionObject2D::add_collision_exception_with(Node* body) {
 }
 
 void CollisionObject2D::remove_collision_exception_with(Node* body) {
-    exceptions_.erase(std::remove_if(exceptions_.begin(), exceptions_.end(),
-                                     [&](const NodeRef& r) { return !r || r.get() == body; }),
-                      exceptions_.end());
+    exceptions_.erase(
+        std::remove_if(exceptions_.begin(), exceptions_.end(), [&](const NodeRef& r) { return !r || r.get() == body; }),
+        exceptions_.end());
     if (rec_) server_->mark_filter_dirty(rec_);
 }
 
@@ -111,11 +111,11 @@ void CollisionObject2D::transform_changed() {
 MIR_REGISTER_ENGINE(CollisionObject2D, "CollisionObject2D") {
     auto as_u32 = [](const Value& v) { return uint32_t(uint64_t(v.as_int()) & 0xFFFFFFFFu); };
     c.property(
-         "collision_layer", [](const CollisionObject2D& o) { return int64_t(o.get_collision_layer()); },
-         [as_u32](CollisionObject2D& o, const Value& v) { o.set_collision_layer(as_u32(v)); }, Value::Type::Int);
+        "collision_layer", [](const CollisionObject2D& o) { return int64_t(o.get_collision_layer()); },
+        [as_u32](CollisionObject2D& o, const Value& v) { o.set_collision_layer(as_u32(v)); }, Value::Type::Int);
     c.property(
-         "collision_mask", [](const CollisionObject2D& o) { return int64_t(o.get_collision_mask()); },
-         [as_u32](CollisionObject2D& o, const Value& v) { o.set_collision_mask(as_u32(v)); }, Value::Type::Int);
+        "collision_mask", [](const CollisionObject2D& o) { return int64_t(o.get_collision_mask()); },
+        [as_u32](CollisionObject2D& o, const Value& v) { o.set_collision_mask(as_u32(v)); }, Value::Type::Int);
     c.method_raw("set_collision_layer", [as_u32](CollisionObject2D& o, const Args& a) {
         if (!a.empty()) o.set_collision_layer(as_u32(a[0]));
         return Value();
@@ -178,13 +178,16 @@ void CollisionShapeBase::set_one_way_collision_margin(double m) {
 }
 
 MIR_REGISTER_ENGINE(CollisionShapeBase, "CollisionShapeBase") {
-    c.property("disabled", &CollisionShapeBase::is_disabled,
-               [](CollisionShapeBase& s, const Value& v) { s.set_disabled(v.as_bool()); }, Value::Type::Bool);
-    c.property("one_way_collision", [](const CollisionShapeBase& s) { return s.one_way_collision; },
-               [](CollisionShapeBase& s, const Value& v) { s.set_one_way_collision(v.as_bool()); }, Value::Type::Bool);
-    c.property("one_way_collision_margin", [](const CollisionShapeBase& s) { return s.one_way_collision_margin; },
-               [](CollisionShapeBase& s, const Value& v) { s.set_one_way_collision_margin(v.as_float()); },
-               Value::Type::Float);
+    c.property(
+        "disabled", &CollisionShapeBase::is_disabled,
+        [](CollisionShapeBase& s, const Value& v) { s.set_disabled(v.as_bool()); }, Value::Type::Bool);
+    c.property(
+        "one_way_collision", [](const CollisionShapeBase& s) { return s.one_way_collision; },
+        [](CollisionShapeBase& s, const Value& v) { s.set_one_way_collision(v.as_bool()); }, Value::Type::Bool);
+    c.property(
+        "one_way_collision_margin", [](const CollisionShapeBase& s) { return s.one_way_collision_margin; },
+        [](CollisionShapeBase& s, const Value& v) { s.set_one_way_collision_margin(v.as_float()); },
+        Value::Type::Float);
     c.method("set_disabled", &CollisionShapeBase::set_disabled);
     c.method("is_disabled", &CollisionShapeBase::is_disabled);
     c.method("set_one_way_collision", &CollisionShapeBase::set_one_way_collision);
@@ -232,8 +235,9 @@ std::vector<ShapePiece> CollisionShape2D::pieces(const Transform2D& to_body) con
 }
 
 MIR_REGISTER_ENGINE(CollisionShape2D, "CollisionShape2D") {
-    c.property("shape", [](const CollisionShape2D& s) { return s.get_shape_dict(); },
-               [](CollisionShape2D& s, const Value& v) { s.set_shape_value(v); }, Value::Type::Nil);
+    c.property(
+        "shape", [](const CollisionShape2D& s) { return s.get_shape_dict(); },
+        [](CollisionShape2D& s, const Value& v) { s.set_shape_value(v); }, Value::Type::Nil);
     c.method("set_extents", &CollisionShape2D::set_extents);
     c.method("get_extents", &CollisionShape2D::get_extents);
     c.method("set_radius", &CollisionShape2D::set_radius);
@@ -306,10 +310,12 @@ std::vector<ShapePiece> CollisionPolygon2D::pieces(const Transform2D& to_body) c
 }
 
 MIR_REGISTER_ENGINE(CollisionPolygon2D, "CollisionPolygon2D") {
-    c.property("polygon", [](const CollisionPolygon2D& s) { return s.get_polygon_array(); },
-               [](CollisionPolygon2D& s, const Value& v) { s.set_polygon_value(v); }, Value::Type::Nil);
-    c.property("build_mode", [](const CollisionPolygon2D& s) { return int64_t(s.get_build_mode()); },
-               [](CollisionPolygon2D& s, const Value& v) { s.set_build_mode(int(v.as_int())); }, Value::Type::Int);
+    c.property(
+        "polygon", [](const CollisionPolygon2D& s) { return s.get_polygon_array(); },
+        [](CollisionPolygon2D& s, const Value& v) { s.set_polygon_value(v); }, Value::Type::Nil);
+    c.property(
+        "build_mode", [](const CollisionPolygon2D& s) { return int64_t(s.get_build_mode()); },
+        [](CollisionPolygon2D& s, const Value& v) { s.set_build_mode(int(v.as_int())); }, Value::Type::Int);
     c.method_raw("set_polygon", [](CollisionPolygon2D& s, const Args& a) {
         if (!a.empty()) s.set_polygon_value(a[0]);
         return Value();

@@ -12,9 +12,7 @@ void Core::set(const b2Shape* s, int child) {
             poly = *static_cast<const b2PolygonShape*>(s);
             poly.m_radius = 0;
             break;
-        case b2Shape::e_circle:
-            circle = *static_cast<const b2CircleShape*>(s);
-            break;
+        case b2Shape::e_circle: circle = *static_cast<const b2CircleShape*>(s); break;
         case b2Shape::e_edge:
             edge = *static_cast<const b2EdgeShape*>(s);
             edge.m_radius = 0;
@@ -117,12 +115,19 @@ int penetration(const Core& a, const b2Transform& xfa, const Core& b, const b2Tr
     using T = b2Shape::Type;
     if (ta == T::e_polygon && tb == T::e_polygon) b2CollidePolygons(&m, &b.poly, xfb, &a.poly, xfa);
     else if (ta == T::e_circle && tb == T::e_polygon) b2CollidePolygonAndCircle(&m, &b.poly, xfb, &a.circle, xfa);
-    else if (ta == T::e_polygon && tb == T::e_circle) { b2CollidePolygonAndCircle(&m, &a.poly, xfa, &b.circle, xfb); flip = true; }
-    else if (ta == T::e_circle && tb == T::e_circle) b2CollideCircles(&m, &b.circle, xfb, &a.circle, xfa);
+    else if (ta == T::e_polygon && tb == T::e_circle) {
+        b2CollidePolygonAndCircle(&m, &a.poly, xfa, &b.circle, xfb);
+        flip = true;
+    } else if (ta == T::e_circle && tb == T::e_circle) b2CollideCircles(&m, &b.circle, xfb, &a.circle, xfa);
     else if (ta == T::e_polygon && tb == T::e_edge) b2CollideEdgeAndPolygon(&m, &b.edge, xfb, &a.poly, xfa);
     else if (ta == T::e_circle && tb == T::e_edge) b2CollideEdgeAndCircle(&m, &b.edge, xfb, &a.circle, xfa);
-    else if (ta == T::e_edge && tb == T::e_polygon) { b2CollideEdgeAndPolygon(&m, &a.edge, xfa, &b.poly, xfb); flip = true; }
-    else if (ta == T::e_edge && tb == T::e_circle) { b2CollideEdgeAndCircle(&m, &a.edge, xfa, &b.circle, xfb); flip = true; }
+    else if (ta == T::e_edge && tb == T::e_polygon) {
+        b2CollideEdgeAndPolygon(&m, &a.edge, xfa, &b.poly, xfb);
+        flip = true;
+    } else if (ta == T::e_edge && tb == T::e_circle) {
+        b2CollideEdgeAndCircle(&m, &a.edge, xfa, &b.circle, xfb);
+        flip = true;
+    }
     if (m.pointCount == 0) return 0;
     b2WorldManifold wm;
     if (flip) wm.Initialize(&m, xfa, ra, xfb, rb);
@@ -170,7 +175,10 @@ bool make_polygon(const std::vector<Vector2>& px, b2PolygonShape& out) {
     for (b2Vec2 p : pts) {
         bool dup = false;
         for (b2Vec2 q : uniq)
-            if (b2DistanceSquared(p, q) < weld * weld) { dup = true; break; }
+            if (b2DistanceSquared(p, q) < weld * weld) {
+                dup = true;
+                break;
+            }
         if (!dup) uniq.push_back(p);
     }
     if (uniq.size() < 3) return false;

@@ -54,15 +54,18 @@ double PhysicsBody2D::effective_bounce() const {
 }
 
 MIR_REGISTER_ENGINE(PhysicsBody2D, "PhysicsBody2D") {
-    c.property("friction", &PhysicsBody2D::get_friction,
-               [](PhysicsBody2D& b, const Value& v) { b.set_friction(v.as_float()); }, Value::Type::Float);
-    c.property("bounce", &PhysicsBody2D::get_bounce,
-               [](PhysicsBody2D& b, const Value& v) { b.set_bounce(v.as_float()); }, Value::Type::Float);
-    c.property("physics_material_override", &PhysicsBody2D::get_physics_material_override,
-               [](PhysicsBody2D& b, const Value& v) {
-                   b.set_physics_material_override(v.is_dict() ? v.as_dict() : Dictionary());
-               },
-               Value::Type::Nil);
+    c.property(
+        "friction", &PhysicsBody2D::get_friction,
+        [](PhysicsBody2D& b, const Value& v) { b.set_friction(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "bounce", &PhysicsBody2D::get_bounce, [](PhysicsBody2D& b, const Value& v) { b.set_bounce(v.as_float()); },
+        Value::Type::Float);
+    c.property(
+        "physics_material_override", &PhysicsBody2D::get_physics_material_override,
+        [](PhysicsBody2D& b, const Value& v) {
+            b.set_physics_material_override(v.is_dict() ? v.as_dict() : Dictionary());
+        },
+        Value::Type::Nil);
 }
 
 // ---- StaticBody2D ---------------------------------------------------------------------------
@@ -93,12 +96,12 @@ void StaticBody2D::body_registered() {
 }
 
 MIR_REGISTER_ENGINE(StaticBody2D, "StaticBody2D") {
-    c.property("constant_linear_velocity", &StaticBody2D::get_constant_linear_velocity,
-               [](StaticBody2D& b, const Value& v) { b.set_constant_linear_velocity(v.as_vector2()); },
-               Value::Type::Vector2);
-    c.property("constant_angular_velocity", &StaticBody2D::get_constant_angular_velocity,
-               [](StaticBody2D& b, const Value& v) { b.set_constant_angular_velocity(v.as_float()); },
-               Value::Type::Float);
+    c.property(
+        "constant_linear_velocity", &StaticBody2D::get_constant_linear_velocity,
+        [](StaticBody2D& b, const Value& v) { b.set_constant_linear_velocity(v.as_vector2()); }, Value::Type::Vector2);
+    c.property(
+        "constant_angular_velocity", &StaticBody2D::get_constant_angular_velocity,
+        [](StaticBody2D& b, const Value& v) { b.set_constant_angular_velocity(v.as_float()); }, Value::Type::Float);
     c.method("set_constant_linear_velocity", &StaticBody2D::set_constant_linear_velocity);
     c.method("get_constant_linear_velocity", &StaticBody2D::get_constant_linear_velocity);
     c.method("get_linear_velocity", &StaticBody2D::get_linear_velocity);
@@ -247,7 +250,6 @@ Vector2 KinematicBody2D::move_and_slide(Vector2 velocity, Vector2 up_direction, 
         PhysicsMotionResult r;
         move_once(carry, r, {old_floor}, true);
     }
-
 
     Vector2 body_velocity = velocity;
     Vector2 motion = velocity * dt;
@@ -474,32 +476,43 @@ void RigidBody2D::body_unregistering() {
 }
 
 MIR_REGISTER_ENGINE(RigidBody2D, "RigidBody2D") {
-    c.property("mode", &RigidBody2D::get_mode, [](RigidBody2D& b, const Value& v) { b.set_mode(int(v.as_int())); },
-               Value::Type::Int);
-    c.property("mass", &RigidBody2D::get_mass, [](RigidBody2D& b, const Value& v) { b.set_mass(v.as_float()); },
-               Value::Type::Float);
-    c.property("inertia", &RigidBody2D::get_inertia,
-               [](RigidBody2D& b, const Value& v) { b.set_inertia(v.as_float()); }, Value::Type::Float);
-    c.property("gravity_scale", &RigidBody2D::get_gravity_scale,
-               [](RigidBody2D& b, const Value& v) { b.set_gravity_scale(v.as_float()); }, Value::Type::Float);
-    c.property("linear_damp", &RigidBody2D::get_linear_damp,
-               [](RigidBody2D& b, const Value& v) { b.set_linear_damp(v.as_float()); }, Value::Type::Float);
-    c.property("angular_damp", &RigidBody2D::get_angular_damp,
-               [](RigidBody2D& b, const Value& v) { b.set_angular_damp(v.as_float()); }, Value::Type::Float);
-    c.property("linear_velocity", &RigidBody2D::get_linear_velocity,
-               [](RigidBody2D& b, const Value& v) { b.set_linear_velocity(v.as_vector2()); }, Value::Type::Vector2);
-    c.property("angular_velocity", &RigidBody2D::get_angular_velocity,
-               [](RigidBody2D& b, const Value& v) { b.set_angular_velocity(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "mode", &RigidBody2D::get_mode, [](RigidBody2D& b, const Value& v) { b.set_mode(int(v.as_int())); },
+        Value::Type::Int);
+    c.property(
+        "mass", &RigidBody2D::get_mass, [](RigidBody2D& b, const Value& v) { b.set_mass(v.as_float()); },
+        Value::Type::Float);
+    c.property(
+        "inertia", &RigidBody2D::get_inertia, [](RigidBody2D& b, const Value& v) { b.set_inertia(v.as_float()); },
+        Value::Type::Float);
+    c.property(
+        "gravity_scale", &RigidBody2D::get_gravity_scale,
+        [](RigidBody2D& b, const Value& v) { b.set_gravity_scale(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "linear_damp", &RigidBody2D::get_linear_damp,
+        [](RigidBody2D& b, const Value& v) { b.set_linear_damp(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "angular_damp", &RigidBody2D::get_angular_damp,
+        [](RigidBody2D& b, const Value& v) { b.set_angular_damp(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "linear_velocity", &RigidBody2D::get_linear_velocity,
+        [](RigidBody2D& b, const Value& v) { b.set_linear_velocity(v.as_vector2()); }, Value::Type::Vector2);
+    c.property(
+        "angular_velocity", &RigidBody2D::get_angular_velocity,
+        [](RigidBody2D& b, const Value& v) { b.set_angular_velocity(v.as_float()); }, Value::Type::Float);
     c.property("applied_force", &RigidBody2D::applied_force);
     c.property("applied_torque", &RigidBody2D::applied_torque);
-    c.property("can_sleep", &RigidBody2D::get_can_sleep,
-               [](RigidBody2D& b, const Value& v) { b.set_can_sleep(v.as_bool()); }, Value::Type::Bool);
-    c.property("sleeping", &RigidBody2D::is_sleeping,
-               [](RigidBody2D& b, const Value& v) { b.set_sleeping(v.as_bool()); }, Value::Type::Bool);
+    c.property(
+        "can_sleep", &RigidBody2D::get_can_sleep, [](RigidBody2D& b, const Value& v) { b.set_can_sleep(v.as_bool()); },
+        Value::Type::Bool);
+    c.property(
+        "sleeping", &RigidBody2D::is_sleeping, [](RigidBody2D& b, const Value& v) { b.set_sleeping(v.as_bool()); },
+        Value::Type::Bool);
     c.property("contact_monitor", &RigidBody2D::contact_monitor);
     c.property("contacts_reported", &RigidBody2D::contacts_reported);
-    c.property("continuous_cd", &RigidBody2D::is_continuous_cd,
-               [](RigidBody2D& b, const Value& v) { b.set_continuous_cd(v.as_bool()); }, Value::Type::Bool);
+    c.property(
+        "continuous_cd", &RigidBody2D::is_continuous_cd,
+        [](RigidBody2D& b, const Value& v) { b.set_continuous_cd(v.as_bool()); }, Value::Type::Bool);
     c.method("set_mode", &RigidBody2D::set_mode);
     c.method("get_linear_velocity", &RigidBody2D::get_linear_velocity);
     c.method("set_linear_velocity", &RigidBody2D::set_linear_velocity);

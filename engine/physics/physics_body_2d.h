@@ -12,13 +12,11 @@
 //
 // RigidBody2D properties: mode (int: 0 rigid, 1 static, 2 character (no rotation),
 // 3 kinematic; switchable at run time), mass (1), inertia (0: from the shapes), gravity_scale
-// (1), linear_damp and angular_damp (-1: the world's defaults), linear_velocity (Vector2, px/s), angular_velocity (float,
-// rad/s, positive clockwise on screen), applied_force, applied_torque (constant, applied every
-// sub-step), can_sleep, sleeping, contact_monitor, contacts_reported (int: contacts kept),
-// continuous_cd (bool).
-// Signals: body_entered(body), body_exited(body), body_shape_entered(body_id, body, body_shape,
-// local_shape), body_shape_exited(...), while contact_monitor is on and contacts_reported > 0;
-// sleeping_state_changed.
+// (1), linear_damp and angular_damp (-1: the world's defaults), linear_velocity (Vector2, px/s), angular_velocity
+// (float, rad/s, positive clockwise on screen), applied_force, applied_torque (constant, applied every sub-step),
+// can_sleep, sleeping, contact_monitor, contacts_reported (int: contacts kept), continuous_cd (bool). Signals:
+// body_entered(body), body_exited(body), body_shape_entered(body_id, body, body_shape, local_shape),
+// body_shape_exited(...), while contact_monitor is on and contacts_reported > 0; sleeping_state_changed.
 #pragma once
 
 #include <optional>
@@ -163,7 +161,10 @@ public:
     void apply_central_impulse(Vector2 impulse);
     void apply_torque_impulse(double torque);
     void add_central_force(Vector2 f) { applied_force += f; }
-    void add_force(Vector2 offset, Vector2 f) { applied_force += f; applied_torque += offset.cross(f); }
+    void add_force(Vector2 offset, Vector2 f) {
+        applied_force += f;
+        applied_torque += offset.cross(f);
+    }
     void add_torque(double t) { applied_torque += t; }
     Vector2 applied_force;
     double applied_torque = 0;

@@ -355,7 +355,8 @@ void PhysicsServer::drop_overlaps_with(PhysicsBody* gone) {
         const char* shape_sig = e.area_signal ? "area_shape_exited" : "body_shape_exited";
         for (auto& ov : e.pairs) {
             if (!e.emitter) break;
-            emitter->emit_signal(shape_sig, {Value(int64_t(ov.other)), Value(gone->node), ov.other_shape, ov.own_shape});
+            emitter->emit_signal(shape_sig,
+                                 {Value(int64_t(ov.other)), Value(gone->node), ov.other_shape, ov.own_shape});
         }
         if (e.emitter) emitter->emit_signal(e.area_signal ? "area_exited" : "body_exited", {Value(gone->node)});
     }
@@ -461,7 +462,8 @@ void PhysicsServer::rebuild_fixtures(PhysicsBody* b) {
         friction = pb->effective_friction();
         bounce = pb->effective_bounce();
     }
-    auto add = [&](const ShapePiece& piece, int shape_index, const CollisionShapeBase* owner, const Transform2D& to_body) {
+    auto add = [&](const ShapePiece& piece, int shape_index, const CollisionShapeBase* owner,
+                   const Transform2D& to_body) {
         auto tag = std::make_unique<PhysicsBody::FixtureTag>();
         tag->shape = shape_index;
         if (owner && owner->one_way_collision) {
@@ -557,7 +559,8 @@ void PhysicsServer::step(double dt) {
             b->angular_velocity = 0;
         }
         // Sweeping costs two broadphase moves: only worth it when a simulated body is near.
-        if (moved && !teleport && t == b2_kinematicBody && dynamic_near(world_.get(), b->body, b2Vec2(float(b->step_x), float(b->step_y)))) {
+        if (moved && !teleport && t == b2_kinematicBody &&
+            dynamic_near(world_.get(), b->body, b2Vec2(float(b->step_x), float(b->step_y)))) {
             sweeps.push_back({b, p, a});
             b->body->SetTransform(b2Vec2(float(b->step_x), float(b->step_y)), float(b->step_a));
             b->body->SetLinearVelocity(b2Vec2(float(dx / dt), float(dy / dt)));
@@ -705,22 +708,22 @@ void PhysicsServer::update_area(PhysicsBody* area) {
         std::vector<Candidates::Item> cands;
         const b2Transform& xf = area->body->GetTransform();
         for (b2Fixture* f = area->body->GetFixtureList(); f; f = f->GetNext())
-          for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            geom::Core mine;
-            mine.set(f->GetShape(), child);
-            query_box(world_.get(), mine.aabb(xf), cands);
-            for (auto& c : cands) {
-                PhysicsBody* o = rec_of(c.fixture);
-                if (o == area) continue;
-                bool other_area = o->kind == BodyKind::Area;
-                if (other_area && !static_cast<Area2D*>(o->object)->is_monitorable()) continue;
-                if (!PhysicsServer::layers_meet(area->layer, area->mask, o->layer, o->mask)) continue;
-                geom::Core theirs;
-                theirs.set(c.fixture->GetShape(), c.child);
-                if (!geom::overlap(mine, xf, theirs, c.fixture->GetBody()->GetTransform())) continue;
-                now.push_back({o->id, shape_of(c.fixture), shape_of(f), other_area, NodeRef(o->node)});
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                geom::Core mine;
+                mine.set(f->GetShape(), child);
+                query_box(world_.get(), mine.aabb(xf), cands);
+                for (auto& c : cands) {
+                    PhysicsBody* o = rec_of(c.fixture);
+                    if (o == area) continue;
+                    bool other_area = o->kind == BodyKind::Area;
+                    if (other_area && !static_cast<Area2D*>(o->object)->is_monitorable()) continue;
+                    if (!PhysicsServer::layers_meet(area->layer, area->mask, o->layer, o->mask)) continue;
+                    geom::Core theirs;
+                    theirs.set(c.fixture->GetShape(), c.child);
+                    if (!geom::overlap(mine, xf, theirs, c.fixture->GetBody()->GetTransform())) continue;
+                    now.push_back({o->id, shape_of(c.fixture), shape_of(f), other_area, NodeRef(o->node)});
+                }
             }
-        }
         std::sort(now.begin(), now.end());
         now.erase(std::unique(now.begin(), now.end()), now.end());
     }
@@ -1165,7 +1168,9 @@ std::vector<PhysicsServer::DebugShape> PhysicsServer::debug_shapes() {
         switch (b->kind) {
             case BodyKind::Static: col = Color(0.3f, 0.5f, 1.0f, 0.8f); break;
             case BodyKind::Kinematic: col = Color(0.2f, 0.9f, 0.9f, 0.8f); break;
-            case BodyKind::Rigid: col = b->sleeping ? Color(0.6f, 0.6f, 0.6f, 0.8f) : Color(1.0f, 0.6f, 0.2f, 0.8f); break;
+            case BodyKind::Rigid:
+                col = b->sleeping ? Color(0.6f, 0.6f, 0.6f, 0.8f) : Color(1.0f, 0.6f, 0.2f, 0.8f);
+                break;
             case BodyKind::Area: col = Color(0.3f, 1.0f, 0.4f, 0.6f); break;
         }
         const b2Transform& xf = b->body->GetTransform();

@@ -87,13 +87,13 @@ struct PhysicsBody {
     int depth = 0;  // tree depth: rigid bodies write back parents first
     bool shapes_dirty = true;
     bool filter_dirty = false;
-    Transform2D synced;       // node global transform last applied to the body
-    Transform2D basis;        // body-space basis the fixtures were built with (scale, mirror)
+    Transform2D synced;  // node global transform last applied to the body
+    Transform2D basis;   // body-space basis the fixtures were built with (scale, mirror)
     bool basis_valid = false;
     double step_x = 0, step_y = 0, step_a = 0;  // body transform (metres) after the last step
-    Vector2 velocity;            // kinematic and static: motion over the last step, px/s
-    double angular_velocity = 0;  // rad/s
-    Vector2 constant_velocity;   // static: what stands on it is carried at this speed
+    Vector2 velocity;                           // kinematic and static: motion over the last step, px/s
+    double angular_velocity = 0;                // rad/s
+    Vector2 constant_velocity;                  // static: what stands on it is carried at this speed
     double constant_angular = 0;
     std::vector<std::unique_ptr<FixtureTag>> tags;
     std::vector<ShapePiece> tile_pieces;  // tile collision: its geometry, world pixels
@@ -142,8 +142,8 @@ public:
 
     // ---- settings ----
     Vector2 get_gravity() const { return gravity_; }
-    void set_gravity(Vector2 px_per_s2);       // default (0, 98)
-    double default_linear_damp = 0.1;           // used by rigid bodies whose damp is negative
+    void set_gravity(Vector2 px_per_s2);  // default (0, 98)
+    double default_linear_damp = 0.1;     // used by rigid bodies whose damp is negative
     double default_angular_damp = 1.0;
     int min_substeps = 1, max_substeps = 8;
     int velocity_iterations = 8, position_iterations = 3;
@@ -153,8 +153,8 @@ public:
     std::optional<PhysicsRayHit> intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q = {});
     // Bodies and areas containing the point (areas need q.areas).
     std::vector<PhysicsShapeHit> intersect_point(Vector2 point, const PhysicsQuery& q = {}, int max_results = 32);
-    std::vector<PhysicsShapeHit> intersect_shape(const Shape2D& shape, const Transform2D& xf, const PhysicsQuery& q = {},
-                                                 int max_results = 32);
+    std::vector<PhysicsShapeHit> intersect_shape(const Shape2D& shape, const Transform2D& xf,
+                                                 const PhysicsQuery& q = {}, int max_results = 32);
 
     // ---- tile collision ----
     // Static collision of a tile map. `polygons` are the tiles' collision polygons in the map's

@@ -63,16 +63,20 @@ void PinJoint2D::release() {
 }
 
 MIR_REGISTER_ENGINE(PinJoint2D, "PinJoint2D") {
-    c.property("node_a", &PinJoint2D::get_node_a,
-               [](PinJoint2D& j, const Value& v) { j.set_node_a(v.is_nil() ? std::string() : v.as_string()); },
-               Value::Type::String);
-    c.property("node_b", &PinJoint2D::get_node_b,
-               [](PinJoint2D& j, const Value& v) { j.set_node_b(v.is_nil() ? std::string() : v.as_string()); },
-               Value::Type::String);
-    c.property("softness", &PinJoint2D::get_softness,
-               [](PinJoint2D& j, const Value& v) { j.set_softness(v.as_float()); }, Value::Type::Float);
-    c.property("disable_collision", &PinJoint2D::get_disable_collision,
-               [](PinJoint2D& j, const Value& v) { j.set_disable_collision(v.as_bool()); }, Value::Type::Bool);
+    c.property(
+        "node_a", &PinJoint2D::get_node_a,
+        [](PinJoint2D& j, const Value& v) { j.set_node_a(v.is_nil() ? std::string() : v.as_string()); },
+        Value::Type::String);
+    c.property(
+        "node_b", &PinJoint2D::get_node_b,
+        [](PinJoint2D& j, const Value& v) { j.set_node_b(v.is_nil() ? std::string() : v.as_string()); },
+        Value::Type::String);
+    c.property(
+        "softness", &PinJoint2D::get_softness, [](PinJoint2D& j, const Value& v) { j.set_softness(v.as_float()); },
+        Value::Type::Float);
+    c.property(
+        "disable_collision", &PinJoint2D::get_disable_collision,
+        [](PinJoint2D& j, const Value& v) { j.set_disable_collision(v.as_bool()); }, Value::Type::Bool);
     c.method("set_node_a", &PinJoint2D::set_node_a);
     c.method("set_node_b", &PinJoint2D::set_node_b);
     c.method("release", &PinJoint2D::release);

@@ -30,9 +30,9 @@ void RayCast2D::add_exception(Node* n) {
 }
 
 void RayCast2D::remove_exception(Node* n) {
-    exceptions_.erase(std::remove_if(exceptions_.begin(), exceptions_.end(),
-                                     [&](const NodeRef& r) { return !r || r.get() == n; }),
-                      exceptions_.end());
+    exceptions_.erase(
+        std::remove_if(exceptions_.begin(), exceptions_.end(), [&](const NodeRef& r) { return !r || r.get() == n; }),
+        exceptions_.end());
 }
 
 void RayCast2D::force_raycast_update() {
@@ -63,13 +63,14 @@ void RayCast2D::internal_physics_process(double) {
 }
 
 MIR_REGISTER_ENGINE(RayCast2D, "RayCast2D") {
-    c.property("enabled", &RayCast2D::is_enabled, [](RayCast2D& r, const Value& v) { r.set_enabled(v.as_bool()); },
-               Value::Type::Bool);
+    c.property(
+        "enabled", &RayCast2D::is_enabled, [](RayCast2D& r, const Value& v) { r.set_enabled(v.as_bool()); },
+        Value::Type::Bool);
     c.property("cast_to", &RayCast2D::cast_to);
     c.property(
-         "collision_mask", [](const RayCast2D& r) { return int64_t(r.collision_mask); },
-         [](RayCast2D& r, const Value& v) { r.collision_mask = uint32_t(uint64_t(v.as_int()) & 0xFFFFFFFFu); },
-         Value::Type::Int);
+        "collision_mask", [](const RayCast2D& r) { return int64_t(r.collision_mask); },
+        [](RayCast2D& r, const Value& v) { r.collision_mask = uint32_t(uint64_t(v.as_int()) & 0xFFFFFFFFu); },
+        Value::Type::Int);
     c.property("exclude_parent", &RayCast2D::exclude_parent);
     c.property("collide_with_bodies", &RayCast2D::collide_with_bodies);
     c.property("collide_with_areas", &RayCast2D::collide_with_areas);

@@ -7,14 +7,17 @@ namespace mir {
 
 namespace {
 
-constexpr double kWeld = 1e-4;         // px: points closer than this are one point
-constexpr size_t kMaxPoints = 4096;    // a hostile shape list is refused past this
+constexpr double kWeld = 1e-4;          // px: points closer than this are one point
+constexpr size_t kMaxPoints = 4096;     // a hostile shape list is refused past this
 constexpr int kMaxPolygonVertices = 8;  // Box2D's limit
 
 double cross3(Vector2 o, Vector2 a, Vector2 b) { return (a - o).cross(b - o); }
 
 bool read_vec(const Value& v, Vector2& out) {
-    if (v.is_vector2()) { out = v.as_vector2(); return true; }
+    if (v.is_vector2()) {
+        out = v.as_vector2();
+        return true;
+    }
     if (v.is_dict()) {
         const Value* tagged = v.as_dict().find("$v2");
         return tagged && read_vec(*tagged, out);
@@ -29,14 +32,23 @@ bool read_vec(const Value& v, Vector2& out) {
 }
 
 bool read_points(const Value& v, std::vector<Vector2>& out, std::string* err, const char* field) {
-    if (!v.is_array()) { if (err) *err = std::string("'") + field + "' is not a list"; return false; }
+    if (!v.is_array()) {
+        if (err) *err = std::string("'") + field + "' is not a list";
+        return false;
+    }
     Array a = v.as_array();
-    if (a.size() > kMaxPoints) { if (err) *err = std::string("'") + field + "' has too many points"; return false; }
+    if (a.size() > kMaxPoints) {
+        if (err) *err = std::string("'") + field + "' has too many points";
+        return false;
+    }
     out.clear();
     out.reserve(a.size());
     for (const Value& p : a) {
         Vector2 q;
-        if (!read_vec(p, q)) { if (err) *err = std::string("'") + field + "' holds a value that is not a vector"; return false; }
+        if (!read_vec(p, q)) {
+            if (err) *err = std::string("'") + field + "' holds a value that is not a vector";
+            return false;
+        }
         out.push_back(q);
     }
     return true;
@@ -56,7 +68,10 @@ bool read_number(const Dictionary& d, const char* key, double& out, std::string*
 bool read_vec_field(const Dictionary& d, const char* key, Vector2& out, std::string* err) {
     const Value* v = d.find(key);
     if (!v) return true;
-    if (!read_vec(*v, out)) { if (err) *err = std::string("'") + key + "' is not a vector"; return false; }
+    if (!read_vec(*v, out)) {
+        if (err) *err = std::string("'") + key + "' is not a vector";
+        return false;
+    }
     return true;
 }
 
@@ -128,16 +143,50 @@ bool point_in_triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 
 // ---- construction and Dictionary form ------------------------------------------------------
 
-Shape2D Shape2D::rectangle(Vector2 e) { Shape2D s; s.type = ShapeType::Rectangle; s.extents = e; return s; }
-Shape2D Shape2D::circle(double r) { Shape2D s; s.type = ShapeType::Circle; s.radius = r; return s; }
-Shape2D Shape2D::capsule(double r, double h) {
-    Shape2D s; s.type = ShapeType::Capsule; s.radius = r; s.height = h; return s;
+Shape2D Shape2D::rectangle(Vector2 e) {
+    Shape2D s;
+    s.type = ShapeType::Rectangle;
+    s.extents = e;
+    return s;
 }
-Shape2D Shape2D::segment(Vector2 a, Vector2 b) { Shape2D s; s.type = ShapeType::Segment; s.a = a; s.b = b; return s; }
-Shape2D Shape2D::convex(std::vector<Vector2> p) { Shape2D s; s.type = ShapeType::Convex; s.points = std::move(p); return s; }
-Shape2D Shape2D::concave(std::vector<Vector2> p) { Shape2D s; s.type = ShapeType::Concave; s.points = std::move(p); return s; }
+Shape2D Shape2D::circle(double r) {
+    Shape2D s;
+    s.type = ShapeType::Circle;
+    s.radius = r;
+    return s;
+}
+Shape2D Shape2D::capsule(double r, double h) {
+    Shape2D s;
+    s.type = ShapeType::Capsule;
+    s.radius = r;
+    s.height = h;
+    return s;
+}
+Shape2D Shape2D::segment(Vector2 a, Vector2 b) {
+    Shape2D s;
+    s.type = ShapeType::Segment;
+    s.a = a;
+    s.b = b;
+    return s;
+}
+Shape2D Shape2D::convex(std::vector<Vector2> p) {
+    Shape2D s;
+    s.type = ShapeType::Convex;
+    s.points = std::move(p);
+    return s;
+}
+Shape2D Shape2D::concave(std::vector<Vector2> p) {
+    Shape2D s;
+    s.type = ShapeType::Concave;
+    s.points = std::move(p);
+    return s;
+}
 Shape2D Shape2D::chain(std::vector<Vector2> p, bool closed) {
-    Shape2D s; s.type = ShapeType::Chain; s.points = std::move(p); s.closed = closed; return s;
+    Shape2D s;
+    s.type = ShapeType::Chain;
+    s.points = std::move(p);
+    s.closed = closed;
+    return s;
 }
 
 const char* Shape2D::type_name(ShapeType t) {
@@ -160,19 +209,34 @@ Dictionary Shape2D::to_dict() const {
     switch (type) {
         case ShapeType::Rectangle: d.set("extents", extents); break;
         case ShapeType::Circle: d.set("radius", radius); break;
-        case ShapeType::Capsule: d.set("radius", radius); d.set("height", height); break;
-        case ShapeType::Segment: d.set("a", a); d.set("b", b); break;
+        case ShapeType::Capsule:
+            d.set("radius", radius);
+            d.set("height", height);
+            break;
+        case ShapeType::Segment:
+            d.set("a", a);
+            d.set("b", b);
+            break;
         case ShapeType::Convex: d.set("points", points_value(points)); break;
         case ShapeType::Concave: d.set("segments", points_value(points)); break;
-        case ShapeType::Chain: d.set("points", points_value(points)); d.set("closed", closed); break;
+        case ShapeType::Chain:
+            d.set("points", points_value(points));
+            d.set("closed", closed);
+            break;
         case ShapeType::None: break;
     }
     return d;
 }
 
 bool Shape2D::from_value(const Value& v, Shape2D& out, std::string* err) {
-    if (v.is_nil()) { out = Shape2D(); return true; }
-    if (!v.is_dict()) { if (err) *err = "a shape must be a dictionary"; return false; }
+    if (v.is_nil()) {
+        out = Shape2D();
+        return true;
+    }
+    if (!v.is_dict()) {
+        if (err) *err = "a shape must be a dictionary";
+        return false;
+    }
     Dictionary d = v.as_dict();
     std::string t = d.get("type", "").as_string();
     Shape2D s;
@@ -180,7 +244,10 @@ bool Shape2D::from_value(const Value& v, Shape2D& out, std::string* err) {
     if (t == "rectangle") {
         s.type = ShapeType::Rectangle;
         ok = read_vec_field(d, "extents", s.extents, err);
-        if (ok && (s.extents.x < 0 || s.extents.y < 0)) { if (err) *err = "'extents' must not be negative"; ok = false; }
+        if (ok && (s.extents.x < 0 || s.extents.y < 0)) {
+            if (err) *err = "'extents' must not be negative";
+            ok = false;
+        }
     } else if (t == "circle") {
         s.type = ShapeType::Circle;
         ok = read_number(d, "radius", s.radius, err);
@@ -197,7 +264,10 @@ bool Shape2D::from_value(const Value& v, Shape2D& out, std::string* err) {
     } else if (t == "concave") {
         s.type = ShapeType::Concave;
         if (const Value* p = d.find("segments")) ok = read_points(*p, s.points, err, "segments");
-        if (ok && s.points.size() % 2 != 0) { if (err) *err = "'segments' needs pairs of points"; ok = false; }
+        if (ok && s.points.size() % 2 != 0) {
+            if (err) *err = "'segments' needs pairs of points";
+            ok = false;
+        }
     } else if (t == "none" || t.empty()) {
         s.type = ShapeType::None;
     } else {
@@ -258,7 +328,10 @@ std::vector<std::vector<Vector2>> decompose_polygon(const std::vector<Vector2>& 
             if (cross3(v[a], v[b], v[c]) <= 1e-12) continue;
             bool inside = false;
             for (size_t k : idx)
-                if (k != a && k != b && k != c && point_in_triangle(v[k], v[a], v[b], v[c])) { inside = true; break; }
+                if (k != a && k != b && k != c && point_in_triangle(v[k], v[a], v[b], v[c])) {
+                    inside = true;
+                    break;
+                }
             if (inside) continue;
             polys.push_back({a, b, c});
             idx.erase(idx.begin() + long(i));
@@ -301,7 +374,8 @@ std::vector<std::vector<Vector2>> decompose_polygon(const std::vector<Vector2>& 
                         if (Q[j] != b || Q[(j + 1) % Q.size()] != a) continue;
                         std::vector<size_t> u;
                         for (size_t k = 0; k < P.size(); ++k) u.push_back(P[(i + 1 + k) % P.size()]);  // b .. a
-                        for (size_t k = 2; k < Q.size(); ++k) u.push_back(Q[(j + k) % Q.size()]);      // after a .. before b
+                        for (size_t k = 2; k < Q.size(); ++k)
+                            u.push_back(Q[(j + k) % Q.size()]);  // after a .. before b
                         if (is_convex(points_of(u))) {
                             P = std::move(u);
                             polys.erase(polys.begin() + long(q));

@@ -93,8 +93,9 @@ void Camera2D::update_view(bool advance, double dt) {
 }
 
 MIR_REGISTER_ENGINE(Camera2D, "Camera2D") {
-    c.property("current", &Camera2D::is_current, [](Camera2D& n, const Value& v) { n.set_current(v.as_bool()); },
-               Value::Type::Bool);
+    c.property(
+        "current", &Camera2D::is_current, [](Camera2D& n, const Value& v) { n.set_current(v.as_bool()); },
+        Value::Type::Bool);
     c.property("offset", &Camera2D::offset);
     c.property("zoom", &Camera2D::zoom);
     c.property("anchor_mode", &Camera2D::anchor_mode);

@@ -156,7 +156,7 @@ bool simple_indexed(const std::vector<Vector2>& pts, const std::vector<int>& idx
 
 bool point_in_triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     double d1 = (b - a).cross(p - a), d2 = (c - b).cross(p - b), d3 = (a - c).cross(p - c);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
@@ -228,8 +228,8 @@ void Canvas::draw_rect_region(const Rect2& dst, const Texture* tex, const Rect2&
     if (flip_v) std::swap(uv0.y, uv1.y);
     Vector2 p0 = dst.position, p1 = dst.end();
     std::vector<Vertex> v = {
-        {p0, c, uv0}, {{p1.x, p0.y}, c, {uv1.x, uv0.y}}, {p1, c, uv1},
-        {p0, c, uv0}, {p1, c, uv1},                       {{p0.x, p1.y}, c, {uv0.x, uv1.y}},
+        {p0, c, uv0}, {{p1.x, p0.y}, c, {uv1.x, uv0.y}}, {p1, c, uv1}, {p0, c, uv0},
+        {p1, c, uv1}, {{p0.x, p1.y}, c, {uv0.x, uv1.y}},
     };
     draw_triangles(v, tex);
 }
@@ -269,7 +269,8 @@ void Canvas::draw_circle(Vector2 center, double radius, Color c) {
     Vector2 prev = center + Vector2{radius, 0};
     for (int i = 1; i <= kSegments; ++i) {
         double a = 2 * M_PI * i / kSegments;
-        Vector2 next = i == kSegments ? center + Vector2{radius, 0} : center + Vector2{std::cos(a), std::sin(a)} * radius;
+        Vector2 next =
+            i == kSegments ? center + Vector2{radius, 0} : center + Vector2{std::cos(a), std::sin(a)} * radius;
         v.push_back({center, c, {}});
         v.push_back({prev, c, {}});
         v.push_back({next, c, {}});

@@ -82,8 +82,8 @@ public:
     void draw_polyline(const std::vector<Vector2>& pts, Color c, double width = 1.0, bool round_joints = false);
     void draw_texture(const Texture& tex, Vector2 pos, Color modulate = {1, 1, 1, 1});
     // src in texture pixels; flips mirror the source inside dst.
-    void draw_texture_rect_region(const Texture& tex, const Rect2& dst, const Rect2& src,
-                                  Color modulate = {1, 1, 1, 1}, bool flip_h = false, bool flip_v = false);
+    void draw_texture_rect_region(const Texture& tex, const Rect2& dst, const Rect2& src, Color modulate = {1, 1, 1, 1},
+                                  bool flip_h = false, bool flip_v = false);
     // Text through the font cache (engine/render/text.h); pos is the top-left of the first line.
     virtual void draw_string(const Font& font, Vector2 pos, const std::string& utf8, Color c);
     // Covers `rect` except an ellipse of radii `radius` around `center` (the circle wipe).

@@ -47,7 +47,9 @@ void CircleWipe::update_size() {
     screen_height = kViewportHeight;
 }
 
-void CircleWipe::draw(Canvas& c) { draw_circle_wipe(c, {{0, 0}, size}, circle_size, screen_width, screen_height, color); }
+void CircleWipe::draw(Canvas& c) {
+    draw_circle_wipe(c, {{0, 0}, size}, circle_size, screen_width, screen_height, color);
+}
 
 MIR_REGISTER_ENGINE(CircleWipe, "CircleWipe") {
     c.property("size", &CircleWipe::size);

@@ -43,7 +43,8 @@ Image compute_glow(const Image& frame, const GlowSettings& g) {
             for (int y = by * 4; y < std::min(frame.height, by * 4 + 4); ++y)
                 for (int x = bx * 4; x < std::min(frame.width, bx * 4 + 4); ++x) {
                     uint32_t p = frame.pixels[size_t(y) * frame.width + x];
-                    float r = float(p & 255) / 255.f, gg = float((p >> 8) & 255) / 255.f, b = float((p >> 16) & 255) / 255.f;
+                    float r = float(p & 255) / 255.f, gg = float((p >> 8) & 255) / 255.f,
+                          b = float((p >> 16) & 255) / 255.f;
                     float lum = 0.299f * r + 0.587f * gg + 0.114f * b;
                     float f = bloom;
                     if (thr < 1.f && lum > thr) f += (lum - thr) / (1.f - thr);

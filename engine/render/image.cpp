@@ -58,7 +58,9 @@ struct MemoryWriter {
 bool png_header_size(const uint8_t* d, size_t n, uint32_t& w, uint32_t& h) {
     static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (n < 24 || std::memcmp(d, sig, 8) != 0 || std::memcmp(d + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [](const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; };
+    auto be32 = [](const uint8_t* p) {
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
     w = be32(d + 16);
     h = be32(d + 20);
     return true;
@@ -149,7 +151,8 @@ bool Image::load_memory(const void* data, size_t n, std::string* err, const std:
     *this = Image();
     const auto* bytes = static_cast<const uint8_t*>(data);
     uint32_t hw = 0, hh = 0;
-    if (png_header_size(bytes, n, hw, hh) && (hw == 0 || hh == 0 || hw > uint32_t(kMaxSide) || hh > uint32_t(kMaxSide))) {
+    if (png_header_size(bytes, n, hw, hh) &&
+        (hw == 0 || hh == 0 || hw > uint32_t(kMaxSide) || hh > uint32_t(kMaxSide))) {
         set_err(err, name + ": picture size " + std::to_string(hw) + "x" + std::to_string(hh) + " refused");
         return false;
     }

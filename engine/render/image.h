@@ -28,7 +28,9 @@ struct Image {
     bool in_bounds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
     uint32_t raw(int x, int y) const { return in_bounds(x, y) ? pixels[size_t(y) * width + x] : 0; }
-    void set_raw(int x, int y, uint32_t p) { if (in_bounds(x, y)) pixels[size_t(y) * width + x] = p; }
+    void set_raw(int x, int y, uint32_t p) {
+        if (in_bounds(x, y)) pixels[size_t(y) * width + x] = p;
+    }
     Color get_pixel(int x, int y) const;
     void set_pixel(int x, int y, Color c);
     void fill(Color c);

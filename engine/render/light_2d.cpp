@@ -41,8 +41,9 @@ MIR_REGISTER_ENGINE(Light2D, "Light2D") {
     c.property("texture_scale", &Light2D::texture_scale);
     c.property("offset", &Light2D::offset);
     c.property("mode", &Light2D::mode);
-    c.property("texture", &Light2D::texture_path,
-               [](Light2D& l, const Value& v) { l.set_texture(v.as_string()); }, Value::Type::String);
+    c.property(
+        "texture", &Light2D::texture_path, [](Light2D& l, const Value& v) { l.set_texture(v.as_string()); },
+        Value::Type::String);
 }
 
 }  // namespace mir

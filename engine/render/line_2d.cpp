@@ -38,8 +38,9 @@ void Line2D::draw(Canvas& c) {
 }
 
 MIR_REGISTER_ENGINE(Line2D, "Line2D") {
-    c.property("points", [](const Line2D& l) { return points_to_value(l.points); },
-               [](Line2D& l, const Value& v) { l.points = points_from_value(v); }, Value::Type::Array);
+    c.property(
+        "points", [](const Line2D& l) { return points_to_value(l.points); },
+        [](Line2D& l, const Value& v) { l.points = points_from_value(v); }, Value::Type::Array);
     c.property("width", &Line2D::width);
     c.property("default_color", &Line2D::default_color);
     c.property("joint_mode", &Line2D::joint_mode);

@@ -135,17 +135,20 @@ void CPUParticles2D::draw(Canvas& c) {
         }
         double h = p.scale * 0.5;
         Vector2 a = pos - Vector2{h, h}, b = pos + Vector2{h, h};
-        quads.insert(quads.end(), {{a, col, {}}, {{b.x, a.y}, col, {}}, {b, col, {}},
-                                   {a, col, {}}, {b, col, {}}, {{a.x, b.y}, col, {}}});
+        quads.insert(
+            quads.end(),
+            {{a, col, {}}, {{b.x, a.y}, col, {}}, {b, col, {}}, {a, col, {}}, {b, col, {}}, {{a.x, b.y}, col, {}}});
     }
     if (!quads.empty()) c.draw_triangles(quads, nullptr);
 }
 
 MIR_REGISTER_ENGINE(CPUParticles2D, "CPUParticles2D") {
-    c.property("emitting", &CPUParticles2D::emitting, [](CPUParticles2D& p, const Value& v) { p.set_emitting(v.as_bool()); },
-               Value::Type::Bool);
-    c.property("amount", &CPUParticles2D::get_amount,
-               [](CPUParticles2D& p, const Value& v) { p.set_amount(int(v.as_int())); }, Value::Type::Int);
+    c.property(
+        "emitting", &CPUParticles2D::emitting, [](CPUParticles2D& p, const Value& v) { p.set_emitting(v.as_bool()); },
+        Value::Type::Bool);
+    c.property(
+        "amount", &CPUParticles2D::get_amount, [](CPUParticles2D& p, const Value& v) { p.set_amount(int(v.as_int())); },
+        Value::Type::Int);
     c.property("one_shot", &CPUParticles2D::one_shot);
     c.property("lifetime", &CPUParticles2D::lifetime);
     c.property("explosiveness", &CPUParticles2D::explosiveness);
@@ -160,12 +163,15 @@ MIR_REGISTER_ENGINE(CPUParticles2D, "CPUParticles2D") {
     c.property("scale_amount", &CPUParticles2D::scale_amount);
     c.property("scale_amount_random", &CPUParticles2D::scale_amount_random);
     c.property("color", &CPUParticles2D::color);
-    c.property("color_ramp", [](const CPUParticles2D& p) { return colors_to_value(p.color_ramp); },
-               [](CPUParticles2D& p, const Value& v) { p.color_ramp = colors_from_value(v); }, Value::Type::Array);
-    c.property("seed", &CPUParticles2D::seed, [](CPUParticles2D& p, const Value& v) { p.set_seed(v.as_int()); },
-               Value::Type::Int);
-    c.property("texture", &CPUParticles2D::texture_path,
-               [](CPUParticles2D& p, const Value& v) { p.set_texture(v.as_string()); }, Value::Type::String);
+    c.property(
+        "color_ramp", [](const CPUParticles2D& p) { return colors_to_value(p.color_ramp); },
+        [](CPUParticles2D& p, const Value& v) { p.color_ramp = colors_from_value(v); }, Value::Type::Array);
+    c.property(
+        "seed", &CPUParticles2D::seed, [](CPUParticles2D& p, const Value& v) { p.set_seed(v.as_int()); },
+        Value::Type::Int);
+    c.property(
+        "texture", &CPUParticles2D::texture_path,
+        [](CPUParticles2D& p, const Value& v) { p.set_texture(v.as_string()); }, Value::Type::String);
     c.method("restart", &CPUParticles2D::restart);
     c.signal("finished");
 }

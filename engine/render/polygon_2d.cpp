@@ -28,18 +28,22 @@ void Polygon2D::draw(Canvas& c) {
 }
 
 MIR_REGISTER_ENGINE(Polygon2D, "Polygon2D") {
-    c.property("polygon", [](const Polygon2D& p) { return points_to_value(p.polygon); },
-               [](Polygon2D& p, const Value& v) { p.polygon = points_from_value(v); }, Value::Type::Array);
-    c.property("uv", [](const Polygon2D& p) { return points_to_value(p.uv); },
-               [](Polygon2D& p, const Value& v) { p.uv = points_from_value(v); }, Value::Type::Array);
-    c.property("vertex_colors", [](const Polygon2D& p) { return colors_to_value(p.vertex_colors); },
-               [](Polygon2D& p, const Value& v) { p.vertex_colors = colors_from_value(v); }, Value::Type::Array);
+    c.property(
+        "polygon", [](const Polygon2D& p) { return points_to_value(p.polygon); },
+        [](Polygon2D& p, const Value& v) { p.polygon = points_from_value(v); }, Value::Type::Array);
+    c.property(
+        "uv", [](const Polygon2D& p) { return points_to_value(p.uv); },
+        [](Polygon2D& p, const Value& v) { p.uv = points_from_value(v); }, Value::Type::Array);
+    c.property(
+        "vertex_colors", [](const Polygon2D& p) { return colors_to_value(p.vertex_colors); },
+        [](Polygon2D& p, const Value& v) { p.vertex_colors = colors_from_value(v); }, Value::Type::Array);
     c.property("color", &Polygon2D::color);
     c.property("offset", &Polygon2D::offset);
     c.property("texture_offset", &Polygon2D::texture_offset);
     c.property("texture_scale", &Polygon2D::texture_scale);
-    c.property("texture", &Polygon2D::texture_path,
-               [](Polygon2D& p, const Value& v) { p.set_texture(v.as_string()); }, Value::Type::String);
+    c.property(
+        "texture", &Polygon2D::texture_path, [](Polygon2D& p, const Value& v) { p.set_texture(v.as_string()); },
+        Value::Type::String);
 }
 
 }  // namespace mir

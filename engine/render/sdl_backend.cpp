@@ -53,7 +53,9 @@ namespace {
 // A batch is flushed at this size so one huge frame never grows the buffers without bound.
 constexpr size_t kMaxBatchVertices = size_t(1) << 16;
 
-SDL_Color tint(Color c, Color m) { return {channel(c.r * m.r), channel(c.g * m.g), channel(c.b * m.b), channel(c.a * m.a)}; }
+SDL_Color tint(Color c, Color m) {
+    return {channel(c.r * m.r), channel(c.g * m.g), channel(c.b * m.b), channel(c.a * m.a)};
+}
 
 bool same_vertex(const SDL_Vertex& a, const SDL_Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
@@ -310,8 +312,7 @@ void SdlCanvas::draw_triangles(const std::vector<Vertex>& v, const Texture* tex)
     Binding bnd;
     if (tex) {
         bool unit = true;
-        for (const Vertex& in : v)
-            unit = unit && in.uv.x >= 0 && in.uv.x <= 1 && in.uv.y >= 0 && in.uv.y <= 1;
+        for (const Vertex& in : v) unit = unit && in.uv.x >= 0 && in.uv.x <= 1 && in.uv.y >= 0 && in.uv.y <= 1;
         if (!unit) {
             draw_triangles(clamp_to_edge(v), tex);
             return;

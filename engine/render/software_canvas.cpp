@@ -9,7 +9,7 @@ namespace mir {
 namespace {
 
 constexpr double kCoordLimit = double(1 << 20);  // pixels; keeps fixed-point products in 64 bits
-constexpr int kSub = 256;                         // sub-pixel steps
+constexpr int kSub = 256;                        // sub-pixel steps
 
 inline uint32_t div255(uint32_t x) {
     x += 128;

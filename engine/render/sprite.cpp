@@ -17,8 +17,12 @@ void Sprite::set_texture(TexturePtr t) {
     emit_signal("texture_changed");
 }
 
-void Sprite::set_hframes(int n) { hframes_ = std::clamp(n, 1, 4096), frame_ = std::min(frame_, hframes_ * vframes_ - 1); }
-void Sprite::set_vframes(int n) { vframes_ = std::clamp(n, 1, 4096), frame_ = std::min(frame_, hframes_ * vframes_ - 1); }
+void Sprite::set_hframes(int n) {
+    hframes_ = std::clamp(n, 1, 4096), frame_ = std::min(frame_, hframes_ * vframes_ - 1);
+}
+void Sprite::set_vframes(int n) {
+    vframes_ = std::clamp(n, 1, 4096), frame_ = std::min(frame_, hframes_ * vframes_ - 1);
+}
 
 void Sprite::set_frame(int f) {
     if (f < 0 || f >= hframes_ * vframes_) {
@@ -63,24 +67,29 @@ void Sprite::draw(Canvas& c) {
 }
 
 MIR_REGISTER_ENGINE(Sprite, "Sprite") {
-    c.property("texture", &Sprite::texture_path,
-               [](Sprite& s, const Value& v) { s.set_texture(v.as_string()); }, Value::Type::String);
+    c.property(
+        "texture", &Sprite::texture_path, [](Sprite& s, const Value& v) { s.set_texture(v.as_string()); },
+        Value::Type::String);
     c.property("centered", &Sprite::centered);
     c.property("offset", &Sprite::offset);
     c.property("flip_h", &Sprite::flip_h);
     c.property("flip_v", &Sprite::flip_v);
-    c.property("hframes", &Sprite::get_hframes, [](Sprite& s, const Value& v) { s.set_hframes(int(v.as_int())); },
-               Value::Type::Int);
-    c.property("vframes", &Sprite::get_vframes, [](Sprite& s, const Value& v) { s.set_vframes(int(v.as_int())); },
-               Value::Type::Int);
-    c.property("frame", &Sprite::get_frame, [](Sprite& s, const Value& v) { s.set_frame(int(v.as_int())); },
-               Value::Type::Int);
-    c.property("frame_coords", &Sprite::get_frame_coords,
-               [](Sprite& s, const Value& v) { s.set_frame_coords(v.as_vector2()); }, Value::Type::Vector2)
+    c.property(
+        "hframes", &Sprite::get_hframes, [](Sprite& s, const Value& v) { s.set_hframes(int(v.as_int())); },
+        Value::Type::Int);
+    c.property(
+        "vframes", &Sprite::get_vframes, [](Sprite& s, const Value& v) { s.set_vframes(int(v.as_int())); },
+        Value::Type::Int);
+    c.property(
+        "frame", &Sprite::get_frame, [](Sprite& s, const Value& v) { s.set_frame(int(v.as_int())); }, Value::Type::Int);
+    c.property(
+         "frame_coords", &Sprite::get_frame_coords,
+         [](Sprite& s, const Value& v) { s.set_frame_coords(v.as_vector2()); }, Value::Type::Vector2)
         .derived();
     c.property("region_enabled", &Sprite::region_enabled);
-    c.property("region_rect", [](const Sprite& s) { return rect_to_value(s.region_rect); },
-               [](Sprite& s, const Value& v) { s.region_rect = rect_from_value(v); }, Value::Type::Array);
+    c.property(
+        "region_rect", [](const Sprite& s) { return rect_to_value(s.region_rect); },
+        [](Sprite& s, const Value& v) { s.region_rect = rect_from_value(v); }, Value::Type::Array);
     c.method_raw("set_texture", [](Sprite& s, const Args& a) {
         s.set_texture(a.empty() ? std::string() : a[0].as_string());
         return Value();

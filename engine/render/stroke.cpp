@@ -75,9 +75,7 @@ void build_stroke(const std::vector<Vector2>& in, const StrokeStyle& style, Colo
             Vector2 n0 = d0.tangent() * (hw * side), n1 = d1.tangent() * (hw * side);
             double turn = n0.angle_to(n1);
             switch (style.joint) {
-                case JointMode::Round:
-                    arc_fan(out, p, n0, turn, style.round_precision, c);
-                    break;
+                case JointMode::Round: arc_fan(out, p, n0, turn, style.round_precision, c); break;
                 case JointMode::Sharp: {
                     Vector2 mid = (n0 + n1).normalized();
                     double cos_half = mid.dot(n0) / hw;
@@ -89,9 +87,7 @@ void build_stroke(const std::vector<Vector2>& in, const StrokeStyle& style, Colo
                     }
                     [[fallthrough]];
                 }
-                case JointMode::Bevel:
-                    tri(out, p, p + n0, p + n1, c);
-                    break;
+                case JointMode::Bevel: tri(out, p, p + n0, p + n1, c); break;
             }
         }
     }

@@ -223,7 +223,8 @@ FontPtr Font::load(const std::string& file, int size) {
         if (!file.empty()) log_error("font '" + file + "' not found; text is drawn as boxes");
     } else if (ensure_ttf()) {
         f->ttf_ = TTF_OpenFont(path.c_str(), size);
-        if (!f->ttf_) log_error("font '" + file + "' cannot be opened (" + TTF_GetError() + "); text is drawn as boxes");
+        if (!f->ttf_)
+            log_error("font '" + file + "' cannot be opened (" + TTF_GetError() + "); text is drawn as boxes");
     }
     if (f->ttf_) {
         f->height_ = TTF_FontHeight(f->ttf_);
@@ -328,7 +329,8 @@ TexturePtr Font::line_texture(const std::string& utf8) const {
         tex = Texture::make(std::max(1, cw * n), height_, 0);
         for (int k = 0; k < n; ++k)
             for (int y = 2; y < height_ - 2; ++y)
-                for (int x = k * cw + 1; x < (k + 1) * cw - 1; ++x) tex->pixels[size_t(y) * tex->width + x] = 0xffff00ff;
+                for (int x = k * cw + 1; x < (k + 1) * cw - 1; ++x)
+                    tex->pixels[size_t(y) * tex->width + x] = 0xffff00ff;
         tex->placeholder = true;
     } else {
         SDL_Color white{255, 255, 255, 255};
@@ -419,7 +421,8 @@ TextLayout draw_text_box(Canvas& c, const Font& font, const Rect2& box, const st
 
 const Font& Label2D::font() const {
     if (!font_ || font_key_file_ != font_file || font_key_size_ != font_size) {
-        font_ = font_file.empty() ? Font::get_default(font_size) : Font::load(font_file, font_size > 0 ? font_size : Font::default_size());
+        font_ = font_file.empty() ? Font::get_default(font_size)
+                                  : Font::load(font_file, font_size > 0 ? font_size : Font::default_size());
         font_key_file_ = font_file;
         font_key_size_ = font_size;
     }
@@ -427,7 +430,8 @@ const Font& Label2D::font() const {
 }
 
 int Label2D::get_line_count() const {
-    return int(layout_text(font(), uppercase ? utf8_upper(text) : text, autowrap ? size.x : 0, line_spacing).lines.size());
+    return int(
+        layout_text(font(), uppercase ? utf8_upper(text) : text, autowrap ? size.x : 0, line_spacing).lines.size());
 }
 
 void Label2D::draw(Canvas& c) {

@@ -82,9 +82,9 @@ TextLayout layout_text(const Font& font, const std::string& text, double wrap_wi
 struct TextBoxStyle {
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
-    bool autowrap = false;          // wrap at the box width
-    int line_spacing = 0;           // extra pixels between lines
-    long visible_characters = -1;   // -1: all; else the first N characters (typewriter effect)
+    bool autowrap = false;         // wrap at the box width
+    int line_spacing = 0;          // extra pixels between lines
+    long visible_characters = -1;  // -1: all; else the first N characters (typewriter effect)
     bool uppercase = false;
     // Shadow drawn first at +offset when its alpha is above 0.
     Color shadow{0, 0, 0, 0};
@@ -108,7 +108,7 @@ public:
     std::string text;
     Vector2 size{0, 0};  // 0 width: as wide as the text
     Color font_color{1, 1, 1, 1};
-    int font_size = 0;  // 0: the default size
+    int font_size = 0;      // 0: the default size
     std::string font_file;  // "": the default font
     int align = int(HAlign::Left);
     int valign = int(VAlign::Top);

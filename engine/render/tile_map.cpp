@@ -226,7 +226,8 @@ void TileMap::draw(Canvas& c) {
                           inv.xform({0, double(kViewportHeight)}),
                           inv.xform({double(kViewportWidth), double(kViewportHeight)})};
     double lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
-    for (Vector2 p : corners) lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
+    for (Vector2 p : corners)
+        lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
     if (!std::isfinite(lx) || !std::isfinite(hx) || !std::isfinite(ly) || !std::isfinite(hy)) return;
     auto cell_floor = [](double v, double s) { return std::clamp(std::floor(v / s), -1e9, 1e9); };
     int cx0 = std::max(ox_, int(cell_floor(lx, cell_size.x)) - 1);
@@ -266,16 +267,21 @@ void TileMap::draw(Canvas& c) {
 
 MIR_REGISTER_ENGINE(TileMap, "TileMap") {
     c.property("cell_size", &TileMap::cell_size);
-    c.property("tile_set", [](const TileMap& m) { return Value(m.tile_set->texture_path()); },
-               [](TileMap& m, const Value& v) { m.tile_set->set_texture(v.as_string()); }, Value::Type::String);
-    c.property("tile_size", [](const TileMap& m) { return Value(m.tile_set->tile_size); },
-               [](TileMap& m, const Value& v) { m.tile_set->tile_size = v.as_vector2(); }, Value::Type::Vector2);
-    c.property("tile_separation", [](const TileMap& m) { return Value(m.tile_set->separation); },
-               [](TileMap& m, const Value& v) { m.tile_set->separation = int(v.as_int()); }, Value::Type::Int);
-    c.property("tile_margin", [](const TileMap& m) { return Value(m.tile_set->margin); },
-               [](TileMap& m, const Value& v) { m.tile_set->margin = int(v.as_int()); }, Value::Type::Int);
-    c.property("cells", [](const TileMap& m) { return Value(m.cells_to_array()); },
-               [](TileMap& m, const Value& v) { m.cells_from_array(v.as_array()); }, Value::Type::Array);
+    c.property(
+        "tile_set", [](const TileMap& m) { return Value(m.tile_set->texture_path()); },
+        [](TileMap& m, const Value& v) { m.tile_set->set_texture(v.as_string()); }, Value::Type::String);
+    c.property(
+        "tile_size", [](const TileMap& m) { return Value(m.tile_set->tile_size); },
+        [](TileMap& m, const Value& v) { m.tile_set->tile_size = v.as_vector2(); }, Value::Type::Vector2);
+    c.property(
+        "tile_separation", [](const TileMap& m) { return Value(m.tile_set->separation); },
+        [](TileMap& m, const Value& v) { m.tile_set->separation = int(v.as_int()); }, Value::Type::Int);
+    c.property(
+        "tile_margin", [](const TileMap& m) { return Value(m.tile_set->margin); },
+        [](TileMap& m, const Value& v) { m.tile_set->margin = int(v.as_int()); }, Value::Type::Int);
+    c.property(
+        "cells", [](const TileMap& m) { return Value(m.cells_to_array()); },
+        [](TileMap& m, const Value& v) { m.cells_from_array(v.as_array()); }, Value::Type::Array);
     c.method("get_cell", &TileMap::get_cell);
     c.method("set_cell", &TileMap::set_cell);
     c.method("get_cellv", &TileMap::get_cellv);

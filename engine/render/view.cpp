@@ -56,9 +56,9 @@ void ViewService::add_notifier(VisibilityNotifier2D* n) {
 }
 
 void ViewService::remove_notifier(VisibilityNotifier2D* n) {
-    notifiers_.erase(std::remove_if(notifiers_.begin(), notifiers_.end(),
-                                    [n](const NodeRef& r) { return !r || r.get() == n; }),
-                     notifiers_.end());
+    notifiers_.erase(
+        std::remove_if(notifiers_.begin(), notifiers_.end(), [n](const NodeRef& r) { return !r || r.get() == n; }),
+        notifiers_.end());
 }
 
 void ViewService::update_notifiers() {

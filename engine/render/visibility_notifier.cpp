@@ -36,8 +36,9 @@ void VisibilityNotifier2D::set_on_screen(bool on) {
 }
 
 MIR_REGISTER_ENGINE(VisibilityNotifier2D, "VisibilityNotifier2D") {
-    c.property("rect", [](const VisibilityNotifier2D& n) { return rect_to_value(n.rect); },
-               [](VisibilityNotifier2D& n, const Value& v) { n.rect = rect_from_value(v); }, Value::Type::Array);
+    c.property(
+        "rect", [](const VisibilityNotifier2D& n) { return rect_to_value(n.rect); },
+        [](VisibilityNotifier2D& n, const Value& v) { n.rect = rect_from_value(v); }, Value::Type::Array);
     c.method("is_on_screen", &VisibilityNotifier2D::is_on_screen);
     c.method_raw("set_rect", [](VisibilityNotifier2D& n, const Args& a) {
         if (!a.empty()) n.rect = rect_from_value(a[0]);

@@ -39,11 +39,14 @@ Transform2D CanvasItem::get_global_transform() const {
 // Set by the input service (viewport coordinates mapped through the current camera).
 Vector2 (*g_mouse_position_hook)(const CanvasItem*) = nullptr;
 
-Vector2 CanvasItem::get_global_mouse_position() const { return g_mouse_position_hook ? g_mouse_position_hook(this) : Vector2{}; }
+Vector2 CanvasItem::get_global_mouse_position() const {
+    return g_mouse_position_hook ? g_mouse_position_hook(this) : Vector2{};
+}
 
 MIR_REGISTER_ENGINE(CanvasItem, "CanvasItem") {
-    c.property("visible", &CanvasItem::is_visible, [](CanvasItem& n, const Value& v) { n.set_visible(v.as_bool()); },
-               Value::Type::Bool);
+    c.property(
+        "visible", &CanvasItem::is_visible, [](CanvasItem& n, const Value& v) { n.set_visible(v.as_bool()); },
+        Value::Type::Bool);
     c.property("modulate", &CanvasItem::modulate);
     c.property("self_modulate", &CanvasItem::self_modulate);
     c.property("z_index", &CanvasItem::z_index);
@@ -93,22 +96,25 @@ void Node2D::set_global_rotation(double r) {
 
 void Node2D::look_at(Vector2 p) { rotate(get_angle_to(p)); }
 
-double Node2D::get_angle_to(Vector2 p) const {
-    return (to_local(p) * get_scale()).angle();
-}
+double Node2D::get_angle_to(Vector2 p) const { return (to_local(p) * get_scale()).angle(); }
 
 MIR_REGISTER_ENGINE(Node2D, "Node2D") {
-    c.property("position", &Node2D::get_position, [](Node2D& n, const Value& v) { n.set_position(v.as_vector2()); },
-               Value::Type::Vector2);
-    c.property("rotation", &Node2D::get_rotation, [](Node2D& n, const Value& v) { n.set_rotation(v.as_float()); },
-               Value::Type::Float);
-    c.property("rotation_degrees", &Node2D::get_rotation_degrees,
-               [](Node2D& n, const Value& v) { n.set_rotation_degrees(v.as_float()); }, Value::Type::Float)
+    c.property(
+        "position", &Node2D::get_position, [](Node2D& n, const Value& v) { n.set_position(v.as_vector2()); },
+        Value::Type::Vector2);
+    c.property(
+        "rotation", &Node2D::get_rotation, [](Node2D& n, const Value& v) { n.set_rotation(v.as_float()); },
+        Value::Type::Float);
+    c.property(
+         "rotation_degrees", &Node2D::get_rotation_degrees,
+         [](Node2D& n, const Value& v) { n.set_rotation_degrees(v.as_float()); }, Value::Type::Float)
         .derived();
-    c.property("scale", &Node2D::get_scale, [](Node2D& n, const Value& v) { n.set_scale(v.as_vector2()); },
-               Value::Type::Vector2);
-    c.property("global_position", &Node2D::get_global_position,
-               [](Node2D& n, const Value& v) { n.set_global_position(v.as_vector2()); }, Value::Type::Vector2)
+    c.property(
+        "scale", &Node2D::get_scale, [](Node2D& n, const Value& v) { n.set_scale(v.as_vector2()); },
+        Value::Type::Vector2);
+    c.property(
+         "global_position", &Node2D::get_global_position,
+         [](Node2D& n, const Value& v) { n.set_global_position(v.as_vector2()); }, Value::Type::Vector2)
         .derived();
     c.method("get_global_position", &Node2D::get_global_position);
     c.method("set_global_position", &Node2D::set_global_position);

@@ -35,7 +35,6 @@ private:
     bool visible_ = true;
 
 public:
-
     // Effective z: relative items add their CanvasItem parent's effective z.
     int effective_z() const;
     // Product of modulate up the chain (self_modulate not included).

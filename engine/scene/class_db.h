@@ -40,8 +40,14 @@ struct PropertyInfo {
     bool stored = true;                   // false for derived views (global_position): not copied
     std::function<Value(const Object&)> getter;
     std::function<void(Object&, const Value&)> setter;
-    PropertyInfo& exported(bool e = true) { is_exported = e; return *this; }
-    PropertyInfo& derived() { stored = false; return *this; }
+    PropertyInfo& exported(bool e = true) {
+        is_exported = e;
+        return *this;
+    }
+    PropertyInfo& derived() {
+        stored = false;
+        return *this;
+    }
 };
 
 struct MethodInfo {
@@ -53,7 +59,7 @@ struct ClassInfo {
     std::string name;
     std::string parent;  // empty for Object
     bool script = false;
-    std::function<Object*()> factory;  // null: abstract
+    std::function<Object*()> factory;      // null: abstract
     std::vector<PropertyInfo> properties;  // own, declaration order
     std::vector<MethodInfo> methods;
     std::vector<std::string> signals;
@@ -96,12 +102,14 @@ public:
 template <class T, class = void>
 struct ValueConv;
 
-template <> struct ValueConv<Value> {
+template <>
+struct ValueConv<Value> {
     static constexpr Value::Type type = Value::Type::Nil;
     static Value to(const Value& v) { return v; }
     static Value from(const Value& v) { return v; }
 };
-template <> struct ValueConv<bool> {
+template <>
+struct ValueConv<bool> {
     static constexpr Value::Type type = Value::Type::Bool;
     static Value to(bool v) { return v; }
     static bool from(const Value& v) { return v.as_bool(); }
@@ -124,32 +132,38 @@ struct ValueConv<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Value to(T v) { return Value(double(v)); }
     static T from(const Value& v) { return T(v.as_float()); }
 };
-template <> struct ValueConv<std::string> {
+template <>
+struct ValueConv<std::string> {
     static constexpr Value::Type type = Value::Type::String;
     static Value to(const std::string& v) { return v; }
     static std::string from(const Value& v) { return v.as_string(); }
 };
-template <> struct ValueConv<Vector2> {
+template <>
+struct ValueConv<Vector2> {
     static constexpr Value::Type type = Value::Type::Vector2;
     static Value to(Vector2 v) { return v; }
     static Vector2 from(const Value& v) { return v.as_vector2(); }
 };
-template <> struct ValueConv<Color> {
+template <>
+struct ValueConv<Color> {
     static constexpr Value::Type type = Value::Type::Color;
     static Value to(Color v) { return v; }
     static Color from(const Value& v) { return v.as_color(); }
 };
-template <> struct ValueConv<Array> {
+template <>
+struct ValueConv<Array> {
     static constexpr Value::Type type = Value::Type::Array;
     static Value to(const Array& v) { return v; }
     static Array from(const Value& v) { return v.as_array(); }
 };
-template <> struct ValueConv<Dictionary> {
+template <>
+struct ValueConv<Dictionary> {
     static constexpr Value::Type type = Value::Type::Dictionary;
     static Value to(const Dictionary& v) { return v; }
     static Dictionary from(const Value& v) { return v.as_dict(); }
 };
-template <> struct ValueConv<NodeRef> {
+template <>
+struct ValueConv<NodeRef> {
     static constexpr Value::Type type = Value::Type::Node;
     static Value to(const NodeRef& v) { return v; }
     static NodeRef from(const Value& v) { return v.as_noderef(); }
@@ -161,7 +175,8 @@ struct ValueConv<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static T* from(const Value& v) { return dynamic_cast<T*>(v.as_object()); }
 };
 
-template <class T> using Decay = std::remove_cv_t<std::remove_reference_t<T>>;
+template <class T>
+using Decay = std::remove_cv_t<std::remove_reference_t<T>>;
 
 // Whether a value may be stored into a property of type `t` (numbers convert between them).
 bool value_fits(Value::Type t, const Value& v);
@@ -236,9 +251,9 @@ private:
     template <class R, class... A, class F>
     ClassBuilder& add_method(const std::string& name, F fn, Args defaults) {
         info_.methods.push_back({name, [fn, defaults](Object& o, const Args& args) {
-            return detail::invoke_method<R, A...>(static_cast<T&>(o), fn, args, defaults,
-                                                  std::index_sequence_for<A...>{});
-        }});
+                                     return detail::invoke_method<R, A...>(static_cast<T&>(o), fn, args, defaults,
+                                                                           std::index_sequence_for<A...>{});
+                                 }});
         return *this;
     }
     ClassInfo& info_;
@@ -260,19 +275,22 @@ struct ClassRegistrar {
 }  // namespace mir
 
 // In the class body.
-#define MIR_CLASS(Self, Base)                                                         \
-public:                                                                               \
-    using Super = Base;                                                               \
-    static const std::string& static_class_name();                                    \
+#define MIR_CLASS(Self, Base)                                                            \
+public:                                                                                  \
+    using Super = Base;                                                                  \
+    static const std::string& static_class_name();                                       \
     const std::string& class_name() const override { return Self::static_class_name(); } \
-                                                                                      \
+                                                                                         \
 private:
 
-#define MIR_REGISTER_IMPL(Self, Name, Script)                                                      \
-    const std::string& Self::static_class_name() { static const std::string n = Name; return n; } \
-    static void mir_register_body_##Self(::mir::ClassBuilder<Self>& c);                            \
-    static ::mir::ClassRegistrar<Self> mir_registrar_##Self(Name, Self::Super::static_class_name(), \
-                                                            Script, &mir_register_body_##Self);    \
+#define MIR_REGISTER_IMPL(Self, Name, Script)                                                               \
+    const std::string& Self::static_class_name() {                                                          \
+        static const std::string n = Name;                                                                  \
+        return n;                                                                                           \
+    }                                                                                                       \
+    static void mir_register_body_##Self(::mir::ClassBuilder<Self>& c);                                     \
+    static ::mir::ClassRegistrar<Self> mir_registrar_##Self(Name, Self::Super::static_class_name(), Script, \
+                                                            &mir_register_body_##Self);                     \
     static void mir_register_body_##Self([[maybe_unused]] ::mir::ClassBuilder<Self>& c)
 
 #define MIR_REGISTER_ENGINE(Self, Name) MIR_REGISTER_IMPL(Self, Name, false)

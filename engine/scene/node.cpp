@@ -26,7 +26,8 @@ void Node::set_name(const std::string& n) {
 std::string Node::unique_child_name(const std::string& base_in, const Node* except) const {
     std::string base = base_in.empty() ? std::string("Node") : base_in;
     auto taken = [&](const std::string& nm) {
-        for (auto& c : children_) if (c.get() != except && c->name_ == nm) return true;
+        for (auto& c : children_)
+            if (c.get() != except && c->name_ == nm) return true;
         return false;
     };
     if (!taken(base)) return base;
@@ -147,7 +148,10 @@ Node* Node::get_node_or_null(const std::string& path) const {
         } else if (!part.empty() && part != ".") {
             const Node* next = nullptr;
             for (auto& c : cur->children_)
-                if (c->name_ == part) { next = c.get(); break; }
+                if (c->name_ == part) {
+                    next = c.get();
+                    break;
+                }
             if (!next) return nullptr;
             cur = next;
         }
@@ -364,8 +368,8 @@ void Node::wait_physics_frames(int frames, std::function<void()> fn) {
 }
 void Node::wait_seconds(double seconds, std::function<void()> fn, bool while_paused) {
     if (auto* t = tree_for(this))
-        t->add_wait(this, while_paused ? SceneTree::WaitKind::SecondsWhilePaused : SceneTree::WaitKind::Seconds, seconds,
-                    std::move(fn));
+        t->add_wait(this, while_paused ? SceneTree::WaitKind::SecondsWhilePaused : SceneTree::WaitKind::Seconds,
+                    seconds, std::move(fn));
 }
 void Node::wait_signal(Object* source, const std::string& signal, std::function<void(const Args&)> fn) {
     if (!source) return;
@@ -377,10 +381,12 @@ void Node::set_input_as_handled() {
 }
 
 MIR_REGISTER_ENGINE(Node, "Node") {
-    c.property("name", &Node::get_name, [](Node& n, const Value& v) { n.set_name(v.as_string()); }, Value::Type::String);
-    c.property("pause_mode", [](const Node& n) { return int64_t(n.get_pause_mode()); },
-               [](Node& n, const Value& v) { n.set_pause_mode(PauseMode(std::clamp<int64_t>(v.as_int(), 0, 2))); },
-               Value::Type::Int);
+    c.property(
+        "name", &Node::get_name, [](Node& n, const Value& v) { n.set_name(v.as_string()); }, Value::Type::String);
+    c.property(
+        "pause_mode", [](const Node& n) { return int64_t(n.get_pause_mode()); },
+        [](Node& n, const Value& v) { n.set_pause_mode(PauseMode(std::clamp<int64_t>(v.as_int(), 0, 2))); },
+        Value::Type::Int);
     c.method("queue_free", &Node::queue_free);
     c.method("get_name", &Node::get_name);
     c.method("is_inside_tree", &Node::is_inside_tree);

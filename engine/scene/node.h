@@ -48,8 +48,14 @@ public:
     int get_index() const;
     // Takes ownership. A child whose name is taken is renamed ("Name2"...). Returns the child.
     Node* add_child(std::unique_ptr<Node> child);
-    template <class T> T* add(std::unique_ptr<T> child) { return static_cast<T*>(add_child(std::move(child))); }
-    template <class T, class... A> T* make_child(A&&... a) { return add(std::make_unique<T>(std::forward<A>(a)...)); }
+    template <class T>
+    T* add(std::unique_ptr<T> child) {
+        return static_cast<T*>(add_child(std::move(child)));
+    }
+    template <class T, class... A>
+    T* make_child(A&&... a) {
+        return add(std::make_unique<T>(std::forward<A>(a)...));
+    }
     void add_child_below(Node* sibling, std::unique_ptr<Node> child);
     // Detaches and gives ownership back.
     std::unique_ptr<Node> remove_child(Node* child);
@@ -65,7 +71,10 @@ public:
     Node* get_node_or_null(const std::string& path) const;
     // Same, but logs the miss (the scripts' get_node).
     Node* get_node(const std::string& path) const;
-    template <class T> T* get_node_as(const std::string& path) const { return dynamic_cast<T*>(get_node_or_null(path)); }
+    template <class T>
+    T* get_node_as(const std::string& path) const {
+        return dynamic_cast<T*>(get_node_or_null(path));
+    }
     bool has_node(const std::string& path) const { return get_node_or_null(path) != nullptr; }
     std::string get_path() const;  // absolute, "/root/..."
     std::string get_path_to(const Node* n) const;
@@ -91,11 +100,23 @@ public:
     std::unique_ptr<Node> duplicate() const;
 
     // ---- processing ----
-    void set_process(bool on) { process_ = on; process_set_ = true; }
-    void set_physics_process(bool on) { physics_ = on; physics_set_ = true; }
+    void set_process(bool on) {
+        process_ = on;
+        process_set_ = true;
+    }
+    void set_physics_process(bool on) {
+        physics_ = on;
+        physics_set_ = true;
+    }
     void set_process_internal(bool on) { internal_ = on; }
-    void set_process_input(bool on) { input_ = on; input_set_ = true; }
-    void set_process_unhandled_input(bool on) { unhandled_ = on; unhandled_set_ = true; }
+    void set_process_input(bool on) {
+        input_ = on;
+        input_set_ = true;
+    }
+    void set_process_unhandled_input(bool on) {
+        unhandled_ = on;
+        unhandled_set_ = true;
+    }
     bool is_processing() const { return process_; }
     bool is_physics_processing() const { return physics_; }
     bool is_processing_internal() const { return internal_; }

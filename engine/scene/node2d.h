@@ -13,13 +13,22 @@ public:
     using CanvasItem::CanvasItem;
 
     Vector2 get_position() const { return position_; }
-    virtual void set_position(Vector2 p) { position_ = p; transform_changed(); }
+    virtual void set_position(Vector2 p) {
+        position_ = p;
+        transform_changed();
+    }
     double get_rotation() const { return rotation_; }
-    virtual void set_rotation(double r) { rotation_ = r; transform_changed(); }
+    virtual void set_rotation(double r) {
+        rotation_ = r;
+        transform_changed();
+    }
     double get_rotation_degrees() const;
     void set_rotation_degrees(double d);
     Vector2 get_scale() const { return scale_; }
-    virtual void set_scale(Vector2 s) { scale_ = s; transform_changed(); }
+    virtual void set_scale(Vector2 s) {
+        scale_ = s;
+        transform_changed();
+    }
 
     Vector2 get_global_position() const { return get_global_transform().origin; }
     void set_global_position(Vector2 p);

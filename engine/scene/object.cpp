@@ -117,11 +117,13 @@ bool Object::set(const std::string& name, const Value& v) {
 // ---- signals --------------------------------------------------------------------------------
 
 Object::SignalSlot* Object::find_signal(const std::string& name) {
-    for (auto& s : signals_) if (s.name == name) return &s;
+    for (auto& s : signals_)
+        if (s.name == name) return &s;
     return nullptr;
 }
 const Object::SignalSlot* Object::find_signal(const std::string& name) const {
-    for (auto& s : signals_) if (s.name == name) return &s;
+    for (auto& s : signals_)
+        if (s.name == name) return &s;
     return nullptr;
 }
 
@@ -149,7 +151,8 @@ void Object::disconnect(const std::string& signal, const Callable& c) {
     for (auto& con : s->conns)
         if (!con.removed && con.callable.same_as(c)) con.removed = true;
     if (!s->emitting)
-        s->conns.erase(std::remove_if(s->conns.begin(), s->conns.end(), [](auto& x) { return x.removed; }), s->conns.end());
+        s->conns.erase(std::remove_if(s->conns.begin(), s->conns.end(), [](auto& x) { return x.removed; }),
+                       s->conns.end());
 }
 
 bool Object::is_connected(const std::string& signal, const Callable& c) const {
@@ -164,7 +167,8 @@ size_t Object::connection_count(const std::string& signal) const {
     const SignalSlot* s = find_signal(signal);
     if (!s) return 0;
     size_t n = 0;
-    for (auto& con : s->conns) if (!con.removed && con.callable.valid()) ++n;
+    for (auto& con : s->conns)
+        if (!con.removed && con.callable.valid()) ++n;
     return n;
 }
 
@@ -174,7 +178,8 @@ void Object::emit_signal(const std::string& signal, const Args& args) {
     // Connections added during the emit wait for the next one; removed ones are skipped.
     // The object itself may be freed by a handler: we hold our slot to notice.
     size_t idx = 0;
-    for (; idx < signals_.size(); ++idx) if (signals_[idx].name == signal) break;
+    for (; idx < signals_.size(); ++idx)
+        if (signals_[idx].name == signal) break;
     if (idx == signals_.size()) return;
     auto self = slot_;
     size_t count = signals_[idx].conns.size();
@@ -183,7 +188,10 @@ void Object::emit_signal(const std::string& signal, const Args& args) {
         if (!self->obj) return;  // freed by a handler
         auto& con = signals_[idx].conns[i];
         if (con.removed) continue;
-        if (!con.callable.valid()) { con.removed = true; continue; }
+        if (!con.callable.valid()) {
+            con.removed = true;
+            continue;
+        }
         Callable c = con.callable;
         if (con.flags & CONNECT_ONESHOT) con.removed = true;
         if (con.flags & CONNECT_DEFERRED) {

@@ -60,7 +60,9 @@ public:
     bool has_method(const std::string& name) const;
     Value call(const std::string& name, const Args& args = {});
     template <class... A>
-    Value callv(const std::string& name, A&&... a) { return call(name, Args{Value(std::forward<A>(a))...}); }
+    Value callv(const std::string& name, A&&... a) {
+        return call(name, Args{Value(std::forward<A>(a))...});
+    }
     bool has_property(const std::string& name) const;
     Value get(const std::string& name) const;
     // The value of a property already found in this object's class info (nil without a getter).
@@ -77,7 +79,9 @@ public:
     bool is_connected(const std::string& signal, const Callable& c) const;
     void emit_signal(const std::string& signal, const Args& args = {});
     template <class... A>
-    void emit(const std::string& signal, A&&... a) { emit_signal(signal, Args{Value(std::forward<A>(a))...}); }
+    void emit(const std::string& signal, A&&... a) {
+        emit_signal(signal, Args{Value(std::forward<A>(a))...});
+    }
     size_t connection_count(const std::string& signal) const;
 
     // ---- meta ----

@@ -15,8 +15,8 @@ using Json = nlohmann::ordered_json;
 // A scene compiled once: classes resolved and property values converted, so that instancing
 // is only object creation and stores.
 struct NodeTemplate {
-    const ClassInfo* cls = nullptr;                    // null for an instance
-    std::shared_ptr<SceneTemplate> instance;           // sub-scene
+    const ClassInfo* cls = nullptr;           // null for an instance
+    std::shared_ptr<SceneTemplate> instance;  // sub-scene
     std::string name;
     std::vector<std::pair<const PropertyInfo*, Value>> props;
     std::vector<std::string> groups;
@@ -114,7 +114,8 @@ struct Compiler {
         if (!props.is_object()) return fail(node, "\"properties\" must be an object");
         for (auto& [key, val] : props.items()) {
             const PropertyInfo* p = cls ? cls->find_property(key) : nullptr;
-            if (!p || !p->setter) return fail(node, "unknown property '" + key + "' for type '" + (cls ? cls->name : "?") + "'");
+            if (!p || !p->setter)
+                return fail(node, "unknown property '" + key + "' for type '" + (cls ? cls->name : "?") + "'");
             Value v;
             std::string err;
             if (!json_to_typed(val, p->type, v, &err)) return fail(node, "property '" + key + "': " + err);
@@ -197,7 +198,10 @@ struct Compiler {
                 const NodeTemplate* holder = n;
                 for (;;) {
                     for (auto& c : holder->children)
-                        if (c.name == part) { next = &c; break; }
+                        if (c.name == part) {
+                            next = &c;
+                            break;
+                        }
                     if (next || !holder->instance) break;
                     holder = &holder->instance->root;
                 }
@@ -253,7 +257,10 @@ std::unique_ptr<Node> build(const NodeTemplate& t, const std::string& scene_name
     }
     apply_props(*n, t.props);
     for (auto& g : t.groups) n->add_to_group(g);
-    for (auto& [k, v] : t.meta) n->set_meta(k.as_string(), v.is_dict() ? Value(v.as_dict().duplicate(true)) : v.is_array() ? Value(v.as_array().duplicate(true)) : v);
+    for (auto& [k, v] : t.meta)
+        n->set_meta(k.as_string(), v.is_dict()    ? Value(v.as_dict().duplicate(true))
+                                   : v.is_array() ? Value(v.as_array().duplicate(true))
+                                                  : v);
     for (auto& c : t.children) {
         auto child = build(c, scene_name, error);
         if (!child) return nullptr;

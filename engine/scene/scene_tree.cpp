@@ -177,7 +177,10 @@ void SceneTree::flush_deferred() {
     for (size_t i = 0; i < deferred_.size(); ++i) {
         auto fn = std::move(deferred_[i]);
         fn();
-        if (i > 100000) { log_error("deferred calls keep queueing themselves; dropping the rest"); break; }
+        if (i > 100000) {
+            log_error("deferred calls keep queueing themselves; dropping the rest");
+            break;
+        }
     }
     deferred_.clear();
 }
@@ -236,7 +239,10 @@ void SceneTree::run_waits(WaitKind kind, double dt) {
         if (w.done) continue;
         Node* owner = w.owner.get();
         // An owner on its way out takes its waits with it.
-        if (!owner || owner->is_queued_for_deletion()) { w.done = true; continue; }
+        if (!owner || owner->is_queued_for_deletion()) {
+            w.done = true;
+            continue;
+        }
         bool timed = kind == WaitKind::Seconds;
         if (timed && !(w.kind == WaitKind::Seconds || w.kind == WaitKind::SecondsWhilePaused)) continue;
         if (!timed && w.kind != kind) continue;
@@ -272,7 +278,10 @@ void SceneTree::dispatch_event(const InputEvent& e) {
         n->input(e);
     }
     if (!e.handled)
-        for (auto& s : services_) { if (e.handled) break; s->on_ui_input(e); }
+        for (auto& s : services_) {
+            if (e.handled) break;
+            s->on_ui_input(e);
+        }
     for (auto it = nodes.rbegin(); it != nodes.rend() && !e.handled; ++it) {
         Node* n = *it;
         if (is_node_dead(n) || !n->is_processing_unhandled_input() || !runs_now(n)) continue;

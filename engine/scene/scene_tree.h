@@ -118,12 +118,17 @@ public:
 
     // ---- ticking ----
     void tick();
-    void step(int ticks) { for (int i = 0; i < ticks; ++i) tick(); }
+    void step(int ticks) {
+        for (int i = 0; i < ticks; ++i) tick();
+    }
     uint64_t frame() const { return frame_; }
     double time() const { return time_; }
     bool quit_requested() const { return quit_; }
     int exit_code() const { return exit_code_; }
-    void quit(int code = 0) { quit_ = true; exit_code_ = code; }
+    void quit(int code = 0) {
+        quit_ = true;
+        exit_code_ = code;
+    }
 
     // Loads a scene by name (the app sets this to the scene-file loader).
     std::function<std::unique_ptr<Node>(const std::string&, std::string* error)> scene_loader;
@@ -150,10 +155,15 @@ public:
     void group_add(Node* n, const std::string& g);
     void group_remove(Node* n, const std::string& g);
     // A node moved among its siblings: group order and tree order are stale.
-    void mark_groups_dirty() { groups_dirty_ = true; order_dirty_ = true; }
+    void mark_groups_dirty() {
+        groups_dirty_ = true;
+        order_dirty_ = true;
+    }
     const InputEvent* current_event() const { return current_event_; }
     bool is_node_dead(Node* n) const { return !dead_.empty() && dead_.count(n); }
-    void note_destroyed(Node* n) { if (iterating_ > 0) dead_.insert(n); }
+    void note_destroyed(Node* n) {
+        if (iterating_ > 0) dead_.insert(n);
+    }
 
     // Flushes deferred calls now (fixed points of the tick call it; tests may too).
     void flush_deferred();

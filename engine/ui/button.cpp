@@ -226,7 +226,8 @@ void Button::draw_face(Canvas& c) {
     else if (align == 2) x = right - content;
     if (icon_) {
         const Texture& t = *icon_.tex;
-        c.draw_texture(t, {x, std::floor((s.y - t.height) / 2)}, m == DrawMode::Disabled ? Color{1, 1, 1, 0.5f} : Color{1, 1, 1, 1});
+        c.draw_texture(t, {x, std::floor((s.y - t.height) / 2)},
+                       m == DrawMode::Disabled ? Color{1, 1, 1, 0.5f} : Color{1, 1, 1, 1});
         x += iw;
     }
     if (!text.empty()) {
@@ -336,20 +337,25 @@ void TextureButton::draw(Canvas& c) {
 namespace {
 template <class T>
 void texture_prop(ClassBuilder<T>& c, const char* name, TextureSlot T::*slot) {
-    c.property(name, [slot](const T& b) { return (b.*slot).path; },
-               [slot](T& b, const Value& v) { (b.*slot).set(v.as_string()); }, Value::Type::String);
+    c.property(
+        name, [slot](const T& b) { return (b.*slot).path; },
+        [slot](T& b, const Value& v) { (b.*slot).set(v.as_string()); }, Value::Type::String);
 }
 }  // namespace
 
 MIR_REGISTER_ENGINE(BaseButton, "BaseButton") {
-    c.property("disabled", &BaseButton::is_disabled, [](BaseButton& b, const Value& v) { b.set_disabled(v.as_bool()); },
-               Value::Type::Bool);
+    c.property(
+        "disabled", &BaseButton::is_disabled, [](BaseButton& b, const Value& v) { b.set_disabled(v.as_bool()); },
+        Value::Type::Bool);
     c.property("toggle_mode", &BaseButton::toggle_mode);
     // Set by scenes before any handler is connected; from code it behaves as set_pressed.
-    c.property("pressed", &BaseButton::is_pressed, [](BaseButton& b, const Value& v) {
-        if (b.toggle_mode) b.set_pressed(v.as_bool());
-        else b.set_pressed_no_signal(v.as_bool());
-    }, Value::Type::Bool);
+    c.property(
+        "pressed", &BaseButton::is_pressed,
+        [](BaseButton& b, const Value& v) {
+            if (b.toggle_mode) b.set_pressed(v.as_bool());
+            else b.set_pressed_no_signal(v.as_bool());
+        },
+        Value::Type::Bool);
     c.property("action_mode", &BaseButton::action_mode);
     c.property("keep_pressed_outside", &BaseButton::keep_pressed_outside);
     c.property("group", &BaseButton::group);
@@ -372,8 +378,8 @@ MIR_REGISTER_ENGINE(Button, "Button") {
     c.property("align", &Button::align);
     c.property("font_size", &Button::font_size);
     c.property("font_color", &Button::font_color);
-    c.property("icon", &Button::icon_path, [](Button& b, const Value& v) { b.set_icon(v.as_string()); },
-               Value::Type::String);
+    c.property(
+        "icon", &Button::icon_path, [](Button& b, const Value& v) { b.set_icon(v.as_string()); }, Value::Type::String);
     c.method_raw("set_text", [](Button& b, const Args& a) {
         b.text = a.empty() ? std::string() : a[0].as_string();
         return Value();

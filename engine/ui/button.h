@@ -119,8 +119,14 @@ protected:
 class CheckButton : public Button {
     MIR_CLASS(CheckButton, Button)
 public:
-    CheckButton() { toggle_mode = true; align = 0; }
-    explicit CheckButton(std::string name) : Button(std::move(name)) { toggle_mode = true; align = 0; }
+    CheckButton() {
+        toggle_mode = true;
+        align = 0;
+    }
+    explicit CheckButton(std::string name) : Button(std::move(name)) {
+        toggle_mode = true;
+        align = 0;
+    }
 
 protected:
     double indicator_width() const override { return 24; }

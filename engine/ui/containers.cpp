@@ -89,8 +89,8 @@ void BoxContainer::sort_children() {
                 if (pool[i]) ratio_total += std::max(kids[i]->size_flags_stretch_ratio, 0.0);
             for (size_t i = 0; i < n; ++i) {
                 if (!pool[i]) continue;
-                double share = ratio_total > 0 ? stretch * std::max(kids[i]->size_flags_stretch_ratio, 0.0) / ratio_total
-                                               : 0;
+                double share =
+                    ratio_total > 0 ? stretch * std::max(kids[i]->size_flags_stretch_ratio, 0.0) / ratio_total : 0;
                 if (share < mins[i]) {
                     pool[i] = false;
                     lens[i] = mins[i];
@@ -204,7 +204,8 @@ void GridContainer::sort_children() {
 
 MIR_REGISTER_ENGINE(Container, "Container") {
     c.method_raw("fit_child_in_rect", [](Container&, const Args& a) {
-        if (a.size() >= 2) Container::fit_child_in_rect(dynamic_cast<Control*>(a[0].as_object()), rect_from_value(a[1]));
+        if (a.size() >= 2)
+            Container::fit_child_in_rect(dynamic_cast<Control*>(a[0].as_object()), rect_from_value(a[1]));
         return Value();
     });
     c.signal("sort_children");
@@ -218,9 +219,7 @@ MIR_REGISTER_ENGINE(BoxContainer, "BoxContainer") {
 MIR_REGISTER_ENGINE(VBoxContainer, "VBoxContainer") {}
 MIR_REGISTER_ENGINE(HBoxContainer, "HBoxContainer") {}
 
-MIR_REGISTER_ENGINE(CenterContainer, "CenterContainer") {
-    c.property("use_top_left", &CenterContainer::use_top_left);
-}
+MIR_REGISTER_ENGINE(CenterContainer, "CenterContainer") { c.property("use_top_left", &CenterContainer::use_top_left); }
 
 MIR_REGISTER_ENGINE(GridContainer, "GridContainer") {
     c.property("columns", &GridContainer::columns);

@@ -269,10 +269,12 @@ Control* Control::find_focus_neighbour(Side s) const {
     const Rect2 me = get_screen_rect();
     const Vector2 mc = me.center();
     // How far a rectangle reaches along d (its leading edge) and where it starts (trailing edge).
-    auto lead = [&](const Rect2& r) { return horizontal ? (d.x > 0 ? r.end().x : -r.position.x)
-                                                        : (d.y > 0 ? r.end().y : -r.position.y); };
-    auto back = [&](const Rect2& r) { return horizontal ? (d.x > 0 ? r.position.x : -r.end().x)
-                                                        : (d.y > 0 ? r.position.y : -r.end().y); };
+    auto lead = [&](const Rect2& r) {
+        return horizontal ? (d.x > 0 ? r.end().x : -r.position.x) : (d.y > 0 ? r.end().y : -r.position.y);
+    };
+    auto back = [&](const Rect2& r) {
+        return horizontal ? (d.x > 0 ? r.position.x : -r.end().x) : (d.y > 0 ? r.position.y : -r.end().y);
+    };
     const double my_lead = lead(me);
 
     Control* best = nullptr;
@@ -370,18 +372,21 @@ void Control::hook_service() {
 namespace {
 template <int I>
 void anchor_prop(ClassBuilder<Control>& c, const char* anchor) {
-    c.property(anchor, [](const Control& n) { return n.get_anchor(Side(I)); },
-               [](Control& n, const Value& v) { n.set_anchor(Side(I), v.as_float(), true); }, Value::Type::Float);
+    c.property(
+        anchor, [](const Control& n) { return n.get_anchor(Side(I)); },
+        [](Control& n, const Value& v) { n.set_anchor(Side(I), v.as_float(), true); }, Value::Type::Float);
 }
 template <int I>
 void margin_prop(ClassBuilder<Control>& c, const char* margin) {
-    c.property(margin, [](const Control& n) { return n.get_margin(Side(I)); },
-               [](Control& n, const Value& v) { n.set_margin(Side(I), v.as_float()); }, Value::Type::Float);
+    c.property(
+        margin, [](const Control& n) { return n.get_margin(Side(I)); },
+        [](Control& n, const Value& v) { n.set_margin(Side(I), v.as_float()); }, Value::Type::Float);
 }
 template <int I>
 void neighbour_prop(ClassBuilder<Control>& c, const char* name) {
-    c.property(name, [](const Control& n) { return n.focus_neighbour[I]; },
-               [](Control& n, const Value& v) { n.focus_neighbour[I] = v.as_string(); }, Value::Type::String);
+    c.property(
+        name, [](const Control& n) { return n.focus_neighbour[I]; },
+        [](Control& n, const Value& v) { n.focus_neighbour[I] = v.as_string(); }, Value::Type::String);
 }
 }  // namespace
 
@@ -394,35 +399,46 @@ MIR_REGISTER_ENGINE(Control, "Control") {
     margin_prop<1>(c, "margin_top");
     margin_prop<2>(c, "margin_right");
     margin_prop<3>(c, "margin_bottom");
-    c.property("rect_position", &Control::get_position,
-               [](Control& n, const Value& v) { n.set_position(v.as_vector2()); }, Value::Type::Vector2)
+    c.property(
+         "rect_position", &Control::get_position, [](Control& n, const Value& v) { n.set_position(v.as_vector2()); },
+         Value::Type::Vector2)
         .derived();
-    c.property("rect_size", &Control::get_size, [](Control& n, const Value& v) { n.set_size(v.as_vector2()); },
-               Value::Type::Vector2)
+    c.property(
+         "rect_size", &Control::get_size, [](Control& n, const Value& v) { n.set_size(v.as_vector2()); },
+         Value::Type::Vector2)
         .derived();
-    c.property("rect_global_position", &Control::get_global_position,
-               [](Control& n, const Value& v) { n.set_global_position(v.as_vector2()); }, Value::Type::Vector2)
+    c.property(
+         "rect_global_position", &Control::get_global_position,
+         [](Control& n, const Value& v) { n.set_global_position(v.as_vector2()); }, Value::Type::Vector2)
         .derived();
-    c.property("rect_min_size", &Control::get_custom_minimum_size,
-               [](Control& n, const Value& v) { n.set_custom_minimum_size(v.as_vector2()); }, Value::Type::Vector2);
-    c.property("rect_scale", &Control::get_scale, [](Control& n, const Value& v) { n.set_scale(v.as_vector2()); },
-               Value::Type::Vector2);
-    c.property("rect_pivot_offset", &Control::get_pivot_offset,
-               [](Control& n, const Value& v) { n.set_pivot_offset(v.as_vector2()); }, Value::Type::Vector2);
-    c.property("rect_rotation", [](const Control& n) { return n.get_rotation() * 180.0 / M_PI; },
-               [](Control& n, const Value& v) { n.set_rotation(v.as_float() * M_PI / 180.0); }, Value::Type::Float);
+    c.property(
+        "rect_min_size", &Control::get_custom_minimum_size,
+        [](Control& n, const Value& v) { n.set_custom_minimum_size(v.as_vector2()); }, Value::Type::Vector2);
+    c.property(
+        "rect_scale", &Control::get_scale, [](Control& n, const Value& v) { n.set_scale(v.as_vector2()); },
+        Value::Type::Vector2);
+    c.property(
+        "rect_pivot_offset", &Control::get_pivot_offset,
+        [](Control& n, const Value& v) { n.set_pivot_offset(v.as_vector2()); }, Value::Type::Vector2);
+    c.property(
+        "rect_rotation", [](const Control& n) { return n.get_rotation() * 180.0 / M_PI; },
+        [](Control& n, const Value& v) { n.set_rotation(v.as_float() * M_PI / 180.0); }, Value::Type::Float);
     // Shorter names for the same values (tweens and code that say "scale" or "size").
-    c.property("position", &Control::get_position,
-               [](Control& n, const Value& v) { n.set_position(v.as_vector2()); }, Value::Type::Vector2)
+    c.property(
+         "position", &Control::get_position, [](Control& n, const Value& v) { n.set_position(v.as_vector2()); },
+         Value::Type::Vector2)
         .derived();
-    c.property("size", &Control::get_size, [](Control& n, const Value& v) { n.set_size(v.as_vector2()); },
-               Value::Type::Vector2)
+    c.property(
+         "size", &Control::get_size, [](Control& n, const Value& v) { n.set_size(v.as_vector2()); },
+         Value::Type::Vector2)
         .derived();
-    c.property("scale", &Control::get_scale, [](Control& n, const Value& v) { n.set_scale(v.as_vector2()); },
-               Value::Type::Vector2)
+    c.property(
+         "scale", &Control::get_scale, [](Control& n, const Value& v) { n.set_scale(v.as_vector2()); },
+         Value::Type::Vector2)
         .derived();
-    c.property("pivot_offset", &Control::get_pivot_offset,
-               [](Control& n, const Value& v) { n.set_pivot_offset(v.as_vector2()); }, Value::Type::Vector2)
+    c.property(
+         "pivot_offset", &Control::get_pivot_offset,
+         [](Control& n, const Value& v) { n.set_pivot_offset(v.as_vector2()); }, Value::Type::Vector2)
         .derived();
     c.property("size_flags_horizontal", &Control::size_flags_horizontal);
     c.property("size_flags_vertical", &Control::size_flags_vertical);
@@ -453,8 +469,9 @@ MIR_REGISTER_ENGINE(Control, "Control") {
     c.method_raw("get_rect", [](Control& n, const Args&) { return rect_to_value(n.get_rect()); });
     c.method_raw("get_global_rect", [](Control& n, const Args&) { return rect_to_value(n.get_global_rect()); });
     c.method_raw("set_anchors_preset", [](Control& n, const Args& a) {
-        if (!a.empty()) n.set_anchors_preset(LayoutPreset(std::clamp<int64_t>(a[0].as_int(), 0, 15)),
-                                             a.size() > 1 && a[1].as_bool());
+        if (!a.empty())
+            n.set_anchors_preset(LayoutPreset(std::clamp<int64_t>(a[0].as_int(), 0, 15)),
+                                 a.size() > 1 && a[1].as_bool());
         return Value();
     });
     c.method_raw("set_anchors_and_margins_preset", [](Control& n, const Args& a) {

@@ -47,8 +47,22 @@ constexpr int Fill = 1, Expand = 2, ShrinkCenter = 4, ShrinkEnd = 8;
 
 // Anchor presets (set_anchors_preset).
 enum class LayoutPreset {
-    TopLeft = 0, TopRight, BottomLeft, BottomRight, CenterLeft, CenterTop, CenterRight, CenterBottom,
-    Center, LeftWide, TopWide, RightWide, BottomWide, VCenterWide, HCenterWide, Wide
+    TopLeft = 0,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    CenterLeft,
+    CenterTop,
+    CenterRight,
+    CenterBottom,
+    Center,
+    LeftWide,
+    TopWide,
+    RightWide,
+    BottomWide,
+    VCenterWide,
+    HCenterWide,
+    Wide
 };
 
 class Control : public CanvasItem {

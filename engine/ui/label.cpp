@@ -74,8 +74,8 @@ void Label::draw(Canvas& c) {
 }
 
 MIR_REGISTER_ENGINE(Label, "Label") {
-    c.property("text", &Label::get_text, [](Label& l, const Value& v) { l.set_text(v.as_string()); },
-               Value::Type::String);
+    c.property(
+        "text", &Label::get_text, [](Label& l, const Value& v) { l.set_text(v.as_string()); }, Value::Type::String);
     c.property("align", &Label::align);
     c.property("valign", &Label::valign);
     c.property("autowrap", &Label::autowrap);
@@ -86,10 +86,12 @@ MIR_REGISTER_ENGINE(Label, "Label") {
     c.property("font_color", &Label::font_color);
     c.property("font_color_shadow", &Label::font_color_shadow);
     c.property("shadow_offset", &Label::shadow_offset);
-    c.property("visible_characters", &Label::get_visible_characters,
-               [](Label& l, const Value& v) { l.set_visible_characters(long(v.as_int())); }, Value::Type::Int);
-    c.property("percent_visible", &Label::get_percent_visible,
-               [](Label& l, const Value& v) { l.set_percent_visible(v.as_float()); }, Value::Type::Float)
+    c.property(
+        "visible_characters", &Label::get_visible_characters,
+        [](Label& l, const Value& v) { l.set_visible_characters(long(v.as_int())); }, Value::Type::Int);
+    c.property(
+         "percent_visible", &Label::get_percent_visible,
+         [](Label& l, const Value& v) { l.set_percent_visible(v.as_float()); }, Value::Type::Float)
         .derived();
     c.method("set_text", &Label::set_text);
     c.method("get_text", &Label::get_text);

@@ -131,12 +131,15 @@ void TouchScreenButton::draw(Canvas& c) {
 }
 
 MIR_REGISTER_ENGINE(TouchScreenButton, "TouchScreenButton") {
-    c.property("texture_normal", [](const TouchScreenButton& b) { return b.texture_normal.path; },
-               [](TouchScreenButton& b, const Value& v) { b.texture_normal.set(v.as_string()); }, Value::Type::String);
-    c.property("texture_pressed", [](const TouchScreenButton& b) { return b.texture_pressed.path; },
-               [](TouchScreenButton& b, const Value& v) { b.texture_pressed.set(v.as_string()); }, Value::Type::String);
-    c.property("shape_rect", [](const TouchScreenButton& b) { return rect_to_value(b.shape_rect); },
-               [](TouchScreenButton& b, const Value& v) { b.shape_rect = rect_from_value(v); }, Value::Type::Array);
+    c.property(
+        "texture_normal", [](const TouchScreenButton& b) { return b.texture_normal.path; },
+        [](TouchScreenButton& b, const Value& v) { b.texture_normal.set(v.as_string()); }, Value::Type::String);
+    c.property(
+        "texture_pressed", [](const TouchScreenButton& b) { return b.texture_pressed.path; },
+        [](TouchScreenButton& b, const Value& v) { b.texture_pressed.set(v.as_string()); }, Value::Type::String);
+    c.property(
+        "shape_rect", [](const TouchScreenButton& b) { return rect_to_value(b.shape_rect); },
+        [](TouchScreenButton& b, const Value& v) { b.shape_rect = rect_from_value(v); }, Value::Type::Array);
     c.property("action", &TouchScreenButton::action);
     c.property("passby_press", &TouchScreenButton::passby_press);
     c.property("visibility_mode", &TouchScreenButton::visibility_mode);

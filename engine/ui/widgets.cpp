@@ -118,8 +118,9 @@ MIR_REGISTER_ENGINE(Panel, "Panel") {
 MIR_REGISTER_ENGINE(ColorRect, "ColorRect") { c.property("color", &ColorRect::color); }
 
 MIR_REGISTER_ENGINE(TextureRect, "TextureRect") {
-    c.property("texture", [](const TextureRect& t) { return t.texture.path; },
-               [](TextureRect& t, const Value& v) { t.texture.set(v.as_string()); }, Value::Type::String);
+    c.property(
+        "texture", [](const TextureRect& t) { return t.texture.path; },
+        [](TextureRect& t, const Value& v) { t.texture.set(v.as_string()); }, Value::Type::String);
     c.property("expand", &TextureRect::expand);
     c.property("stretch_mode", &TextureRect::stretch_mode);
     c.property("flip_h", &TextureRect::flip_h);
@@ -128,21 +129,22 @@ MIR_REGISTER_ENGINE(TextureRect, "TextureRect") {
 
 MIR_REGISTER_ENGINE(Range, "Range") {
     // Bounds before the value, so a scene's value is clamped to its own range.
-    c.property("min_value", &Range::get_min, [](Range& r, const Value& v) { r.set_min(v.as_float()); },
-               Value::Type::Float);
-    c.property("max_value", &Range::get_max, [](Range& r, const Value& v) { r.set_max(v.as_float()); },
-               Value::Type::Float);
-    c.property("step", &Range::get_step, [](Range& r, const Value& v) { r.set_step(v.as_float()); },
-               Value::Type::Float);
-    c.property("page", &Range::get_page, [](Range& r, const Value& v) { r.set_page(v.as_float()); },
-               Value::Type::Float);
+    c.property(
+        "min_value", &Range::get_min, [](Range& r, const Value& v) { r.set_min(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "max_value", &Range::get_max, [](Range& r, const Value& v) { r.set_max(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "step", &Range::get_step, [](Range& r, const Value& v) { r.set_step(v.as_float()); }, Value::Type::Float);
+    c.property(
+        "page", &Range::get_page, [](Range& r, const Value& v) { r.set_page(v.as_float()); }, Value::Type::Float);
     c.property("rounded", &Range::rounded);
     c.property("allow_greater", &Range::allow_greater);
     c.property("allow_lesser", &Range::allow_lesser);
-    c.property("value", &Range::get_value, [](Range& r, const Value& v) { r.set_value(v.as_float()); },
-               Value::Type::Float);
-    c.property("ratio", &Range::get_as_ratio, [](Range& r, const Value& v) { r.set_as_ratio(v.as_float()); },
-               Value::Type::Float)
+    c.property(
+        "value", &Range::get_value, [](Range& r, const Value& v) { r.set_value(v.as_float()); }, Value::Type::Float);
+    c.property(
+         "ratio", &Range::get_as_ratio, [](Range& r, const Value& v) { r.set_as_ratio(v.as_float()); },
+         Value::Type::Float)
         .derived();
     c.method("set_value", &Range::set_value);
     c.method("get_value", &Range::get_value);

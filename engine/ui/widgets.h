@@ -58,9 +58,15 @@ public:
     double get_max() const { return max_; }
     void set_max(double v);
     double get_step() const { return step_; }
-    void set_step(double s) { step_ = s < 0 ? 0 : s; set_value(value_); }
+    void set_step(double s) {
+        step_ = s < 0 ? 0 : s;
+        set_value(value_);
+    }
     double get_page() const { return page_; }
-    void set_page(double p) { page_ = p < 0 ? 0 : p; set_value(value_); }
+    void set_page(double p) {
+        page_ = p < 0 ? 0 : p;
+        set_value(value_);
+    }
     // 0..1 position of the value between min and max (0 when the range is empty).
     double get_as_ratio() const;
     void set_as_ratio(double r);

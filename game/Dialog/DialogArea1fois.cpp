@@ -44,12 +44,9 @@ void DialogArea1fois::_on_body_exited(Node* body) {
 }
 
 void DialogArea1fois::dialog_listener(const std::string& s) {
-    if (s == "donne_nom")
-        Donne_Nom();
-    else if (s == "quit")
-        end();
-    else if (!Talker::take_puce(get_tree(), s))
-        talker.take_letter(s);
+    if (s == "donne_nom") Donne_Nom();
+    else if (s == "quit") end();
+    else if (!Talker::take_puce(get_tree(), s)) talker.take_letter(s);
     envoie_lettre();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -124,10 +124,8 @@ void Global::ready() {
     SaveManager::ReadResult saved = SaveManager::read(kSaveFileName);
     if (const Value* table = saved.data.find("key_bindings")) {
         Dictionary clean;
-        if (bindings::sanitize_table(*table, clean))
-            key_bindings = clean;
-        else
-            print("Table de touches sauvegardée illisible, table par défaut gardée");
+        if (bindings::sanitize_table(*table, clean)) key_bindings = clean;
+        else print("Table de touches sauvegardée illisible, table par défaut gardée");
     }
     waiter()->wait_frames(1, [this] { apply_key_bindings(current_language); });
 }
@@ -145,10 +143,8 @@ void Global::send_flies_away() {
 
 void Global::collect_coin() {
     send_flies_away();
-    if (current_coins <= kMaxCoins - 1)
-        ++current_coins;
-    else
-        print("déjà au max de sa forme");
+    if (current_coins <= kMaxCoins - 1) ++current_coins;
+    else print("déjà au max de sa forme");
 }
 
 void Global::gelule() {
@@ -174,7 +170,8 @@ void Global::spawn_flies() {
             if (!fly) return;
             double angle = randf_range(0.0, 2.0 * M_PI);
             double distance = randf_range(300.0, 400.0);
-            if (auto* f2d = dynamic_cast<Node2D*>(fly.get())) f2d->set_position(centre + Vector2::from_angle(angle) * distance);
+            if (auto* f2d = dynamic_cast<Node2D*>(fly.get()))
+                f2d->set_position(centre + Vector2::from_angle(angle) * distance);
             // Under the tree's root, beside the scene, so the flies outlive a scene change.
             auto holder = std::make_shared<std::unique_ptr<Node>>(std::move(fly));
             defer([this, holder] {
@@ -201,10 +198,8 @@ void Global::donne_mort() {
 
 void Global::compteur_vie() {
     print("vie=", vie);
-    if (vie <= 0)
-        save_cachee();
-    else
-        arreter_processus_en_cours();
+    if (vie <= 0) save_cachee();
+    else arreter_processus_en_cours();
 }
 
 void Global::collect_piece() {
@@ -349,16 +344,14 @@ void Global::start_timer() {
     timer = NodeRef(t);
     NodeRef self_timer(t);
     t->connect("timeout", Callable::bound(this, [this, self_timer](const Args&) {
-        if (vie <= 0) Dialogue();
-        if (auto* fired = self_timer.as<Timer>()) {
-            fired->stop();
-            fired->queue_free();  // it fires at most once
-        }
-    }));
-    if (vie <= 0)
-        t->start(kGameOverDelay);
-    else
-        t->queue_free();  // never started: it would only linger
+                   if (vie <= 0) Dialogue();
+                   if (auto* fired = self_timer.as<Timer>()) {
+                       fired->stop();
+                       fired->queue_free();  // it fires at most once
+                   }
+               }));
+    if (vie <= 0) t->start(kGameOverDelay);
+    else t->queue_free();  // never started: it would only linger
 }
 
 void Global::arreter_processus_en_cours() {
@@ -381,12 +374,9 @@ void Global::Dialogue() {
 }
 
 void Global::dialog_listener(const std::string& s) {
-    if (s == "quit")
-        Fin_Dialogue();
-    else if (s == "save")
-        Save();
-    else if (s == "load")
-        Load();
+    if (s == "quit") Fin_Dialogue();
+    else if (s == "save") Save();
+    else if (s == "load") Load();
 }
 
 void Global::Fin_Dialogue() {
@@ -455,10 +445,8 @@ void Global::write_full_save(const std::string& path, bool hidden) {
     data.set("current_scene", scene->scene_file_path());
 
     Value playermap;
-    if (data.has("playermap_position"))
-        playermap = data.get("playermap_position");
-    else
-        print("La clé 'playermap_position' n'existe pas dans les données de sauvegarde.");
+    if (data.has("playermap_position")) playermap = data.get("playermap_position");
+    else print("La clé 'playermap_position' n'existe pas dans les données de sauvegarde.");
 
     auto* hero = dynamic_cast<Node2D*>(find_hero());
     if (hidden && hero && hero->has_method("get_zone_retour_plus_proche")) {
@@ -467,10 +455,8 @@ void Global::write_full_save(const std::string& path, bool hidden) {
     }
     data.set("inventory", inventory.duplicate(true));
     data.set("inventaire_graine", inventaire_graine.duplicate(true));
-    if (hero)
-        data.set("player_position", hero->get_position());
-    else
-        print("Global : aucun joueur trouvé, position non sauvegardée");
+    if (hero) data.set("player_position", hero->get_position());
+    else print("Global : aucun joueur trouvé, position non sauvegardée");
     data.set("playermap_position", playermap);
     data.set("globals", save.duplicate(true));
     data.set("has_radiocassette", has_radiocassette);
@@ -586,10 +572,8 @@ void Global::place_and_reset_hero(const Dictionary& data, bool hidden) {
             Node2D* zone = nullptr;
             if (hero->has_method("get_zone_retour_plus_proche"))
                 zone = dynamic_cast<Node2D*>(hero->call("get_zone_retour_plus_proche").as_node());
-            if (zone)
-                hero->set_global_position(zone->get_global_position());
-            else
-                print("Global : aucune zone retour trouvée");
+            if (zone) hero->set_global_position(zone->get_global_position());
+            else print("Global : aucune zone retour trouvée");
         }
     }
     if (hero_node) {
@@ -663,10 +647,8 @@ void Global::supprimer_tous_les_fichiers() {
     }
     for (const std::string& name : os.list_dir("").files) {
         std::string path = os.user_path(name);
-        if (os.delete_file(name))
-            print("Fichier supprimé : ", path);
-        else
-            print("Impossible de supprimer : ", path);
+        if (os.delete_file(name)) print("Fichier supprimé : ", path);
+        else print("Impossible de supprimer : ", path);
     }
 }
 

@@ -36,8 +36,8 @@ public:
     // The hero's STATES::Idle and Costume::Normal (first of their enums).
     static constexpr int64_t kStateIdle = 0;
     static constexpr int64_t kCostumeNormal = 0;
-    static const char* const kSeedKinds[4];      // "fleur", "tomate", "carotte", "ronce"
-    static const char* const kEntityGroups[3];   // "ennemis", "amis", "objets"
+    static const char* const kSeedKinds[4];     // "fleur", "tomate", "carotte", "ronce"
+    static const char* const kEntityGroups[3];  // "ennemis", "amis", "objets"
 
     Global();
     ~Global() override;

@@ -26,13 +26,12 @@ SaveManager::ReadResult SaveManager::read(const std::string& path) {
         out.status = ReadStatus::Missing;
         return out;
     }
-    print("Erreur lors de l'ouverture du fichier de chargement:", r.ok ? "le contenu n'est pas un dictionnaire" : r.error);
+    print("Erreur lors de l'ouverture du fichier de chargement:",
+          r.ok ? "le contenu n'est pas un dictionnaire" : r.error);
     out.status = ReadStatus::Bad;
     std::string aside = set_aside(full);
-    if (!aside.empty())
-        print("Sauvegarde illisible mise de côté : ", path + aside.substr(full.size()));
-    else
-        print("Impossible de mettre de côté la sauvegarde illisible : ", path);
+    if (!aside.empty()) print("Sauvegarde illisible mise de côté : ", path + aside.substr(full.size()));
+    else print("Impossible de mettre de côté la sauvegarde illisible : ", path);
     return out;
 }
 

@@ -101,10 +101,8 @@ int extract_joypad_button_index(const std::string& entry) {
 
 void bind_keys(InputMap& map, const Dictionary& actions) {
     for_each_entry(actions, [&](const std::string& action, const Value& e) {
-        if (is_pad_entry(e))
-            print("Aucune action de manette trouvée pour : ", e);
-        else
-            bind_key(map, action, e);
+        if (is_pad_entry(e)) print("Aucune action de manette trouvée pour : ", e);
+        else bind_key(map, action, e);
     });
 }
 
@@ -147,8 +145,7 @@ bool sanitize_table(const Value& v, Dictionary& out) {
             for (const Value& e : list.as_array()) {
                 if (e.is_string() || key_code(e) != Key::None)
                     clean.push_back(e.is_string() ? e : Value(int64_t(key_code(e))));
-                else
-                    print("Table de touches sauvegardée : entrée ignorée ", e, " pour ", action);
+                else print("Table de touches sauvegardée : entrée ignorée ", e, " pour ", action);
             }
             clean_actions.set(action, clean);
         }

@@ -100,7 +100,8 @@ Node* spawn(const Dictionary& record, Node* parent) {
     Value groups = record.get("groups");
     if (groups.is_array())
         for (const Value& g : groups.as_array())
-            if (g.is_string() && !g.str_ref().empty() && !node->is_in_group(g.str_ref())) node->add_to_group(g.str_ref());
+            if (g.is_string() && !g.str_ref().empty() && !node->is_in_group(g.str_ref()))
+                node->add_to_group(g.str_ref());
     return parent->add_child(std::move(node));
 }
 

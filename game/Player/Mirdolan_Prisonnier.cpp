@@ -13,7 +13,8 @@ namespace mir::game {
 void Mirdolan_Prisonnier::read_zone_retour() {
     zone_retour.clear();
     if (get_tree())
-        for (Node* z : get_tree()->get_nodes_in_group("zone_retour")) zone_retour.push_back(Value(static_cast<const Object*>(z)));
+        for (Node* z : get_tree()->get_nodes_in_group("zone_retour"))
+            zone_retour.push_back(Value(static_cast<const Object*>(z)));
 }
 
 void Mirdolan_Prisonnier::restart(const std::string& anim) {

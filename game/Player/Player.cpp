@@ -29,11 +29,25 @@ struct TimerDefault {
 };
 // Durations used when the scene has no timer of that name.
 constexpr TimerDefault kTimerDefaults[Player::T_Count] = {
-    {"Coyote", 0.1},        {"BufferJump", 0.15},      {"ForceJump", 0.3},      {"IdleTimer", 5.0},
-    {"MarcheTimer", 0.5},   {"TimerChute", 1.0},       {"Timer_Check_Rotation", 0.1},
-    {"TimerPause", 0.2},    {"TimerPas", 0.3},         {"MaladeTimer", 2.0},    {"TimerMort", 1.5},
-    {"TimerImpact", 0.8},   {"TimerInvincible", 2.0},  {"TimerMasque", 5.0},    {"TimerPetrole", 1.5},
-    {"TimerFeu", 6.0},      {"ActionTimer", 0.4},      {"TimerImpactSol", 0.15}, {"TimerDanse", 2.0},
+    {"Coyote", 0.1},
+    {"BufferJump", 0.15},
+    {"ForceJump", 0.3},
+    {"IdleTimer", 5.0},
+    {"MarcheTimer", 0.5},
+    {"TimerChute", 1.0},
+    {"Timer_Check_Rotation", 0.1},
+    {"TimerPause", 0.2},
+    {"TimerPas", 0.3},
+    {"MaladeTimer", 2.0},
+    {"TimerMort", 1.5},
+    {"TimerImpact", 0.8},
+    {"TimerInvincible", 2.0},
+    {"TimerMasque", 5.0},
+    {"TimerPetrole", 1.5},
+    {"TimerFeu", 6.0},
+    {"ActionTimer", 0.4},
+    {"TimerImpactSol", 0.15},
+    {"TimerDanse", 2.0},
 };
 
 // -1, 0 or +1 after rounding to the nearest whole number.
@@ -154,7 +168,8 @@ void Player::ready() {
         timers_[i] = NodeRef(t);
     }
     auto on = [this](TimerId id, void (Player::*fn)()) {
-        if (Timer* t = timer(id)) t->connect("timeout", Callable::bound(this, [this, fn](const Args&) { (this->*fn)(); }));
+        if (Timer* t = timer(id))
+            t->connect("timeout", Callable::bound(this, [this, fn](const Args&) { (this->*fn)(); }));
     };
     on(T_Coyote, &Player::_on_Coyote_timeout);
     on(T_BufferJump, &Player::_on_BufferJump_timeout);
@@ -173,11 +188,12 @@ void Player::ready() {
     on(T_ActionTimer, &Player::_on_ActionTimer_timeout);
     if (Timer* t = timer(T_TimerPas))
         t->connect("timeout", Callable::bound(this, [this](const Args&) {
-            if (auto* v = dynamic_cast<AudioVoice*>(get_node_or_null("Son_Pas"))) v->stop();
-        }));
+                       if (auto* v = dynamic_cast<AudioVoice*>(get_node_or_null("Son_Pas"))) v->stop();
+                   }));
     if (AnimationPlayer* ap = anim_player())
-        ap->connect("animation_finished",
-                    Callable::bound(this, [this](const Args& a) { _on_animation_finished(a.empty() ? "" : a[0].as_string()); }));
+        ap->connect("animation_finished", Callable::bound(this, [this](const Args& a) {
+                        _on_animation_finished(a.empty() ? "" : a[0].as_string());
+                    }));
 
     if (Global* g = global()) g->set_vehicule_mode(false);
     discute = false;
@@ -313,25 +329,18 @@ int64_t Player::state_query() const {
         return i && i->is_action_pressed(a) && !i->is_action_just_pressed(a);
     };
     int64_t r = Idle;
-    if (floor && last_state == Fall)
-        r = Reception;
-    else if (floor && velocity.x != 0)
-        r = Walk;
-    else if (!floor && velocity.y < 0 && prev != Climb)
-        r = Jump;
-    else if (!floor && (velocity.y > 0 || prev == Climb))
-        r = jump_left != 1 ? Fall : Jump;
+    if (floor && last_state == Fall) r = Reception;
+    else if (floor && velocity.x != 0) r = Walk;
+    else if (!floor && velocity.y < 0 && prev != Climb) r = Jump;
+    else if (!floor && (velocity.y > 0 || prev == Climb)) r = jump_left != 1 ? Fall : Jump;
 
     if (last_state == Glide && !wind_influence.empty() && can_glide &&
         (held_not_pressed("jump") || held_not_pressed("up")))
         r = Glide;
     if (r == Fall) {
-        if (is_on_wall() && prev != Glide && can_climb)
-            r = Climb;
-        else if (held_not_pressed("jump") && prev != Climb && can_glide)
-            r = Glide;
-        else if (held_not_pressed("up") && prev != Climb && can_glide)
-            r = Glide;
+        if (is_on_wall() && prev != Glide && can_climb) r = Climb;
+        else if (held_not_pressed("jump") && prev != Climb && can_glide) r = Glide;
+        else if (held_not_pressed("up") && prev != Climb && can_glide) r = Glide;
     }
     return r;
 }
@@ -367,10 +376,8 @@ bool Player::boost() {
     Vector2 dir{round_sign(velocity.x), round_sign(velocity.y)};
     if (dir.x == 0 && dir.y == 0) return false;
     dir = dir.normalized();
-    if (dir.y > 0)
-        dir.y /= -4.0;
-    else
-        dir.y /= 2.0;
+    if (dir.y > 0) dir.y /= -4.0;
+    else dir.y /= 2.0;
     boost_normal = dir;
     boost_duration = kBoostTime;
     return true;
@@ -431,10 +438,8 @@ void Player::shake_step(double dt) {
 void Player::frame_start_steps(double dt) {
     // 1. slope tilt
     if (is_on_floor()) {
-        if (tilt_armed)
-            slope_tilt();
-        else if (Timer* t = timer(T_Check_Rotation); t && t->is_stopped())
-            t->start();
+        if (tilt_armed) slope_tilt();
+        else if (Timer* t = timer(T_Check_Rotation); t && t->is_stopped()) t->start();
     } else {
         tilt_armed = false;
     }
@@ -471,12 +476,9 @@ void Player::physics_process(double dt) {
     // 9. horizontal blend
     double& x = velocity.x;
     if (floor) {
-        if (std::fabs(t) > std::fabs(x))
-            x = (5 * x + t) / 6;
-        else if (std::fabs(x) > 5)
-            x = (3 * x + t) / 4;
-        else
-            x = 0;
+        if (std::fabs(t) > std::fabs(x)) x = (5 * x + t) / 6;
+        else if (std::fabs(x) > 5) x = (3 * x + t) / 4;
+        else x = 0;
     } else if (state == Glide) {
         x = (31 * x + 0.5 * t) / 31.5;
     } else {
@@ -546,8 +548,8 @@ void Player::move(double) {
     }
     double a = gravity_normal.angle_to({0, 1});
     Vector2 world = velocity.rotated(-a);
-    Vector2 left = move_and_slide(world, -gravity_normal, gravity_normal * snap_length, true, 4,
-                                  kFloorMaxAngleDeg * kDeg);
+    Vector2 left =
+        move_and_slide(world, -gravity_normal, gravity_normal * snap_length, true, 4, kFloorMaxAngleDeg * kDeg);
     velocity = left.rotated(a);
 }
 
@@ -587,7 +589,8 @@ void Player::_on_TimerRetourCassette_timeout() {
     if (get_tree())
         for (Node* n : get_tree()->get_nodes_in_group("k7")) n->queue_free();
     cassette_loaded = cassette_sortie = Cassette_en_retour = false;
-    if (apparence == RadioCassette) show_anim(std::fabs(velocity.x) > 0.5 ? "walk_RadioCassette" : "idle_RadioCassette_clik");
+    if (apparence == RadioCassette)
+        show_anim(std::fabs(velocity.x) > 0.5 ? "walk_RadioCassette" : "idle_RadioCassette_clik");
     if (auto* t = get_node_as<Timer>("TimerRetourCassette")) t->stop();
 }
 
@@ -600,7 +603,7 @@ void Player::mirdolan_danse_boom() {
     }
     if (Timer* t = timer(T_TimerDanse)) t->start();
     if (!is_on_floor()) return;
-    static const char* const kDances[10] = {"danse", "danse2", "danse3", "danse4", "danse5",
+    static const char* const kDances[10] = {"danse",  "danse2", "danse3", "danse4", "danse5",
                                             "danse6", "danse7", "danse8", "danse4", "danse"};
     danse_boom = true;
     AnimationPlayer* ap = anim_player();
@@ -654,12 +657,13 @@ void Player::animation_choice() {
             case Parapluie: return para;
             case RadioCassette: return k7;
             case Arroseur: return arrose;
-            case Normal: case Combinaison: return normal;
+            case Normal:
+            case Combinaison: return normal;
             default: return other;
         }
     };
-    const bool landing = state == Reception ||
-                         ((state == Idle || state == Walk) && (last_state == Jump || last_state == Fall || last_state == Glide));
+    const bool landing = state == Reception || ((state == Idle || state == Walk) &&
+                                                (last_state == Jump || last_state == Fall || last_state == Glide));
     Timer* sol = timer(T_TimerImpactSol);
     if (landing) {
         if (sol && sol->is_stopped()) {
@@ -714,13 +718,11 @@ void Player::animation_choice() {
             break;
         }
         case Jump:
-            if (jump_left == 1)
-                show_anim(col("jump", "parapluie_saut", "jump_k7", "jump_arrose", "jump"));
+            if (jump_left == 1) show_anim(col("jump", "parapluie_saut", "jump_k7", "jump_arrose", "jump"));
             else if (left)
                 show_anim(col("salto_inverse", "salto_inverse_parapluie", "salto_inverse_K7", "salto_arrose_inverse",
                               "salto_inverse"));
-            else
-                show_anim(col("salto", "salto_parapluie", "salto_K7", "salto_arrose", "salto"));
+            else show_anim(col("salto", "salto_parapluie", "salto_K7", "salto_arrose", "salto"));
             break;
         case Fall:
             set_rotation(0);
@@ -730,19 +732,20 @@ void Player::animation_choice() {
                 show_anim(col("fall", "fall_Parapluie", "fall_K7", "fall_arrose", "fall"));
             }
             break;
-        case Glide:
-            show_anim(col("glide", "parapluie_vole", "glide_K7", "glide_arrose", "glide"));
-            break;
-        default:
-            break;
+        case Glide: show_anim(col("glide", "parapluie_vole", "glide_K7", "glide_arrose", "glide")); break;
+        default: break;
     }
 }
 
 // Dead frames: the damage look, and its cost once per run of the look's timer.
 void Player::dead_frame() {
     Global* g = global();
-    auto coin = [g] { if (g) g->remove_coin(); };
-    auto life = [g] { if (g) g->donne_mort(); };
+    auto coin = [g] {
+        if (g) g->remove_coin();
+    };
+    auto life = [g] {
+        if (g) g->donne_mort();
+    };
     auto once = [this](TimerId id, auto cost) {
         Timer* t = timer(id);
         if (!t || !t->is_stopped()) return false;
@@ -750,15 +753,23 @@ void Player::dead_frame() {
         t->start();
         return true;
     };
-    auto stop_petrole = [this] { if (Timer* p = timer(T_TimerPetrole)) p->stop(); };
+    auto stop_petrole = [this] {
+        if (Timer* p = timer(T_TimerPetrole)) p->stop();
+    };
     switch (apparence) {
         case Malade: show_anim("malade"); break;
         case Roundup:
             show_anim("roundup");
-            once(T_TimerMort, [&] { life(); roundup_count = 0; });
+            once(T_TimerMort, [&] {
+                life();
+                roundup_count = 0;
+            });
             break;
         case Cdrom:
-            if (once(T_TimerMort, [&] { life(); cd_dans_ta_face = 0; })) {
+            if (once(T_TimerMort, [&] {
+                    life();
+                    cd_dans_ta_face = 0;
+                })) {
                 show_anim("cd-rom");
                 play_sound("Son_Impact");
             }
@@ -778,12 +789,13 @@ void Player::dead_frame() {
             show_anim("pantin");
             once(T_MaladeTimer, coin);
             break;
-        case Implante:
-            chipped_frame();
-            break;
+        case Implante: chipped_frame(); break;
         case Petrole:
             show_anim("petrole");
-            once(T_TimerMort, [&] { coin(); stop_petrole(); });
+            once(T_TimerMort, [&] {
+                coin();
+                stop_petrole();
+            });
             break;
         case BainAcide:
             show_anim("bain_acide");
@@ -791,15 +803,24 @@ void Player::dead_frame() {
             break;
         case Evanoui:
             show_anim("evanoui");
-            once(T_MaladeTimer, [&] { coin(); stop_petrole(); });
+            once(T_MaladeTimer, [&] {
+                coin();
+                stop_petrole();
+            });
             break;
         case Peur:
             show_anim("peur");
-            once(T_TimerImpact, [&] { coin(); stop_petrole(); });
+            once(T_TimerImpact, [&] {
+                coin();
+                stop_petrole();
+            });
             break;
         case Invisible:
             show_anim("invisible");
-            once(T_MaladeTimer, [&] { coin(); stop_petrole(); });
+            once(T_MaladeTimer, [&] {
+                coin();
+                stop_petrole();
+            });
             break;
         default: break;
     }
@@ -964,17 +985,13 @@ void Player::recovery() {
         aveugler = false;
         revive_visuals();
         const std::string s = selected_item();
-        if (iequals(s, "Bouche"))
-            show_anim("parle");
+        if (iequals(s, "Bouche")) show_anim("parle");
         else if (iequals(s, "Cassette")) {
             apparence = RadioCassette;
             show_anim("idle_RadioCassette");
-        } else if (iequals(s, "Parapluie"))
-            show_anim("parapluie_i");
-        else if (iequals(s, "Arrosoir"))
-            show_anim("arrose-i");
-        else
-            show_anim("idle");
+        } else if (iequals(s, "Parapluie")) show_anim("parapluie_i");
+        else if (iequals(s, "Arrosoir")) show_anim("arrose-i");
+        else show_anim("idle");
     }
     if (Timer* t = timer(T_MaladeTimer)) t->stop();
 }

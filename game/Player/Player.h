@@ -43,8 +43,26 @@ class Player : public KinematicBody2D {
 public:
     enum STATES : int64_t { Idle, Attend, Walk, Course, Jump, Reception, Fall, Climb, Glide, Action, Mort, Pilote };
     enum Costume : int64_t {
-        Normal, Arroseur, Implant, Malade, Roundup, Peur, Electrocute, Implante, Ecrase, Ecrase_voiture, Pantin,
-        Petrole, BainAcide, Parapluie, Combinaison, Masque, Evanoui, Invisible, RadioCassette, Cdrom
+        Normal,
+        Arroseur,
+        Implant,
+        Malade,
+        Roundup,
+        Peur,
+        Electrocute,
+        Implante,
+        Ecrase,
+        Ecrase_voiture,
+        Pantin,
+        Petrole,
+        BainAcide,
+        Parapluie,
+        Combinaison,
+        Masque,
+        Evanoui,
+        Invisible,
+        RadioCassette,
+        Cdrom
     };
     enum ItemGraine : int64_t { FLEUR, TOMATE, CAROTTE, RONCE };
 
@@ -214,9 +232,26 @@ public:
 
     // Named timers, in a fixed order (also the defaults used when the scene lacks one).
     enum TimerId {
-        T_Coyote, T_BufferJump, T_ForceJump, T_IdleTimer, T_MarcheTimer, T_TimerChute, T_Check_Rotation,
-        T_TimerPause, T_TimerPas, T_MaladeTimer, T_TimerMort, T_TimerImpact, T_TimerInvincible, T_TimerMasque,
-        T_TimerPetrole, T_TimerFeu, T_ActionTimer, T_TimerImpactSol, T_TimerDanse, T_Count
+        T_Coyote,
+        T_BufferJump,
+        T_ForceJump,
+        T_IdleTimer,
+        T_MarcheTimer,
+        T_TimerChute,
+        T_Check_Rotation,
+        T_TimerPause,
+        T_TimerPas,
+        T_MaladeTimer,
+        T_TimerMort,
+        T_TimerImpact,
+        T_TimerInvincible,
+        T_TimerMasque,
+        T_TimerPetrole,
+        T_TimerFeu,
+        T_ActionTimer,
+        T_TimerImpactSol,
+        T_TimerDanse,
+        T_Count
     };
     Timer* timer(TimerId id) const;
     bool running(TimerId id) const;
@@ -248,18 +283,18 @@ protected:
     void knockback(Vector2 v);
 
     // Steps of the physics frame, as hooks.
-    virtual int64_t state_query() const;      // the state query (`get_state`)
+    virtual int64_t state_query() const;        // the state query (`get_state`)
     virtual void frame_start_steps(double dt);  // slope tilt, cassette recall, camera shake
     virtual void animation_choice();
     bool animation_frame_start();
     void chipped_frame();
     virtual void dead_frame();
     virtual void look_from_item();
-    virtual void landing_step(bool floor);      // on the floor after a fall
+    virtual void landing_step(bool floor);  // on the floor after a fall
     virtual void damage_checks();
     virtual void fall_death();
     virtual void footsteps();
-    virtual void move(double dt);               // the knockback move, else the gravity-frame move
+    virtual void move(double dt);  // the knockback move, else the gravity-frame move
     void slope_tilt();
     void recall_step();
     void shake_step(double dt);

@@ -13,7 +13,7 @@ public:
     double zoom_speed = 0.02;  // fraction of the zoom difference per frame
     double min_zoom = 0.2;
     double max_zoom = 4.0;
-    double move_speed = 5.0;   // fraction of the distance per second
+    double move_speed = 5.0;  // fraction of the distance per second
 
     Vector2 target_zoom{1, 1};
     Vector2 start_zoom{1, 1};

@@ -36,10 +36,8 @@ void Menu::ready() {
 }
 
 void Menu::give_focus() {
-    if (OS::get().get_name() == "Android")
-        menu::focus(this, "Rien");
-    else
-        menu::focus(this, "Play");
+    if (OS::get().get_name() == "Android") menu::focus(this, "Rien");
+    else menu::focus(this, "Play");
 }
 
 void Menu::physics_process(double) {
@@ -57,12 +55,8 @@ void Menu::leave(lieu to) {
 
 void Menu::_on_Load_timeout() {
     switch (destination) {
-        case lieu::quit:
-            get_tree()->quit(0);
-            break;
-        case lieu::menu2:
-            get_tree()->change_scene(kPlayMenu);
-            break;
+        case lieu::quit: get_tree()->quit(0); break;
+        case lieu::menu2: get_tree()->change_scene(kPlayMenu); break;
         case lieu::usine:
         case lieu::nature:
             // Nothing lies behind these from the title: show the menu again instead of a dead end.

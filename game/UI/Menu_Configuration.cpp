@@ -23,15 +23,10 @@ void Menu_Configuration::leave(lieu to) {
 
 void Menu_Configuration::_on_Load_timeout() {
     switch (destination) {
-        case lieu::quit:
-            get_tree()->quit(0);
-            break;
-        case lieu::menuplay:
-            get_tree()->change_scene(kPlayMenu);
-            break;
+        case lieu::quit: get_tree()->quit(0); break;
+        case lieu::menuplay: get_tree()->change_scene(kPlayMenu); break;
         case lieu::usine:
-        case lieu::nature:
-            break;
+        case lieu::nature: break;
     }
 }
 

@@ -54,18 +54,11 @@ void Menu_Option::leave(lieu to) {
 
 void Menu_Option::_on_Load_timeout() {
     switch (destination) {
-        case lieu::quit:
-            get_tree()->quit(0);
-            break;
-        case lieu::menuplay:
-            get_tree()->change_scene(kPlayMenu);
-            break;
-        case lieu::menu:
-            get_tree()->change_scene(kTitleMenu);
-            break;
+        case lieu::quit: get_tree()->quit(0); break;
+        case lieu::menuplay: get_tree()->change_scene(kPlayMenu); break;
+        case lieu::menu: get_tree()->change_scene(kTitleMenu); break;
         case lieu::usine:
-        case lieu::nature:
-            break;
+        case lieu::nature: break;
     }
 }
 
@@ -97,7 +90,9 @@ void Menu_Option::dialog_listener(const std::string& s) {
 MIR_REGISTER_SCRIPT(Menu_Option, "UI/Menu_Option") {
     c.property(
         "destination", [](const Menu_Option& m) { return Value(int64_t(m.destination)); },
-        [](Menu_Option& m, const Value& v) { m.destination = Menu_Option::lieu(std::clamp<int64_t>(v.as_int(), 0, 4)); },
+        [](Menu_Option& m, const Value& v) {
+            m.destination = Menu_Option::lieu(std::clamp<int64_t>(v.as_int(), 0, 4));
+        },
         Value::Type::Int);
     c.method_raw("leave", [](Menu_Option& m, const Args& a) {
         if (!a.empty()) m.leave(Menu_Option::lieu(std::clamp<int64_t>(a[0].as_int(), 0, 4)));

@@ -84,21 +84,14 @@ void Menu_Play::leave(lieu to) {
 void Menu_Play::_on_Load_timeout() {
     SceneTree* tree = get_tree();
     switch (destination) {
-        case lieu::quit:
-            tree->change_scene(kTitleMenu);
-            break;
+        case lieu::quit: tree->change_scene(kTitleMenu); break;
         case lieu::usine:
             menu::delete_save_file();
             tree->change_scene(menu::kWorldMap);
             break;
-        case lieu::options:
-            tree->change_scene(kOptionMenu);
-            break;
-        case lieu::configuration:
-            tree->change_scene(kConfigurationMenu);
-            break;
-        case lieu::nature:
-            break;
+        case lieu::options: tree->change_scene(kOptionMenu); break;
+        case lieu::configuration: tree->change_scene(kConfigurationMenu); break;
+        case lieu::nature: break;
     }
 }
 

@@ -19,15 +19,13 @@ const std::vector<std::string>& Usine_1::all_birds() {
 }
 
 std::vector<std::string> Usine_1::birds_shown(const std::string& language, bool phone) {
-    if (language == "FR")
-        return {"OIseau_Tuto", phone ? "OIseau_Tuto_Comment_Smartphone" : "OIseau_Tuto_Comment_Ordi"};
+    if (language == "FR") return {"OIseau_Tuto", phone ? "OIseau_Tuto_Comment_Smartphone" : "OIseau_Tuto_Comment_Ordi"};
     return {"OIseau_Tuto_ENG", phone ? "OIseau_Tuto_Comment_Smart_ENG" : "OIseau_Tuto_Comment_Ordi_ENG"};
 }
 
 void Usine_1::calculate_switch_blocks() {
     Global* g = Global::of(this);
-    level::repaint_switch_blocks(get_node_as<TileMap>("Map"), g ? g->block_switch : true,
-                                 level::pairs_worlds_1_to_5());
+    level::repaint_switch_blocks(get_node_as<TileMap>("Map"), g ? g->block_switch : true, level::pairs_worlds_1_to_5());
 }
 
 void Usine_1::choose_tutorial_birds() {

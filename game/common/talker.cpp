@@ -105,7 +105,8 @@ bool Talker::take_puce(SceneTree* tree, const std::string& s) {
     std::vector<NodeRef> players;
     for (Node* n : tree->get_nodes_in_group("player")) players.emplace_back(n);
     for (const NodeRef& r : players)
-        if (Node* p = r.get(); p && !p->is_queued_for_deletion() && p->has_method("implantation")) p->call("implantation");
+        if (Node* p = r.get(); p && !p->is_queued_for_deletion() && p->has_method("implantation"))
+            p->call("implantation");
     return true;
 }
 

@@ -16,7 +16,8 @@
 
 namespace mir::test {
 
-inline ::testing::AssertionResult matches_golden_file(const Image& img, const std::string& path, const std::string& name) {
+inline ::testing::AssertionResult matches_golden_file(const Image& img, const std::string& path,
+                                                      const std::string& name) {
     if (const char* u = std::getenv("MIRDOLAN_UPDATE_GOLDENS"); u && *u && *u != '0') {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::string err;
@@ -26,8 +27,8 @@ inline ::testing::AssertionResult matches_golden_file(const Image& img, const st
     Image want;
     std::string err;
     if (!want.load_file(path, &err))
-        return ::testing::AssertionFailure() << "no golden " << path << " (" << err
-                                             << "); run with MIRDOLAN_UPDATE_GOLDENS=1 to make it";
+        return ::testing::AssertionFailure()
+               << "no golden " << path << " (" << err << "); run with MIRDOLAN_UPDATE_GOLDENS=1 to make it";
     if (want.width != img.width || want.height != img.height)
         return ::testing::AssertionFailure() << name << ": size " << img.width << "x" << img.height << ", golden "
                                              << want.width << "x" << want.height;

@@ -25,8 +25,6 @@ void DELAY::_on_body_exited(Node* body) {
 void DELAY::_on_area_entered(Node* area) { set_players_bus(area, "Master"); }
 void DELAY::_on_area_exited(Node*) {}
 
-MIR_REGISTER_SCRIPT(DELAY, "Objects/Audio_FX/DELAY") {
-    c.property("active", &DELAY::active);
-}
+MIR_REGISTER_SCRIPT(DELAY, "Objects/Audio_FX/DELAY") { c.property("active", &DELAY::active); }
 
 }  // namespace mir::game

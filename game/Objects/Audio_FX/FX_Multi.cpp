@@ -2,8 +2,6 @@
 
 namespace mir::game {
 
-MIR_REGISTER_SCRIPT(FX_Multi, "Objects/Audio_FX/FX_Multi") {
-    c.property("FX", &FX_Multi::FX).exported();
-}
+MIR_REGISTER_SCRIPT(FX_Multi, "Objects/Audio_FX/FX_Multi") { c.property("FX", &FX_Multi::FX).exported(); }
 
 }  // namespace mir::game

@@ -13,7 +13,6 @@ void PANNER::_on_body_exited(Node* body) { set_players_bus(body, "Master"); }
 void PANNER::_on_area_entered(Node* area) { set_players_bus(area, "Reverb+"); }
 void PANNER::_on_area_exited(Node*) {}
 
-MIR_REGISTER_SCRIPT(PANNER, "Objects/Audio_FX/PANNER") {
-}
+MIR_REGISTER_SCRIPT(PANNER, "Objects/Audio_FX/PANNER") {}
 
 }  // namespace mir::game

@@ -30,8 +30,6 @@ void REVERB_plus::_on_body_exited(Node* body) {
 void REVERB_plus::_on_area_entered(Node* area) { set_players_bus(area, kBus); }
 void REVERB_plus::_on_area_exited(Node* area) { set_players_bus(area, "Master"); }
 
-MIR_REGISTER_SCRIPT(REVERB_plus, "Objects/Audio_FX/REVERB+") {
-    c.property("active", &REVERB_plus::active);
-}
+MIR_REGISTER_SCRIPT(REVERB_plus, "Objects/Audio_FX/REVERB+") { c.property("active", &REVERB_plus::active); }
 
 }  // namespace mir::game

@@ -94,10 +94,8 @@ void BouleBlanche::_on_Load_timeout() {
     Dictionary save = SaveManager::read(Global::kSaveFileName).data;
     SceneTree* tree = get_tree();
     if (!tree) return;
-    if (save.has("dialog_state"))
-        tree->service<DialogSystem>().import_state(save.get("dialog_state"));
-    else
-        print("Données de dialogue non trouvées dans la sauvegarde.");
+    if (save.has("dialog_state")) tree->service<DialogSystem>().import_state(save.get("dialog_state"));
+    else print("Données de dialogue non trouvées dans la sauvegarde.");
     if (save.has("world_name")) print("world_name sauvegardé : ", save.get("world_name").as_string());
     wait_frames(1, [this] { load_destination_scene(); });
 }

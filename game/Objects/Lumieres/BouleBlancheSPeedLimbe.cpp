@@ -6,7 +6,8 @@ namespace mir::game {
 
 void BouleBlancheSPeedLimbe::ready() {
     util::play_animation(this, "AnimationPlayer", "blanche");
-    if (Node* area = get_node_or_null("Area2D")) area->connect("body_entered", Callable(this, "_on_Area2D_body_entered"));
+    if (Node* area = get_node_or_null("Area2D"))
+        area->connect("body_entered", Callable(this, "_on_Area2D_body_entered"));
 }
 
 void BouleBlancheSPeedLimbe::_on_Area2D_body_entered(Node* body) {

@@ -18,7 +18,8 @@ void BouleBlanche_test::load_playermap_position() {
     Dictionary save = SaveManager::read(Global::kSaveFileName).data;
     if (save.has("playermap_position")) print("position lue : ", save.get("playermap_position"));
     BouleBlanche::load_playermap_position();
-    if (auto* avatar = dynamic_cast<Node2D*>(playermap.get())) print("position du playermap : ", avatar->get_position());
+    if (auto* avatar = dynamic_cast<Node2D*>(playermap.get()))
+        print("position du playermap : ", avatar->get_position());
 }
 
 MIR_REGISTER_SCRIPT(BouleBlanche_test, "Objects/Lumieres/BouleBlanche_test") {}

@@ -36,7 +36,10 @@ bool ends_with(const std::string& s, const std::string& x) {
     return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
 }
 
-struct KnobName { const char* node; const char* kind; };
+struct KnobName {
+    const char* node;
+    const char* kind;
+};
 
 }  // namespace
 
@@ -197,7 +200,8 @@ void RadioCassette::ready() {
         }
     }
     // Knob rest positions the scene gives.
-    if (auto* v = dynamic_cast<Node2D*>(deck("PicoVolume"))) volume_y = std::clamp(v->get_position().y, kVolMin, kVolMax);
+    if (auto* v = dynamic_cast<Node2D*>(deck("PicoVolume")))
+        volume_y = std::clamp(v->get_position().y, kVolMin, kVolMax);
     if (auto* b3 = dynamic_cast<Node2D*>(deck("bande3"))) bande3_y_ = b3->get_position().y;
 
     // Start-up: the highest-numbered (oldest kept) recording is the one "play" plays.
@@ -507,10 +511,13 @@ void RadioCassette::start_ramp() {
 // 0.75, 0.80 ... 1.00, one step every 0.1 s: counted in whole steps so 1.0 is reached exactly.
 void RadioCassette::start_ramp_step(int k) {
     if (AudioStreamPlayer* p = player()) p->set_pitch_scale(0.7 + 0.05 * k);
-    wait_seconds(kRampStep, [this, k] {
-        if (k < 6) start_ramp_step(k + 1);
-        else start_ramp_running = false;
-    }, runs_while_paused());
+    wait_seconds(
+        kRampStep,
+        [this, k] {
+            if (k < 6) start_ramp_step(k + 1);
+            else start_ramp_running = false;
+        },
+        runs_while_paused());
 }
 
 void RadioCassette::_on_Stop_pressed() { stop(); }
@@ -533,10 +540,13 @@ void RadioCassette::stop_ramp_step(double p) {
         p = 0.01;
     }
     if (AudioStreamPlayer* pl = player()) pl->set_pitch_scale(p);
-    wait_seconds(kRampStep, [this, p] {
-        if (p > 0.01) stop_ramp_step(p);
-        else stop_ramp_end();
-    }, runs_while_paused());
+    wait_seconds(
+        kRampStep,
+        [this, p] {
+            if (p > 0.01) stop_ramp_step(p);
+            else stop_ramp_end();
+        },
+        runs_while_paused());
 }
 
 void RadioCassette::stop_ramp_end() {
@@ -610,7 +620,8 @@ void RadioCassette::read_actions() {
         volume_y = std::clamp(volume_y + (vu ? -0.1 : 0.1), kVolMin, kVolMax);
     }
     // The antennas follow their knob while it is being set; the volume antenna first.
-    if (auto* a = dynamic_cast<Node2D*>(deck("Antenne")); a && RegleVolume) a->set_rotation_degrees(antenna_degrees(volume_y));
+    if (auto* a = dynamic_cast<Node2D*>(deck("Antenne")); a && RegleVolume)
+        a->set_rotation_degrees(antenna_degrees(volume_y));
     else if (auto* a2 = dynamic_cast<Node2D*>(deck("Antenne2")); a2 && ReglePitch)
         a2->set_rotation_degrees(antenna_degrees(pitch_y));
 }
@@ -677,8 +688,11 @@ void RadioCassette::input(const InputEvent& e) {
     const int finger = mouse ? 0 : e.device;
     if (touch && e.pressed) {
         if (e.kind == InputEvent::Kind::MouseButton) mouse_down_ = true;
-        static const KnobName knobs[] = {{"PicoPitch", "pitch"}, {"PicoVolume", "volume"}, {"PicoStartPoint", "start"},
-                                         {"PicoEndPoint", "end"}, {"AntenneHz", "rate"}};
+        static const KnobName knobs[] = {{"PicoPitch", "pitch"},
+                                         {"PicoVolume", "volume"},
+                                         {"PicoStartPoint", "start"},
+                                         {"PicoEndPoint", "end"},
+                                         {"AntenneHz", "rate"}};
         for (const KnobName& k : knobs) {
             auto* n = dynamic_cast<Node2D*>(deck(k.node));
             if (!n || (screen_position(n) - e.position).length() > kTouchReach) continue;
@@ -700,7 +714,8 @@ void RadioCassette::input(const InputEvent& e) {
         set_input_as_handled();
         return;
     }
-    const bool drag = e.kind == InputEvent::Kind::ScreenDrag || (e.kind == InputEvent::Kind::MouseMotion && mouse_down_);
+    const bool drag =
+        e.kind == InputEvent::Kind::ScreenDrag || (e.kind == InputEvent::Kind::MouseMotion && mouse_down_);
     if (!drag || finger != touch_finger_) return;
     if (touch_knob_ == "pitch") drag_pitch(e.relative.y);
     else if (touch_knob_ == "volume") drag_volume(e.relative.y);

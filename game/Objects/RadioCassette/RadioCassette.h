@@ -76,7 +76,7 @@ public:
     double total_audio_length = 0.0;  // frames
     double start_seek_normalized = 0.0, end_normalized = 1.0;
     double current_start_seconds = 0.0;
-    std::string last_recorded_file;   // a name in the user folder, "" for none
+    std::string last_recorded_file;  // a name in the user folder, "" for none
     std::vector<std::string> cassette_files;
     int64_t cassette_index = 0;
     double pitch = 1.0, volume = 0.0, resolution = 44100.0;
@@ -94,7 +94,9 @@ public:
     static double volume_for(double y) { return -20.0 + (1.0 - (y + 20.0) / 40.0) * 40.0; }
     static double rate_for_keys(double y) { return 44100.0 + (100.0 - 44100.0) * (y + 35.0) / 40.0; }
     static double rate_for_touch(double y) { return 44100.0 + (100.0 - 44100.0) * y / 35.0; }
-    static double antenna_degrees(double knob_y) { return kMinAngle + (kMaxAngle - kMinAngle) * (knob_y + 17.0) / 37.0; }
+    static double antenna_degrees(double knob_y) {
+        return kMinAngle + (kMaxAngle - kMinAngle) * (knob_y + 17.0) / 37.0;
+    }
 
     // ---- called by the panel ----
     void Radio_Cassette_ON();

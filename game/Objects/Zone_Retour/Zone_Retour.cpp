@@ -7,8 +7,8 @@ namespace mir::game {
 
 void Zone_Retour::ready() {
     connect("body_entered", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
+            }));
 }
 
 void Zone_Retour::_on_body_entered(Node* body) {

@@ -25,16 +25,14 @@ const Vector2 kJumpSquash{1.18, 0.85};
 const Vector2 kFallStretch{0.85, 1.18};
 
 // Base state -> form state, by name.
-constexpr int64_t kStateToForm[] = {
-    PlayerAssets::Idle, PlayerAssets::Attend, PlayerAssets::Walk,  PlayerAssets::Course,
-    PlayerAssets::Jump, PlayerAssets::Idle /* Reception */,        PlayerAssets::Fall,
-    PlayerAssets::Climb, PlayerAssets::Glide, PlayerAssets::Action, PlayerAssets::Mort,
-    PlayerAssets::Idle /* Pilote */};
+constexpr int64_t kStateToForm[] = {PlayerAssets::Idle,   PlayerAssets::Attend, PlayerAssets::Walk,
+                                    PlayerAssets::Course, PlayerAssets::Jump,   PlayerAssets::Idle /* Reception */,
+                                    PlayerAssets::Fall,   PlayerAssets::Climb,  PlayerAssets::Glide,
+                                    PlayerAssets::Action, PlayerAssets::Mort,   PlayerAssets::Idle /* Pilote */};
 constexpr int64_t kStateFromForm[] = {H::Idle, H::Attend, H::Walk,  H::Course, H::Jump,
                                       H::Fall, H::Climb,  H::Glide, H::Action, H::Mort};
-constexpr int64_t kLookFromForm[] = {H::Normal,    H::Arroseur,  H::Implant, H::Malade,
-                                     H::Roundup,   H::Peur,      H::Electrocute, H::Implante,
-                                     H::Ecrase,    H::Petrole,   H::Parapluie,   H::Combinaison};
+constexpr int64_t kLookFromForm[] = {H::Normal,      H::Arroseur, H::Implant, H::Malade,  H::Roundup,   H::Peur,
+                                     H::Electrocute, H::Implante, H::Ecrase,  H::Petrole, H::Parapluie, H::Combinaison};
 
 Timer* named_timer(const Node* n, const char* name) { return n->get_node_as<Timer>(name); }
 bool timer_running(const Node* n, const char* name) {
@@ -83,8 +81,9 @@ void PlayerAssets::ready() {
         hand->connect("body_entered", Callable::bound(this, [this](const Args&) { ouvrable = true; }));
     if (Node* spray = get_node_or_null("collision_arrose"))
         spray->connect("body_entered", Callable::bound(this, [this](const Args& a) {
-            if (!a.empty() && timer_running(this, "arrose_timer")) water(a[0].as_object() ? dynamic_cast<Node*>(a[0].as_object()) : nullptr);
-        }));
+                           if (!a.empty() && timer_running(this, "arrose_timer"))
+                               water(a[0].as_object() ? dynamic_cast<Node*>(a[0].as_object()) : nullptr);
+                       }));
 }
 
 // ---- input (per frame) -----------------------------------------------------------------------
@@ -103,19 +102,14 @@ int64_t PlayerAssets::state_query() const {
     Input* i = in();
     const bool glide_held = i && i->is_action_pressed("jump") && !i->is_action_just_pressed("jump");
     int64_t r = H::Idle;
-    if (floor && velocity.x != 0)
-        r = H::Walk;
-    else if (!floor && velocity.y < 0 && prev != H::Climb)
-        r = H::Jump;
-    else if (!floor && (velocity.y > 0 || prev == H::Climb))
-        r = H::Fall;
+    if (floor && velocity.x != 0) r = H::Walk;
+    else if (!floor && velocity.y < 0 && prev != H::Climb) r = H::Jump;
+    else if (!floor && (velocity.y > 0 || prev == H::Climb)) r = H::Fall;
 
     if (last_state == H::Glide && !wind_influence.empty() && can_glide && glide_held) r = H::Glide;
     if (r == H::Fall) {
-        if (is_on_wall() && prev != H::Glide && can_climb)
-            r = H::Climb;
-        else if (glide_held && prev != H::Climb && can_glide)
-            r = H::Glide;
+        if (is_on_wall() && prev != H::Glide && can_climb) r = H::Climb;
+        else if (glide_held && prev != H::Climb && can_glide) r = H::Glide;
     }
     return r;
 }
@@ -247,9 +241,7 @@ void PlayerAssets::dead_frame() {
             show_anim("ecrase");
             coin_and_hold();
             break;
-        case H::Implante:
-            chipped_frame();
-            break;
+        case H::Implante: chipped_frame(); break;
         case H::Petrole:
             show_anim("petrole");
             if (tm && tm->is_stopped()) {
@@ -461,13 +453,36 @@ MIR_REGISTER_SCRIPT(PlayerAssets, "Player/Assets/Player") {
     c.method("implantation", &P::implantation);
 
     // The base hero's verbs this form lacks: present, doing nothing.
-    for (const char* name :
-         {"acide", "BainddAcide", "Ecrasement", "impact_cd", "impact", "evanoui", "prend_cher", "se_fait_manger",
-          "accident_de_la_route", "accident_de_velo", "aveugle", "feu", "soufleur_de_feu", "MasqueObligatoire",
-          "Cado_Masque", "Mange_tomate", "Mange_carotte", "Mange_ronce", "Mange_gelule", "get_zone_retour_plus_proche",
-          "Telepuce", "Pause_post_dialogue", "Mode_Radio_Cassettte_ON", "Mode_Radio_Cassettte_OFF",
-          "_on_TimerRetourCassette_timeout", "mirdolan_danse_boom", "apply_shake", "apply_mini_shake",
-          "move_camera_up_and_zoom", "reset_camera_position_and_zoom"})
+    for (const char* name : {"acide",
+                             "BainddAcide",
+                             "Ecrasement",
+                             "impact_cd",
+                             "impact",
+                             "evanoui",
+                             "prend_cher",
+                             "se_fait_manger",
+                             "accident_de_la_route",
+                             "accident_de_velo",
+                             "aveugle",
+                             "feu",
+                             "soufleur_de_feu",
+                             "MasqueObligatoire",
+                             "Cado_Masque",
+                             "Mange_tomate",
+                             "Mange_carotte",
+                             "Mange_ronce",
+                             "Mange_gelule",
+                             "get_zone_retour_plus_proche",
+                             "Telepuce",
+                             "Pause_post_dialogue",
+                             "Mode_Radio_Cassettte_ON",
+                             "Mode_Radio_Cassettte_OFF",
+                             "_on_TimerRetourCassette_timeout",
+                             "mirdolan_danse_boom",
+                             "apply_shake",
+                             "apply_mini_shake",
+                             "move_camera_up_and_zoom",
+                             "reset_camera_position_and_zoom"})
         c.method_raw(name, [](P&, const Args&) { return Value(); });
 }
 

@@ -41,7 +41,18 @@ class PlayerAssets : public Player {
 public:
     enum STATES : int64_t { Idle, Attend, Walk, Course, Jump, Fall, Climb, Glide, Action, Mort };
     enum Costume : int64_t {
-        Normal, Arroseur, Implant, Malade, Roundup, Peur, Electrocute, Implante, Ecrase, Petrole, Parapluie, Combinaison
+        Normal,
+        Arroseur,
+        Implant,
+        Malade,
+        Roundup,
+        Peur,
+        Electrocute,
+        Implante,
+        Ecrase,
+        Petrole,
+        Parapluie,
+        Combinaison
     };
 
     // Between the base's numbering (held in `state`, `apparence`) and this form's.

@@ -201,7 +201,12 @@ void MenuPause::_on_Tuto_pressed() {
     close_wipe();
     talker.choose_timeline();
     talker.start(talker.timeline);
-    wait_seconds(1.0, [this] { if (get_tree()) get_tree()->set_pause(true); }, true);
+    wait_seconds(
+        1.0,
+        [this] {
+            if (get_tree()) get_tree()->set_pause(true);
+        },
+        true);
 }
 
 void MenuPause::dialog_listener(const std::string& s) {
@@ -231,10 +236,8 @@ void MenuPause::_on_CheckBox_toggled(bool pressed) {
 
 void MenuPause::_on_Load_timeout() {
     if (SceneTree* tree = get_tree()) {
-        if (destination == menu)
-            tree->change_scene(kTitleMenu);
-        else if (destination == carte)
-            tree->change_scene(kWorldMap);
+        if (destination == menu) tree->change_scene(kTitleMenu);
+        else if (destination == carte) tree->change_scene(kWorldMap);
     }
     Defocus();
 }
@@ -371,10 +374,8 @@ void MenuPause::process(double) {
 
 void MenuPause::unhandled_input(const InputEvent& e) {
     if (!ui_event_pressed(this, e, "pause")) return;
-    if (ouvert)
-        resume();
-    else
-        ouvre();
+    if (ouvert) resume();
+    else ouvre();
     set_input_as_handled();
 }
 

@@ -61,7 +61,9 @@ public:
     void ouvre();
     void resume();
 
-    void _on_BoutonPause_pressed() { if (!ouvert) ouvre(); }
+    void _on_BoutonPause_pressed() {
+        if (!ouvert) ouvre();
+    }
     void _on_Carte_pressed();
     void _on_Reprendre_pressed() { resume(); }
     void _on_Sauvegarde_pressed();

@@ -12,10 +12,8 @@ void MenuSelect::play(const std::string& anim) { util::play_animation(this, "Ani
 
 void MenuSelect::call_parent_panel() {
     Node* p = get_parent();
-    if (p && p->has_method("Menu_Selection"))
-        p->call("Menu_Selection");
-    else
-        print("MenuSelect : pas de panneau radio-cassette (Menu_Selection)");
+    if (p && p->has_method("Menu_Selection")) p->call("Menu_Selection");
+    else print("MenuSelect : pas de panneau radio-cassette (Menu_Selection)");
 }
 
 void MenuSelect::call_notebooks() {

@@ -42,10 +42,8 @@ void focus(Node* n, const std::string& path) {
 
 void set_shown(Node* n, const std::string& path, bool shown) {
     Node* t = n ? n->get_node_or_null(path) : nullptr;
-    if (auto* item = dynamic_cast<CanvasItem*>(t))
-        item->set_visible(shown);
-    else if (auto* layer = dynamic_cast<CanvasLayer*>(t))
-        layer->visible = shown;
+    if (auto* item = dynamic_cast<CanvasItem*>(t)) item->set_visible(shown);
+    else if (auto* layer = dynamic_cast<CanvasLayer*>(t)) layer->visible = shown;
 }
 
 bool is_shown(Node* n, const std::string& path) {
@@ -57,10 +55,8 @@ bool is_shown(Node* n, const std::string& path) {
 
 void set_caption(Node* n, const std::string& path, const std::string& text) {
     Node* t = n ? n->get_node_or_null(path) : nullptr;
-    if (auto* b = dynamic_cast<Button*>(t))
-        b->text = text;
-    else if (auto* l = dynamic_cast<Label*>(t))
-        l->set_text(text);
+    if (auto* b = dynamic_cast<Button*>(t)) b->text = text;
+    else if (auto* l = dynamic_cast<Label*>(t)) l->set_text(text);
 }
 
 std::string caption(Node* n, const std::string& path) {

@@ -61,18 +61,13 @@ void Animation_intro::transition() { new_game_reset(); }
 
 void Animation_intro::_on_Load_timeout() {
     switch (destination) {
-        case lieu::quit:
-            get_tree()->quit(0);
-            break;
+        case lieu::quit: get_tree()->quit(0); break;
         case lieu::usine:
             menu::delete_save_file();
             get_tree()->change_scene(menu::kWorldMap);
             break;
-        case lieu::options:
-            get_tree()->change_scene(kOptionMenu);
-            break;
-        case lieu::nature:
-            break;
+        case lieu::options: get_tree()->change_scene(kOptionMenu); break;
+        case lieu::nature: break;
     }
 }
 

@@ -55,8 +55,8 @@ struct Rig {
             player->connect(sig, Callable([this, tag](const Args& a) { log.push_back(tag + ":" + a[0].as_string()); }));
         }
         player->connect("animation_changed", Callable([this](const Args& a) {
-            log.push_back("changed:" + a[0].as_string() + ">" + a[1].as_string());
-        }));
+                            log.push_back("changed:" + a[0].as_string() + ">" + a[1].as_string());
+                        }));
     }
     void ticks(int n) { tree.step(n); }
 };
@@ -81,7 +81,9 @@ TEST(AnimationPlayer, Rules) {
              r.player->play("walk");
              r.ticks(15);
          },
-         {"started:walk"}, "walk", 0.75},
+         {"started:walk"},
+         "walk",
+         0.75},
         {"another replaces it at once and the replaced one never finishes",
          [](Rig& r) {
              r.player->play("walk");
@@ -90,7 +92,9 @@ TEST(AnimationPlayer, Rules) {
              EXPECT_EQ(r.player->get_current_animation(), "other");
              r.ticks(60);
          },
-         {"started:walk", "started:other", "finished:other"}, "", 0.5},
+         {"started:walk", "started:other", "finished:other"},
+         "",
+         0.5},
         {"finished only at the natural end, once",
          [](Rig& r) {
              r.player->play("walk");
@@ -98,7 +102,9 @@ TEST(AnimationPlayer, Rules) {
              EXPECT_EQ(r.log.size(), 1u);
              r.ticks(61);
          },
-         {"started:walk", "finished:walk"}, "", 1.0},
+         {"started:walk", "finished:walk"},
+         "",
+         1.0},
         {"stopping never reports finished",
          [](Rig& r) {
              r.player->play("walk");
@@ -106,7 +112,9 @@ TEST(AnimationPlayer, Rules) {
              r.player->stop();
              r.ticks(60);
          },
-         {"started:walk"}, "", 0.0},
+         {"started:walk"},
+         "",
+         0.0},
         {"replaying from the finished handler restarts it",
          [](Rig& r) {
              r.player->connect("animation_finished",
@@ -116,13 +124,17 @@ TEST(AnimationPlayer, Rules) {
              EXPECT_DOUBLE_EQ(r.player->get_current_animation_position(), 0.0);
              r.ticks(30);
          },
-         {"started:walk", "finished:walk", "started:walk"}, "walk", 0.5},
+         {"started:walk", "finished:walk", "started:walk"},
+         "walk",
+         0.5},
         {"a looping animation never finishes",
          [](Rig& r) {
              r.player->play("spin");
              r.ticks(300);
          },
-         {"started:spin"}, "spin", 0.0},
+         {"started:spin"},
+         "spin",
+         0.0},
         {"speed 0 holds the playhead",
          [](Rig& r) {
              r.player->play("walk");
@@ -131,7 +143,9 @@ TEST(AnimationPlayer, Rules) {
              r.ticks(120);
              EXPECT_NEAR(r.target->level, 5.0, 1e-9);
          },
-         {"started:walk"}, "walk", 0.5},
+         {"started:walk"},
+         "walk",
+         0.5},
         {"negative speed plays back to the start and finishes there",
          [](Rig& r) {
              r.player->play("walk");
@@ -139,14 +153,18 @@ TEST(AnimationPlayer, Rules) {
              r.player->speed_scale = -1;
              r.ticks(30);
          },
-         {"started:walk", "finished:walk"}, "", 0.0},
+         {"started:walk", "finished:walk"},
+         "",
+         0.0},
         {"the speed scale holds for what plays next",
          [](Rig& r) {
              r.player->speed_scale = 2;
              r.player->play("other");
              r.ticks(15);
          },
-         {"started:other", "finished:other"}, "", 0.5},
+         {"started:other", "finished:other"},
+         "",
+         0.5},
         {"stop(false) and play resume where it stopped",
          [](Rig& r) {
              r.player->play("walk");
@@ -156,14 +174,18 @@ TEST(AnimationPlayer, Rules) {
              r.player->play();
              r.ticks(30);
          },
-         {"started:walk", "started:walk", "finished:walk"}, "", 1.0},
+         {"started:walk", "started:walk", "finished:walk"},
+         "",
+         1.0},
         {"a queued animation follows without a finished report",
          [](Rig& r) {
              r.player->play("other");
              r.player->queue("walk");
              r.ticks(30);
          },
-         {"started:other", "started:walk", "changed:other>walk"}, "walk", 0.0},
+         {"started:other", "started:walk", "changed:other>walk"},
+         "walk",
+         0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -435,10 +457,12 @@ TEST(AnimationPlayer, FollowsPauseModeAndTheInternalSwitch) {
 TEST(AnimationPlayer, MalformedAnimationsAreSkippedWithOneLineEach) {
     const char* bad[][2] = {
         {"no_length", R"({"tracks": []})"},
-        {"negative_time", R"({"length": 1, "tracks": [{"type": "method", "path": ".", "keys": [{"time": -1, "method": "x"}]}]})"},
+        {"negative_time",
+         R"({"length": 1, "tracks": [{"type": "method", "path": ".", "keys": [{"time": -1, "method": "x"}]}]})"},
         {"bad_type", R"({"length": 1, "tracks": [{"type": "bezier", "keys": []}]})"},
         {"keys_not_array", R"({"length": 1, "tracks": [{"type": "value", "property": "level", "keys": 3}]})"},
-        {"bad_interp", R"({"length": 1, "tracks": [{"type": "value", "property": "level", "interp": "smooth", "keys": []}]})"},
+        {"bad_interp",
+         R"({"length": 1, "tracks": [{"type": "value", "property": "level", "interp": "smooth", "keys": []}]})"},
         {"loop_not_bool", R"({"length": 1, "loop": "yes"})"},
         {"no_property", R"({"length": 1, "tracks": [{"type": "value", "keys": []}]})"},
         {"huge_length", R"({"length": 1e300})"},
@@ -481,7 +505,7 @@ TEST_F(ContentDir, LibraryFilesAreSharedAndInlineAnimationsOverrideThem) {
     Rig r;
     r.player->set_library("Lib");
     EXPECT_TRUE(r.player->has_animation("idle"));
-    EXPECT_TRUE(r.player->has_animation("spin"));                     // inline ones stay
+    EXPECT_TRUE(r.player->has_animation("spin"));                    // inline ones stay
     EXPECT_DOUBLE_EQ(r.player->get_animation("walk")->length, 1.0);  // the inline "walk" wins
     EXPECT_EQ(AnimationLibrary::load("Lib"), AnimationLibrary::load("Lib"));
 

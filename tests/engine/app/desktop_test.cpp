@@ -88,7 +88,10 @@ TEST_F(DesktopTest, RunTicksDrawsOncePerFrameAndStopsOnQuit) {
     Renderer& r = tree.service<Renderer>();
     uint64_t before = r.frames_drawn();
     long seen = 0;
-    int code = desk.run(3, [&](long t) { seen = t; return true; });
+    int code = desk.run(3, [&](long t) {
+        seen = t;
+        return true;
+    });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(seen, 3);
     EXPECT_GE(r.frames_drawn(), before + 1);

@@ -23,9 +23,9 @@ using namespace mir;
 namespace {
 
 // Where the scene puts things (content/scenes/PhysicsDemo.json).
-constexpr double kFloorY = 288;     // box centre standing on the ground (top y = 300, half size 12)
-constexpr double kPlateauY = 208;   // on the plateau above the slope (top y = 220)
-constexpr double kLedgeY = 128;     // on the ledge past the lift (top y = 140)
+constexpr double kFloorY = 288;    // box centre standing on the ground (top y = 300, half size 12)
+constexpr double kPlateauY = 208;  // on the plateau above the slope (top y = 220)
+constexpr double kLedgeY = 128;    // on the ledge past the lift (top y = 140)
 constexpr double kLampX = 150, kLampHalf = 22;
 
 struct PhysicsDemo : ::testing::Test {
@@ -51,7 +51,9 @@ struct PhysicsDemo : ::testing::Test {
         ASSERT_TRUE(box && lamp && ball && lift);
         lamp->connect("lit_changed", Callable([this](const Args& a) { lit_changes.push_back(a.at(0).as_bool()); }));
     }
-    void TearDown() override { EXPECT_FALSE(log.contains("ERROR")) << "the scene loads every node and resource it names"; }
+    void TearDown() override {
+        EXPECT_FALSE(log.contains("ERROR")) << "the scene loads every node and resource it names";
+    }
     Vector2 at() const { return box->get_position(); }
     // Lets the box come to rest on the ground where it starts.
     void settle() { tree.step(10); }

@@ -9,7 +9,9 @@ namespace {
 using Mode = AudioEffectSpectrumAnalyzer::MagnitudeMode;
 constexpr Mode kMax = AudioEffectSpectrumAnalyzer::MAGNITUDE_MAX;
 
-struct Band { double from, to; };
+struct Band {
+    double from, to;
+};
 // The seven colour bands the thrown cassette reads, and a top band of the visualisers.
 const Band kBands[] = {{-93, 107}, {-20, 180}, {400, 600}, {500, 700}, {600, 800}, {700, 900}, {900, 1100}};
 const Band kTopBand = {16571.4, 17142.9};
@@ -19,7 +21,12 @@ Vector2 read(test::PlayerRig& rig, Band b, Mode m = kMax) {
 }
 
 TEST(SpectrumAnalyzer, TonesLandInTheirBands) {
-    struct Tone { double hz; std::vector<int> lit; std::vector<int> dark; bool top; };
+    struct Tone {
+        double hz;
+        std::vector<int> lit;
+        std::vector<int> dark;
+        bool top;
+    };
     const Tone tones[] = {
         {60, {0, 1}, {2, 3, 4, 5, 6}, false},
         {500, {2}, {0, 1, 5, 6}, false},
@@ -57,7 +64,8 @@ TEST(SpectrumAnalyzer, AToneOnABinCentreReadsItsAmplitude) {
     Vector2 peak = rig.analyzer()->get_magnitude_for_frequency_range(900, 1100, kMax);
     EXPECT_NEAR(peak.x, 0.3, 0.003);
     EXPECT_NEAR(peak.y, 0.3, 0.003);
-    Vector2 avg = rig.analyzer()->get_magnitude_for_frequency_range(900, 1100, AudioEffectSpectrumAnalyzer::MAGNITUDE_AVERAGE);
+    Vector2 avg =
+        rig.analyzer()->get_magnitude_for_frequency_range(900, 1100, AudioEffectSpectrumAnalyzer::MAGNITUDE_AVERAGE);
     EXPECT_GT(avg.x, 0.0);
     EXPECT_LT(avg.x, peak.x / 3);  // one strong bin and two half-height neighbours among ten
 }
@@ -73,7 +81,10 @@ TEST(SpectrumAnalyzer, SilenceAndEmptyRangesReadZero) {
     rig.player->play();
     rig.tree.step(4);
     auto* an = rig.analyzer();
-    struct Range { double from, to; bool zero; };
+    struct Range {
+        double from, to;
+        bool zero;
+    };
     const Range ranges[] = {
         {23000, 30000, true},  // above Nyquist
         {700, 600, true},      // reversed
@@ -90,7 +101,8 @@ TEST(SpectrumAnalyzer, SilenceAndEmptyRangesReadZero) {
         }
     }
     // A range starting below 0 reads as from 0.
-    EXPECT_EQ(an->get_magnitude_for_frequency_range(-93, 107, kMax), an->get_magnitude_for_frequency_range(0, 107, kMax));
+    EXPECT_EQ(an->get_magnitude_for_frequency_range(-93, 107, kMax),
+              an->get_magnitude_for_frequency_range(0, 107, kMax));
 }
 
 TEST(SpectrumAnalyzer, FrozenWhileDisabled) {

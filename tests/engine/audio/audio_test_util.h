@@ -55,9 +55,7 @@ struct PlayerRig {
         player->set_bus(bus);
         player->set_stream(std::move(stream));
     }
-    AudioEffectSpectrumAnalyzer* analyzer() {
-        return server.get_bus_effect_as<AudioEffectSpectrumAnalyzer>(0, 1);
-    }
+    AudioEffectSpectrumAnalyzer* analyzer() { return server.get_bus_effect_as<AudioEffectSpectrumAnalyzer>(0, 1); }
     AudioEffectRecord* recorder() { return server.get_bus_effect_as<AudioEffectRecord>(0, 0); }
 };
 

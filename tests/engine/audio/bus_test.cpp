@@ -57,7 +57,8 @@ TEST(AudioBuses, GameLayoutComesFromTheContentFile) {
         EXPECT_EQ(def[i].send, i ? "Master" : "");
         ASSERT_EQ(int(def[i].effects.size()), s.get_bus_effect_count(int(i)));
         for (size_t k = 0; k < def[i].effects.size(); ++k) {
-            EXPECT_EQ(std::string(def[i].effects[k].effect->type_name()), s.get_bus_effect(int(i), int(k))->type_name());
+            EXPECT_EQ(std::string(def[i].effects[k].effect->type_name()),
+                      s.get_bus_effect(int(i), int(k))->type_name());
             EXPECT_TRUE(def[i].effects[k].enabled);
         }
     }
@@ -84,8 +85,10 @@ TEST(AudioBuses, BadLayoutFilesGiveOneLineAndTheBuiltInLayout) {
         {"send to a later bus", R"({"buses": [{"name": "Master"}, {"name": "A", "send": "B"}, {"name": "B"}]})"},
         {"unknown effect", R"({"buses": [{"name": "Master", "effects": [{"type": "flanger"}]}]})"},
         {"unknown parameter", R"({"buses": [{"name": "Master", "effects": [{"type": "reverb", "size": 1}]}]})"},
-        {"parameter of the wrong type", R"({"buses": [{"name": "Master", "effects": [{"type": "panner", "pan": "left"}]}]})"},
-        {"bad distortion mode", R"({"buses": [{"name": "Master", "effects": [{"type": "distortion", "mode": "fuzz"}]}]})"},
+        {"parameter of the wrong type",
+         R"({"buses": [{"name": "Master", "effects": [{"type": "panner", "pan": "left"}]}]})"},
+        {"bad distortion mode",
+         R"({"buses": [{"name": "Master", "effects": [{"type": "distortion", "mode": "fuzz"}]}]})"},
         {"volume not a number", R"({"buses": [{"name": "Master", "volume_db": null}]})"},
     };
     const std::string path = (std::filesystem::temp_directory_path() / "mir_bad_layout.json").string();

@@ -72,8 +72,9 @@ TEST(CassetteFile, RecordWriteReadBackBitIdentical) {
     EXPECT_FALSE(fs::exists(path + ".tmp"));
     const std::vector<uint8_t> bytes = file_bytes(path);
     ASSERT_EQ(bytes.size(), 44u + size_t(recording->frame_count()) * 4);
-    const uint8_t header[] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                              1, 0, 2, 0, 0x44, 0xac, 0, 0, 0x10, 0xb1, 0x02, 0, 4, 0, 16, 0, 'd', 'a', 't', 'a'};
+    const uint8_t header[] = {'R',  'I',  'F',  'F', 0, 0, 0,  0, 'W', 'A', 'V',  'E',  'f', 'm',
+                              't',  ' ',  16,   0,   0, 0, 1,  0, 2,   0,   0x44, 0xac, 0,   0,
+                              0x10, 0xb1, 0x02, 0,   4, 0, 16, 0, 'd', 'a', 't',  'a'};
     for (size_t i = 0; i < sizeof header; ++i) {
         if (i >= 4 && i < 8) continue;  // the RIFF size
         ASSERT_EQ(bytes[i], header[i]) << "header byte " << i;
@@ -105,13 +106,21 @@ TEST(CassetteFile, ReaderRejectsBadFilesWithOneLine) {
         put32(b, 4, uint32_t(b.size() - 8));
         return b;
     };
-    struct Case { const char* name; std::vector<uint8_t> bytes; CassetteError want; size_t frames; };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        CassetteError want;
+        size_t frames;
+    };
     std::vector<Case> cases;
     cases.push_back({"good", good, CassetteError::None, 3});
     cases.push_back({"empty", {}, CassetteError::Empty, 0});
-    cases.push_back({"only a RIFF header", std::vector<uint8_t>(good.begin(), good.begin() + 12), CassetteError::NoData, 0});
-    cases.push_back({"cut inside fmt", std::vector<uint8_t>(good.begin(), good.begin() + 30), CassetteError::ChunkTooLarge, 0});
-    cases.push_back({"cut inside data", std::vector<uint8_t>(good.begin(), good.end() - 3), CassetteError::Truncated, 0});
+    cases.push_back(
+        {"only a RIFF header", std::vector<uint8_t>(good.begin(), good.begin() + 12), CassetteError::NoData, 0});
+    cases.push_back(
+        {"cut inside fmt", std::vector<uint8_t>(good.begin(), good.begin() + 30), CassetteError::ChunkTooLarge, 0});
+    cases.push_back(
+        {"cut inside data", std::vector<uint8_t>(good.begin(), good.end() - 3), CassetteError::Truncated, 0});
     auto huge = good;
     put32(huge, 16, 0x7fffffffu);  // "fmt " claims 2 GB
     cases.push_back({"oversized chunk", huge, CassetteError::ChunkTooLarge, 0});

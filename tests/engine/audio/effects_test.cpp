@@ -25,17 +25,17 @@ TEST(AudioEffects, DelayTapsAndFeedbackEchoOnTime) {
     d.tap1 = {true, 100, -6.0206f, 0.5f};  // 4410 frames, half level, panned right
     d.tap2.active = false;
     d.feedback_active = true;
-    d.feedback_delay_ms = 200;             // 8820 frames
+    d.feedback_delay_ms = 200;  // 8820 frames
     d.feedback_level_db = -6.0206f;
     d.feedback_lowpass_hz = 20000;
     std::vector<float> v = impulse(44100);
     run(d, v);
-    EXPECT_FLOAT_EQ(v[0], 1.0f);                               // dry
-    EXPECT_NEAR(v[2 * 4410], 0.25f, 1e-4);                     // tap 1, left: 0.5 x 0.5
-    EXPECT_NEAR(v[2 * 4410 + 1], 0.5f, 1e-4);                  // tap 1, right: 0.5 x 1
+    EXPECT_FLOAT_EQ(v[0], 1.0f);               // dry
+    EXPECT_NEAR(v[2 * 4410], 0.25f, 1e-4);     // tap 1, left: 0.5 x 0.5
+    EXPECT_NEAR(v[2 * 4410 + 1], 0.5f, 1e-4);  // tap 1, right: 0.5 x 1
     const float echo1 = v[2 * 8820], echo2 = v[2 * 17640];
-    EXPECT_GT(echo1, 0.5f);                                    // the feedback line's first echo
-    EXPECT_NEAR(echo2 / echo1, 0.5f, 0.05f);                   // then each one at -6 dB
+    EXPECT_GT(echo1, 0.5f);                   // the feedback line's first echo
+    EXPECT_NEAR(echo2 / echo1, 0.5f, 0.05f);  // then each one at -6 dB
     for (size_t i = 2 * 4411; i < 2 * 8810; ++i) ASSERT_EQ(v[i], 0.0f) << i;
 }
 

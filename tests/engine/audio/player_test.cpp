@@ -4,10 +4,10 @@
 
 #include <sndfile.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "audio_test_util.h"
 #include "engine/audio/audio_files.h"
@@ -56,10 +56,10 @@ TEST(AudioPlayers, FinishedIsEmittedAfterTheMixOnlyWithoutALoop) {
     int finished = 0;
     uint64_t mixed_at_signal = 0;
     rig.player->connect("finished", Callable([&](const Args&) {
-        ++finished;
-        mixed_at_signal = rig.server.mixed_frames();
-        rig.player->play();  // a handler may restart the player
-    }));
+                            ++finished;
+                            mixed_at_signal = rig.server.mixed_frames();
+                            rig.player->play();  // a handler may restart the player
+                        }));
     rig.player->play();
     rig.tree.step(1);
     EXPECT_EQ(finished, 1);
@@ -148,7 +148,10 @@ TEST(AudioPlayers, PositionalGainsFollowTheListener) {
     AudioServer& s = tree.service<AudioServer>();
     auto* p = tree.root()->make_child<AudioStreamPlayer2D>();
     p->max_distance = 1000;
-    struct Case { Vector2 at; float l, r; };
+    struct Case {
+        Vector2 at;
+        float l, r;
+    };
     s.set_listener_position({0, 0});
     const Case cases[] = {
         {{0, 0}, 1, 1},
@@ -184,7 +187,8 @@ TEST(AudioPlayers, RegisteredKindsAutoplayAndLeavingTheTreeStops) {
         SceneTree tree;
         std::unique_ptr<Node> n(ClassDB::instantiate_node(kind));
         ASSERT_NE(n, nullptr);
-        for (const char* m : {"play", "stop", "is_playing", "get_playback_position", "seek"}) EXPECT_TRUE(n->has_method(m)) << m;
+        for (const char* m : {"play", "stop", "is_playing", "get_playback_position", "seek"})
+            EXPECT_TRUE(n->has_method(m)) << m;
         EXPECT_TRUE(n->has_signal("finished"));
         EXPECT_EQ(n->get("bus"), Value("Master"));
         auto* v = dynamic_cast<AudioVoice*>(n.get());

@@ -15,7 +15,7 @@ using test::ramp_sample;
 
 struct LoopCase {
     const char* name;
-    int frames;                // sample length
+    int frames;  // sample length
     AudioSample::LoopMode mode;
     int64_t begin, end;        // loop points
     double start_frame;        // where play starts
@@ -32,7 +32,14 @@ TEST(SamplePlayback, LoopTable) {
         {"forward from after the loop end wraps in", 10, F, 2, 6, 8, 4, {4, 5, 2, 3}},
         {"backward wraps to the loop end", 10, B, 2, 6, 5, 9, {5, 4, 3, 2, 5, 4, 3, 2, 5}},
         {"backward started before the loop begins at its end", 10, B, 2, 6, 0, 5, {5, 4, 3, 2, 5}},
-        {"ping-pong bounces without repeating the ends", 10, P, 2, 6, 0, 14, {0, 1, 2, 3, 4, 5, 4, 3, 2, 3, 4, 5, 4, 3}},
+        {"ping-pong bounces without repeating the ends",
+         10,
+         P,
+         2,
+         6,
+         0,
+         14,
+         {0, 1, 2, 3, 4, 5, 4, 3, 2, 3, 4, 5, 4, 3}},
         {"ping-pong over one frame holds it", 10, P, 4, 5, 0, 8, {0, 1, 2, 3, 4, 4, 4, 4}},
         {"no loop ends at the last frame", 6, D, 0, 0, 3, 8, {3, 4, 5}, 3},
         {"zero-length forward loop plays to the end", 6, F, 3, 3, 0, 10, {0, 1, 2, 3, 4, 5}, 6},
@@ -58,13 +65,18 @@ TEST(SamplePlayback, LoopTable) {
 }
 
 TEST(SamplePlayback, RateTimesPitchSetsTheStep) {
-    struct Step { int rate; double pitch; int frames; double want_last; };
+    struct Step {
+        int rate;
+        double pitch;
+        int frames;
+        double want_last;
+    };
     // The source index of the last of `frames` output frames.
     const Step steps[] = {
-        {22050, 2.0, 5, 4.0},      // half rate, double pitch: one frame per frame
-        {44100, 0.5, 5, 2.0},      // half speed: interpolated half frames
-        {88200, 1.5, 4, 9.0},      // three frames per frame
-        {100, 1.0, 4411, 10.0},    // 100 Hz: 441 output frames per source frame
+        {22050, 2.0, 5, 4.0},    // half rate, double pitch: one frame per frame
+        {44100, 0.5, 5, 2.0},    // half speed: interpolated half frames
+        {88200, 1.5, 4, 9.0},    // three frames per frame
+        {100, 1.0, 4411, 10.0},  // 100 Hz: 441 output frames per source frame
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.rate);

@@ -41,13 +41,15 @@ private:
 // compare bit for bit (NaN equals itself, -0.0 differs from 0.0) and dictionaries compare in order.
 inline ::testing::AssertionResult exact_same(const Value& a, const Value& b, const std::string& at = "value") {
     auto differ = [&](const std::string& why) {
-        return ::testing::AssertionFailure() << at << ": " << why << " (" << a.to_string() << " vs " << b.to_string() << ")";
+        return ::testing::AssertionFailure()
+               << at << ": " << why << " (" << a.to_string() << " vs " << b.to_string() << ")";
     };
     if (a.type() != b.type())
         return differ(std::string("type ") + Value::type_name(a.type()) + " vs " + Value::type_name(b.type()));
     switch (a.type()) {
         case Value::Type::Float:
-            if (std::bit_cast<uint64_t>(a.as_float()) != std::bit_cast<uint64_t>(b.as_float())) return differ("float bits");
+            if (std::bit_cast<uint64_t>(a.as_float()) != std::bit_cast<uint64_t>(b.as_float()))
+                return differ("float bits");
             break;
         case Value::Type::Array: {
             const auto& x = a.as_array().items();

@@ -43,7 +43,13 @@ TEST(JsonValue, ReadsPlainAndTaggedValues) {
         {"{\"$color\": \"#00ff0080\"}", Color(0, 1, 0, 128 / 255.f)},
         {"{\"$color\": [0.5, 0.25, 0, 0.75]}", Color(0.5f, 0.25f, 0, 0.75f)},
         {"{\"$color\": [1, 0, 0]}", Color(1, 0, 0, 1)},
-        {"{\"$v2\": [1, 2], \"other\": 1}", [] { Dictionary d; d["$v2"] = Array{1, 2}; d["other"] = 1; return d; }()},
+        {"{\"$v2\": [1, 2], \"other\": 1}",
+         [] {
+             Dictionary d;
+             d["$v2"] = Array{1, 2};
+             d["other"] = 1;
+             return d;
+         }()},
     };
     for (const auto& [text, want] : cases) {
         Value got;
@@ -116,7 +122,13 @@ TEST(JsonValue, TypedConversion) {
         {"true", T::Bool, true, ""},
         {"\"x\"", T::String, "x", ""},
         {"[1, {\"$v2\": [0, 1]}]", T::Array, Array{1, Vector2(0, 1)}, ""},
-        {"{\"k\": 1}", T::Dictionary, [] { Dictionary d; d["k"] = 1; return d; }(), ""},
+        {"{\"k\": 1}", T::Dictionary,
+         [] {
+             Dictionary d;
+             d["k"] = 1;
+             return d;
+         }(),
+         ""},
         {"null", T::Node, Value(), ""},
         {"5", T::Nil, 5, ""},
         {"2.5", T::Int, {}, "/: expected int, got float 2.5"},

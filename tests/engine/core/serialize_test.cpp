@@ -68,14 +68,34 @@ TEST(Serialize, RoundTripIsExact) {
     mixed_keys[Vector2(1, 1)] = "vector key";
     mixed_keys[false] = "bool key";
     const Value cases[] = {
-        Value(), true, false, 0, -1, 2,
-        std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
-        2.0, 0.0, -0.0, 2.5, 1e300, -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min(),
-        "", "Mécanique/DialogueEnCours", std::string("a\0b", 3),
-        Vector2(1, 2), Vector2(-0.0, 1e-300), Color(0.1f, 0.2f, 0.3f, 0.4f),
-        Array{}, Array{1, 1.0, "1", Array{Value(), Dictionary{}}},
-        order, mixed_keys, sample_save(), nested_arrays(kMaxValueDepth - 1),
+        Value(),
+        true,
+        false,
+        0,
+        -1,
+        2,
+        std::numeric_limits<int64_t>::min(),
+        std::numeric_limits<int64_t>::max(),
+        2.0,
+        0.0,
+        -0.0,
+        2.5,
+        1e300,
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::denorm_min(),
+        "",
+        "Mécanique/DialogueEnCours",
+        std::string("a\0b", 3),
+        Vector2(1, 2),
+        Vector2(-0.0, 1e-300),
+        Color(0.1f, 0.2f, 0.3f, 0.4f),
+        Array{},
+        Array{1, 1.0, "1", Array{Value(), Dictionary{}}},
+        order,
+        mixed_keys,
+        sample_save(),
+        nested_arrays(kMaxValueDepth - 1),
     };
     for (const Value& v : cases) {
         SCOPED_TRACE(v.to_string().substr(0, 80));
@@ -94,10 +114,10 @@ TEST(Serialize, FormatBytesAreStable) {
     d["a"] = 1;
     d[2] = Array{true, 0.5};
     Bytes want = with_header(bytes_of({
-        8, 2, 0, 0, 0,                                   // dictionary of 2
-        4, 1, 0, 0, 0, 'a', 2, 1, 0, 0, 0, 0, 0, 0, 0,   // "a": 1
-        2, 2, 0, 0, 0, 0, 0, 0, 0,                       // 2:
-        7, 2, 0, 0, 0, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0xe0, 0x3f,  // [true, 0.5]
+        8, 2, 0, 0, 0,                                           // dictionary of 2
+        4, 1, 0, 0, 0, 'a', 2, 1, 0, 0, 0, 0, 0, 0, 0,           // "a": 1
+        2, 2, 0, 0, 0, 0,   0, 0, 0,                             // 2:
+        7, 2, 0, 0, 0, 1,   1, 3, 0, 0, 0, 0, 0, 0, 0xe0, 0x3f,  // [true, 0.5]
     }));
     EXPECT_EQ(encode_value(d), want);
     EXPECT_EQ(encode_value(Color(1, 0, 0, 1)),
@@ -174,8 +194,9 @@ TEST(Serialize, MalformedInputGivesErrors) {
         {"huge array", with_header({7, 0xff, 0xff, 0xff, 0xff, 0}), "does not fit"},
         {"huge dictionary", with_header({8, 0, 0, 0, 0x80, 0, 0}), "does not fit"},
         {"array count above content", with_header({7, 3, 0, 0, 0, 0, 0}), "does not fit"},
-        {"duplicate key", with_header({8, 2, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0,
-                                       3, 0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0}), "duplicate dictionary key 1"},
+        {"duplicate key",
+         with_header({8, 2, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0}),
+         "duplicate dictionary key 1"},
         {"container key", with_header({8, 1, 0, 0, 0, 7, 0, 0, 0, 0, 0}), "key is a container"},
         {"too deep", deep(kMaxValueDepth + 1), "nested deeper"},
         {"too many values", many_nils(kMaxValueCount), "more than 2097152 values"},
@@ -206,10 +227,8 @@ TEST(Serialize, FlippedBytesNeverCrash) {
     std::mt19937 rng(1234);
     auto check = [](const Bytes& input) {
         DecodeResult r = decode_value(input);
-        if (r.ok)
-            ASSERT_EQ(encode_value(r.value), input);
-        else
-            ASSERT_FALSE(r.error.empty());
+        if (r.ok) ASSERT_EQ(encode_value(r.value), input);
+        else ASSERT_FALSE(r.error.empty());
     };
     for (size_t i = 0; i < full.size(); ++i) {
         for (uint8_t mask : {0x01, 0x80, 0xff}) {

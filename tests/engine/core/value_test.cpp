@@ -48,8 +48,8 @@ TEST(Value, DictionaryKeepsInsertionOrderThroughEraseAndOverwrite) {
     for (const char* k : {"zeta", "alpha", "mid", "beta"}) d[k] = k;
     ASSERT_TRUE(d.erase("alpha"));
     EXPECT_FALSE(d.erase("alpha"));
-    d["mid"] = 5;     // overwrite keeps the position
-    d["alpha"] = 1;   // re-insert goes to the end
+    d["mid"] = 5;    // overwrite keeps the position
+    d["alpha"] = 1;  // re-insert goes to the end
     EXPECT_EQ(Value(d.keys()).to_string(), "[zeta, mid, beta, alpha]");
     // Lookups still find every key after the erase moved entries.
     EXPECT_EQ(d.get("beta").as_string(), "beta");

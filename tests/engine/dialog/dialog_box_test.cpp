@@ -145,7 +145,8 @@ TEST(DialogBox, DrawsTabLineChoicesAndMark) {
     Color panel = unpack_color(img.raw(int(frame.end().x) - 30, int(frame.position.y) + 20));
     EXPECT_GT(changed(img, text, panel), 20) << "letters drawn over the panel";
     Rect2 row0 = box.choice_rect(0), row1 = box.choice_rect(1);
-    EXPECT_NE(img.raw(int(row0.end().x) - 4, int(row0.center().y)), img.raw(int(row1.end().x) - 4, int(row1.center().y)))
+    EXPECT_NE(img.raw(int(row0.end().x) - 4, int(row0.center().y)),
+              img.raw(int(row1.end().x) - 4, int(row1.center().y)))
         << "the highlighted row stands out";
     EXPECT_EQ(changed(hidden_choices, row1, panel), 0) << "choices wait for the whole prompt";
     EXPECT_GT(changed(img, row1, panel), 10);

@@ -46,7 +46,8 @@ protected:
     // Starts `name`, records its strings in `heard`, adds it under `parent` (the root when null).
     DialogNode* start(const std::string& name, Node* parent = nullptr) {
         auto node = dialogs().start(name);
-        node->connect(DialogNode::kStringSignal, Callable([this](const Args& a) { heard.push_back(a[0].as_string()); }));
+        node->connect(DialogNode::kStringSignal,
+                      Callable([this](const Args& a) { heard.push_back(a[0].as_string()); }));
         return static_cast<DialogNode*>((parent ? parent : tree.root())->add_child(std::move(node)));
     }
 

@@ -61,12 +61,12 @@ TEST_F(DialogNodeTest, SwitchingToTheIdleTimelineFromTheListenerStopsTheOldTimel
     auto node = dialogs().start("Quitte");
     DialogNode* d = node.get();
     node->connect(DialogNode::kStringSignal, Callable([&](const Args& a) {
-        heard.push_back(a[0].as_string());
-        if (a[0].as_string() == "quit") {
-            dialogs().change_timeline("Fin");
-            dialogs().set_variable("Mecanique/DialogueEnCours", "0");
-        }
-    }));
+                      heard.push_back(a[0].as_string());
+                      if (a[0].as_string() == "quit") {
+                          dialogs().change_timeline("Fin");
+                          dialogs().set_variable("Mecanique/DialogueEnCours", "0");
+                      }
+                  }));
     tree.root()->add_child(std::move(node));
     tree.tick();
     EXPECT_EQ(heard, (Strings{"quit"}));
@@ -136,7 +136,7 @@ TEST_F(DialogNodeTest, LeadingVariableChangesRunInsideStart) {
     dialogs().set_variable("Mecanique/DialogueEnCours", "0");
     timeline("Autre", R"({"events": [{"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
                                       {"type": "text", "text": "..."}]})");
-    dialogs().change_timeline("Autre");            // no dialog runs: only the current timeline changes
+    dialogs().change_timeline("Autre");  // no dialog runs: only the current timeline changes
     EXPECT_EQ(dialogs().current_timeline(), "Autre");
     EXPECT_EQ(dialogs().get_variable("Mecanique/DialogueEnCours"), Value("0"));
     DialogNode* d = start("");  // the current timeline
@@ -174,7 +174,8 @@ TEST_F(DialogNodeTest, MissingOrBrokenTimelinePrintsOneLineAndEnds) {
         Strings ended;
         auto node = dialogs().start(name);
         node->connect(DialogNode::kEndSignal, Callable([&](const Args& a) { ended.push_back(a[0].as_string()); }));
-        node->connect(DialogNode::kStringSignal, Callable([this](const Args& a) { heard.push_back(a[0].as_string()); }));
+        node->connect(DialogNode::kStringSignal,
+                      Callable([this](const Args& a) { heard.push_back(a[0].as_string()); }));
         NodeRef d(tree.root()->add_child(std::move(node)));
         tree.tick();
         EXPECT_EQ(log.lines().size(), 1u);
@@ -186,7 +187,8 @@ TEST_F(DialogNodeTest, MissingOrBrokenTimelinePrintsOneLineAndEnds) {
 }
 
 TEST_F(DialogNodeTest, AJumpLoopIsCutWithOneLine) {
-    timeline("Boucle", R"({"events": [{"type": "set", "var": "n", "value": 1}, {"type": "jump", "timeline": "Boucle"}]})");
+    timeline("Boucle",
+             R"({"events": [{"type": "set", "var": "n", "value": 1}, {"type": "jump", "timeline": "Boucle"}]})");
     LogCapture log;
     NodeRef d(start("Boucle"));
     tree.tick();
@@ -201,9 +203,9 @@ TEST_F(DialogNodeTest, ListenerThatFreesTheTalkerAtOnceIsSafe) {
     auto node = dialogs().start("Adieu");
     DialogNode* d = node.get();
     node->connect(DialogNode::kStringSignal, Callable([&](const Args& a) {
-        heard.push_back(a[0].as_string());
-        tree.root()->remove_child(talker).reset();  // the talker and its dialog die inside the emit
-    }));
+                      heard.push_back(a[0].as_string());
+                      tree.root()->remove_child(talker).reset();  // the talker and its dialog die inside the emit
+                  }));
     talker->add_child(std::move(node));
     tree.tick();
     next(d);

@@ -42,7 +42,8 @@ protected:
 TEST_F(DialogStarterTest, StartsPausesAndEndsOnQuit) {
     timeline("Bonjour", R"({"events": [{"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
       {"type": "text", "text": "Bonjour"}, {"type": "emit", "string": "quit"}, {"type": "emit", "string": "trop tard"}]})");
-    timeline("TRAD/ENG/Bonjour", R"({"events": [{"type": "text", "text": "Hello"}, {"type": "emit", "string": "quit"}]})");
+    timeline("TRAD/ENG/Bonjour",
+             R"({"events": [{"type": "text", "text": "Hello"}, {"type": "emit", "string": "quit"}]})");
     for (const char* lang : {"FR", "ENG"}) {
         SCOPED_TRACE(lang);
         heard.clear();
@@ -93,8 +94,11 @@ TEST(DialogSample, PlaysThroughWithTheKeyboard) {
         Strings strings;
     };
     // The options: save, wait a second, restart the scene, (hidden secret), nothing.
-    const Case cases[] = {{"FR", 0, {"save", "quit"}}, {"ENG", 0, {"save", "quit"}}, {"FR", 1, {"quit"}},
-                          {"ENG", 3, {"quit"}},         {"FR", 2, {"quit"}}};
+    const Case cases[] = {{"FR", 0, {"save", "quit"}},
+                          {"ENG", 0, {"save", "quit"}},
+                          {"FR", 1, {"quit"}},
+                          {"ENG", 3, {"quit"}},
+                          {"FR", 2, {"quit"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.downs));
         SceneTree tree;

@@ -54,9 +54,12 @@ TEST(DialogTimeline, SchemaErrorsNameTheFileAndTheEvent) {
          "events[1]: unknown event type \"emitt\""},
         {R"({"events": [{"type": "choice", "options": [{"label": "a", "events": [{"type": "danse"}]}]}]})",
          "events[0].options[0].events[0]: unknown event type \"danse\""},
-        {R"({"events": [{"type": "jump", "timeline": "Nulle_part"}]})", "events[0]: jump to missing timeline \"Nulle_part\""},
-        {R"({"events": [{"type": "if", "condition": {"var": "a", "op": "~=", "value": 1}}]})", "unknown operator \"~=\""},
-        {R"({"events": [{"type": "if", "condition": {"var": "a", "op": "<", "value": "b"}}]})", "compares numbers, not text"},
+        {R"({"events": [{"type": "jump", "timeline": "Nulle_part"}]})",
+         "events[0]: jump to missing timeline \"Nulle_part\""},
+        {R"({"events": [{"type": "if", "condition": {"var": "a", "op": "~=", "value": 1}}]})",
+         "unknown operator \"~=\""},
+        {R"({"events": [{"type": "if", "condition": {"var": "a", "op": "<", "value": "b"}}]})",
+         "compares numbers, not text"},
         {R"({"events": [{"type": "if", "condition": {"var": "a", "op": "set", "value": 1}}]})", "takes no value"},
         {R"({"events": [{"type": "if", "condition": {"var": "a", "op": "=="}}]})", "missing \"value\""},
         {R"({"events": [{"type": "if", "then": []}]})", "events[0]: missing \"condition\""},
@@ -75,7 +78,8 @@ TEST(DialogTimeline, SchemaErrorsNameTheFileAndTheEvent) {
         {R"({"events": [{"type": "text", "text": "a", "portrait": "/etc/passwd"}]})", "bad portrait path"},
         {R"({"events": [{"type": "choice", "options": []}]})", "list of 1 to 10 options"},
         {R"({"events": [{"type": "choice", "options": [{"label":"1"},{"label":"2"},{"label":"3"},{"label":"4"},
-            {"label":"5"},{"label":"6"},{"label":"7"},{"label":"8"},{"label":"9"},{"label":"10"},{"label":"11"}]}]})", "more than 10 options"},
+            {"label":"5"},{"label":"6"},{"label":"7"},{"label":"8"},{"label":"9"},{"label":"10"},{"label":"11"}]}]})",
+         "more than 10 options"},
         {R"({"events": [{"type": "end", "x": 1}]})", "unknown key \"x\""},
         {R"({"events": [3]})", "events[0]: an event must be an object"},
         {R"({"events": {"type": "end"}})", "events: must be a list of events"},
@@ -95,7 +99,8 @@ TEST(DialogTimeline, SchemaErrorsNameTheFileAndTheEvent) {
 
 TEST(DialogTimeline, HostileSizesAreRefused) {
     std::string deep = R"({"type": "end"})";
-    for (int i = 0; i < 40; ++i) deep = R"({"type": "if", "condition": {"var": "a", "op": "set"}, "then": [)" + deep + "]}";
+    for (int i = 0; i < 40; ++i)
+        deep = R"({"type": "if", "condition": {"var": "a", "op": "set"}, "then": [)" + deep + "]}";
     EXPECT_NE(parse(R"({"events": [)" + deep + "]}").error.find("nested too deeply"), std::string::npos);
 
     std::string many = R"({"events": [)";
@@ -115,8 +120,9 @@ TEST(DialogTimeline, NamesAndLanguages) {
     EXPECT_EQ(french_timeline_name("Gameover"), "Gameover");
     EXPECT_EQ(DialogSystem::timeline_for_language("Save", "FR"), "Save");
     EXPECT_EQ(DialogSystem::timeline_for_language("Save", "ENG"), "TRAD/ENG/Save");
-    auto r = parse_dialog_timeline("TRAD/ENG/Essai", "f", R"({"events": [{"type": "jump", "timeline": "TRAD/ENG/Fin"}]})",
-                                   [](const std::string& n) { return n == "TRAD/ENG/Fin"; });
+    auto r =
+        parse_dialog_timeline("TRAD/ENG/Essai", "f", R"({"events": [{"type": "jump", "timeline": "TRAD/ENG/Fin"}]})",
+                              [](const std::string& n) { return n == "TRAD/ENG/Fin"; });
     ASSERT_TRUE(r.timeline);
     EXPECT_EQ(r.timeline->language(), "ENG");
     EXPECT_EQ(r.timeline->behaviour(), (std::vector<std::string>{"jump:Fin"}));

@@ -64,7 +64,8 @@ TEST(DialogVariables, Substitution) {
     v.set("Vide", "");
     EXPECT_EQ(v.substitute("Salut {Nom_Joueur}, il est {Mecanique/Heure} h"), "Salut BO, il est 9 h");
     EXPECT_EQ(v.substitute("[{Inconnu}][{Vide}]"), "[][]");
-    EXPECT_EQ(v.substitute("{{Nom_Joueur}} et { pas un nom } et {ouvert"), "{Nom_Joueur}} et { pas un nom } et {ouvert");
+    EXPECT_EQ(v.substitute("{{Nom_Joueur}} et { pas un nom } et {ouvert"),
+              "{Nom_Joueur}} et { pas un nom } et {ouvert");
     EXPECT_EQ(v.substitute("{}"), "{}");
 
     // A long variable named many times: the line is cut at the cap, never inside a letter.
@@ -90,12 +91,12 @@ TEST(DialogCondition, ComparesTextAndNumbers) {
         bool expected;
     };
     const Case cases[] = {
-        {"Piece", Op::Ge, 5, true},         {"Piece", Op::Lt, 33, true},       {"Piece", Op::Gt, 4.5, true},
-        {"Piece", Op::Eq, "5", true},       {"Piece", Op::Eq, "5.0", false},   {"RadioCassette", Op::Eq, 1, true},
+        {"Piece", Op::Ge, 5, true},           {"Piece", Op::Lt, 33, true},        {"Piece", Op::Gt, 4.5, true},
+        {"Piece", Op::Eq, "5", true},         {"Piece", Op::Eq, "5.0", false},    {"RadioCassette", Op::Eq, 1, true},
         {"RadioCassette", Op::Eq, "1", true}, {"RadioCassette", Op::Ne, 0, true}, {"Nom", Op::Eq, "BO", true},
-        {"Nom", Op::Ne, "bo", true},        {"Nom", Op::Eq, 0, false},         {"Nom", Op::Ne, 0, true},
-        {"Nom", Op::Lt, 10, false},         {"Absent", Op::Lt, 1, true},       {"Absent", Op::Eq, "", true},
-        {"Absent", Op::IsUnset, {}, true},  {"Vide", Op::IsSet, {}, true},     {"Vide", Op::Eq, 0, true},
+        {"Nom", Op::Ne, "bo", true},          {"Nom", Op::Eq, 0, false},          {"Nom", Op::Ne, 0, true},
+        {"Nom", Op::Lt, 10, false},           {"Absent", Op::Lt, 1, true},        {"Absent", Op::Eq, "", true},
+        {"Absent", Op::IsUnset, {}, true},    {"Vide", Op::IsSet, {}, true},      {"Vide", Op::Eq, 0, true},
     };
     for (const Case& c : cases) {
         DialogCondition cond{c.var, c.op, c.value};

@@ -58,8 +58,8 @@ TEST(InputMap, EventMatching) {
     m.action_add_event("left", InputEvent::touch(-1, {}, true));
 
     EXPECT_TRUE(m.event_is_action(InputEvent::joy_axis(JoyAxis::LeftX, -0.8, 2), "left"));
-    EXPECT_TRUE(m.event_is_action(InputEvent::joy_axis(JoyAxis::LeftX, 0.1, 0), "left"));    // centre: a release
-    EXPECT_FALSE(m.event_is_action(InputEvent::joy_axis(JoyAxis::LeftX, 0.8, 0), "left"));   // the other way
+    EXPECT_TRUE(m.event_is_action(InputEvent::joy_axis(JoyAxis::LeftX, 0.1, 0), "left"));   // centre: a release
+    EXPECT_FALSE(m.event_is_action(InputEvent::joy_axis(JoyAxis::LeftX, 0.8, 0), "left"));  // the other way
     EXPECT_FALSE(m.event_is_action(InputEvent::joy_axis(JoyAxis::LeftY, -0.8, 0), "left"));
     EXPECT_TRUE(m.event_is_action(InputEvent::touch(4, {10, 10}, true), "left"));
     EXPECT_TRUE(m.event_is_action(InputEvent::action_event("left", true), "left"));

@@ -40,8 +40,8 @@ public:
 private:
     Seen read() const {
         const Input& in = Input::of(*get_tree());
-        return {in.is_action_pressed(action_), in.is_action_just_pressed(action_),
-                in.is_action_just_released(action_), in.get_action_strength(action_)};
+        return {in.is_action_pressed(action_), in.is_action_just_pressed(action_), in.is_action_just_released(action_),
+                in.get_action_strength(action_)};
     }
     std::string action_;
 };

@@ -10,15 +10,31 @@ using namespace mir;
 
 // Saved binding tables hold these numbers: they must never move.
 TEST(KeyCodes, NumbersAreStable) {
-    struct Case { int code; int number; const char* name; };
+    struct Case {
+        int code;
+        int number;
+        const char* name;
+    };
     const Case cases[] = {
-        {Key::A, 65, "A"},           {Key::Z, 90, "Z"},          {Key::Num0, 48, "0"},
-        {Key::Space, 32, "Space"},   {Key::Semicolon, 59, "Semicolon"},
-        {Key::Eacute, 0xC9, "Eacute"}, {Key::TwoSuperior, 0xB2, "TwoSuperior"},
-        {Key::Escape, 0x200001, "Escape"}, {Key::Enter, 0x200004, "Enter"}, {Key::Tab, 0x200002, "Tab"},
-        {Key::Left, 0x20000B, "Left"}, {Key::Up, 0x20000C, "Up"}, {Key::Right, 0x20000D, "Right"},
-        {Key::Down, 0x20000E, "Down"}, {Key::Shift, 0x200011, "Shift"}, {Key::F1, 0x200041, "F1"},
-        {Key::F12, 0x20004C, "F12"}, {Key::Kp0, 0x200080, "Kp0"}, {Key::KpEnter, 0x20008F, "KpEnter"},
+        {Key::A, 65, "A"},
+        {Key::Z, 90, "Z"},
+        {Key::Num0, 48, "0"},
+        {Key::Space, 32, "Space"},
+        {Key::Semicolon, 59, "Semicolon"},
+        {Key::Eacute, 0xC9, "Eacute"},
+        {Key::TwoSuperior, 0xB2, "TwoSuperior"},
+        {Key::Escape, 0x200001, "Escape"},
+        {Key::Enter, 0x200004, "Enter"},
+        {Key::Tab, 0x200002, "Tab"},
+        {Key::Left, 0x20000B, "Left"},
+        {Key::Up, 0x20000C, "Up"},
+        {Key::Right, 0x20000D, "Right"},
+        {Key::Down, 0x20000E, "Down"},
+        {Key::Shift, 0x200011, "Shift"},
+        {Key::F1, 0x200041, "F1"},
+        {Key::F12, 0x20004C, "F12"},
+        {Key::Kp0, 0x200080, "Kp0"},
+        {Key::KpEnter, 0x20008F, "KpEnter"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.code, c.number) << c.name;
@@ -46,13 +62,22 @@ TEST(KeyCodes, EveryNameRoundTrips) {
 }
 
 TEST(KeyCodes, NamesAndCharacters) {
-    struct Case { const char* name; int code; };
+    struct Case {
+        const char* name;
+        int code;
+    };
     const Case cases[] = {
-        {"a", Key::A}, {"space", Key::Space}, {"ESCAPE", Key::Escape}, {";", Key::Semicolon},
+        {"a", Key::A},
+        {"space", Key::Space},
+        {"ESCAPE", Key::Escape},
+        {";", Key::Semicolon},
         {"\xC3\xA9", Key::Eacute},  // "é" types the É key
         {"\xC3\x89", Key::Eacute},  // "É"
         {"\xC3\xB1", 0xD1},         // an unlisted letter: its capital's code point
-        {"bogus", Key::None}, {"", Key::None}, {"\xC3", Key::None}, {"\xC0\xAF", Key::None},  // truncated, overlong
+        {"bogus", Key::None},
+        {"", Key::None},
+        {"\xC3", Key::None},
+        {"\xC0\xAF", Key::None},  // truncated, overlong
     };
     for (const auto& c : cases) EXPECT_EQ(key_from_name(c.name), c.code) << c.name;
 
@@ -101,15 +126,19 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
 }  // namespace
 
 TEST(SdlInput, KeysReadByCharacter) {
-    struct Case { SDL_Keycode sym; SDL_Scancode sc; int code; };
+    struct Case {
+        SDL_Keycode sym;
+        SDL_Scancode sc;
+        int code;
+    };
     const Case cases[] = {
-        {SDLK_z, SDL_SCANCODE_W, Key::Z},                 // French layout: the key left of E types Z
+        {SDLK_z, SDL_SCANCODE_W, Key::Z},  // French layout: the key left of E types Z
         {SDLK_w, SDL_SCANCODE_W, Key::W},
         {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, Key::Semicolon},
-        {0xE9, SDL_SCANCODE_2, Key::Eacute},              // "é" on a French keyboard
+        {0xE9, SDL_SCANCODE_2, Key::Eacute},                         // "é" on a French keyboard
         {SDLK_UNKNOWN, SDL_SCANCODE_LEFTBRACKET, Key::BracketLeft},  // dead key: by position
         {SDLK_KP_1, SDL_SCANCODE_KP_1, Key::Kp1},
-        {SDLK_END, SDL_SCANCODE_KP_1, Key::Kp1},          // Num Lock off: still the keypad key
+        {SDLK_END, SDL_SCANCODE_KP_1, Key::Kp1},  // Num Lock off: still the keypad key
         {SDLK_RETURN, SDL_SCANCODE_RETURN, Key::Enter},
         {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, Key::Shift},
         {SDLK_F5, SDL_SCANCODE_F5, Key::F5},

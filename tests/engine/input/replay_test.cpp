@@ -19,13 +19,14 @@ InputMap game_map() {
 TEST(ReplayScript, ReadsLinesCommentsAndBlanks) {
     InputMap m = game_map();
     ReplayScript s;
-    ASSERT_TRUE(s.parse("# a run\n"
-                        "\n"
-                        "  45\tjump press   # take off\r\n"
-                        "30 right press 0.25\n"
-                        "52 jump release\n"
-                        "30 jump press\n",
-                        "run.txt", &m))
+    ASSERT_TRUE(
+        s.parse("# a run\n"
+                "\n"
+                "  45\tjump press   # take off\r\n"
+                "30 right press 0.25\n"
+                "52 jump release\n"
+                "30 jump press\n",
+                "run.txt", &m))
         << s.error_text();
     const auto& ev = s.events();
     ASSERT_EQ(ev.size(), 4u);
@@ -44,7 +45,10 @@ TEST(ReplayScript, ReadsLinesCommentsAndBlanks) {
 
 TEST(ReplayScript, BadLinesAreNamedAndRefuseTheFile) {
     InputMap m = game_map();
-    struct Case { std::string line; const char* error; };
+    struct Case {
+        std::string line;
+        const char* error;
+    };
     const Case cases[] = {
         {"x jump press", "run.txt:2: bad frame 'x'"},
         {"-1 jump press", "bad frame '-1'"},

@@ -37,12 +37,27 @@ private:
 }  // namespace
 
 TEST(Locale, Normalisation) {
-    struct Case { const char* raw; const char* locale; };
+    struct Case {
+        const char* raw;
+        const char* locale;
+    };
     const Case cases[] = {
-        {"fr_FR.UTF-8", "fr_FR"}, {"en_US", "en_US"}, {"fr_CA", "fr_CA"}, {"en_GB.utf8", "en_GB"},
-        {"de_DE@euro", "de_DE"},  {"fr-ca", "fr_CA"}, {"FR", "fr"},        {"fr", "fr"},
-        {"C", "en"},              {"POSIX", "en"},    {"C.UTF-8", "en"},   {"", "en"},
-        {"x", "en"},              {"12_34", "en"},    {"garbage_value", "en"}, {"fr_", "en"},
+        {"fr_FR.UTF-8", "fr_FR"},
+        {"en_US", "en_US"},
+        {"fr_CA", "fr_CA"},
+        {"en_GB.utf8", "en_GB"},
+        {"de_DE@euro", "de_DE"},
+        {"fr-ca", "fr_CA"},
+        {"FR", "fr"},
+        {"fr", "fr"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"C.UTF-8", "en"},
+        {"", "en"},
+        {"x", "en"},
+        {"12_34", "en"},
+        {"garbage_value", "en"},
+        {"fr_", "en"},
     };
     for (const auto& c : cases) EXPECT_EQ(normalize_locale(c.raw), c.locale) << c.raw;
     EXPECT_EQ(locale_language("fr_CA"), "fr");
@@ -51,7 +66,11 @@ TEST(Locale, Normalisation) {
 
 TEST(Locale, FromTheEnvironment) {
     EnvGuard env({"LC_ALL", "LC_MESSAGES", "LANG"});
-    struct Case { const char* lc_all; const char* lang; const char* locale; };
+    struct Case {
+        const char* lc_all;
+        const char* lang;
+        const char* locale;
+    };
     const Case cases[] = {
         {nullptr, "fr_CA.UTF-8", "fr_CA"},
         {nullptr, "C", "en"},

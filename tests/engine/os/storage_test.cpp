@@ -40,12 +40,15 @@ protected:
 
 TEST_F(Storage, NamesStayInsideTheFolder) {
     fs::create_directories(root / "sub");
-    fs::create_symlink(outside, root / "out");                // a link to a folder outside
-    fs::create_symlink(root / "sub", root / "in");            // a link that stays inside
+    fs::create_symlink(outside, root / "out");                    // a link to a folder outside
+    fs::create_symlink(root / "sub", root / "in");                // a link that stays inside
     fs::create_symlink("../outside/new.txt", root / "dangling");  // to a file that does not exist yet
-    fs::create_symlink("out", root / "chain");                // a link to the escaping link
+    fs::create_symlink("out", root / "chain");                    // a link to the escaping link
 
-    struct Case { const char* name; const char* expect; };  // expect: the path under root, or null
+    struct Case {
+        const char* name;
+        const char* expect;
+    };  // expect: the path under root, or null
     const Case cases[] = {
         {"save.dat", "save.dat"},
         {"user://save.dat", "save.dat"},
@@ -125,7 +128,7 @@ TEST_F(Storage, FileOperations) {
         bool missing = false;
         EXPECT_FALSE(os.read_file("nothing.dat", text, &missing));
         EXPECT_TRUE(missing);
-        EXPECT_TRUE(log.lines().empty());  // a missing file is not an error worth a line
+        EXPECT_TRUE(log.lines().empty());                        // a missing file is not an error worth a line
         EXPECT_FALSE(os.read_file("a.txt", text, &missing, 0));  // larger than allowed
         EXPECT_FALSE(missing);
         EXPECT_EQ(log.lines().size(), 1u);
@@ -150,7 +153,7 @@ TEST_F(Storage, FolderChoice) {
     setenv("MIRDOLAN_USER_DIR", (base / "from-env").c_str(), 1);
     os.set_user_dir("");
     EXPECT_EQ(os.get_user_data_dir(), (base / "from-env").string());
-    EXPECT_TRUE(fs::is_directory(base / "from-env"));  // created on first use
+    EXPECT_TRUE(fs::is_directory(base / "from-env"));   // created on first use
     os.set_user_dir((base / "from-option/").string());  // the command line wins over the environment
     EXPECT_EQ(os.get_user_data_dir(), (base / "from-option").string());
     if (env) setenv("MIRDOLAN_USER_DIR", saved.c_str(), 1);

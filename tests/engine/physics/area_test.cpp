@@ -113,8 +113,8 @@ TEST_F(Areas, FreedBodiesReportTheirExitWhileTheyStillExist) {
     log.take();
     bool alive_in_handler = false;
     zone->connect("body_exited", Callable([&](const Args& args) {
-        alive_in_handler = args[0].as_node() == a && a->get_name() == "A";
-    }));
+                      alive_in_handler = args[0].as_node() == a && a->get_name() == "A";
+                  }));
     a->queue_free();
     tree.tick();
     EXPECT_TRUE(alive_in_handler);
@@ -158,7 +158,8 @@ TEST_F(Areas, PointAndShapeQueriesReturnBodiesAndAreas) {
     q.mask = 0;
     EXPECT_TRUE(server->intersect_point({1, 1}, q).empty());
     PhysicsQuery bodies_only;
-    auto over = server->intersect_shape(Shape2D::rectangle({60, 2}), Transform2D::make({50, 0}, 0, {1, 1}), bodies_only);
+    auto over =
+        server->intersect_shape(Shape2D::rectangle({60, 2}), Transform2D::make({50, 0}, 0, {1, 1}), bodies_only);
     ASSERT_EQ(over.size(), 2u);
     EXPECT_EQ(over[0].collider, rock);
     EXPECT_EQ(over[1].collider, far);

@@ -26,14 +26,14 @@ struct SignalLog {
         for (const char* s : signals) {
             std::string sig = s;
             o->connect(sig, Callable([this, sig](const Args& a) {
-                std::string who;
-                for (auto& v : a)
-                    if (Node* n = v.as_node()) {
-                        who = n->get_name();
-                        break;
-                    }
-                lines.push_back(sig + ":" + who);
-            }));
+                           std::string who;
+                           for (auto& v : a)
+                               if (Node* n = v.as_node()) {
+                                   who = n->get_name();
+                                   break;
+                               }
+                           lines.push_back(sig + ":" + who);
+                       }));
         }
     }
     std::vector<std::string> take() { return std::exchange(lines, {}); }

@@ -1,5 +1,5 @@
-#include "engine/core/log.h"
 #include "engine/scene/scene_file.h"
+#include "engine/core/log.h"
 #include "physics_fixture.h"
 
 namespace mir::test {

@@ -45,7 +45,7 @@ TEST(Goldens, DrawOrderByZThenTreeOrderWithTintsLayersAndBlending) {
     Node* root = tree.root()->make_child<Node2D>();
     auto* a = root->make_child<Box>(Vector2{40, 40}, Vector2{120, 120}, kRed);
     root->make_child<Box>(Vector2{100, 100}, Vector2{120, 120}, kGreen);  // b, later: above a
-    a->z_index = 1;                                                                     // ...unless a's z is higher
+    a->z_index = 1;                                                       // ...unless a's z is higher
     auto* c = root->make_child<Box>(Vector2{160, 60}, Vector2{120, 120}, kBlue);
     c->modulate = {1, 1, 1, 0.5f};  // half-transparent over b
     auto* child = c->make_child<Box>(Vector2{60, 60}, Vector2{60, 60}, Color{1, 1, 1, 1});
@@ -162,8 +162,8 @@ TEST(Goldens, TextAlignWrapScaleAndAccents) {
     add("À gauche", {10, 10}, {300, 0}, 0, false);
     add("Au centre", {10, 30}, {300, 0}, 1, false);
     add("À droite", {10, 50}, {300, 0}, 2, false);
-    auto* wrapped = add("Une phrase assez longue pour passer à la ligne toute seule, ça marche ?", {330, 10},
-                        {150, 100}, 0, true);
+    auto* wrapped =
+        add("Une phrase assez longue pour passer à la ligne toute seule, ça marche ?", {330, 10}, {150, 100}, 0, true);
     EXPECT_GE(wrapped->get_line_count(), 3);
     auto* big = add("Gros", {40, 150}, {0, 0}, 0, false);
     big->text_scale = {2, 2};

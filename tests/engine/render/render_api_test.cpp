@@ -9,10 +9,10 @@
 #include "engine/os/os.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/sdl_window.h"
-#include "engine/render/sprite.h"
 #include "engine/render/software_canvas.h"
-#include "engine/render/visibility_notifier.h"
+#include "engine/render/sprite.h"
 #include "engine/render/view.h"
+#include "engine/render/visibility_notifier.h"
 #include "render_fixture.h"
 
 using namespace mir;
@@ -164,8 +164,10 @@ TEST(VisibilityNotifier, EntersAndExitsTheScreenAsTheCameraMoves) {
     n->set_rect({0, 0, 20, 20});
     n->set_position({100, 100});
     std::vector<std::string> seen;
-    n->connect("screen_entered", Callable(std::function<void(const Args&)>([&](const Args&) { seen.push_back("in"); })));
-    n->connect("screen_exited", Callable(std::function<void(const Args&)>([&](const Args&) { seen.push_back("out"); })));
+    n->connect("screen_entered",
+               Callable(std::function<void(const Args&)>([&](const Args&) { seen.push_back("in"); })));
+    n->connect("screen_exited",
+               Callable(std::function<void(const Args&)>([&](const Args&) { seen.push_back("out"); })));
     auto* cam = tree.root()->make_child<Camera2D>();
     cam->set_position({320, 180});
     cam->make_current();
@@ -185,9 +187,8 @@ TEST(Window, LetterboxUsesTheLargestWholeScaleCentred) {
         Vector2 window;
         Rect2 want;
     } cases[] = {
-        {{1280, 720}, {0, 0, 1280, 720}},      {{1920, 1080}, {0, 0, 1920, 1080}},
-        {{1366, 768}, {43, 24, 1280, 720}},    {{1280, 1024}, {0, 152, 1280, 720}},
-        {{2560, 1080}, {320, 0, 1920, 1080}},  {{500, 300}, {-70, -30, 640, 360}},
+        {{1280, 720}, {0, 0, 1280, 720}},    {{1920, 1080}, {0, 0, 1920, 1080}},   {{1366, 768}, {43, 24, 1280, 720}},
+        {{1280, 1024}, {0, 152, 1280, 720}}, {{2560, 1080}, {320, 0, 1920, 1080}}, {{500, 300}, {-70, -30, 640, 360}},
     };
     for (auto& c : cases) EXPECT_EQ(letterbox_rect(c.window), c.want) << c.window.x << "x" << c.window.y;
 }

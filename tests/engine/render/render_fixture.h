@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/image.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node2d.h"
 #include "engine/scene/scene_tree.h"

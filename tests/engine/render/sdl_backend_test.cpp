@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "engine/render/canvas_layer.h"
-#include "engine/scene/node2d.h"
 #include "engine/render/sdl_window.h"
+#include "engine/scene/node2d.h"
 #include "render_fixture.h"
 
 using namespace mir;
@@ -42,7 +42,9 @@ int count_differences(const Image& a, const Image& b, int tol, bool edge_slack, 
     int n = 0;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) {
-            auto near = [&](int ax) { return ax >= 0 && ax < a.width && channel_diff(a.raw(ax, y), b.raw(x, y)) <= tol; };
+            auto near = [&](int ax) {
+                return ax >= 0 && ax < a.width && channel_diff(a.raw(ax, y), b.raw(x, y)) <= tol;
+            };
             if (near(x) || (edge_slack && (near(x - 1) || near(x + 1)))) continue;
             if (n++ == 0 && first)
                 *first = std::to_string(x) + "," + std::to_string(y) + ": software " + std::to_string(a.raw(x, y)) +

@@ -28,7 +28,7 @@ TEST(TileMap, CellsSetGetEraseAndGrowInEveryDirection) {
     m.set_cell(3, 4, 9);  // overwrite keeps the count
     EXPECT_EQ(m.used_cell_count(), 3u);
     m.set_cell(3, 4, -1);
-    m.set_cell(3, 4, -1);  // erasing twice is harmless
+    m.set_cell(3, 4, -1);      // erasing twice is harmless
     m.set_cell(999, 999, -1);  // erasing outside the grid too
     EXPECT_EQ(m.used_cell_count(), 2u);
     EXPECT_EQ(m.get_cell(3, 4), -1);
@@ -88,8 +88,8 @@ TEST(TileMap, MapAndLocalCoordinatesFloorNegativesAndFollowTheNode) {
     m.cell_size = {16, 8};
     struct Case {
         Vector2 local, cell;
-    } cases[] = {{{0, 0}, {0, 0}}, {{15.9, 7.9}, {0, 0}}, {{16, 8}, {1, 1}}, {{-0.1, -0.1}, {-1, -1}},
-                 {{-16, -8}, {-1, -1}}, {{-16.5, 100}, {-2, 12}}};
+    } cases[] = {{{0, 0}, {0, 0}},         {{15.9, 7.9}, {0, 0}}, {{16, 8}, {1, 1}},
+                 {{-0.1, -0.1}, {-1, -1}}, {{-16, -8}, {-1, -1}}, {{-16.5, 100}, {-2, 12}}};
     for (auto& c : cases) EXPECT_EQ(m.world_to_map(c.local), c.cell) << c.local.x << "," << c.local.y;
     EXPECT_EQ(m.map_to_world({3, -2}), (Vector2{48, -16}));
     m.set_position({100, 50});

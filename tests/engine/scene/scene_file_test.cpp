@@ -72,17 +72,20 @@ struct BadScene {
 };
 
 TEST_F(SceneFiles, ErrorsNameTheFileAndNode) {
-    SceneLibrary::get().add_virtual("T/Cycle", R"({"root": {"type": "Node", "name": "C", "children": [{"instance": "T/Cycle"}]}})");
+    SceneLibrary::get().add_virtual(
+        "T/Cycle", R"({"root": {"type": "Node", "name": "C", "children": [{"instance": "T/Cycle"}]}})");
     const BadScene cases[] = {
         {"{", "malformed JSON"},
         {R"({"nothing": 1})", "root"},
         {R"({"root": {"type": "Nope", "name": "X"}})", "unknown type 'Nope'"},
-        {R"({"root": {"type": "Node2D", "name": "X", "properties": {"wings": 2}}})", "node 'X': unknown property 'wings'"},
+        {R"({"root": {"type": "Node2D", "name": "X", "properties": {"wings": 2}}})",
+         "node 'X': unknown property 'wings'"},
         {R"({"root": {"type": "Test/Probe", "name": "X", "properties": {"speed": "fast"}}})", "property 'speed'"},
         {R"({"root": {"type": "Node2D", "name": "X", "properties": {"position": [1]}}})", "property 'position'"},
         {R"({"root": {"type": "Node", "name": "X", "children": [{"instance": "T/Missing"}]}})", "not found"},
         {R"({"root": {"type": "Node", "name": "X", "children": [{"instance": "T/Cycle"}]}})", "cycle"},
-        {R"({"root": {"type": "Node", "name": "X", "children": [{"instance": "../../etc/passwd"}]}})", "not a scene name"},
+        {R"({"root": {"type": "Node", "name": "X", "children": [{"instance": "../../etc/passwd"}]}})",
+         "not a scene name"},
         {R"({"root": {"type": "Node", "name": "X", "groups": [3]}})", "groups"},
     };
     for (const auto& c : cases) {

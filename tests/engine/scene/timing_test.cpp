@@ -34,11 +34,11 @@ TEST(TimerNode, OneShotRepeatingRestartAndChangedWaitTime) {
     t->one_shot = false;
     t->start(0.25);
     EXPECT_EQ(ticks_until(tree, fired), 15);
-    t->wait_time = 1.0;                          // applies from the next start or repeat
+    t->wait_time = 1.0;  // applies from the next start or repeat
     EXPECT_EQ(ticks_until(tree, fired), 15);
     EXPECT_EQ(ticks_until(tree, fired), 60);
     tree.step(10);
-    t->start();                                  // restart from full time
+    t->start();  // restart from full time
     EXPECT_NEAR(t->get_time_left(), 1.0, 1e-9);
     t->stop();
     EXPECT_EQ(ticks_until(tree, fired, 120), -1);
@@ -111,7 +111,8 @@ TEST(Waits, PausedOwnerHoldsItsTimedWait) {
     Probe* p = tree.root()->add(std::make_unique<Probe>("P"));
     int n = 0, m = 0;
     p->wait_seconds(0.05, [&] { ++n; });
-    p->wait_seconds(0.05, [&] { ++m; }, true);
+    p->wait_seconds(
+        0.05, [&] { ++m; }, true);
     tree.set_pause(true);
     tree.step(10);
     EXPECT_EQ(n, 0);
@@ -141,9 +142,9 @@ TEST(Signals, ChangesDuringEmitAreSafe) {
     Probe* dst = tree.root()->add(std::make_unique<Probe>("D"));
     std::vector<std::string> log;
     src->connect("poked", Callable([&](const Args&) {
-        log.push_back("first");
-        src->connect("poked", Callable([&](const Args&) { log.push_back("added"); }));
-    }));
+                     log.push_back("first");
+                     src->connect("poked", Callable([&](const Args&) { log.push_back("added"); }));
+                 }));
     src->connect("poked", Callable(dst, "note", {Value("bound")}));
     test::events().clear();
     src->emit("poked");

@@ -153,7 +153,10 @@ TEST(Tree, SceneChangeKeepsSiblingsOfTheCurrentScene) {
     SceneTree tree;
     Node* global = tree.root()->make_child<Node>("Global");
     tree.scene_loader = [](const std::string& name, std::string* err) -> std::unique_ptr<Node> {
-        if (name == "missing") { *err = "not found"; return nullptr; }
+        if (name == "missing") {
+            *err = "not found";
+            return nullptr;
+        }
         return std::make_unique<Node>(name);
     };
     EXPECT_EQ(tree.change_scene("First"), Error::Ok);
@@ -236,7 +239,10 @@ public:
     std::function<void()> on_physics;
     void physics_process(double) override {
         events().push_back("phys " + get_name());
-        if (auto fn = std::move(on_physics)) { on_physics = nullptr; fn(); }
+        if (auto fn = std::move(on_physics)) {
+            on_physics = nullptr;
+            fn();
+        }
     }
     void process(double) override { events().push_back("proc " + get_name()); }
 };

@@ -50,9 +50,7 @@ struct MenuPicture : UiFixture {
     }
 };
 
-TEST_F(MenuPicture, MatchesTheCheckedInPicture) {
-    EXPECT_TRUE(matches_golden(draw_tree(tree), ui_golden("menu")));
-}
+TEST_F(MenuPicture, MatchesTheCheckedInPicture) { EXPECT_TRUE(matches_golden(draw_tree(tree), ui_golden("menu"))); }
 
 TEST_F(MenuPicture, FocusFrameAndBarFillAreWhereTheyBelong) {
     Image img = draw_tree(tree);

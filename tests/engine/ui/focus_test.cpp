@@ -41,10 +41,9 @@ TEST_F(GridMenu, DirectionsMoveTheFocusToTheNeighbourOnScreen) {
         const char* to;
     };
     const Case cases[] = {
-        {"TL", "ui_right", "TR"}, {"TL", "ui_down", "BL"},     {"BR", "ui_up", "TR"},
-        {"BR", "ui_left", "BL"},  {"TR", "ui_down", "BR"},     {"BL", "ui_up", "TL"},
-        {"TL", "ui_up", "TL"},    {"TL", "ui_left", "TL"},     {"BR", "ui_right", "BR"},
-        {"TL", "ui_focus_next", "TR"}, {"BR", "ui_focus_next", "TL"},
+        {"TL", "ui_right", "TR"}, {"TL", "ui_down", "BL"},       {"BR", "ui_up", "TR"},         {"BR", "ui_left", "BL"},
+        {"TR", "ui_down", "BR"},  {"BL", "ui_up", "TL"},         {"TL", "ui_up", "TL"},         {"TL", "ui_left", "TL"},
+        {"BR", "ui_right", "BR"}, {"TL", "ui_focus_next", "TR"}, {"BR", "ui_focus_next", "TL"},
     };
     for (const Case& c : cases) {
         by_name(c.from)->grab_focus();

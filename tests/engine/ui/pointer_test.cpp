@@ -94,7 +94,7 @@ TEST_F(UiFixture, HitTestsFollowCanvasLayersAndScale) {
     b->set_rect({{0, 0}, {40, 20}});
     b->set_scale({2, 2});
     record(b, "B", {"pressed"});
-    click({10, 10});  // where the button would be without the layer
+    click({10, 10});   // where the button would be without the layer
     click({270, 30});  // inside the scaled button (200..280, 0..40)
     EXPECT_EQ(log, (std::vector<std::string>{"B:pressed"}));
     EXPECT_EQ(ui().control_at({270, 30}), b);

@@ -33,8 +33,8 @@ TEST(Language, FromLocale) {
         const char* locale;
         const char* lang;
     };
-    const Case cases[] = {{"fr_FR", "FR"}, {"fr_CA", "FR"}, {"fr", "FR"},   {"en_GB", "ENG"},
-                          {"en_US", "ENG"}, {"de_DE", "ENG"}, {"", "ENG"}, {"fra_XX", "ENG"}};
+    const Case cases[] = {{"fr_FR", "FR"},  {"fr_CA", "FR"},  {"fr", "FR"}, {"en_GB", "ENG"},
+                          {"en_US", "ENG"}, {"de_DE", "ENG"}, {"", "ENG"},  {"fra_XX", "ENG"}};
     for (const auto& c : cases) EXPECT_EQ(game::bindings::language_from_locale(c.locale), c.lang) << c.locale;
 }
 
@@ -43,9 +43,8 @@ TEST(Language, JoypadButtonIndex) {
         const char* entry;
         int index;
     };
-    const Case cases[] = {{"Périphérique 0, Bouton 3", 3}, {"Périphérique 0,Bouton 12", 12},
-                          {"Périphérique 0", -1},           {"Périphérique 0, Bouton", -1},
-                          {"Périphérique 0, Bouton x", -1}, {"Bouton 4", 4}};
+    const Case cases[] = {{"Périphérique 0, Bouton 3", 3}, {"Périphérique 0,Bouton 12", 12}, {"Périphérique 0", -1},
+                          {"Périphérique 0, Bouton", -1},  {"Périphérique 0, Bouton x", -1}, {"Bouton 4", 4}};
     for (const auto& c : cases) EXPECT_EQ(game::bindings::extract_joypad_button_index(c.entry), c.index) << c.entry;
 }
 
@@ -99,7 +98,8 @@ TEST_F(Bindings, NoKeyDoesTwoGameActionsInEitherLanguage) {
 
 TEST_F(Bindings, PadEntriesAndMalformedOnes) {
     Dictionary actions;
-    actions.set("left_item", Array({"Périphérique 0, Bouton 7", "Périphérique 0", int64_t(-5), "Périphérique 0, Bouton 9"}));
+    actions.set("left_item",
+                Array({"Périphérique 0, Bouton 7", "Périphérique 0", int64_t(-5), "Périphérique 0, Bouton 9"}));
     global->key_bindings.set("FR", actions);
     LogCapture log;
     global->apply_key_bindings("FR");
@@ -202,8 +202,7 @@ TEST_F(Bindings, ResetRestoresExactlyTheDefaults) {
         for (const Value& e : entries.as_array()) {
             if (e.is_string())
                 EXPECT_TRUE(pad_is(*tree, game::bindings::extract_joypad_button_index(e.str_ref()), action.str_ref()));
-            else
-                EXPECT_TRUE(key_is(*tree, int(e.as_int()), action.str_ref())) << action.str_ref();
+            else EXPECT_TRUE(key_is(*tree, int(e.as_int()), action.str_ref())) << action.str_ref();
         }
     }
     EXPECT_EQ(global->key_bindings.get("FR"), Value(defaults));

@@ -6,8 +6,8 @@
 
 #include "engine/app/app.h"
 #include "engine/dialog/dialog_node.h"
-#include "engine/input/input.h"
 #include "engine/dialog/dialog_system.h"
+#include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "engine/scene/timer.h"
 #include "game/support/game_fixture.h"
@@ -296,21 +296,39 @@ TEST_F(RunState, SeedRule) {
         int graine_after;
     };
     const Case cases[] = {
-        {"taking a seed takes the first kind in order", {{"tomate", 2}, {"carotte", 1}},
-         [](game::Global& g) { g.remove_item("graine"); }, {{"tomate", 1}, {"carotte", 1}}, 2},
-        {"fleur before tomate", {{"fleur", 1}, {"tomate", 1}}, [](game::Global& g) { g.remove_item("graine"); },
-         {{"tomate", 1}}, 1},
-        {"a seed handed over counts once", {}, [](game::Global& g) {
+        {"taking a seed takes the first kind in order",
+         {{"tomate", 2}, {"carotte", 1}},
+         [](game::Global& g) { g.remove_item("graine"); },
+         {{"tomate", 1}, {"carotte", 1}},
+         2},
+        {"fleur before tomate",
+         {{"fleur", 1}, {"tomate", 1}},
+         [](game::Global& g) { g.remove_item("graine"); },
+         {{"tomate", 1}},
+         1},
+        {"a seed handed over counts once",
+         {},
+         [](game::Global& g) {
              g.add_item("graine");
              g.add_item_graine("ronce");
          },
-         {{"ronce", 1}}, 1},
-        {"unknown kinds are not counted", {{"tomate", 1}}, [](game::Global& g) { g.add_item_graine("cactus"); },
-         {{"tomate", 1}, {"cactus", 1}}, 1},
-        {"removing a kind at zero", {{"fleur", 0}, {"tomate", 2}}, [](game::Global& g) { g.remove_item_graine("fleur"); },
-         {{"fleur", 0}, {"tomate", 2}}, 2},
-        {"the last seed of a kind removes its key", {{"carotte", 1}},
-         [](game::Global& g) { g.remove_item_graine("carotte"); }, {}, 0},
+         {{"ronce", 1}},
+         1},
+        {"unknown kinds are not counted",
+         {{"tomate", 1}},
+         [](game::Global& g) { g.add_item_graine("cactus"); },
+         {{"tomate", 1}, {"cactus", 1}},
+         1},
+        {"removing a kind at zero",
+         {{"fleur", 0}, {"tomate", 2}},
+         [](game::Global& g) { g.remove_item_graine("fleur"); },
+         {{"fleur", 0}, {"tomate", 2}},
+         2},
+        {"the last seed of a kind removes its key",
+         {{"carotte", 1}},
+         [](game::Global& g) { g.remove_item_graine("carotte"); },
+         {},
+         0},
         {"specific seed on an empty bag", {}, [](game::Global& g) { g.remove_specific_item_graine(); }, {}, 0},
     };
     for (const auto& c : cases) {
@@ -390,7 +408,7 @@ TEST_F(RunState, WorldLocksStylesAndMachineTypes) {
         const char* type_after;
     };
     const Case cases[] = {
-        {"console", "console", ""}, {"manette", "console", ""}, {"run", "run", ""},
+        {"console", "console", ""},          {"manette", "console", ""},        {"run", "run", ""},
         {"smartphone", "run", "smartphone"}, {"tablette", "run", "smartphone"}, {"ordinateur", "run", "ordinateur"},
     };
     for (const auto& c : cases) {

@@ -54,11 +54,11 @@ TEST_F(Saves, FullSaveWaitsTwoFramesAndWritesEveryKeyInOrder) {
     step();
     ASSERT_TRUE(user_file_exists("save.dat"));
     Dictionary save = read_save();
-    EXPECT_EQ(save.keys(),
-              Array({"worlds", "current_scene", "inventory", "inventaire_graine", "player_position",
-                     "playermap_position", "globals", "has_radiocassette", "has_crayon", "has_cahier",
-                     "controller_style", "world_name", "world_unlocked", "current_coins", "current_piece", "vie",
-                     "max_vie", "max_coins", "dialog_state", "key_bindings"}));
+    EXPECT_EQ(save.keys(), Array({"worlds",          "current_scene",      "inventory",        "inventaire_graine",
+                                  "player_position", "playermap_position", "globals",          "has_radiocassette",
+                                  "has_crayon",      "has_cahier",         "controller_style", "world_name",
+                                  "world_unlocked",  "current_coins",      "current_piece",    "vie",
+                                  "max_vie",         "max_coins",          "dialog_state",     "key_bindings"}));
     EXPECT_EQ(save.get("current_scene"), Value("Test/Niveau"));
     EXPECT_EQ(save.get("world_name"), Value("Test/Niveau"));
     EXPECT_EQ(save.get("player_position"), Value(Vector2(100, 50)));
@@ -311,14 +311,16 @@ TEST_F(Saves, LoadsThatChangeNothing) {
     const Case cases[] = {
         {"no file", [] {}, "Fichier de sauvegarde non trouvé"},
         {"no current_scene", [] { write_save(Dictionary()); }, nullptr},
-        {"a scene outside the content", [] {
+        {"a scene outside the content",
+         [] {
              Dictionary d;
              d.set("current_scene", "../../etc/passwd");
              d.set("current_piece", 50);
              write_save(d);
          },
          "scène de sauvegarde inconnue"},
-        {"current_scene not a text", [] {
+        {"current_scene not a text",
+         [] {
              Dictionary d;
              d.set("current_scene", 12);
              d.set("vie", 50);

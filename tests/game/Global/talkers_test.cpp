@@ -63,13 +63,15 @@ TEST_F(Talkers, LetterSlots) {
         const char* what;
         std::vector<std::string> strings;
         std::vector<std::pair<std::string, std::string>> slots;  // expected slot values ("-" unset)
-        std::string name;                                          // after a final "donne_nom"
+        std::string name;                                        // after a final "donne_nom"
     };
     const Case cases[] = {
         {"slots then letters", {"P3", "B", "P4", "O"}, {{"P1", "-"}, {"P3", "B"}, {"P4", "O"}}, "BO"},
         {"the erasing letter empties a slot", {"P3", "B", "P4", "O", "x"}, {{"P3", "B"}, {"P4", ""}}, "B"},
         {"a slot string alone copies the current letter", {"P2"}, {{"P2", "A"}}, "A"},
-        {"a skipped slot keeps the letter before it", {"M", "P2", "P3", "I"}, {{"P1", "M"}, {"P2", "M"}, {"P3", "I"}},
+        {"a skipped slot keeps the letter before it",
+         {"M", "P2", "P3", "I"},
+         {{"P1", "M"}, {"P2", "M"}, {"P3", "I"}},
          "MMI"},
         {"the tenth slot is not part of the name", {"P10", "Z", "P1", "K"}, {{"P10", "Z"}, {"P1", "K"}}, "K"},
         {"unknown strings only re-send the letter", {"P5", "R", "bonjour", "P05", "AB"}, {{"P5", "R"}}, "R"},
@@ -80,10 +82,8 @@ TEST_F(Talkers, LetterSlots) {
         auto* area = place<game::DialogArea1fois>(tree->current_scene(), "Dialog/DialogArea1fois");
         for (const auto& s : c.strings) area->dialog_listener(s);
         for (const auto& [slot, value] : c.slots) {
-            if (value == "-")
-                EXPECT_FALSE(dialog().has_variable(slot)) << c.what << " " << slot;
-            else
-                EXPECT_EQ(dialog().get_variable(slot), Value(value)) << c.what << " " << slot;
+            if (value == "-") EXPECT_FALSE(dialog().has_variable(slot)) << c.what << " " << slot;
+            else EXPECT_EQ(dialog().get_variable(slot), Value(value)) << c.what << " " << slot;
         }
         LogCapture log;
         area->dialog_listener("donne_nom");
@@ -109,8 +109,8 @@ TEST_F(Talkers, OnceOnlyAreaStartsBelowOne) {
         Value counter;  // nil: unset
         bool starts;
     };
-    const Case cases[] = {{Value(), true}, {"", true}, {"0", true}, {"-3", true}, {"abc", true},
-                          {"1", false}, {"2", false}, {5, false}, {0.5, true}};
+    const Case cases[] = {{Value(), true}, {"", true},   {"0", true}, {"-3", true}, {"abc", true},
+                          {"1", false},    {"2", false}, {5, false},  {0.5, true}};
     load_level("Test/Niveau");
     for (const auto& c : cases) {
         dialog().set_variable("Lapiwifi/Compteur", c.counter);
@@ -191,8 +191,9 @@ TEST_F(Talkers, ClockVariables) {
     ASSERT_EQ(clock.size(), 8u) << clock;
     EXPECT_EQ(clock[2], ':');
     EXPECT_EQ(clock[5], ':');
-    EXPECT_EQ(dialog().get_variable("Mecanique/Heure").as_int() * 100 + dialog().get_variable("Mecanique/Minute").as_int(),
-              std::stoi(clock.substr(0, 2)) * 100 + std::stoi(clock.substr(3, 2)));
+    EXPECT_EQ(
+        dialog().get_variable("Mecanique/Heure").as_int() * 100 + dialog().get_variable("Mecanique/Minute").as_int(),
+        std::stoi(clock.substr(0, 2)) * 100 + std::stoi(clock.substr(3, 2)));
     EXPECT_NEAR(double(dialog().get_variable("Mecanique/Heure").as_int()), now.hour, 1.0);
 }
 
@@ -329,8 +330,9 @@ TEST_F(Talkers, SavePointLeavingAndTouching) {
 }
 
 TEST_F(Talkers, ShippedScenesAndTimelinesLoad) {
-    for (const char* scene : {"Objects/Save/Mr_Sauvage", "Objects/Bulle/Bulle", "Objects/DeathTrigger/Assets/DeathTrigger",
-                              "Objects/DialogArea/Assets/DialogArea", "Dialog/DialogArea", "Dialog/DialogArea1fois"}) {
+    for (const char* scene :
+         {"Objects/Save/Mr_Sauvage", "Objects/Bulle/Bulle", "Objects/DeathTrigger/Assets/DeathTrigger",
+          "Objects/DialogArea/Assets/DialogArea", "Dialog/DialogArea", "Dialog/DialogArea1fois"}) {
         std::string err;
         EXPECT_NE(SceneLibrary::get().instance(scene, &err), nullptr) << scene << ": " << err;
     }

@@ -23,8 +23,8 @@ protected:
     PlayerAssets* form_level(const std::string& extra = "", Vector2 at = {0, -12}, int settle = 10) {
         static int n = 0;
         std::string name = "Test/AssetsHeroLevel" + std::to_string(++n);
-        std::string text = R"({"root": {"type": "Node2D", "name": "Niveau", "children": [)" +
-                           box("Sol", -2000, 0, 2000, 40);
+        std::string text =
+            R"({"root": {"type": "Node2D", "name": "Niveau", "children": [)" + box("Sol", -2000, 0, 2000, 40);
         if (!extra.empty()) text += ",\n" + extra;
         text += ",\n" + inst("Player/Assets/Player", "Player", at) + "]}}";
         SceneLibrary::get().add_virtual(name, text);
@@ -69,10 +69,12 @@ TEST_F(AssetsHero, EveryDescentIsFallWithNoLanding) {
     EXPECT_EQ(F->call("get_state").as_int(), PlayerAssets::Fall);
     EXPECT_TRUE(F->running(Player::T_TimerChute)) << "the fall timer starts on a first-jump descent";
     bool reception = false;
-    step_until([&] {
-        reception |= F->state == Player::Reception;
-        return F->is_on_floor();
-    }, 120);
+    step_until(
+        [&] {
+            reception |= F->state == Player::Reception;
+            return F->is_on_floor();
+        },
+        120);
     step(3);
     EXPECT_FALSE(reception);
     EXPECT_EQ(form_state(), PlayerAssets::Idle);
@@ -80,10 +82,16 @@ TEST_F(AssetsHero, EveryDescentIsFallWithNoLanding) {
 }
 
 TEST_F(AssetsHero, GlideSinksAtATwentiethOfFallGravityWithJumpOnly) {
-    struct Case { const char* name; const char* hold1; const char* hold2; bool umbrella; bool glides; };
-    for (Case c : {Case{"jump", "jump", nullptr, false, true},
-                   Case{"umbrella, jump and down", "jump", "down", true, true},
-                   Case{"up alone", "up", nullptr, false, false}}) {
+    struct Case {
+        const char* name;
+        const char* hold1;
+        const char* hold2;
+        bool umbrella;
+        bool glides;
+    };
+    for (Case c :
+         {Case{"jump", "jump", nullptr, false, true}, Case{"umbrella, jump and down", "jump", "down", true, true},
+          Case{"up alone", "up", nullptr, false, false}}) {
         SCOPED_TRACE(c.name);
         form_level();
         if (c.umbrella) {
@@ -138,7 +146,8 @@ TEST_F(AssetsHero, LackingVerbsDoNothing) {
     EXPECT_GT(F->movement_dir, 0);
     release("right");
     step(30);
-    for (const char* verb : {"impact", "MasqueObligatoire", "evanoui", "BainddAcide", "Ecrasement", "feu", "Mange_tomate"}) {
+    for (const char* verb :
+         {"impact", "MasqueObligatoire", "evanoui", "BainddAcide", "Ecrasement", "feu", "Mange_tomate"}) {
         SCOPED_TRACE(verb);
         F->call(verb, {Value(Vector2{-200, -100})});
         step(2);
@@ -214,7 +223,12 @@ TEST_F(AssetsHero, PlantingTakesOneSeedAndEndsAtOnce) {
 }
 
 TEST_F(AssetsHero, LookFromTheSelection) {
-    struct Case { const char* selected; const char* owned; int64_t before; int64_t after; };
+    struct Case {
+        const char* selected;
+        const char* owned;
+        int64_t before;
+        int64_t after;
+    };
     const Case cases[] = {
         {"Arrosoir", "arrosoir", PlayerAssets::Normal, PlayerAssets::Arroseur},
         {"Arrosoir", nullptr, PlayerAssets::Combinaison, PlayerAssets::Combinaison},

@@ -45,11 +45,26 @@ TEST_F(Damage, VerbTable) {
         {"accident_de_velo", [](Player* p) { p->accident_de_velo(); }, Player::Pantin, 1, 0, InPlace},
         {"se_fait_manger", [](Player* p) { p->se_fait_manger(); }, Player::Invisible, 1, 0, InPlace},
         {"evanoui", [](Player* p) { p->evanoui(); }, Player::Evanoui, 1, 0, InPlace},
-        {"impact", [](Player* p) { p->impact({-100, -50}); }, Player::Peur, 1, 0, InPlace},
-        {"roundup twice", [](Player* p) { p->roundup(); p->mort = false; p->timer(Player::T_MaladeTimer)->stop(); p->roundup(); },
+        {"impact",
+         [](Player* p) {
+             p->impact({-100, -50});
+         },
+         Player::Peur, 1, 0, InPlace},
+        {"roundup twice",
+         [](Player* p) {
+             p->roundup();
+             p->mort = false;
+             p->timer(Player::T_MaladeTimer)->stop();
+             p->roundup();
+         },
          Player::Roundup, 0, 1, Respawn},
         {"acide", [](Player* p) { p->acide(); }, Player::Roundup, 0, 1, Respawn},
-        {"impact_cd twice", [](Player* p) { p->impact_cd(); p->impact_cd(); }, Player::Cdrom, 0, 1, Respawn},
+        {"impact_cd twice",
+         [](Player* p) {
+             p->impact_cd();
+             p->impact_cd();
+         },
+         Player::Cdrom, 0, 1, Respawn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +283,10 @@ TEST_F(Damage, ImplantWalksRight) {
 }
 
 TEST_F(Damage, EatingWithoutItsAnimationRecoversAtOnce) {
-    struct Case { const char* name; void (*eat)(Player*); };
+    struct Case {
+        const char* name;
+        void (*eat)(Player*);
+    };
     const Case cases[] = {
         {"tomate", [](Player* p) { p->Mange_tomate(); }},
         {"carotte", [](Player* p) { p->Mange_carotte(); }},

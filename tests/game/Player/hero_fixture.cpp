@@ -34,7 +34,8 @@ game::Player* HeroTest::level(const std::string& extra, Vector2 at, int settle, 
     std::string name = "Test/HeroLevel" + std::to_string(++n);
     std::string text = R"({"root": {"type": "Node2D", "name": "Niveau", "children": [
       {"type": "StaticBody2D", "name": "Sol", "children": [{"type": "CollisionPolygon2D", "name": "C",
-        "properties": {"polygon": )" + floor + "}}]}";
+        "properties": {"polygon": )" +
+                       floor + "}}]}";
     if (!extra.empty()) text += ",\n" + extra;
     text += ",\n" + inst("Player/Player", "Player", at) + "]}}";
     SceneLibrary::get().add_virtual(name, text);

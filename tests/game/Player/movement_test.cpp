@@ -29,7 +29,10 @@ TEST_F(Movement, StandsOnTheFloorAndDerivesJumpValues) {
 }
 
 TEST_F(Movement, JumpHeightHeldAndTapped) {
-    struct Case { bool hold; double rise; };
+    struct Case {
+        bool hold;
+        double rise;
+    };
     for (Case c : {Case{true, 64.0}, Case{false, 42.67}}) {
         SCOPED_TRACE(c.hold);
         level();
@@ -70,7 +73,10 @@ TEST_F(Movement, DoubleJumpThenFall) {
 }
 
 TEST_F(Movement, CoyoteTimeKeepsTheGroundJump) {
-    struct Case { int frames_after_ledge; bool ground_jump; };
+    struct Case {
+        int frames_after_ledge;
+        bool ground_jump;
+    };
     for (Case c : {Case{2, true}, Case{20, false}}) {
         SCOPED_TRACE(c.frames_after_ledge);
         level("", {80, -12}, 10, "[[-2000, 0], [100, 0], [100, 40], [-2000, 40]]");
@@ -94,7 +100,10 @@ TEST_F(Movement, CoyoteTimeKeepsTheGroundJump) {
 }
 
 TEST_F(Movement, JumpBufferTakesOffOnLanding) {
-    struct Case { double height_above_floor; bool takes_off; };
+    struct Case {
+        double height_above_floor;
+        bool takes_off;
+    };
     // Pressed a few frames before landing: taken; pressed long before: dropped.
     for (Case c : {Case{12.0, true}, Case{120.0, false}}) {
         SCOPED_TRACE(c.height_above_floor);
@@ -106,10 +115,8 @@ TEST_F(Movement, JumpBufferTakesOffOnLanding) {
         tap("jump");
         ASSERT_GE(step_until([&] { return P->is_on_floor(); }, 120), 0);
         step(2);
-        if (c.takes_off)
-            EXPECT_LT(P->velocity.y, 0);
-        else
-            EXPECT_TRUE(P->is_on_floor());
+        if (c.takes_off) EXPECT_LT(P->velocity.y, 0);
+        else EXPECT_TRUE(P->is_on_floor());
     }
 }
 
@@ -158,7 +165,12 @@ TEST_F(Movement, ClimbsOnlyWallsAndJumpsOverTheTop) {
 }
 
 TEST_F(Movement, GlideSinkSpeedByLook) {
-    struct Case { const char* item; const char* inventory; const char* held; double speed; };
+    struct Case {
+        const char* item;
+        const char* inventory;
+        const char* held;
+        double speed;
+    };
     for (Case c : {Case{"Main", "", "jump", 69.66}, Case{"Parapluie", "parapluie", "jump", 52.24},
                    Case{"Parapluie", "parapluie", "up", 11.61}, Case{"Cassette", "cassette", "jump", 149.27}}) {
         SCOPED_TRACE(std::string(c.item) + "/" + c.held);
@@ -195,8 +207,8 @@ TEST_F(Movement, GlideRisesInWind) {
 }
 
 TEST_F(Movement, GravityAreaTurnsTheFrameByAnEighth) {
-    std::string area = inst("Objects/GravityArea/GravityArea", "G", {300, -12},
-                            R"("scale": [2, 2], "def_gravity_normal": [1, 0])");
+    std::string area =
+        inst("Objects/GravityArea/GravityArea", "G", {300, -12}, R"("scale": [2, 2], "def_gravity_normal": [1, 0])");
     level(area, {0, -12});
     P->set_position({300, -12});
     step(2);
@@ -219,7 +231,10 @@ TEST_F(Movement, BoostDirections) {
     level();
     EXPECT_FALSE(P->boost()) << "at rest";
     EXPECT_EQ(P->boost_duration, 0);
-    struct Case { Vector2 v; Vector2 boost; };
+    struct Case {
+        Vector2 v;
+        Vector2 boost;
+    };
     for (Case c : {Case{{100, 0}, {600, 0}}, Case{{100, 50}, {424.26, -106.07}}, Case{{100, -50}, {424.26, -212.13}},
                    Case{{0, 50}, {0, -150}}, Case{{0, -50}, {0, -300}}}) {
         P->velocity = c.v;
@@ -294,11 +309,15 @@ TEST_F(Movement, MaskedHeroWalksButCannotJump) {
 }
 
 TEST_F(Movement, ActionPressThatStartsNoToolActionEndsAtOnce) {
-    struct Case { const char* item; const char* inventory; bool tool_action; };
+    struct Case {
+        const char* item;
+        const char* inventory;
+        bool tool_action;
+    };
     // The suit has no action; an unserved selection leaves the look Normal with nothing to do;
     // the seed bag only opens the seed list. The hand's touch is a real action that runs on.
-    for (Case c : {Case{"Combinaison", "combinaison", false}, Case{"Arrosoir", "", false},
-                   Case{"Graine", "", false}, Case{"Main", "", true}}) {
+    for (Case c : {Case{"Combinaison", "combinaison", false}, Case{"Arrosoir", "", false}, Case{"Graine", "", false},
+                   Case{"Main", "", true}}) {
         SCOPED_TRACE(c.item);
         level();
         global->selected_item = c.item;
@@ -325,10 +344,25 @@ TEST_F(Movement, ActionPressThatStartsNoToolActionEndsAtOnce) {
 
 TEST_F(Movement, TeleportInitializeAndDeathPlaceTheHero) {
     // The level is shifted so that parent and global coordinates differ.
-    struct Case { const char* name; void (*call)(Player*); Vector2 global_at; bool restart; };
+    struct Case {
+        const char* name;
+        void (*call)(Player*);
+        Vector2 global_at;
+        bool restart;
+    };
     const Case cases[] = {
-        {"teleport", [](Player* p) { p->teleport({50, -40}); }, {150, 10}, false},
-        {"initialize", [](Player* p) { p->initialize({50, -40}); }, {50, -40}, false},
+        {"teleport",
+         [](Player* p) {
+             p->teleport({50, -40});
+         },
+         {150, 10},
+         false},
+        {"initialize",
+         [](Player* p) {
+             p->initialize({50, -40});
+         },
+         {50, -40},
+         false},
         {"death", [](Player* p) { p->death(); }, {0, -12}, true},
     };
     for (const Case& c : cases) {

@@ -63,12 +63,11 @@ std::string thing(const std::string& type, const std::string& name, double x, co
 class Prisonnier : public HeroTest {
 protected:
     // Loads the floor (top at y = 0), `extra` and the prisoner at `at`.
-    Mirdolan_Prisonnier* prison(const std::string& extra = "", Vector2 at = {0, -12},
-                                const std::string& props = "") {
+    Mirdolan_Prisonnier* prison(const std::string& extra = "", Vector2 at = {0, -12}, const std::string& props = "") {
         static int n = 0;
         std::string name = "Test/PrisonLevel" + std::to_string(++n);
-        std::string text = R"({"root": {"type": "Node2D", "name": "Niveau", "children": [)" +
-                           box("Sol", -2000, 0, 2000, 40);
+        std::string text =
+            R"({"root": {"type": "Node2D", "name": "Niveau", "children": [)" + box("Sol", -2000, 0, 2000, 40);
         if (!extra.empty()) text += ",\n" + extra;
         text += ",\n" + inst("Player/Mirdolan_Prisonnier", "Prisonnier", at, props) + "]}}";
         SceneLibrary::get().add_virtual(name, text);
@@ -111,7 +110,12 @@ TEST_F(Prisonnier, SetsUpInThePlayerGroupWithTheKeyShownOnlyWhenCarried) {
 }
 
 TEST_F(Prisonnier, WalksAtItsSpeedAndMirrorsBothSprites) {
-    struct Case { std::vector<std::string> held; double vx; bool mirrored; const char* animation; };
+    struct Case {
+        std::vector<std::string> held;
+        double vx;
+        bool mirrored;
+        const char* animation;
+    };
     for (const Case& c : {Case{{}, 0, false, "idle"}, Case{{"right"}, 55, false, "marche"},
                           Case{{"left"}, -55, true, "marche"}, Case{{"left", "right"}, 55, false, "marche"}}) {
         std::string trace;
@@ -156,11 +160,17 @@ TEST_F(Prisonnier, FallsWithTwiceTheGravityInTheAir) {
 }
 
 TEST_F(Prisonnier, ActionTouchesOrTalksWithTheSelectedItem) {
-    struct Case { const char* item; bool key; const char* animation; const char* line; bool key_sound; };
-    for (const Case& c : {Case{"Main", false, "touche", "prisonnier touche", false},
-                          Case{"Main", true, "touche", "prisonnier touche", true},
-                          Case{"Bouche", true, "parle", "prisonnier parle", false},
-                          Case{"main", true, "idle", nullptr, false}}) {
+    struct Case {
+        const char* item;
+        bool key;
+        const char* animation;
+        const char* line;
+        bool key_sound;
+    };
+    for (const Case& c :
+         {Case{"Main", false, "touche", "prisonnier touche", false},
+          Case{"Main", true, "touche", "prisonnier touche", true},
+          Case{"Bouche", true, "parle", "prisonnier parle", false}, Case{"main", true, "idle", nullptr, false}}) {
         SCOPED_TRACE(std::string(c.item) + (c.key ? " key" : ""));
         prison();
         M->Porte_Clef = c.key;
@@ -223,11 +233,15 @@ TEST_F(Prisonnier, ElectrocutionCostsOneCoinWhenItEnds) {
 }
 
 TEST_F(Prisonnier, TakesTheGuardsKeyEveryTimeHeTouchesItsKeyArea) {
-    struct Case { const char* guard; int pertes; bool sound; };
+    struct Case {
+        const char* guard;
+        int pertes;
+        bool sound;
+    };
     for (Case c : {Case{"Test/GardePrison", 1, true}, Case{"Node2D", 0, false}}) {
         SCOPED_TRACE(c.guard);
-        std::string area = R"({"type": "Area2D", "name": "Area_Clef", "groups": ["clef"], "children": [)" +
-                           rect(4, 8) + "]}";
+        std::string area =
+            R"({"type": "Area2D", "name": "Area_Clef", "groups": ["clef"], "children": [)" + rect(4, 8) + "]}";
         prison(thing(c.guard, "Gardien", 40, "", area));
         auto* guard = root->get_node_or_null("Gardien");
         hold_until("right", [&] { return M->Porte_Clef; });

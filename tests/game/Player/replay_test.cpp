@@ -1,6 +1,7 @@
 // A scripted 20-second run through the test level: the hero's track, coins and lives give a
 // fixed digest. The route: the hill, over the climbing wall, the double jump over the pit, the
-// glide up the wind shaft, the high ledge, the trampoline, the boost gem, then the hazards. Rerun with MIRDOLAN_PRINT_DIGEST=1 to print the track after an intended change.
+// glide up the wind shaft, the high ledge, the trampoline, the boost gem, then the hazards. Rerun with
+// MIRDOLAN_PRINT_DIGEST=1 to print the track after an intended change.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,22 +37,23 @@ TEST_F(Replay, TwentySecondsThroughTheTestLevel) {
     ASSERT_NE(P, nullptr);
     // Frame -> (action, press?) script: run right, hop the hill, climb the wall, double-jump
     // the gap, then walk on into the wind shaft.
-    struct Key { int frame; const char* action; bool down; };
+    struct Key {
+        int frame;
+        const char* action;
+        bool down;
+    };
     const Key script[] = {
-        {10, "right", true},  {100, "jump", true},  {104, "jump", false}, {200, "jump", true},
-        {215, "jump", false}, {222, "jump", true},  {226, "jump", false}, {285, "jump", true},
-        {295, "jump", false}, {300, "jump", true},  {310, "jump", false}, {360, "up", true},
-        {700, "up", false},   {1150, "right", false},
+        {10, "right", true},  {100, "jump", true},  {104, "jump", false}, {200, "jump", true},    {215, "jump", false},
+        {222, "jump", true},  {226, "jump", false}, {285, "jump", true},  {295, "jump", false},   {300, "jump", true},
+        {310, "jump", false}, {360, "up", true},    {700, "up", false},   {1150, "right", false},
     };
     const bool print_track = std::getenv("MIRDOLAN_PRINT_DIGEST") != nullptr;
     uint64_t h = 1469598103934665603ull;
     size_t k = 0;
     for (int f = 0; f < 1200; ++f) {
         while (k < std::size(script) && script[k].frame == f) {
-            if (script[k].down)
-                press(script[k].action);
-            else
-                release(script[k].action);
+            if (script[k].down) press(script[k].action);
+            else release(script[k].action);
             ++k;
         }
         step();

@@ -9,8 +9,8 @@
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/input/input.h"
-#include "engine/input/replay.h"
 #include "engine/input/key_codes.h"
+#include "engine/input/replay.h"
 #include "engine/os/os.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_service.h"
@@ -37,10 +37,12 @@ struct Device {
 
 void PrintTo(const Device* d, std::ostream* os) { *os << d->name; }
 
-const Device kKeyboard{"keyboard", false, {Key::Space, Key::Enter, Key::Enter, Key::Left, Key::Right, Key::Up, Key::Down, Key::Escape}};
-const Device kGamepad{"gamepad", true,
-                      {JoyButton::A, JoyButton::A, JoyButton::Y, JoyButton::DPadLeft, JoyButton::DPadRight, JoyButton::DPadUp,
-                       JoyButton::DPadDown, JoyButton::Start}};
+const Device kKeyboard{
+    "keyboard", false, {Key::Space, Key::Enter, Key::Enter, Key::Left, Key::Right, Key::Up, Key::Down, Key::Escape}};
+const Device kGamepad{"gamepad",
+                      true,
+                      {JoyButton::A, JoyButton::A, JoyButton::Y, JoyButton::DPadLeft, JoyButton::DPadRight,
+                       JoyButton::DPadUp, JoyButton::DPadDown, JoyButton::Start}};
 
 class BootRoadTest : public GameTest, public ::testing::WithParamInterface<const Device*> {
 protected:
@@ -52,7 +54,7 @@ protected:
     void key(Btn b, bool down) {
         const Device& d = *GetParam();
         Input::of(*tree).parse_input_event(d.pad ? InputEvent::joy_button(d.codes[b], down, 0)
-                                                  : InputEvent::key(d.codes[b], down));
+                                                 : InputEvent::key(d.codes[b], down));
     }
     void tap(Btn code) {
         key(code, true);
@@ -124,7 +126,8 @@ TEST_P(BootRoadTest, FromTheLogoToASaveInWorldOneAndBackThroughTheLoadButton) {
     ASSERT_GE(step_until([&] { return wipe_open("UI/Transition"); }, 120), 0);
     auto* portal = at<game::BouleBlanche>("Lumieres/Portails/BouleBlancheUsine1");
     ASSERT_TRUE(portal);
-    ASSERT_TRUE(walk_until(Right, [&] { return portal->touchee; }, 180));
+    ASSERT_TRUE(walk_until(
+        Right, [&] { return portal->touchee; }, 180));
     EXPECT_TRUE(read_save().has("playermap_position"));
     key(Action, true);
     step(10);
@@ -152,7 +155,8 @@ TEST_P(BootRoadTest, FromTheLogoToASaveInWorldOneAndBackThroughTheLoadButton) {
     // first choice.
     auto* mr = at<game::Mr_Sauvage>("Mr_Sauvage");
     ASSERT_TRUE(mr);
-    ASSERT_TRUE(walk_until(Right, [&] { return mr->hero_in_zone; }, 600));
+    ASSERT_TRUE(walk_until(
+        Right, [&] { return mr->hero_in_zone; }, 600));
     step(20);  // he stops and settles
     ASSERT_TRUE(player()->is_on_floor());
     const Vector2 saved = player()->get_position();
@@ -220,7 +224,8 @@ TEST_P(BootRoadTest, FromTheLogoToASaveInWorldOneAndBackThroughTheLoadButton) {
 TEST_F(GameTest, TheRoadReplayFileEndsInWorldOneAtTheSavedSpot) {
     OS::get().set_name("X11");
     ReplayScript script;
-    ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/boot_road.replay", &Input::of(*tree).map()))
+    ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/boot_road.replay",
+                            &Input::of(*tree).map()))
         << script.error_text();
     ASSERT_EQ(tree->change_scene(game_hooks().first_scene), Error::Ok);
     tree->service<ReplayPlayer>().start(std::move(script));

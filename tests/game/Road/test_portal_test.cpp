@@ -44,7 +44,11 @@ protected:
 };
 
 TEST(TestPortalTable, LoadingScreensAndNoNatureRow) {
-    struct Row { int64_t lieu; const char* key; const char* scene; };
+    struct Row {
+        int64_t lieu;
+        const char* key;
+        const char* scene;
+    };
     const Row rows[] = {{BouleBlanche::quit, "quit", "UI/Menu"},
                         {BouleBlanche::usine1, "usine1", "UI/loading_screen/charge_scene_usine1"},
                         {BouleBlanche::usine4, "usine4", "UI/loading_screen/charge_scene_usine4"},

@@ -25,8 +25,8 @@ protected:
 };
 
 TEST(CoinCounterTable, HealthPictureByCoins) {
-    const std::pair<int, const char*> rows[] = {{0, ""}, {-1, ""}, {1, "vie-3"}, {2, "vie-2"}, {3, "vie-1"},
-                                                {4, "vie"}, {5, "vie+1"}, {9, "vie+1"}};
+    const std::pair<int, const char*> rows[] = {{0, ""},      {-1, ""},   {1, "vie-3"}, {2, "vie-2"},
+                                                {3, "vie-1"}, {4, "vie"}, {5, "vie+1"}, {9, "vie+1"}};
     for (auto [coins, anim] : rows) EXPECT_EQ(game::CoinCounter::health_animation(coins), anim) << coins;
 }
 

@@ -68,7 +68,10 @@ TEST_F(PauseTest, PauseTwiceOpensThenResumesAndUnpausesOnlyWhenTheCloseEnds) {
 }
 
 TEST_F(PauseTest, MapButtonLeavesForTheWorldMapAndQuitForTheTitleMenu) {
-    struct Row { const char* button; const char* scene; };
+    struct Row {
+        const char* button;
+        const char* scene;
+    };
     for (const Row& r : {Row{"Carte", "CarteUsine"}, Row{"Quitter", "Menu"}, Row{"Button_Tele_On", "Menu"}}) {
         load_level("World/Usine-1");
         step(5);
@@ -111,8 +114,15 @@ TEST_F(PauseTest, StyleButtonCyclesThroughTheThreeStyles) {
 }
 
 TEST_F(PauseTest, SaveButtonShowsOnlyForASaveWithAHeroPosition) {
-    struct Row { bool file; bool scene; bool hero; bool shown; };
-    const Row rows[] = {{false, false, false, false}, {true, false, false, false}, {true, true, false, false},
+    struct Row {
+        bool file;
+        bool scene;
+        bool hero;
+        bool shown;
+    };
+    const Row rows[] = {{false, false, false, false},
+                        {true, false, false, false},
+                        {true, true, false, false},
                         {true, true, true, true}};
     for (const Row& r : rows) {
         OS::get().delete_file("save.dat");

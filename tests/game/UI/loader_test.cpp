@@ -45,9 +45,8 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         OS::get().set_headless(true);  // ticks follow the frames
-        SceneLibrary::get().add_virtual(
-            "Test/Chargement",
-            R"({"root": {"type": "Node2D", "name": "Chargement", "children": [
+        SceneLibrary::get().add_virtual("Test/Chargement",
+                                        R"({"root": {"type": "Node2D", "name": "Chargement", "children": [
                  {"instance": "UI/loading_screen/Main", "name": "Main", "properties": {"destination": "World/Usine-6"}}]}})");
     }
     void TearDown() override {
@@ -56,9 +55,8 @@ protected:
         ScreensTest::TearDown();
     }
     void fake(int stages, int fail_at = -1, bool endless = false, bool empty = false) {
-        set_staged_load_factory([=](const std::string&) {
-            return std::make_unique<FakeStages>(stages, fail_at, endless, empty);
-        });
+        set_staged_load_factory(
+            [=](const std::string&) { return std::make_unique<FakeStages>(stages, fail_at, endless, empty); });
     }
     ProgressBar* bar() { return dynamic_cast<ProgressBar*>(tree->root()->get_node_or_null("LoadingBar")); }
 };
@@ -107,10 +105,8 @@ TEST_F(LoaderTest, FailuresPrintTheirLineAndLeadToTheMap) {
         SCOPED_TRACE(c.what);
         reset();
         boot();
-        if (c.no_begin)
-            set_staged_load_factory([](const std::string&) { return std::unique_ptr<SceneStages>(); });
-        else
-            fake(3, c.fail_at, false, c.empty);
+        if (c.no_begin) set_staged_load_factory([](const std::string&) { return std::unique_ptr<SceneStages>(); });
+        else fake(3, c.fail_at, false, c.empty);
         LogCapture log;
         open("Test/Chargement");
         step(4);

@@ -203,8 +203,10 @@ TEST_F(ScreensTest, LoadButtonShowsOnlyWhenTheSaveHoldsAHeroPosition) {
         const char* what;
         Make make;
         bool shown;
-    } cases[] = {{"no file", None, false}, {"no hero position", Portal, false},
-                 {"corrupt file", Corrupt, false}, {"hero position", Hero, true}};
+    } cases[] = {{"no file", None, false},
+                 {"no hero position", Portal, false},
+                 {"corrupt file", Corrupt, false},
+                 {"hero position", Hero, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reset();
@@ -259,7 +261,8 @@ TEST_F(ScreensTest, CheatButtonUnlocksFactoryWorldsAndOpensTheMap) {
     global->current_coins = 1;
     open("UI/Menu_Play");
     tree->current_scene()->get_node("Triche")->emit_signal("button_down");
-    for (const char* w : {"usine2", "usine3", "usine4", "usine5", "usine6", "usine7"}) EXPECT_TRUE(global->is_world_unlocked(w)) << w;
+    for (const char* w : {"usine2", "usine3", "usine4", "usine5", "usine6", "usine7"})
+        EXPECT_TRUE(global->is_world_unlocked(w)) << w;
     EXPECT_FALSE(global->is_world_unlocked("nature"));
     EXPECT_EQ(global->get_item_count("parapluie"), umbrellas + 1);
     EXPECT_EQ(global->get_item_count("main"), hands);

@@ -32,7 +32,10 @@ protected:
         Node* s = tree->current_scene();
         return s ? s->scene_file_path() : std::string();
     }
-    template <class T> T* screen() const { return dynamic_cast<T*>(tree->current_scene()); }
+    template <class T>
+    T* screen() const {
+        return dynamic_cast<T*>(tree->current_scene());
+    }
 
     void key(int code, bool down) { Input::of(*tree).parse_input_event(InputEvent::key(code, down)); }
     // A key pressed for one tick, then let go.

@@ -15,8 +15,8 @@ using namespace mir;
 namespace {
 
 ::testing::AssertionResult matches_golden(const Image& img, const std::string& name) {
-    return test::matches_golden_file(img, std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/UI/golden/" + name + ".png",
-                                     name);
+    return test::matches_golden_file(
+        img, std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/UI/golden/" + name + ".png", name);
 }
 
 using test::ScreensTest;

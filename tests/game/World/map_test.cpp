@@ -32,9 +32,18 @@ protected:
 };
 
 TEST(PortalTable, KeysAndScenes) {
-    struct Row { int64_t lieu; const char* key; const char* scene; };
-    const Row rows[] = {{0, "quit", "UI/Menu"},          {1, "usine1", "World/Usine-1"}, {4, "usine4", "World/Usine-4"},
-                        {7, "usine7", "World/Usine-7"}, {8, "nature", "World/Usine_Fin"}, {9, "", ""}, {-1, "", ""}};
+    struct Row {
+        int64_t lieu;
+        const char* key;
+        const char* scene;
+    };
+    const Row rows[] = {{0, "quit", "UI/Menu"},
+                        {1, "usine1", "World/Usine-1"},
+                        {4, "usine4", "World/Usine-4"},
+                        {7, "usine7", "World/Usine-7"},
+                        {8, "nature", "World/Usine_Fin"},
+                        {9, "", ""},
+                        {-1, "", ""}};
     for (const Row& r : rows) {
         EXPECT_EQ(BouleBlanche::world_key(r.lieu), r.key) << r.lieu;
         EXPECT_EQ(BouleBlanche::scene_of(r.lieu), r.scene) << r.lieu;
@@ -206,9 +215,12 @@ TEST_F(MapTest, TheMapPutsTheDialogSystemAtRestAndVehicleModeOff) {
 
 // Avatar speeds: sideways twice the base speed, vertical the base speed, diagonals 1.5 times it.
 TEST(AvatarSpeed, VelocityTable) {
-    struct Row { Vector2 dir; Vector2 v; };
+    struct Row {
+        Vector2 dir;
+        Vector2 v;
+    };
     const double d = 60.0 / std::sqrt(2.0);
-    const Row rows[] = {{{1, 0}, {80, 0}}, {{-1, 0}, {-80, 0}}, {{0, -1}, {0, -40}}, {{0, 1}, {0, 40}},
+    const Row rows[] = {{{1, 0}, {80, 0}}, {{-1, 0}, {-80, 0}},  {{0, -1}, {0, -40}}, {{0, 1}, {0, 40}},
                         {{1, 1}, {d, d}},  {{-1, -1}, {-d, -d}}, {{0, 0}, {0, 0}}};
     for (const Row& r : rows) {
         Vector2 v = PlayerCarte::velocity_for(r.dir, 40);
@@ -222,7 +234,11 @@ TEST_F(MapTest, AvatarAnimationsFollowItsWalk) {
     PlayerCarte* a = avatar();
     a->set_global_position({320, 240});
     step();
-    struct Row { std::vector<const char*> keys; const char* walk; const char* wait; };
+    struct Row {
+        std::vector<const char*> keys;
+        const char* walk;
+        const char* wait;
+    };
     const Row rows[] = {{{"down"}, "descend", "patiente"},
                         {{"right", "down"}, "marche", "patiente_2"},
                         {{"up", "left"}, "monte", "patiente_3"},

@@ -24,7 +24,8 @@ TEST_F(WorldTest, WorldOneFirstScreenPictureInBothLanguages) {
         load_level("World/Usine-1");
         step(100);  // the wipe has opened (0.25 s delay, 1 s circle) and the hero stands
         ASSERT_EQ(scene_name(), "Usine1");
-        const std::string sign = std::string("Objets/") + (std::string(lang) == "FR" ? "OIseau_Tuto" : "OIseau_Tuto_ENG");
+        const std::string sign =
+            std::string("Objets/") + (std::string(lang) == "FR" ? "OIseau_Tuto" : "OIseau_Tuto_ENG");
         Node* bird = at(sign);
         ASSERT_TRUE(bird);
         press("right");

@@ -36,7 +36,8 @@ protected:
     TileMapSolide* map() { return at<TileMapSolide>("Map"); }
     // Whether a ray dropped onto the red bridge (row 12, column 78) meets solid ground there.
     bool red_bridge_solid() {
-        auto hit = tree->service<PhysicsServer>().intersect_ray({78 * 16 + 8, 12 * 16 - 20}, {78 * 16 + 8, 12 * 16 + 8});
+        auto hit =
+            tree->service<PhysicsServer>().intersect_ray({78 * 16 + 8, 12 * 16 - 20}, {78 * 16 + 8, 12 * 16 + 8});
         return hit && hit->collider == map();
     }
 };
@@ -139,7 +140,11 @@ TEST_F(Usine1Test, SwitchBlocksFollowThePhaseOnEntryAndWhenFlipped) {
 }
 
 TEST_F(Usine1Test, TutorialBirdsByLanguageAndMachine) {
-    struct Row { const char* locale; const char* os; std::vector<std::string> shown; };
+    struct Row {
+        const char* locale;
+        const char* os;
+        std::vector<std::string> shown;
+    };
     const Row rows[] = {{"fr_FR", "X11", {"OIseau_Tuto", "OIseau_Tuto_Comment_Ordi"}},
                         {"fr_FR", "Android", {"OIseau_Tuto", "OIseau_Tuto_Comment_Smartphone"}},
                         {"en_GB", "X11", {"OIseau_Tuto_ENG", "OIseau_Tuto_Comment_Ordi_ENG"}},

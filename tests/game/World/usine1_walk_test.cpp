@@ -76,11 +76,13 @@ TEST_F(Usine1WalkTest, FromTheStartToTheExitOnFootWithoutAHurt) {
         SCOPED_TRACE(leg.passes);
         for (const auto& a : leg.hold) press(a);
         auto done = leg.done;
-        const int took = step_until([&] {
-            const Player* p = hero.as<Player>();
-            hurt = hurt || (p && p->mort);
-            return done(p);
-        }, leg.max);
+        const int took = step_until(
+            [&] {
+                const Player* p = hero.as<Player>();
+                hurt = hurt || (p && p->mort);
+                return done(p);
+            },
+            leg.max);
         for (const auto& a : leg.hold) release(a);
         const Player* p = hero.as<Player>();
         const Vector2 at = p ? p->get_global_position() : Vector2{};

@@ -27,7 +27,9 @@ protected:
     Node* scene() { return tree->current_scene(); }
     std::string scene_name() { return scene() ? scene()->get_name() : ""; }
     template <class T = Node>
-    T* at(const std::string& path) { return scene() ? dynamic_cast<T*>(scene()->get_node_or_null(path)) : nullptr; }
+    T* at(const std::string& path) {
+        return scene() ? dynamic_cast<T*>(scene()->get_node_or_null(path)) : nullptr;
+    }
 };
 
 }  // namespace mir::test

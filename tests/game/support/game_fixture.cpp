@@ -93,7 +93,9 @@ void GameTest::SetUp() {
 
 void GameTest::boot() {
     tree = std::make_unique<SceneTree>();
-    tree->scene_loader = [](const std::string& name, std::string* err) { return SceneLibrary::get().instance(name, err); };
+    tree->scene_loader = [](const std::string& name, std::string* err) {
+        return SceneLibrary::get().instance(name, err);
+    };
     game::boot(*tree, AppOptions{});
     global = game::Global::of(tree.get());
     ASSERT_NE(global, nullptr);
@@ -139,8 +141,6 @@ Dictionary GameTest::read_save(const std::string& name) {
 
 bool GameTest::user_file_exists(const std::string& name) { return OS::get().file_exists(name); }
 
-void GameTest::write_user_file(const std::string& name, const std::string& bytes) {
-    OS::get().write_file(name, bytes);
-}
+void GameTest::write_user_file(const std::string& name, const std::string& bytes) { OS::get().write_file(name, bytes); }
 
 }  // namespace mir::test

@@ -16,7 +16,7 @@
 namespace mir {
 class DialogNode;
 class DialogSystem;
-}
+}  // namespace mir
 
 namespace mir::test {
 

@@ -13,7 +13,10 @@ namespace mir::test {
 class StandInPlayer : public KinematicBody2D {
     MIR_CLASS(StandInPlayer, KinematicBody2D)
 public:
-    StandInPlayer() { set_name("Player"); add_to_group("player"); }
+    StandInPlayer() {
+        set_name("Player");
+        add_to_group("player");
+    }
 
     bool mort = true;
     bool action = true;
@@ -29,7 +32,10 @@ public:
     void Pause_post_dialogue() { ++post_dialog_pauses; }
     void implantation() { ++implantations; }
     void death() { ++deaths; }
-    void teleport(Vector2 p) { teleports.push_back(p); set_global_position(p); }
+    void teleport(Vector2 p) {
+        teleports.push_back(p);
+        set_global_position(p);
+    }
     bool is_player() const { return true; }
 };
 

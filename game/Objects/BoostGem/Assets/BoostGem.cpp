@@ -15,8 +15,8 @@ void BoostGem::ready() {
     }
     get_node("Cooldown")->connect("timeout", Callable::bound(this, [this](const Args&) { _on_Cooldown_timeout(); }));
     connect("body_entered", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
+            }));
 }
 
 void BoostGem::process(double) { set_visible(active); }

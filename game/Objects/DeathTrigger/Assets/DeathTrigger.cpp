@@ -6,7 +6,8 @@ namespace mir::game {
 
 void DeathTrigger::ready() {
     connect("body_entered", Callable(this, "_on_body_entered"));
-    if (Node* sound = get_node_or_null("AudioStreamPlayer")) sound->connect("finished", Callable(this, "_on_sound_finished"));
+    if (Node* sound = get_node_or_null("AudioStreamPlayer"))
+        sound->connect("finished", Callable(this, "_on_sound_finished"));
 }
 
 void DeathTrigger::_on_body_entered(Node* body) {

@@ -16,11 +16,11 @@ void GravityArea::ready() {
     gravity_normal = def_gravity_normal.rotated(get_rotation());
     name_id = std::to_string(prio) + vec_text(gravity_normal);
     connect("body_entered", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
+            }));
     connect("body_exited", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_exited(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_exited(a[0].as_noderef().get());
+            }));
 }
 
 void GravityArea::write(Node* body) {

@@ -6,11 +6,11 @@ namespace mir::game {
 
 void BounceArea::ready() {
     connect("body_entered", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
+            }));
     connect("body_exited", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_exited(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_exited(a[0].as_noderef().get());
+            }));
 }
 
 const double* BounceArea::initial_y(const Node* body) const {

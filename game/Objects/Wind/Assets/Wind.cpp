@@ -35,8 +35,8 @@ void Wind::loop_sound(const std::string& name) {
     snd->play();
     NodeRef ref(snd);
     snd->connect("finished", Callable::bound(this, [ref](const Args&) {
-        if (auto* s = ref.as<AudioStreamPlayer2D>()) s->play();
-    }));
+                     if (auto* s = ref.as<AudioStreamPlayer2D>()) s->play();
+                 }));
 }
 
 void Wind::setup() {
@@ -48,11 +48,11 @@ void Wind::ready() {
     name_id = std::to_string(next_wind_id()) + std::to_string(strength);
     setup();
     connect("body_entered", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_entered(a[0].as_noderef().get());
+            }));
     connect("body_exited", Callable::bound(this, [this](const Args& a) {
-        if (!a.empty()) _on_body_exited(a[0].as_noderef().get());
-    }));
+                if (!a.empty()) _on_body_exited(a[0].as_noderef().get());
+            }));
 }
 
 void Wind::_on_body_entered(Node* body) {

@@ -2,9 +2,7 @@
 
 namespace mir::game {
 
-Abeille::Abeille() {
-    chooser = Chooser::A;
-}
+Abeille::Abeille() { chooser = Chooser::A; }
 
 MIR_REGISTER_SCRIPT(Abeille, "World/decors/animaux/Abeille") {}
 

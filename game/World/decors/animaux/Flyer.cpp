@@ -50,8 +50,7 @@ void Flyer::face() {
             // The heading as a compass direction: a sprite drawn facing up turned toward it.
             if (velocity.length_squared() > 0) set_rotation(velocity.angle() + M_PI / 2);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -60,10 +59,8 @@ void Flyer::face() {
 void Flyer::choose_sound() {
     int pick = -1;
     int64_t d = rng_.randi_range(0, 7);
-    if (chooser == Chooser::A)
-        pick = d <= 1 ? 0 : d <= 3 ? 1 : d <= 6 ? 2 : 3;
-    else if (chooser == Chooser::B)
-        pick = d <= 2 ? 0 : d <= 5 ? 3 : d == 6 ? 2 : 1;
+    if (chooser == Chooser::A) pick = d <= 1 ? 0 : d <= 3 ? 1 : d <= 6 ? 2 : 3;
+    else if (chooser == Chooser::B) pick = d <= 2 ? 0 : d <= 5 ? 3 : d == 6 ? 2 : 1;
     if (pick < 0) return;
     static const char* const kNames[4] = {"Son1", "Son2", "Son3", "Son4"};
     if (auto* v = dynamic_cast<AudioVoice*>(get_node_or_null(kNames[pick]))) v->play();

@@ -27,9 +27,7 @@ struct Thing {
     AudioStreamPlayer* plain;
     AudioStreamPlayer2D* positional;
     AudioStreamPlayer* deep;
-    std::string buses() const {
-        return plain->get_bus() + "/" + positional->get_bus() + "/" + deep->get_bus();
-    }
+    std::string buses() const { return plain->get_bus() + "/" + positional->get_bus() + "/" + deep->get_bus(); }
 };
 
 class AudioFxTest : public test::GameTest {

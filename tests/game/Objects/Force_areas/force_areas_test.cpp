@@ -31,7 +31,8 @@ protected:
           {"type": "StaticBody2D", "name": "Sol", "children": [{"type": "CollisionPolygon2D", "name": "C",
             "properties": {"polygon": [[-3000, 0], [3000, 0], [3000, 40], [-3000, 40]]}}]},
           )" + extra + R"(,
-          {"instance": "Player/Player", "name": "Player", "properties": {"position": )" + pos + "}}]}}";
+          {"instance": "Player/Player", "name": "Player", "properties": {"position": )" +
+                           pos + "}}]}}";
         SceneLibrary::get().add_virtual(name, text);
         Node* root = load_level(name);
         return root ? root->get_node_as<Player>("Player") : nullptr;
@@ -88,8 +89,9 @@ TEST_F(Areas, WindVectorAndParticles) {
 }
 
 TEST_F(Areas, BounceOnlyOnceLowerThanTheEntry) {
-    Player* p = level(R"({"instance": "Objects/Trampoline/Trampoline", "name": "T", "properties": {"position": [0, 0]}})",
-                      {300, -11.1});
+    Player* p =
+        level(R"({"instance": "Objects/Trampoline/Trampoline", "name": "T", "properties": {"position": [0, 0]}})",
+              {300, -11.1});
     step(2);
     auto* area = static_cast<game::BounceArea*>(node("T/BounceArea"));
     // Rising into the area: remembered, not bounced.
@@ -105,10 +107,11 @@ TEST_F(Areas, BounceOnlyOnceLowerThanTheEntry) {
 }
 
 TEST_F(Areas, ReturnPointsAndPushBack) {
-    Player* p = level(R"({"instance": "Objects/Zone_Retour/Zone_Retour", "name": "A", "properties": {"position": [200, -20]}},
+    Player* p =
+        level(R"({"instance": "Objects/Zone_Retour/Zone_Retour", "name": "A", "properties": {"position": [200, -20]}},
         {"instance": "Objects/Zone_Retour/Zone_Retour", "name": "B", "properties": {"position": [400, -20]}},
         {"instance": "Objects/Zone_Retour/Zone_Retour_Arriere", "name": "Recul", "properties": {"position": [1500, -20]}})",
-                      {0, -11.1});
+              {0, -11.1});
     step(2);
     EXPECT_TRUE(group("zone_retour").empty());
     LogCapture log;
@@ -127,8 +130,12 @@ TEST_F(Areas, ReturnPointsAndPushBack) {
 
 TEST(Flyers, TurnOnlyTowardTargetsMoreThan15DegreesClockwise) {
     game::Abeille bee;
-    struct Case { double target_deg; bool turns; };
-    for (Case c : {Case{90, false}, Case{10, false}, Case{-10, false}, Case{-20, true}, Case{-90, true}, Case{-170, true}}) {
+    struct Case {
+        double target_deg;
+        bool turns;
+    };
+    for (Case c :
+         {Case{90, false}, Case{10, false}, Case{-10, false}, Case{-20, true}, Case{-90, true}, Case{-170, true}}) {
         SCOPED_TRACE(c.target_deg);
         bee.direction = {1, 0};
         bee.frames_since_change = 0;

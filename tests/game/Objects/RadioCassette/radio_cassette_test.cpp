@@ -35,7 +35,8 @@ std::shared_ptr<AudioSample> tagged(int frames, int16_t tag) {
 std::shared_ptr<AudioSample> sine(int frames, double hz = 440, double amp = 0.4) {
     std::vector<int16_t> s(size_t(frames) * 2);
     for (int i = 0; i < frames; ++i)
-        s[size_t(2 * i)] = s[size_t(2 * i + 1)] = int16_t(std::lrint(std::sin(2 * M_PI * hz * i / 44100.0) * amp * 32767));
+        s[size_t(2 * i)] = s[size_t(2 * i + 1)] =
+            int16_t(std::lrint(std::sin(2 * M_PI * hz * i / 44100.0) * amp * 32767));
     return AudioSample::from_frames(std::move(s));
 }
 
@@ -43,7 +44,9 @@ class RadioCassetteTest : public test::GameTest {
 protected:
     // Writes slot files with their slot number as tag, then builds the deck from its scene.
     RadioCassette* make_deck(std::vector<int> slots = {}, int frames = 100) {
-        for (int s : slots) EXPECT_TRUE(write_cassette_wav(OS::get().user_path(RadioCassette::slot_name(s)), *tagged(frames, int16_t(s + 1))));
+        for (int s : slots)
+            EXPECT_TRUE(
+                write_cassette_wav(OS::get().user_path(RadioCassette::slot_name(s)), *tagged(frames, int16_t(s + 1))));
         std::string err;
         auto node = SceneLibrary::get().instance("Objects/RadioCassette/RadioCassette", &err);
         EXPECT_NE(node, nullptr) << err;
@@ -169,7 +172,11 @@ TEST_F(RadioCassetteTest, BadRecordingFilesKeepThePlayersSample) {
     auto kept = deck->sample();
     ASSERT_NE(kept, nullptr);
     auto good = encode_cassette_wav(*tagged(10, 5));
-    struct Case { const char* what; std::string bytes; const char* line; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* line;
+    };
     const Case cases[] = {
         {"empty", "", "Le fichier audio est vide."},
         {"truncated", std::string(good.begin(), good.end() - 7), "truncated"},
@@ -279,7 +286,10 @@ TEST_F(RadioCassetteTest, SelectionListIsBuiltByAPreviousOnAnEmptyList) {
 }
 
 TEST_F(RadioCassetteTest, KnobFormulas) {
-    struct Case { const char* what; double got, want, tol; };
+    struct Case {
+        const char* what;
+        double got, want, tol;
+    };
     const Case cases[] = {
         {"pitch at the top", RadioCassette::pitch_for(-20), 20.0, 1e-12},
         {"pitch at the bottom", RadioCassette::pitch_for(25), 0.1, 1e-12},
@@ -315,7 +325,10 @@ TEST_F(RadioCassetteTest, RampDurations) {
     step(1);
     EXPECT_NEAR(deck->player()->get_pitch_scale(), RadioCassette::pitch_for(23), 1e-9);  // the knob again
 
-    struct Stop { double pitch_y; int ticks; };
+    struct Stop {
+        double pitch_y;
+        int ticks;
+    };
     for (Stop s : {Stop{23, 12}, Stop{-20, 174}}) {
         SCOPED_TRACE(s.pitch_y);
         deck->pitch_y = s.pitch_y;
