@@ -97,9 +97,10 @@ protected:
     Mirdolan_Prisonnier* M = nullptr;
 };
 
-TEST_F(Prisonnier, SetsUpInThePlayerGroupWithTheKeyShownOnlyWhenCarried) {
+TEST_F(Prisonnier, SetsUpInThePlayerGroupsWithTheKeyShownOnlyWhenCarried) {
     prison();
     EXPECT_TRUE(M->is_in_group("player"));
+    EXPECT_TRUE(M->is_in_group("player_prison")) << "the prison cupboard frees this group";
     EXPECT_FALSE(M->Porte_Clef);
     EXPECT_FALSE(sprite("Clef")->is_visible());
     EXPECT_TRUE(M->is_on_floor());
