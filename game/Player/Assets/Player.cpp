@@ -17,22 +17,57 @@ namespace mir::game {
 
 namespace {
 
-using H = Player;  // the base's numbering, held in `state` and `apparence`
+using A = PlayerAssets;
 
 constexpr double kDeg = M_PI / 180.0;
 constexpr const char* kDahlia = "Objects/Plantes/Dahlia";
 const Vector2 kJumpSquash{1.18, 0.85};
 const Vector2 kFallStretch{0.85, 1.18};
 
-// Base state -> form state, by name.
-constexpr int64_t kStateToForm[] = {PlayerAssets::Idle,   PlayerAssets::Attend, PlayerAssets::Walk,
-                                    PlayerAssets::Course, PlayerAssets::Jump,   PlayerAssets::Idle /* Reception */,
-                                    PlayerAssets::Fall,   PlayerAssets::Climb,  PlayerAssets::Glide,
-                                    PlayerAssets::Action, PlayerAssets::Mort,   PlayerAssets::Idle /* Pilote */};
-constexpr int64_t kStateFromForm[] = {H::Idle, H::Attend, H::Walk,  H::Course, H::Jump,
-                                      H::Fall, H::Climb,  H::Glide, H::Action, H::Mort};
-constexpr int64_t kLookFromForm[] = {H::Normal,      H::Arroseur, H::Implant, H::Malade,  H::Roundup,   H::Peur,
-                                     H::Electrocute, H::Implante, H::Ecrase,  H::Petrole, H::Parapluie, H::Combinaison};
+constexpr HeroForm kForm{
+    .states = {.Idle = A::Idle,
+               .Walk = A::Walk,
+               .Jump = A::Jump,
+               .Fall = A::Fall,
+               .Climb = A::Climb,
+               .Glide = A::Glide,
+               .Action = A::Action,
+               .Mort = A::Mort},
+    .looks = {.Normal = A::Normal, .Arroseur = A::Arroseur, .Implante = A::Implante, .Ecrase = A::Ecrase},
+    .descent_with_one_jump_is_jump = false,
+    .glides_with_up = false,
+    .jump_press_levels_body = false,
+    .wall_step_pitch = 2.0,
+    .wall_step_db = -15,
+};
+
+// The animation shown for a pose (rows) under a look (columns); null shows nothing new.
+enum Pose { P_Idle, P_Attend, P_Walk, P_Course, P_Jump, P_Fall, P_Glide, P_Count };
+enum Column { C_Normal, C_Peur, C_Arroseur, C_Parapluie, C_Combinaison, C_Other, C_Count };
+
+// clang-format off
+constexpr const char* kAnims[P_Count][C_Count] = {
+    //             Normal    Peur      Arroseur    Parapluie         Combinaison      other
+    /* Idle */    {"idle",   "peur",   "arrose-i", "parapluie_i",    "combinaison_i", nullptr},
+    /* Attend */  {"attend", "peur",   "arrose-i", "parapluie_i",    "combinaison_i", nullptr},
+    /* Walk */    {"walk",   "peur",   "arrose-m", "parapluie_m",    "combinaison_m", nullptr},
+    /* Course */  {"course", "peur",   "arrose-m", "parapluie_m",    "combinaison_m", nullptr},
+    /* Jump */    {"salto",  "salto",  "salto",    "parapluie_saut", "salto",         "salto"},
+    /* Fall */    {"fall",   "fall",   "fall",     "fall",           "fall",          "fall"},
+    /* Glide */   {"glide",  "glide",  "glide",    "parapluie_vole", "glide",         "glide"},
+};
+// clang-format on
+
+Column column(int64_t look) {
+    switch (look) {
+        case A::Normal: return C_Normal;
+        case A::Peur: return C_Peur;
+        case A::Arroseur: return C_Arroseur;
+        case A::Parapluie: return C_Parapluie;
+        case A::Combinaison: return C_Combinaison;
+        default: return C_Other;
+    }
+}
 
 Timer* named_timer(const Node* n, const char* name) { return n->get_node_as<Timer>(name); }
 bool timer_running(const Node* n, const char* name) {
@@ -42,27 +77,14 @@ bool timer_running(const Node* n, const char* name) {
 
 }  // namespace
 
-int64_t PlayerAssets::state_to_form(int64_t s) {
-    return s >= 0 && s < int64_t(std::size(kStateToForm)) ? kStateToForm[s] : Idle;
-}
-int64_t PlayerAssets::state_from_form(int64_t s) {
-    return s >= 0 && s < int64_t(std::size(kStateFromForm)) ? kStateFromForm[s] : H::Idle;
-}
-int64_t PlayerAssets::look_to_form(int64_t l) {
-    for (size_t i = 0; i < std::size(kLookFromForm); ++i)
-        if (kLookFromForm[i] == l) return int64_t(i);
-    return Normal;
-}
-int64_t PlayerAssets::look_from_form(int64_t l) {
-    return l >= 0 && l < int64_t(std::size(kLookFromForm)) ? kLookFromForm[l] : H::Normal;
-}
+PlayerAssets::PlayerAssets() : HeroCore(kForm) {}
 
 Tween* PlayerAssets::tween() const { return get_node_as<Tween>("Tween"); }
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void PlayerAssets::ready() {
-    Player::ready();
+    HeroCore::ready();
     if (!tween()) {
         auto t = std::make_unique<Tween>();
         t->set_name("Tween");
@@ -92,47 +114,10 @@ bool PlayerAssets::other_take_off_press(Input& i) const {
     return i.is_action_just_pressed("up") && is_on_floor() && is_on_wall();  // up the wall beside him
 }
 
-// ---- queries ---------------------------------------------------------------------------------
-
-int64_t PlayerAssets::state_query() const {
-    if (mort) return H::Mort;
-    if (action) return H::Action;
-    const int64_t prev = state;
-    const bool floor = is_on_floor();
-    Input* i = in();
-    const bool glide_held = i && i->is_action_pressed("jump") && !i->is_action_just_pressed("jump");
-    int64_t r = H::Idle;
-    if (floor && velocity.x != 0) r = H::Walk;
-    else if (!floor && velocity.y < 0 && prev != H::Climb) r = H::Jump;
-    else if (!floor && (velocity.y > 0 || prev == H::Climb)) r = H::Fall;
-
-    if (last_state == H::Glide && !wind_influence.empty() && can_glide && glide_held) r = H::Glide;
-    if (r == H::Fall) {
-        if (is_on_wall() && prev != H::Glide && can_climb) r = H::Climb;
-        else if (glide_held && prev != H::Climb && can_glide) r = H::Glide;
-    }
-    return r;
-}
-
-double PlayerAssets::get_gravity() const {
-    if (state == H::Glide) return fall_gravity / 20.0;
-    return Player::get_gravity();
-}
-
 // ---- the physics frame -----------------------------------------------------------------------
-
-void PlayerAssets::landing_step(bool floor) {
-    if (floor && last_state == H::Fall) play_sound("Son_Reception");
-}
-
-void PlayerAssets::move(double dt) {
-    is_impacted = false;  // nothing knocks this form back
-    Player::move(dt);
-}
 
 void PlayerAssets::animation_choice() {
     if (!animation_frame_start()) return;
-    AnimationPlayer* ap = anim_player();
     set_rotation_degrees(gravity_normal.angle() / kDeg - 90.0);
     if (movement_dir != 0) {
         const bool left = movement_dir < 0;
@@ -140,50 +125,34 @@ void PlayerAssets::animation_choice() {
             if (auto* s = get_node_as<Sprite>(n)) s->flip_h = left;
         if (Node2D* h = child2d("Sprite/colision_main")) h->set_position({left ? -16.0 : 16.0, h->get_position().y});
     }
-    const int64_t look = apparence;
-    const char* a = nullptr;
+    const Column col = column(apparence);
+    auto show = [&](Pose p) {
+        if (const char* a = kAnims[p][col]) show_anim(a);
+    };
     switch (state) {
-        case H::Idle:
-            switch (look) {
-                case H::Normal: a = buffer_idle ? "idle" : "attend"; break;
-                case H::Peur: a = "peur"; break;
-                case H::Arroseur: a = "arrose-i"; break;
-                case H::Parapluie: a = "parapluie_i"; break;
-                case H::Combinaison: a = "combinaison_i"; break;
-                default: break;
-            }
+        case Idle: show(buffer_idle ? P_Idle : P_Attend); break;
+        case Walk:
+            show(buffer_marche ? P_Walk : P_Course);
+            if (apparence == Normal) speed = buffer_marche ? initial_speed : kRunSpeed;
             break;
-        case H::Walk:
-            switch (look) {
-                case H::Normal: a = buffer_marche ? "walk" : "course"; break;
-                case H::Peur: a = "peur"; break;
-                case H::Arroseur: a = "arrose-m"; break;
-                case H::Parapluie: a = "parapluie_m"; break;
-                case H::Combinaison: a = "combinaison_m"; break;
-                default: break;
-            }
-            if (look == H::Normal) speed = buffer_marche ? initial_speed : kRunSpeed;
-            break;
-        case H::Climb: {
+        case Climb: {
             Input* i = in();
             const bool still = !i || i->get_axis("up", "down") == 0;
-            a = still ? "idleclimb" : "climb";
-            show_anim(a);
-            if (still && ap) ap->stop(false);
-            a = nullptr;
+            show_anim(still ? "idleclimb" : "climb");
+            if (still)
+                if (AnimationPlayer* ap = anim_player()) ap->stop(false);
             break;
         }
-        case H::Jump: a = look == H::Parapluie ? "parapluie_saut" : "salto"; break;
-        case H::Fall:
-            if (last_state != H::Fall) {
-                a = "fall";
+        case Jump: show(P_Jump); break;
+        case Fall:
+            if (last_state != Fall) {
+                show(P_Fall);
                 if (Timer* tc = timer(T_TimerChute)) tc->start();
             }
             break;
-        case H::Glide: a = look == H::Parapluie ? "parapluie_vole" : "glide"; break;
+        case Glide: show(P_Glide); break;
         default: break;
     }
-    if (a) show_anim(a);
     squash_step();
 }
 
@@ -192,13 +161,13 @@ void PlayerAssets::squash_step() {
     Node2D* s = child2d("Sprite");
     Tween* tw = tween();
     if (!s) return;
-    if (state == H::Jump) {
+    if (state == Jump) {
         if (tw) tw->remove(s, "scale");
         springing_back_ = false;
         s->set_scale(s->get_scale() + (kJumpSquash - s->get_scale()) * 0.5);
-    } else if (state == H::Fall) {
+    } else if (state == Fall) {
         springing_back_ = false;
-        if (last_state != H::Fall && tw) {
+        if (last_state != Fall && tw) {
             tw->remove(s, "scale");
             tw->interpolate_property(s, "scale", Value(), kFallStretch, 0.35, Trans::Sine, Ease::Out);
             tw->start();
@@ -228,21 +197,21 @@ void PlayerAssets::dead_frame() {
         tm->start();
     };
     switch (apparence) {
-        case H::Malade: show_anim("malade"); break;
-        case H::Roundup:
+        case Malade: show_anim("malade"); break;
+        case Roundup:
             show_anim("roundup");
             coin_and_hold();
             break;
-        case H::Electrocute:
+        case Electrocute:
             show_anim("electrocution");
             coin_and_hold();
             break;
-        case H::Ecrase:
+        case Ecrase:
             show_anim("ecrase");
             coin_and_hold();
             break;
-        case H::Implante: chipped_frame(); break;
-        case H::Petrole:
+        case Implante: chipped_frame(); break;
+        case Petrole:
             show_anim("petrole");
             if (tm && tm->is_stopped()) {
                 if (g) g->remove_coin();
@@ -257,38 +226,27 @@ void PlayerAssets::dead_frame() {
 void PlayerAssets::look_from_item() {
     const std::string s = selected_item();
     if (selected("Arrosoir")) {
-        if (has_item("arrosoir")) apparence = H::Arroseur;
+        if (has_item("arrosoir")) apparence = Arroseur;
     } else if (selected("Main")) {
-        apparence = H::Normal;
+        apparence = Normal;
     } else if (s == "Graine") {  // "graine" is the seed list: unchanged
-        if (has_item("graine")) apparence = H::Normal;
+        if (has_item("graine")) apparence = Normal;
     } else if (selected("Parapluie")) {
-        if (has_item("parapluie")) apparence = H::Parapluie;
+        if (has_item("parapluie")) apparence = Parapluie;
     } else if (selected("Combinaison")) {
-        if (has_item("combinaison")) apparence = H::Combinaison;
+        if (has_item("combinaison")) apparence = Combinaison;
     }
 }
 
 // Weedkiller only: a first spray makes sick, a second kills at once, and the count stays.
 void PlayerAssets::damage_checks() {
     if (roundup_count == 1 && running(T_MaladeTimer)) {
-        state = H::Mort;
-        apparence = H::Malade;
+        state = Mort;
+        apparence = Malade;
     }
     if (roundup_count >= 2) {
-        apparence = H::Roundup;
-        state = H::Mort;
-        mort = true;
-    }
-}
-
-void PlayerAssets::fall_death() {
-    if (state != H::Fall)
-        if (Timer* t = timer(T_TimerChute)) t->stop();
-    if (velocity.y <= 0 || state == H::Glide || state == H::Idle || state == H::Climb) chute_trop_haute = false;
-    if (chute_trop_haute && state == H::Fall && !is_on_floor() && velocity.y > 0) {
-        apparence = H::Ecrase;
-        state = H::Mort;
+        apparence = Roundup;
+        state = Mort;
         mort = true;
     }
 }
@@ -298,7 +256,7 @@ void PlayerAssets::fall_death() {
 void PlayerAssets::start_item_action() {
     const bool moving = std::fabs(velocity.x) > 0.5;
     bool started = false;
-    if (apparence == H::Arroseur && has_item("arrosoir")) {
+    if (apparence == Arroseur && has_item("arrosoir")) {
         started = true;  // a watering that runs goes on
         if (Timer* t = named_timer(this, "arrose_timer"); t && t->is_stopped()) {
             show_anim(moving ? "arrose-M-action" : "arrose");
@@ -306,8 +264,8 @@ void PlayerAssets::start_item_action() {
             if (auto* spray = get_node_as<Area2D>("collision_arrose"))
                 for (Node* b : spray->get_overlapping_bodies()) water(b);
         }
-    } else if (apparence == H::Normal && !running(T_ActionTimer)) {
-        state = H::Action;
+    } else if (apparence == Normal && !running(T_ActionTimer)) {
+        state = Action;
         if (selected("Main")) {
             if (Node2D* h = child2d("Sprite/colision_main")) h->show();
             if (Timer* t = timer(T_ActionTimer)) t->start();
@@ -319,7 +277,7 @@ void PlayerAssets::start_item_action() {
             if (Timer* t = timer(T_ActionTimer)) t->start();
             started = true;
         }
-    } else if (apparence == H::Parapluie && !running(T_ActionTimer)) {
+    } else if (apparence == Parapluie && !running(T_ActionTimer)) {
         if (AnimationPlayer* ap = anim_player()) ap->stop();
         show_anim("parapluie_bouclier");
         if (Timer* t = timer(T_ActionTimer)) t->start();
@@ -377,7 +335,7 @@ void PlayerAssets::water(Node* body) {
 }
 
 void PlayerAssets::_on_arrose_timer_timeout() {
-    state = H::Idle;
+    state = Idle;
     show_anim("idle");
     if (Global* g = global()) g->remove_item("arrosoir");
     action = false;
@@ -385,7 +343,7 @@ void PlayerAssets::_on_arrose_timer_timeout() {
 }
 
 void PlayerAssets::action_end() {
-    state = H::Idle;
+    state = Idle;
     show_anim("idle");
     action = false;
     if (Node2D* h = child2d("Sprite/colision_main")) h->hide();
@@ -403,27 +361,27 @@ void PlayerAssets::roundup() {
 
 void PlayerAssets::electrocute() {
     mort = true;
-    state = H::Mort;
-    apparence = H::Electrocute;
+    state = Mort;
+    apparence = Electrocute;
     show_anim("electrocution");
     if (Timer* t = timer(T_MaladeTimer)) t->start();
 }
 
 void PlayerAssets::implantation() {
     mort = true;
-    state = H::Mort;
-    apparence = H::Implante;
+    state = Mort;
+    apparence = Implante;
     if (Timer* t = timer(T_MaladeTimer); t && t->is_stopped()) t->start();
 }
 
 void PlayerAssets::_on_TimerPetrole_timeout() {
     mort = true;
-    apparence = H::Petrole;
+    apparence = Petrole;
 }
 
 void PlayerAssets::recovery() {
     mort = false;
-    apparence = H::Normal;
+    apparence = Normal;
     show_anim("walk");
 }
 
@@ -434,56 +392,10 @@ void PlayerAssets::respawn() {
 // ---- registration ----------------------------------------------------------------------------
 
 MIR_REGISTER_SCRIPT(PlayerAssets, "Player/Assets/Player") {
-    using P = PlayerAssets;
-    c.property("pushForce", &P::pushForce);
-    c.property(
-        "state", [](const P& p) { return Value(P::state_to_form(p.state)); },
-        [](P& p, const Value& v) { p.state = P::state_from_form(v.as_int()); }, Value::Type::Int);
-    c.property(
-        "last_state", [](const P& p) { return Value(P::state_to_form(p.last_state)); },
-        [](P& p, const Value& v) { p.last_state = P::state_from_form(v.as_int()); }, Value::Type::Int);
-    c.property(
-        "apparence", [](const P& p) { return Value(P::look_to_form(p.apparence)); },
-        [](P& p, const Value& v) { p.apparence = P::look_from_form(v.as_int()); }, Value::Type::Int);
-
-    c.method("get_state", &P::get_state);
-    c.method("get_gravity", &P::get_gravity);
-    c.method("roundup", &P::roundup);
-    c.method("electrocute", &P::electrocute);
-    c.method("implantation", &P::implantation);
-
-    // The base hero's verbs this form lacks: present, doing nothing.
-    for (const char* name : {"acide",
-                             "BainddAcide",
-                             "Ecrasement",
-                             "impact_cd",
-                             "impact",
-                             "evanoui",
-                             "prend_cher",
-                             "se_fait_manger",
-                             "accident_de_la_route",
-                             "accident_de_velo",
-                             "aveugle",
-                             "feu",
-                             "soufleur_de_feu",
-                             "MasqueObligatoire",
-                             "Cado_Masque",
-                             "Mange_tomate",
-                             "Mange_carotte",
-                             "Mange_ronce",
-                             "Mange_gelule",
-                             "get_zone_retour_plus_proche",
-                             "Telepuce",
-                             "Pause_post_dialogue",
-                             "Mode_Radio_Cassettte_ON",
-                             "Mode_Radio_Cassettte_OFF",
-                             "_on_TimerRetourCassette_timeout",
-                             "mirdolan_danse_boom",
-                             "apply_shake",
-                             "apply_mini_shake",
-                             "move_camera_up_and_zoom",
-                             "reset_camera_position_and_zoom"})
-        c.method_raw(name, [](P&, const Args&) { return Value(); });
+    c.property("pushForce", &PlayerAssets::pushForce);
+    c.method("roundup", &PlayerAssets::roundup);
+    c.method("electrocute", &PlayerAssets::electrocute);
+    c.method("implantation", &PlayerAssets::implantation);
 }
 
 }  // namespace mir::game

@@ -1,6 +1,7 @@
-// The lighter hero form (scene "Player/Assets/Player"): the hero of Player/Player with the same
-// settings, jump, coyote, buffer, climb, wind, gravity map, forced jump, boost, teleport and fall
-// timer, but fewer tools and damages and a simpler state machine:
+// The lighter hero form (scene "Player/Assets/Player"), a sibling of the hero on the movement core
+// of game/Player/HeroCore.h: the same settings, jump, coyote, buffer, climb, wind, gravity map,
+// forced jump, boost, teleport and fall timer, with fewer tools and damages and a simpler state
+// machine:
 //
 // - input: no pause after dialogs, no knockback, radio mode, vehicle or mask; "down" neither
 //   turns controls backwards nor jumps off a reversed floor; "up" also jumps while standing
@@ -15,20 +16,16 @@
 //   ("walk"); TimerMort's end only runs the run state's life counter: no respawn, no
 //   invincibility.
 //
-// Numbering. The base keeps its own, larger `STATES` and `Costume` lists in `state` and
-// `apparence` (the physics frame shares that code). This form's lists below are what other
-// code sees: the `state`, `last_state` and `apparence` properties and `get_state()` map
-// between the two by name. Values the form never produces map to `Idle` / `Normal`.
-//
-// Verbs. ClassDB has no way to hide a base method, so the base's verbs this form lacks are
-// registered again here as methods that do nothing (callers test presence and get a no-op).
+// Its own `STATES` and `Costume` lists are what `state`, `last_state`, `apparence` and
+// `get_state()` hold. The hero's verbs it lacks are not registered: callers that test for a
+// method find none.
 //
 // Art. The animation names are the ones this form shows; they all exist in the hero's library.
 // The two further sprites ("Sprite2", "Sprite3") are overlay layers of the main sprite, hidden
 // until the art has them; they are mirrored with it.
 #pragma once
 
-#include "game/Player/Player.h"
+#include "game/Player/HeroCore.h"
 
 namespace mir {
 class Tween;
@@ -36,8 +33,8 @@ class Tween;
 
 namespace mir::game {
 
-class PlayerAssets : public Player {
-    MIR_CLASS(PlayerAssets, Player)
+class PlayerAssets : public HeroCore {
+    MIR_CLASS(PlayerAssets, HeroCore)
 public:
     enum STATES : int64_t { Idle, Attend, Walk, Course, Jump, Fall, Climb, Glide, Action, Mort };
     enum Costume : int64_t {
@@ -55,24 +52,12 @@ public:
         Combinaison
     };
 
-    // Between the base's numbering (held in `state`, `apparence`) and this form's.
-    static int64_t state_to_form(int64_t base_state);
-    static int64_t state_from_form(int64_t form_state);
-    static int64_t look_to_form(int64_t base_look);
-    static int64_t look_from_form(int64_t form_look);
-
-    PlayerAssets() {
-        wall_step_pitch = 2.0;
-        wall_step_db = -15;
-    }
+    PlayerAssets();
 
     double pushForce = 100;  // the push given to a barrel by the hand
+    bool ouvrable = false;   // the hand has touched a body since the set-up
 
-    // In this form's numbering.
-    int64_t get_state() const { return state_to_form(state_query()); }
-    double get_gravity() const override;
-
-    // Verbs that differ from the base hero's.
+    // Verbs that differ from the hero's.
     void roundup();
     void electrocute();
     void implantation();
@@ -86,20 +71,13 @@ public:
     void ready() override;
 
 protected:
-    bool input_held() const override { return false; }
-    bool reverses_with_down() const override { return false; }
-    bool jump_press_levels_body() const override { return false; }
     bool other_take_off_press(Input& i) const override;
-    int64_t state_query() const override;
-    void frame_start_steps(double) override {}
+    void start_item_action() override;
+    double glide_gravity() const override { return fall_gravity / 20.0; }
     void animation_choice() override;
     void dead_frame() override;
     void look_from_item() override;
-    void landing_step(bool floor) override;
     void damage_checks() override;
-    void fall_death() override;
-    void move(double dt) override;
-    void start_item_action() override;
 
 private:
     Tween* tween() const;

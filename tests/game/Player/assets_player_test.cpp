@@ -32,7 +32,6 @@ protected:
         EXPECT_NE(root, nullptr);
         F = root ? root->get_node_as<PlayerAssets>("Player") : nullptr;
         EXPECT_NE(F, nullptr);
-        P = F;
         step(settle);
         return F;
     }
@@ -67,18 +66,21 @@ TEST_F(AssetsHero, EveryDescentIsFallWithNoLanding) {
     EXPECT_EQ(form_state(), PlayerAssets::Fall);
     EXPECT_EQ(F->get_state(), PlayerAssets::Fall);
     EXPECT_EQ(F->call("get_state").as_int(), PlayerAssets::Fall);
-    EXPECT_TRUE(F->running(Player::T_TimerChute)) << "the fall timer starts on a first-jump descent";
-    bool reception = false;
+    EXPECT_TRUE(F->running(PlayerAssets::T_TimerChute)) << "the fall timer starts on a first-jump descent";
+    // Straight from the fall to standing: no landing state between.
+    int64_t before_landing = -1;
     step_until(
         [&] {
-            reception |= F->state == Player::Reception;
+            if (!F->is_on_floor()) before_landing = form_state();
             return F->is_on_floor();
         },
         120);
-    step(3);
-    EXPECT_FALSE(reception);
+    EXPECT_EQ(before_landing, PlayerAssets::Fall);
+    step(1);
     EXPECT_EQ(form_state(), PlayerAssets::Idle);
-    EXPECT_FALSE(F->running(Player::T_TimerChute));
+    step(2);
+    EXPECT_EQ(form_state(), PlayerAssets::Idle);
+    EXPECT_FALSE(F->running(PlayerAssets::T_TimerChute));
 }
 
 TEST_F(AssetsHero, GlideSinksAtATwentiethOfFallGravityWithJumpOnly) {
@@ -135,54 +137,46 @@ TEST_F(AssetsHero, UpJumpsOnlyAgainstAWall) {
     }
 }
 
-TEST_F(AssetsHero, LackingVerbsDoNothing) {
+TEST_F(AssetsHero, AnswersOnlyItsOwnVerbs) {
     form_level();
-    Vector2 at = F->get_global_position();
-    // No pause after a dialog: the hero walks at once.
-    EXPECT_TRUE(F->has_method("Pause_post_dialogue"));
-    F->call("Pause_post_dialogue");
-    press("right");
-    step(2);
-    EXPECT_GT(F->movement_dir, 0);
-    release("right");
-    step(30);
+    for (const char* verb : {"death", "teleport", "roundup", "electrocute", "implantation", "petrocontact",
+                             "petrocontact_stop", "Arrosoir", "force_jump", "boost", "check_abilities", "has_item",
+                             "initialize", "in_water", "is_player", "get_state", "get_gravity",
+                             "calculate_gravity_normal", "calculate_wind"})
+        EXPECT_TRUE(F->has_method(verb)) << verb;
     for (const char* verb :
-         {"impact", "MasqueObligatoire", "evanoui", "BainddAcide", "Ecrasement", "feu", "Mange_tomate"}) {
-        SCOPED_TRACE(verb);
-        F->call(verb, {Value(Vector2{-200, -100})});
-        step(2);
-        EXPECT_FALSE(F->mort);
-        EXPECT_FALSE(F->is_impacted);
-        EXPECT_EQ(form_look(), PlayerAssets::Normal);
-    }
-    EXPECT_EQ(global->current_coins, 3);
-    EXPECT_GT(F->get_global_position().x, at.x);
+         {"Pause_post_dialogue", "impact", "MasqueObligatoire", "evanoui", "BainddAcide", "Ecrasement", "feu",
+          "Mange_tomate", "acide", "get_zone_retour_plus_proche", "Telepuce", "Mode_Radio_Cassettte_ON",
+          "mirdolan_danse_boom", "apply_shake", "move_camera_up_and_zoom", "_on_TimerRetourCassette_timeout"})
+        EXPECT_FALSE(F->has_method(verb)) << verb;
+    EXPECT_FALSE(F->has_property("is_impacted"));
+    EXPECT_EQ(F->timer(PlayerAssets::T_TimerPause), nullptr) << "no pause after dialogs";
+    EXPECT_EQ(F->timer(PlayerAssets::T_TimerInvincible), nullptr) << "no invincibility";
 }
 
-TEST_F(AssetsHero, SicknessEndsInAWalkAndASecondSprayKillsDespiteInvincibility) {
+TEST_F(AssetsHero, SicknessEndsInAWalkAndASecondSprayKills) {
     form_level();
     F->roundup();
     step(2);
     EXPECT_EQ(form_state(), PlayerAssets::Mort);
     EXPECT_EQ(form_look(), PlayerAssets::Malade);
     EXPECT_EQ(global->current_coins, 3) << "a first spray is free";
-    F->timer(Player::T_MaladeTimer)->stop();
+    F->timer(PlayerAssets::T_MaladeTimer)->stop();
     F->_on_MaladeTimer_timeout();
     EXPECT_FALSE(F->mort);
     EXPECT_EQ(form_look(), PlayerAssets::Normal);
     EXPECT_EQ(F->anim_state(), "walk");
     step(2);
 
-    F->timer(Player::T_TimerInvincible)->start();
     F->roundup();
     step(2);
-    EXPECT_EQ(form_look(), PlayerAssets::Roundup) << "no wait for the invincibility";
+    EXPECT_EQ(form_look(), PlayerAssets::Roundup);
     EXPECT_TRUE(F->mort);
     step(120);
     EXPECT_EQ(global->current_coins, 2) << "a coin, once";
     EXPECT_EQ(global->vie, 3);
     EXPECT_EQ(F->roundup_count, 2) << "the count stays";
-    EXPECT_TRUE(F->running(Player::T_TimerMort)) << "held while the look lasts";
+    EXPECT_TRUE(F->running(PlayerAssets::T_TimerMort)) << "held while the look lasts";
 }
 
 TEST_F(AssetsHero, TimerMortEndOnlyCountsLives) {
@@ -194,13 +188,13 @@ TEST_F(AssetsHero, TimerMortEndOnlyCountsLives) {
     step_until([&] { return F->mort; }, 200);
     step(2);
     EXPECT_EQ(global->current_coins, 2);
-    ASSERT_TRUE(F->running(Player::T_TimerMort));
-    step_until([&] { return !F->running(Player::T_TimerMort); }, 200);
+    ASSERT_TRUE(F->running(PlayerAssets::T_TimerMort));
+    step_until([&] { return !F->running(PlayerAssets::T_TimerMort); }, 200);
     step(2);
     EXPECT_TRUE(log.contains("vie=3"));
     EXPECT_TRUE(F->mort) << "no respawn";
     EXPECT_NEAR(F->get_global_position().x, at.x, 1.0);
-    EXPECT_FALSE(F->running(Player::T_TimerInvincible));
+    EXPECT_FALSE(F->running(PlayerAssets::T_TimerInvincible));
     EXPECT_TRUE(F->is_in_group("player"));
 }
 

@@ -26,7 +26,7 @@ protected:
     }
 
     // Highest rise of `h` above its standing height during one jump, "jump" held or tapped.
-    double peak_rise(game::Player* h, bool hold) {
+    double peak_rise(game::HeroCore* h, bool hold) {
         double y0 = h->get_position().y;
         press("jump");
         double top = y0;
