@@ -121,7 +121,7 @@ void Player::move(double dt) {
     for (const KinematicCollision2D& c : slide_collisions()) impact_velocity = impact_velocity.bounce(c.normal) * 0.8;
     if (impact_velocity.length() < 10) is_impacted = false;
     double a = gravity_normal.angle_to({0, 1});
-    velocity = impact_velocity.rotated(-a);
+    velocity = impact_velocity.rotated(a);
 }
 
 // On a slope one floor ray loses the ground: the body turns a degree a frame toward it.

@@ -151,6 +151,25 @@ TEST_F(Damage, KnockbackMovesAndEnds) {
     EXPECT_LT(P->get_global_position().x, at.x - 20);
 }
 
+// Gravity turned toward +x: the hero's up is world -x. A knockback cut short by TimerImpact leaves
+// him moving on the way he was thrown, in whichever gravity; in the normal one as a check.
+TEST_F(Damage, KnockbackLeftoverKeepsItsWayUnderATurnedGravity) {
+    for (Vector2 g : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}}) {
+        SCOPED_TRACE(g.x);
+        level("", {0, -2000}, 1);
+        global->current_coins = 3;  // each hit costs one
+        P->gravity_influence.set("test", Array{Value(int64_t(0)), Value(g)});
+        P->gravity_normal = g;
+        P->impact({-8000, 0});
+        ASSERT_TRUE(P->is_impacted);
+        ASSERT_GE(step_until([&] { return !P->is_impacted; }, 120), 0);
+        ASSERT_FALSE(P->running(Player::T_TimerImpact)) << "ended by the timer, with speed left";
+        double x = P->get_global_position().x;
+        step(1);
+        EXPECT_LT(P->get_global_position().x, x - 1.0);
+    }
+}
+
 TEST_F(Damage, ThirdMaskFaintsTwice) {
     setup();
     global->current_coins = 5;
