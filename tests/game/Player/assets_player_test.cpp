@@ -139,10 +139,10 @@ TEST_F(AssetsHero, UpJumpsOnlyAgainstAWall) {
 
 TEST_F(AssetsHero, AnswersOnlyItsOwnVerbs) {
     form_level();
-    for (const char* verb : {"death", "teleport", "roundup", "electrocute", "implantation", "petrocontact",
-                             "petrocontact_stop", "Arrosoir", "force_jump", "boost", "check_abilities", "has_item",
-                             "initialize", "in_water", "is_player", "get_state", "get_gravity",
-                             "calculate_gravity_normal", "calculate_wind"})
+    for (const char* verb :
+         {"death", "teleport", "roundup", "electrocute", "implantation", "petrocontact", "petrocontact_stop",
+          "Arrosoir", "force_jump", "boost", "check_abilities", "has_item", "initialize", "in_water", "is_player",
+          "get_state", "get_gravity", "calculate_gravity_normal", "calculate_wind"})
         EXPECT_TRUE(F->has_method(verb)) << verb;
     for (const char* verb :
          {"Pause_post_dialogue", "impact", "MasqueObligatoire", "evanoui", "BainddAcide", "Ecrasement", "feu",

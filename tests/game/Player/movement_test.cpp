@@ -29,16 +29,17 @@ TEST_F(Movement, StandsOnTheFloorAndDerivesJumpValues) {
 }
 
 TEST_F(Movement, JumpHeightHeldAndTapped) {
+    // In steps of 1/60 s a take-off at -2h/T loses g/60 a frame: held, it rises for n = 18 frames
+    // and covers h (n + 1) / n; tapped, the gravity is 1.5 times higher, n = 12 and the
+    // continuous height is 2h/3.
     struct Case {
         bool hold;
         double rise;
     };
-    for (Case c : {Case{true, 64.0}, Case{false, 42.67}}) {
+    for (Case c : {Case{true, 64.0 * 19 / 18}, Case{false, 64.0 * 2 / 3 * 13 / 12}}) {
         SCOPED_TRACE(c.hold);
         level();
-        double rise = peak_rise(P, c.hold);
-        // Steps of 1/60 s overshoot the continuous heights a little.
-        EXPECT_NEAR(rise, c.rise, 5.0);
+        EXPECT_NEAR(peak_rise(P, c.hold), c.rise, 1e-9);
     }
 }
 
