@@ -41,7 +41,7 @@ constexpr const char* kAnims[P_Count][C_Count] = {
     /* Jump */      {"jump",          "jump",          "jump",           "parapluie_saut",          "jump_k7",           "jump_k7",            "jump_arrose",          "jump",            "jump",           "jump"},
     /* Salto */     {"salto",         "salto",         "salto",          "salto_parapluie",         "salto_K7",          "salto_K7",           "salto_arrose",         "salto",           "salto",          "salto"},
     /* SaltoInv */  {"salto_inverse", "salto_inverse", "salto_inverse",  "salto_inverse_parapluie", "salto_inverse_K7",  "salto_inverse_K7",   "salto_arrose_inverse", "salto_inverse",   "salto_inverse",  "salto_inverse"},
-    /* Fall */      {"fall",          "fall",          "fall",           nullptr,                   "fall_K7",           "fall_K7",            "fall_arrose",          "fall",            "fall",           "fall"},
+    /* Fall */      {"fall",          "fall",          "fall",           "fall_Parapluie",          "fall_K7",           "fall_K7",            "fall_arrose",          "fall",            "fall",           "fall"},
     /* Glide */     {"glide",         "glide",         "glide",          "parapluie_vole",          "glide_K7",          "glide_K7",           "glide_arrose",         "glide",           "glide",          "glide"},
     /* Landing */   {"sol",           "sol",           "sol",            "sol_parapluie",           "sol_K7",            "sol_K7",             "sol_arrose",           "sol",             "sol",            "sol"},
 };
@@ -237,9 +237,10 @@ void Player::animation_choice() {
         case Jump: show(jump_left == 1 ? P_Jump : (left ? P_SaltoInverse : P_Salto)); break;
         case Fall:
             set_rotation(0);
-            // The umbrella never starts the fall timer.
-            if (look != Parapluie && last_state != Climb && !is_on_ceiling()) {
-                if (last_state != Fall)
+            // Under a ceiling or straight after climbing no fall shows; the umbrella never starts
+            // the fall timer.
+            if (last_state != Climb && !is_on_ceiling()) {
+                if (look != Parapluie && last_state != Fall)
                     if (Timer* tc = timer(T_TimerChute)) tc->start();
                 show(P_Fall);
             }

@@ -89,6 +89,7 @@ TEST_F(Looks, AnimationFollowsStateAndLook) {
          "jump"},
         {"second jump leftward", nullptr, nullptr, {0, -12}, jump_twice("left"), "salto_inverse"},
         {"second jump, cassette", "Cassette", "cassette", {0, -12}, jump_twice("right"), "salto_K7"},
+        {"fall, umbrella", "Parapluie", "parapluie", {0, -300}, fall, "fall_Parapluie"},
         {"fall, watering can", "Arrosoir", "arrosoir", {0, -300}, fall, "fall_arrose"},
         {"landing, umbrella", "Parapluie", "parapluie", {0, -12}, land, "sol_parapluie"},
     };
@@ -100,5 +101,16 @@ TEST_F(Looks, AnimationFollowsStateAndLook) {
         c.play(P);
         EXPECT_EQ(P->anim_state(), c.anim);
         for (const char* a : {"left", "right", "jump"}) release(a);
+    }
+}
+
+TEST_F(Looks, OnlyTheUmbrellaFallsWithoutTheFallTimer) {
+    for (bool umbrella : {false, true}) {
+        SCOPED_TRACE(umbrella);
+        global->selected_item = umbrella ? "Parapluie" : "Main";
+        if (umbrella) global->add_item("parapluie");
+        level("", {0, -300}, 10);
+        ASSERT_EQ(P->state, Player::Fall);
+        EXPECT_EQ(P->running(Player::T_TimerChute), !umbrella);
     }
 }
