@@ -119,7 +119,7 @@ void HeroCore::take_timers(int first, int last) {
 }
 
 void HeroCore::on_timeout(TimerId id, std::function<void()> fn) {
-    if (Timer* t = timer(id)) t->connect("timeout", Callable::bound(this, [fn](const Args&) { fn(); }));
+    if (Timer* t = timer(id)) t->connect("timeout", Callable::bound(this, [fn = std::move(fn)](const Args&) { fn(); }));
 }
 
 void HeroCore::ready() {
