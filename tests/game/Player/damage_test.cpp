@@ -151,8 +151,8 @@ TEST_F(Damage, KnockbackMovesAndEnds) {
     EXPECT_LT(P->get_global_position().x, at.x - 20);
 }
 
-// Gravity turned toward +x: the hero's up is world -x. A knockback cut short by TimerImpact leaves
-// him moving on the way he was thrown, in whichever gravity; in the normal one as a check.
+// A knockback cut short by TimerImpact leaves the hero moving on the way he was thrown, whichever
+// way gravity points: toward +x or -x (his frame turned a quarter) and, as a check, downward.
 TEST_F(Damage, KnockbackLeftoverKeepsItsWayUnderATurnedGravity) {
     for (Vector2 g : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}}) {
         SCOPED_TRACE(g.x);

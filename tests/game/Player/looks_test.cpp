@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "engine/scene/timer.h"
 #include "hero_fixture.h"
 
 using namespace mir;
@@ -19,8 +18,8 @@ using Looks = HeroTest;
 TEST_F(Looks, AnimationFollowsStateAndLook) {
     struct Case {
         const char* name;
-        const char* item;  // selected and owned; null: the hand
-        const char* owned;
+        const char* item;   // selected; null: the hand
+        const char* owned;  // put in the inventory
         Vector2 at;
         std::function<void(Player*)> play;
         const char* anim;
