@@ -21,6 +21,7 @@
 #include "game/Global/entity_records.h"
 #include "game/common/hud.h"
 #include "game/common/input_actions.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -121,7 +122,7 @@ Node* Global::waiter() const { return waiter_.get(); }
 void Global::ready() {
     current_language = detect_language();
     change_language(current_language);
-    SaveManager::ReadResult saved = SaveManager::read(kSaveFileName);
+    SaveManager::ReadResult saved = SaveManager::read(names::kSaveFile);
     if (const Value* table = saved.data.find("key_bindings")) {
         Dictionary clean;
         if (bindings::sanitize_table(*table, clean)) key_bindings = clean;
@@ -481,7 +482,7 @@ void Global::write_full_save(const std::string& path, bool hidden) {
 }
 
 void Global::save_cachee() {
-    full_save(kHiddenSaveFileName, true);
+    full_save(names::kHiddenSaveFile, true);
     hide_ui_elements();
     arreter_processus_en_cours();
     start_timer();
@@ -494,13 +495,13 @@ void Global::Save_Amis_item_objets(const std::string& path) {
 }
 
 void Global::Save_piece() {
-    Dictionary data = SaveManager::read(kSaveFileName).data;
+    Dictionary data = SaveManager::read(names::kSaveFile).data;
     data.set("current_piece", current_piece);
-    SaveManager::write(data, kSaveFileName);
+    SaveManager::write(data, names::kSaveFile);
 }
 
 void Global::Load() {
-    Charger_la_sauvegarde(kSaveFileName);
+    Charger_la_sauvegarde(names::kSaveFile);
     if (get_tree()) get_tree()->set_pause(false);
 }
 
@@ -519,7 +520,7 @@ void Global::Charger_la_sauvegarde(const std::string& path) {
         after_saves_.push_back([this, path] { Charger_la_sauvegarde(path); });
         return;
     }
-    const bool hidden = path == kHiddenSaveFileName;
+    const bool hidden = path == names::kHiddenSaveFile;
     Dictionary data = SaveManager::read(path).data;
     Value scene_v = data.get("current_scene");
     if (!data.has("current_scene")) return;
@@ -586,7 +587,7 @@ void Global::place_and_reset_hero(const Dictionary& data, bool hidden) {
 }
 
 void Global::on_world_entered(const std::string& world_name) {
-    SaveManager::ReadResult r = SaveManager::read(kSaveFileName);
+    SaveManager::ReadResult r = SaveManager::read(names::kSaveFile);
     if (r.status == SaveManager::ReadStatus::Bad) {
         print("Aucune sauvegarde trouvée");
         return;
@@ -628,7 +629,7 @@ void Global::respawn_world(const Dictionary& entry) {
 void Global::_spawn_entity(const Dictionary& data, Node* parent) { records::spawn(data, parent); }
 
 int64_t Global::get_total_amis() const {
-    Value worlds = SaveManager::read(kSaveFileName).data.get("worlds");
+    Value worlds = SaveManager::read(names::kSaveFile).data.get("worlds");
     if (!worlds.is_dict()) return 0;
     int64_t total = 0;
     for (const auto& [name, entry] : worlds.as_dict())
@@ -832,7 +833,7 @@ MIR_REGISTER_SCRIPT(Global, "Global/Global") {
     c.method("dialog_listener", &Global::dialog_listener);
     c.method("Fin_Dialogue", &Global::Fin_Dialogue);
 
-    const Value save_file(Global::kSaveFileName);
+    const Value save_file(names::kSaveFile);
     c.method("Save", &Global::Save);
     c.method("save_cachee", &Global::save_cachee);
     c.method("Sauvegarder", &Global::Sauvegarder, {save_file});

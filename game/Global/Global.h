@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "game/common/names.h"
 
 namespace mir {
 class DialogSystem;
@@ -29,7 +30,7 @@ class Global : public Node {
     MIR_CLASS(Global, Node)
 public:
     static constexpr const char* kNodeName = "Global";
-    static constexpr const char* kFlyScene = "World/decors/animaux/Mouche_suiveuse";
+    static constexpr const char* kFlyScene = names::kDeathFly;
     static constexpr int kFliesPerPlayer = 7;
     static constexpr double kGameOverDelay = 7.0;
     static constexpr int kMaxCoins = 5;
@@ -140,13 +141,13 @@ public:
     void Fin_Dialogue();
 
     // ---- saves ----
-    void Save() { Sauvegarder(kSaveFileName); }
+    void Save() { Sauvegarder(names::kSaveFile); }
     void save_cachee();
     void Sauvegarder(const std::string& path) { full_save(path, false); }
     void Save_Amis_item_objets(const std::string& path);
     void Save_piece();
     void Load();
-    void charge_sauvegarde_cachee() { Charger_la_sauvegarde(kHiddenSaveFileName); }
+    void charge_sauvegarde_cachee() { Charger_la_sauvegarde(names::kHiddenSaveFile); }
     void Charger_la_sauvegarde(const std::string& path);
     void on_world_entered(const std::string& world_name);
     void _load_world_data(const Dictionary& save_data);
@@ -172,9 +173,6 @@ public:
 
     void ready() override;
     void unhandled_input(const InputEvent& e) override;
-
-    static constexpr const char* kSaveFileName = "save.dat";
-    static constexpr const char* kHiddenSaveFileName = "save_cachee.dat";
 
 private:
     DialogSystem* dialog() const;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/serialize.h"
 #include "engine/os/os.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -48,8 +49,8 @@ bool SaveManager::write(const Value& data, const std::string& path) {
 }
 
 MIR_REGISTER_SCRIPT(SaveManager, "Global/SaveManager") {
-    c.method("save_game", &SaveManager::save_game, {Value(SaveManager::kSaveFile)});
-    c.method("load_game", &SaveManager::load_game, {Value(SaveManager::kSaveFile)});
+    c.method("save_game", &SaveManager::save_game, {Value(names::kSaveFile)});
+    c.method("load_game", &SaveManager::load_game, {Value(names::kSaveFile)});
     c.method("load_save_cachee", &SaveManager::load_save_cachee);
     c.method("save_cachee", &SaveManager::save_cachee);
 }

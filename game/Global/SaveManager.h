@@ -10,15 +10,13 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
 class SaveManager : public Node {
     MIR_CLASS(SaveManager, Node)
 public:
-    static constexpr const char* kSaveFile = "save.dat";
-    static constexpr const char* kHiddenSaveFile = "save_cachee.dat";
-
     enum class ReadStatus { Ok, Missing, Bad };
     struct ReadResult {
         Dictionary data;  // empty unless Ok
@@ -30,10 +28,10 @@ public:
     // Writes `data` atomically; false (with a printed line) when the file cannot be written.
     static bool write(const Value& data, const std::string& path);
 
-    bool save_game(const Value& data, const std::string& path = kSaveFile) { return write(data, path); }
-    Value load_game(const std::string& path = kSaveFile) { return read(path).data; }
-    Value load_save_cachee() { return load_game(kHiddenSaveFile); }
-    bool save_cachee(const Value& data) { return write(data, kHiddenSaveFile); }
+    bool save_game(const Value& data, const std::string& path = names::kSaveFile) { return write(data, path); }
+    Value load_game(const std::string& path = names::kSaveFile) { return read(path).data; }
+    Value load_save_cachee() { return load_game(names::kHiddenSaveFile); }
+    bool save_cachee(const Value& data) { return write(data, names::kHiddenSaveFile); }
 };
 
 }  // namespace mir::game

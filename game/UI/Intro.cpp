@@ -7,6 +7,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -40,7 +41,7 @@ void Intro::OUVRE_TOI() {
     // The press, the touch and the animation's end may all come in one frame: one change is enough.
     if (leaving_ || !get_tree()) return;
     leaving_ = true;
-    get_tree()->change_scene(kTitleMenu);
+    get_tree()->change_scene(names::kTitleMenu);
 }
 
 MIR_REGISTER_SCRIPT(Intro, "UI/Intro") {

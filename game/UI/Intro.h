@@ -14,8 +14,6 @@ namespace mir::game {
 class Intro : public Control {
     MIR_CLASS(Intro, Control)
 public:
-    static constexpr const char* kTitleMenu = "UI/Menu";
-
     void OUVRE_TOI();
     void _on_TouchScreenButton_pressed() { OUVRE_TOI(); }
 

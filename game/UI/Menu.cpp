@@ -9,6 +9,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/UI/Transition/Transition.h"
 #include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -56,7 +57,7 @@ void Menu::leave(lieu to) {
 void Menu::_on_Load_timeout() {
     switch (destination) {
         case lieu::quit: get_tree()->quit(0); break;
-        case lieu::menu2: get_tree()->change_scene(kPlayMenu); break;
+        case lieu::menu2: get_tree()->change_scene(names::kPlayMenu); break;
         case lieu::usine:
         case lieu::nature:
             // Nothing lies behind these from the title: show the menu again instead of a dead end.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -19,10 +20,9 @@ class Menu : public Control {
     MIR_CLASS(Menu, Control)
 public:
     enum class lieu { quit, menu2, usine, nature };
-    static constexpr const char* kPlayMenu = "UI/Menu_Play";
 
     lieu destination = lieu::usine;
-    std::string save_path = "save.dat";
+    std::string save_path = names::kSaveFile;
 
     // Sets the destination, closes the wipe and (re)starts "Load".
     void leave(lieu to);

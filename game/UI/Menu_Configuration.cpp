@@ -5,6 +5,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -24,7 +25,7 @@ void Menu_Configuration::leave(lieu to) {
 void Menu_Configuration::_on_Load_timeout() {
     switch (destination) {
         case lieu::quit: get_tree()->quit(0); break;
-        case lieu::menuplay: get_tree()->change_scene(kPlayMenu); break;
+        case lieu::menuplay: get_tree()->change_scene(names::kPlayMenu); break;
         case lieu::usine:
         case lieu::nature: break;
     }

@@ -12,7 +12,6 @@ class Menu_Configuration : public Control {
     MIR_CLASS(Menu_Configuration, Control)
 public:
     enum class lieu { quit, usine, nature, menuplay };
-    static constexpr const char* kPlayMenu = "UI/Menu_Play";
 
     lieu destination = lieu::menuplay;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -55,8 +56,8 @@ void Menu_Option::leave(lieu to) {
 void Menu_Option::_on_Load_timeout() {
     switch (destination) {
         case lieu::quit: get_tree()->quit(0); break;
-        case lieu::menuplay: get_tree()->change_scene(kPlayMenu); break;
-        case lieu::menu: get_tree()->change_scene(kTitleMenu); break;
+        case lieu::menuplay: get_tree()->change_scene(names::kPlayMenu); break;
+        case lieu::menu: get_tree()->change_scene(names::kTitleMenu); break;
         case lieu::usine:
         case lieu::nature: break;
     }

@@ -14,8 +14,6 @@ class Menu_Option : public Control {
     MIR_CLASS(Menu_Option, Control)
 public:
     enum class lieu { quit, usine, nature, menuplay, menu };
-    static constexpr const char* kPlayMenu = "UI/Menu_Play";
-    static constexpr const char* kTitleMenu = "UI/Menu";
     static constexpr const char* kTutorial = "Tonton_Tuto";
 
     lieu destination = lieu::menuplay;

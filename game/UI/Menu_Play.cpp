@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -84,13 +85,13 @@ void Menu_Play::leave(lieu to) {
 void Menu_Play::_on_Load_timeout() {
     SceneTree* tree = get_tree();
     switch (destination) {
-        case lieu::quit: tree->change_scene(kTitleMenu); break;
+        case lieu::quit: tree->change_scene(names::kTitleMenu); break;
         case lieu::usine:
             menu::delete_save_file();
-            tree->change_scene(menu::kWorldMap);
+            tree->change_scene(names::kWorldMap);
             break;
-        case lieu::options: tree->change_scene(kOptionMenu); break;
-        case lieu::configuration: tree->change_scene(kConfigurationMenu); break;
+        case lieu::options: tree->change_scene(names::kOptionMenu); break;
+        case lieu::configuration: tree->change_scene(names::kConfigurationMenu); break;
         case lieu::nature: break;
     }
 }
@@ -103,7 +104,7 @@ void Menu_Play::_on_Play_button_down() {
     d.clear_variables();
     destination = lieu::usine;
     menu::close_wipe(this);
-    get_tree()->change_scene(kIntro);
+    get_tree()->change_scene(names::kIntro);
 }
 
 void Menu_Play::_on_Save_button_down() {
@@ -113,7 +114,7 @@ void Menu_Play::_on_Save_button_down() {
 
 void Menu_Play::_on_TouchScreenButton_released() {
     menu::play_sound(this, "AudioClick");
-    get_tree()->change_scene(kIntroSave);
+    get_tree()->change_scene(names::kIntroSave);
 }
 
 void Menu_Play::_on_Tuto_button_down() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -23,16 +24,11 @@ class Menu_Play : public Control {
     MIR_CLASS(Menu_Play, Control)
 public:
     enum class lieu { quit, usine, nature, options, configuration };
-    static constexpr const char* kTitleMenu = "UI/Menu";
-    static constexpr const char* kIntro = "World/intro/Animation_intro";
-    static constexpr const char* kIntroSave = "World/intro/Animation_intro_save";
-    static constexpr const char* kOptionMenu = "UI/Menu_Option";
-    static constexpr const char* kConfigurationMenu = "UI/Menu_Configuration";
     static constexpr const char* kTutorial = "Tonton_Tuto";
     static constexpr double kTutorialPauseDelay = 1.0;
 
     lieu destination = lieu::usine;
-    std::string save_path = "save.dat";
+    std::string save_path = names::kSaveFile;
 
     // Entry steps 1 to 6 (sounds, captions, focus, phone or computer buttons, load button, wipe).
     void enter();

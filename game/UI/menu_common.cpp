@@ -13,6 +13,7 @@
 #include "game/Global/Global.h"
 #include "game/Global/SaveManager.h"
 #include "game/UI/Transition/Transition.h"
+#include "game/common/names.h"
 
 namespace mir::game::menu {
 
@@ -98,15 +99,15 @@ bool on_button(Node* screen, const std::string& path, const std::string& signal,
 }
 
 bool save_holds_player_position() {
-    SaveManager::ReadResult r = SaveManager::read(kSavePath);
+    SaveManager::ReadResult r = SaveManager::read(names::kSaveFile);
     return r.status == SaveManager::ReadStatus::Ok && r.data.has("player_position");
 }
 
 void delete_save_file() {
     OS& os = OS::get();
-    if (!os.file_exists(kSavePath)) {
+    if (!os.file_exists(names::kSaveFile)) {
         print("Aucun fichier de sauvegarde trouvé.");
-    } else if (os.delete_file(kSavePath)) {
+    } else if (os.delete_file(names::kSaveFile)) {
         print("Fichier de sauvegarde supprimé avec succès.");
     } else {
         print("Erreur lors de la suppression du fichier de sauvegarde.");

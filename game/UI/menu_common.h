@@ -17,9 +17,6 @@ class Transition;
 
 namespace menu {
 
-// The save file the screens test and delete (each screen's `save_path`).
-inline constexpr const char* kSavePath = "save.dat";
-inline constexpr const char* kWorldMap = "World/Carte/CarteUsine";
 inline constexpr double kLeaveSeconds = 1.0;
 
 // The screen's wipe: its child "Transition" (or "UI/Transition"), null when it has none.

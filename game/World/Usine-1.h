@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -19,7 +20,7 @@ class Usine_1 : public Node2D {
     MIR_CLASS(Usine_1, Node2D)
 public:
     static constexpr const char* kWorldName = "Usine1";
-    static constexpr const char* kLoadScene = "World/World";
+    static constexpr const char* kLoadScene = names::kWorld1Loader;
 
     // The two birds shown for a language and machine, as node names under `Objets`.
     static std::vector<std::string> birds_shown(const std::string& language, bool phone);

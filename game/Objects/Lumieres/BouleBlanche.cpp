@@ -9,6 +9,7 @@
 #include "game/Global/SaveManager.h"
 #include "game/UI/Transition/Transition.h"
 #include "game/World/common/node_util.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -20,9 +21,9 @@ std::string BouleBlanche::world_key(int64_t l) {
 }
 
 std::string BouleBlanche::scene_of(int64_t l) {
-    if (l == quit) return "UI/Menu";
-    if (l >= usine1 && l <= usine7) return "World/Usine-" + std::to_string(l);
-    if (l == nature) return "World/Usine_Fin";
+    if (l == quit) return names::kTitleMenu;
+    if (l >= usine1 && l <= usine7) return names::factory_world(int(l));
+    if (l == nature) return names::kNatureWorld;
     return "";
 }
 
@@ -37,7 +38,7 @@ bool BouleBlanche::check_destination_locked() {
 
 void BouleBlanche::load_playermap_position() {
     auto* avatar = dynamic_cast<Node2D*>(playermap.get());
-    Dictionary save = SaveManager::read(Global::kSaveFileName).data;
+    Dictionary save = SaveManager::read(names::kSaveFile).data;
     Value pos = save.get("playermap_position");
     if (pos.is_vector2()) {
         if (avatar) avatar->set_position(pos.as_vector2());
@@ -48,13 +49,13 @@ void BouleBlanche::load_playermap_position() {
 
 void BouleBlanche::save_world_data() {
     Global* g = Global::of(this);
-    Dictionary data = SaveManager::read(Global::kSaveFileName).data;
+    Dictionary data = SaveManager::read(names::kSaveFile).data;
     if (auto* avatar = dynamic_cast<Node2D*>(playermap.get())) data.set("playermap_position", avatar->get_position());
     if (g) data.set("inventory", g->inventory.duplicate(true));
     data.set("destination", destination);
     if (g) data.set("globals", g->save.duplicate(true));
     if (g) data.set("controller_style", g->current_style);
-    SaveManager::write(data, Global::kSaveFileName);
+    SaveManager::write(data, names::kSaveFile);
 }
 
 void BouleBlanche::load_destination_scene() {
@@ -91,7 +92,7 @@ void BouleBlanche::_on_Area2D_body_exited(Node* body) {
 }
 
 void BouleBlanche::_on_Load_timeout() {
-    Dictionary save = SaveManager::read(Global::kSaveFileName).data;
+    Dictionary save = SaveManager::read(names::kSaveFile).data;
     SceneTree* tree = get_tree();
     if (!tree) return;
     if (save.has("dialog_state")) tree->service<DialogSystem>().import_state(save.get("dialog_state"));

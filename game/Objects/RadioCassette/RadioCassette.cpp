@@ -28,7 +28,7 @@ namespace {
 
 constexpr int64_t kMaxRecordingFrames = int64_t(RadioCassette::kMaxRecordingSeconds * kAudioMixRate);
 // The new recording is written here first and renamed into place once the kept ones moved up.
-constexpr const char* kPendingFile = "cassette_nouvelle.tmp";
+constexpr const char* kPendingFile = names::kPendingCassette;
 constexpr double kTouchReach = 10.0;  // px around a knob that a finger grabs
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }

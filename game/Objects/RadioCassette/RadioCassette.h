@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
+#include "game/common/names.h"
 
 namespace mir {
 class AudioEffectRecord;
@@ -147,7 +148,7 @@ public:
     std::shared_ptr<AudioSample> sample() const;
     // The names "cassette*.wav" in the user folder, sorted.
     static std::vector<std::string> list_cassettes();
-    static std::string slot_name(int slot) { return "cassette" + std::to_string(slot) + ".wav"; }
+    static std::string slot_name(int slot) { return names::cassette_file(slot); }
 
     void enter_tree() override;
     void ready() override;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -15,7 +16,7 @@ void Change_Scene::_on_body_entered(Node* body) {
     if (g) {
         g->set_vehicule_mode(false);
         g->set_mode_run(false);
-        g->Save_Amis_item_objets(Global::kSaveFileName);
+        g->Save_Amis_item_objets(names::kSaveFile);
     }
     print("player detecte dans change ssene node");
     const std::string target = "World/" + scene;

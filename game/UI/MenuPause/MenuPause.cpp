@@ -18,6 +18,7 @@
 #include "game/UI/Transition/Transition.h"
 #include "game/World/common/node_util.h"
 #include "game/common/hud.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -126,7 +127,7 @@ void MenuPause::check_Manette_style() {
 }
 
 bool MenuPause::is_save_file_present() const {
-    return SaveManager::read(Global::kSaveFileName).status == SaveManager::ReadStatus::Ok;
+    return SaveManager::read(names::kSaveFile).status == SaveManager::ReadStatus::Ok;
 }
 
 void MenuPause::ouvre() {
@@ -181,7 +182,7 @@ void MenuPause::_on_Sauvegarde_pressed() {
     click();
     if (!ouvert) return;
     // A load without a saved scene changes nothing but would unpause under the open menu.
-    if (!SaveManager::read(Global::kSaveFileName).data.has("current_scene")) {
+    if (!SaveManager::read(names::kSaveFile).data.has("current_scene")) {
         print("Pas de sauvegarde à charger.");
         return;
     }
@@ -236,8 +237,8 @@ void MenuPause::_on_CheckBox_toggled(bool pressed) {
 
 void MenuPause::_on_Load_timeout() {
     if (SceneTree* tree = get_tree()) {
-        if (destination == menu) tree->change_scene(kTitleMenu);
-        else if (destination == carte) tree->change_scene(kWorldMap);
+        if (destination == menu) tree->change_scene(names::kTitleMenu);
+        else if (destination == carte) tree->change_scene(names::kWorldMap);
     }
     Defocus();
 }
@@ -336,7 +337,7 @@ void MenuPause::ready() {
     game_paused = true;
     Defocus();
 
-    SaveManager::ReadResult save = SaveManager::read(Global::kSaveFileName);
+    SaveManager::ReadResult save = SaveManager::read(names::kSaveFile);
     if (save.status == SaveManager::ReadStatus::Ok && save.data.has("current_scene")) {
         if (save.data.has("player_position")) {
             playermap_position = save.data.get("playermap_position");

@@ -28,8 +28,6 @@ public:
     static constexpr double VOL_MIN = -30.0;
     static constexpr double VOL_MAX = -10.0;
     static constexpr const char* kPrison = "Usine_Prison";
-    static constexpr const char* kTitleMenu = "UI/Menu";
-    static constexpr const char* kWorldMap = "World/Carte/CarteUsine";
 
     MenuPause();
 

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/UI/loading_screen/scene_stages.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -108,7 +109,7 @@ void Main::load_main_map() {
     cleanup_before_loading();
     SceneTree* tree = get_tree();
     if (!tree) return;
-    std::unique_ptr<Node> map = SceneLibrary::get().instance("Scenes/MainMap");
+    std::unique_ptr<Node> map = SceneLibrary::get().instance(names::kLoaderMainMap);
     if (!map) return;
     auto holder = std::make_shared<std::unique_ptr<Node>>(std::move(map));
     tree->call_deferred([tree, holder] {

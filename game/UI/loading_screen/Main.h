@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -21,16 +22,16 @@ class SceneStages;
 class Main : public Node {
     MIR_CLASS(Main, Node)
 public:
-    static constexpr const char* kBarScene = "UI/loading_screen/LoadingBar";
+    static constexpr const char* kBarScene = names::kLoadingBar;
 
     Main();
     ~Main() override;
 
-    std::string destination = "World/Usine-6";
+    std::string destination = names::kLoaderDefaultDestination;
     int64_t max_load_time = 10000;
     bool loading_active = true;
     // Where a failed load leads ("" stays on the loading screen).
-    std::string fallback_scene = "World/Carte/CarteUsine";
+    std::string fallback_scene = names::kWorldMap;
 
     void goto_scene(const std::string& path, Node* current_scene);
     // The value last given to the bar (0 to 100).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -17,7 +18,7 @@ class SceneStages;
 class SceneChanger : public Node {
     MIR_CLASS(SceneChanger, Node)
 public:
-    static constexpr const char* kBarScene = "LoadingBar";
+    static constexpr const char* kBarScene = names::kRootLoadingBar;
 
     SceneChanger();
     ~SceneChanger() override;

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -64,9 +65,9 @@ void Animation_intro::_on_Load_timeout() {
         case lieu::quit: get_tree()->quit(0); break;
         case lieu::usine:
             menu::delete_save_file();
-            get_tree()->change_scene(menu::kWorldMap);
+            get_tree()->change_scene(names::kWorldMap);
             break;
-        case lieu::options: get_tree()->change_scene(kOptionMenu); break;
+        case lieu::options: get_tree()->change_scene(names::kOptionMenu); break;
         case lieu::nature: break;
     }
 }

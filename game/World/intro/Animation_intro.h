@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -15,12 +16,11 @@ class Animation_intro : public Control {
     MIR_CLASS(Animation_intro, Control)
 public:
     enum class lieu { quit, usine, nature, options };
-    static constexpr const char* kOptionMenu = "UI/Menu_Option";
     static constexpr double kGearSlow = 1.0;   // degrees per physics frame
     static constexpr double kGearFast = -3.0;  // degrees per physics frame
 
     lieu destination = lieu::usine;
-    std::string save_path = "save.dat";
+    std::string save_path = names::kSaveFile;
     // The captions of "Texte0", "Texte1"... outside French (scene data).
     Array textes_eng;
 

@@ -1,10 +1,10 @@
 // Content checks: every scene file loads, enters a booted tree and survives a few frames, and
-// every scene the game's code names by a literal exists.
+// every scene the game's code opens exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -13,6 +13,7 @@
 #include "engine/core/paths.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "game/common/names.h"
 
 using namespace mir;
 namespace fs = std::filesystem;
@@ -32,21 +33,27 @@ TEST(SceneContent, EverySceneLoadsAndRuns) {
     }
 }
 
-TEST(SceneContent, ScenesNamedInCodeExist) {
-    fs::path game = fs::path(content_dir()).parent_path() / "game";
-    ASSERT_TRUE(fs::exists(game));
-    std::regex call(R"((change_scene|change_scene_to|instance_scene|goto_scene)\(\s*"([^"]+)\")");
-    std::set<std::string> missing;
-    for (auto& e : fs::recursive_directory_iterator(game)) {
-        if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
-        std::ifstream in(e.path());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string text = ss.str();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-            std::string scene = (*it)[2];
-            if (!SceneLibrary::get().exists(scene)) missing.insert(scene + " (" + e.path().filename().string() + ")");
-        }
+// Each scene the code opens exists, except those listed as not built yet; those must really be
+// missing (a change that builds one takes it off the list) and the README says they are.
+TEST(SceneContent, ScenesTheCodeOpensExist) {
+    const auto not_built = game::names::scenes_not_built_yet();
+    std::set<std::string> pending(not_built.begin(), not_built.end());
+    const std::vector<std::string> opened = game::names::all_scenes();
+    for (const std::string& scene : opened) {
+        bool exists = SceneLibrary::get().exists(scene);
+        if (pending.count(scene)) EXPECT_FALSE(exists) << scene << " exists: take it off the not-built list";
+        else EXPECT_TRUE(exists) << "missing scene " << scene;
     }
-    for (auto& m : missing) ADD_FAILURE() << "missing scene " << m;
+    for (const std::string& scene : pending)
+        EXPECT_NE(std::find(opened.begin(), opened.end(), scene), opened.end())
+            << scene << " is listed as not built but no code opens it";
+
+    std::ifstream in(fs::path(content_dir()).parent_path() / "README.md");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string readme = ss.str();
+    const size_t section = readme.find("## What it does not do yet");
+    ASSERT_NE(section, std::string::npos);
+    for (const std::string& scene : pending)
+        EXPECT_NE(readme.find("`" + scene + "`", section), std::string::npos) << "README does not list " << scene;
 }

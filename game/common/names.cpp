@@ -1,0 +1,47 @@
+#include "game/common/names.h"
+
+namespace mir::game::names {
+
+namespace {
+
+constexpr const char* kNotBuiltYet[] = {
+    kDahlia,         kTelepuceMenu,   kTelepuceTarget, kNatureWorld,    "World/Usine-2", "World/Usine-3",
+    "World/Usine-4", "World/Usine-5", "World/Usine-6", "World/Usine-7", kLoaderMainMap,
+};
+
+bool ends_with(std::string_view s, std::string_view end) {
+    return s.size() > end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::string cassette_file(int slot) { return "cassette" + std::to_string(slot) + ".wav"; }
+
+bool is_game_file(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return false;
+    if (name == kSaveFile || name == kHiddenSaveFile || name == kPendingCassette) return true;
+    for (int slot = 0; slot < kCassetteSlots; ++slot)
+        if (name == cassette_file(slot)) return true;
+    return ends_with(name, kDrawingSuffix) || ends_with(name, kPictureSuffix);
+}
+
+std::string factory_world(int n) { return "World/Usine-" + std::to_string(n); }
+
+std::string factory_loading_screen(int n) { return "UI/loading_screen/charge_scene_usine" + std::to_string(n); }
+
+std::vector<std::string> all_scenes() {
+    std::vector<std::string> out = {kLogoScreen,        kTitleMenu,      kPlayMenu,       kOptionMenu,
+                                    kConfigurationMenu, kIntro,          kIntroSave,      kWorldMap,
+                                    kWorld1Loader,      kLoadingBar,     kRootLoadingBar, kLoaderDefaultDestination,
+                                    kLoaderMainMap,     kDeathFly,           kDahlia,
+                                    kTelepuceMenu,      kTelepuceTarget, kNatureWorld};
+    for (int n = 1; n <= kFactoryWorlds; ++n) {
+        out.push_back(factory_world(n));
+        out.push_back(factory_loading_screen(n));
+    }
+    return out;
+}
+
+std::span<const char* const> scenes_not_built_yet() { return kNotBuiltYet; }
+
+}  // namespace mir::game::names

@@ -1,0 +1,62 @@
+// Every scene and user-folder file the game opens by name, written once. Scripts open these
+// through the constants below, never through literals of their own; the content tests check
+// that each scene here exists (or is on `kScenesNotBuiltYet`) and the new-game deletion removes
+// exactly the files `is_game_file` names.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mir::game::names {
+
+// ---- files of the user data folder ----
+inline constexpr const char* kSaveFile = "save.dat";
+inline constexpr const char* kHiddenSaveFile = "save_cachee.dat";
+// The tape sampler's recordings "cassette0.wav" to "cassette3.wav" (0 the newest).
+inline constexpr int kCassetteSlots = 4;
+std::string cassette_file(int slot);
+// A take waiting to be moved in as "cassette0.wav".
+inline constexpr const char* kPendingCassette = "cassette_nouvelle.tmp";
+// Drawing cell files ("dessin3_config.json", "protected_drawing1_config.json"...) and the
+// pictures the notebook writes beside them.
+inline constexpr const char* kDrawingSuffix = "_config.json";
+inline constexpr const char* kPictureSuffix = ".png";
+// A file of the user folder's top level that the game itself writes: the two saves, the
+// cassettes and the pending take, drawings and pictures. Never a ".bad" copy kept aside, a
+// temporary of an interrupted write, or a file the game does not know.
+bool is_game_file(std::string_view name);
+
+// ---- scenes ----
+inline constexpr const char* kLogoScreen = "UI/Intro_logo";
+inline constexpr const char* kTitleMenu = "UI/Menu";
+inline constexpr const char* kPlayMenu = "UI/Menu_Play";
+inline constexpr const char* kOptionMenu = "UI/Menu_Option";
+inline constexpr const char* kConfigurationMenu = "UI/Menu_Configuration";
+inline constexpr const char* kIntro = "World/intro/Animation_intro";
+inline constexpr const char* kIntroSave = "World/intro/Animation_intro_save";
+inline constexpr const char* kWorldMap = "World/Carte/CarteUsine";
+inline constexpr const char* kWorld1Loader = "World/World";
+inline constexpr const char* kLoadingBar = "UI/loading_screen/LoadingBar";
+inline constexpr const char* kRootLoadingBar = "LoadingBar";
+inline constexpr const char* kLoaderDefaultDestination = "World/Usine-6";
+inline constexpr const char* kLoaderMainMap = "Scenes/MainMap";
+inline constexpr const char* kDeathFly = "World/decors/animaux/Mouche_suiveuse";
+inline constexpr const char* kDahlia = "Objects/Plantes/Dahlia";
+inline constexpr const char* kTelepuceMenu = "UI/MenuTelepuce/Menu_Telepuce";
+inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
+inline constexpr const char* kNatureWorld = "World/Usine_Fin";
+inline constexpr int kFactoryWorlds = 7;
+// "World/Usine-1" to "World/Usine-7".
+std::string factory_world(int n);
+// "UI/loading_screen/charge_scene_usine1" to "...7".
+std::string factory_loading_screen(int n);
+
+// Every scene above, the numbered ones spelled out.
+std::vector<std::string> all_scenes();
+// Scenes the code opens that no content holds yet (opening one prints its line and the game
+// stays where it is). A change that builds one takes it off this list.
+std::span<const char* const> scenes_not_built_yet();
+
+}  // namespace mir::game::names
