@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 

@@ -8,6 +8,7 @@
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -19,7 +20,7 @@ void Intro::ready() {
     Global* g = Global::of(this);
     if (menu::is_phone()) {
         if (g) g->set_machine_style("smartphone");
-        menu::set_node_shown(this, "Quit", false);
+        util::set_shown(this, "Quit", false);
     } else {
         if (g) g->set_machine_style("ordinateur");
         OS::get().set_fullscreen(true);
@@ -29,7 +30,7 @@ void Intro::ready() {
     d.set_variable("Mecanique/DialogueEnCours", "0");
     if (g) g->show_ui_elements();
     get_tree()->set_pause(false);
-    menu::on_button(this, "TouchScreenButton", "pressed", [this] { OUVRE_TOI(); });
+    util::on_signal(this, "TouchScreenButton", "pressed", [this] { OUVRE_TOI(); });
 }
 
 void Intro::physics_process(double) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "game/UI/menu_common.h"
 #include "game/common/names.h"
 
 namespace mir::game {
@@ -20,6 +21,13 @@ class Menu : public Control {
     MIR_CLASS(Menu, Control)
 public:
     enum class lieu { quit, menu2, usine, nature };
+    static constexpr menu::Destination<lieu> kDestinations[] = {
+        {lieu::quit, menu::Way::Quit},
+        {lieu::menu2, menu::Way::Scene, names::kPlayMenu},
+        {lieu::usine},
+        {lieu::nature},
+    };
+    static_assert(menu::in_order(kDestinations));
 
     lieu destination = lieu::usine;
     std::string save_path = names::kSaveFile;

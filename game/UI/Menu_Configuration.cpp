@@ -6,14 +6,15 @@
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
 void Menu_Configuration::ready() {
     menu::setup_load_timer(this, [this] { _on_Load_timeout(); });
-    menu::on_button(this, "Quit", "button_down", [this] { leave(lieu::menuplay); });
-    menu::on_button(this, "Reset", "pressed", [this] { _on_Reset_pressed(); });
-    menu::focus(this, "Rien");
+    util::on_signal(this, "Quit", "button_down", [this] { leave(lieu::menuplay); });
+    util::on_signal(this, "Reset", "pressed", [this] { _on_Reset_pressed(); });
+    util::focus(this, "Rien");
     menu::open_wipe(this);
 }
 
@@ -22,17 +23,10 @@ void Menu_Configuration::leave(lieu to) {
     menu::leave_step(this);
 }
 
-void Menu_Configuration::_on_Load_timeout() {
-    switch (destination) {
-        case lieu::quit: get_tree()->quit(0); break;
-        case lieu::menuplay: get_tree()->change_scene(names::kPlayMenu); break;
-        case lieu::usine:
-        case lieu::nature: break;
-    }
-}
+void Menu_Configuration::_on_Load_timeout() { menu::arrive(this, kDestinations, destination); }
 
 void Menu_Configuration::_on_Reset_pressed() {
-    menu::play_sound(this, "AudioClick");
+    util::play_sound(this, "AudioClick");
     Global* g = Global::of(this);
     if (!g) return;
     std::string lang = g->detect_language();
@@ -45,16 +39,7 @@ void Menu_Configuration::_on_Reset_pressed() {
 }
 
 MIR_REGISTER_SCRIPT(Menu_Configuration, "UI/Menu_Configuration") {
-    c.property(
-        "destination", [](const Menu_Configuration& m) { return Value(int64_t(m.destination)); },
-        [](Menu_Configuration& m, const Value& v) {
-            m.destination = Menu_Configuration::lieu(std::clamp<int64_t>(v.as_int(), 0, 3));
-        },
-        Value::Type::Int);
-    c.method_raw("leave", [](Menu_Configuration& m, const Args& a) {
-        if (!a.empty()) m.leave(Menu_Configuration::lieu(std::clamp<int64_t>(a[0].as_int(), 0, 3)));
-        return Value();
-    });
+    menu::register_destination(c);
     c.method("_on_Load_timeout", &Menu_Configuration::_on_Load_timeout);
     c.method("_on_Reset_pressed", &Menu_Configuration::_on_Reset_pressed);
 }

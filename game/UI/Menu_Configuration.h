@@ -5,6 +5,8 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -12,6 +14,13 @@ class Menu_Configuration : public Control {
     MIR_CLASS(Menu_Configuration, Control)
 public:
     enum class lieu { quit, usine, nature, menuplay };
+    static constexpr menu::Destination<lieu> kDestinations[] = {
+        {lieu::quit, menu::Way::Quit},
+        {lieu::usine},
+        {lieu::nature},
+        {lieu::menuplay, menu::Way::Scene, names::kPlayMenu},
+    };
+    static_assert(menu::in_order(kDestinations));
 
     lieu destination = lieu::menuplay;
 

@@ -8,6 +8,7 @@
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -17,28 +18,28 @@ const char* const kIcons[] = {"IconeManetteVitre", "IconeManetteConsole", "Icone
 
 void Menu_Option::ready() {
     menu::setup_load_timer(this, [this] { _on_Load_timeout(); });
-    menu::on_button(this, "Style1", "button_down", [this] { choose_style("vitre"); });
-    menu::on_button(this, "Style2", "button_down", [this] { choose_style("console"); });
-    menu::on_button(this, "Style3", "button_down", [this] { choose_style("invisible"); });
-    menu::on_button(this, "Tuto", "button_down", [this] { _on_Tuto_button_down(); });
-    menu::on_button(this, "Quit", "button_down", [this] { leave(lieu::menuplay); });
-    menu::on_button(this, "Button_Tele_On", "pressed", [this] { leave(lieu::menu); });
+    util::on_signal(this, "Style1", "button_down", [this] { choose_style("vitre"); });
+    util::on_signal(this, "Style2", "button_down", [this] { choose_style("console"); });
+    util::on_signal(this, "Style3", "button_down", [this] { choose_style("invisible"); });
+    util::on_signal(this, "Tuto", "button_down", [this] { _on_Tuto_button_down(); });
+    util::on_signal(this, "Quit", "button_down", [this] { leave(lieu::menuplay); });
+    util::on_signal(this, "Button_Tele_On", "pressed", [this] { leave(lieu::menu); });
 
-    menu::focus(this, "Rien");
+    util::focus(this, "Rien");
     menu::open_wipe(this);
     Global* g = Global::of(this);
     std::string style = g ? g->get_controller_style() : "";
     if (style == "console") {
-        menu::set_node_shown(this, "IconeManetteConsole", true);
-        menu::set_node_shown(this, "IconeManetteVitre", false);
+        util::set_shown(this, "IconeManetteConsole", true);
+        util::set_shown(this, "IconeManetteVitre", false);
     } else if (style == "vitre") {
-        menu::set_node_shown(this, "IconeManetteVitre", true);
-        menu::set_node_shown(this, "IconeManetteConsole", false);
+        util::set_shown(this, "IconeManetteVitre", true);
+        util::set_shown(this, "IconeManetteConsole", false);
     }
 }
 
 void Menu_Option::show_icon(const std::string& which) {
-    for (const char* icon : kIcons) menu::set_node_shown(this, icon, which == icon);
+    for (const char* icon : kIcons) util::set_shown(this, icon, which == icon);
 }
 
 void Menu_Option::choose_style(const std::string& style) {
@@ -53,18 +54,10 @@ void Menu_Option::leave(lieu to) {
     menu::leave_step(this);
 }
 
-void Menu_Option::_on_Load_timeout() {
-    switch (destination) {
-        case lieu::quit: get_tree()->quit(0); break;
-        case lieu::menuplay: get_tree()->change_scene(names::kPlayMenu); break;
-        case lieu::menu: get_tree()->change_scene(names::kTitleMenu); break;
-        case lieu::usine:
-        case lieu::nature: break;
-    }
-}
+void Menu_Option::_on_Load_timeout() { menu::arrive(this, kDestinations, destination); }
 
 void Menu_Option::_on_Tuto_button_down() {
-    menu::play_sound(this, "AudioClick");
+    util::play_sound(this, "AudioClick");
     menu::close_wipe(this);
     // The French tutorial in every language on this screen.
     auto dialog = get_tree()->service<DialogSystem>().start(kTutorial);
@@ -75,7 +68,7 @@ void Menu_Option::_on_Tuto_button_down() {
 void Menu_Option::dialog_listener(const std::string& s) {
     Global* g = Global::of(this);
     if (s == "quit") {
-        menu::focus(this, "Rien");
+        util::focus(this, "Rien");
         menu::open_wipe(this);
         DialogSystem& d = get_tree()->service<DialogSystem>();
         d.change_timeline(DialogSystem::kIdleTimeline);
@@ -89,16 +82,7 @@ void Menu_Option::dialog_listener(const std::string& s) {
 }
 
 MIR_REGISTER_SCRIPT(Menu_Option, "UI/Menu_Option") {
-    c.property(
-        "destination", [](const Menu_Option& m) { return Value(int64_t(m.destination)); },
-        [](Menu_Option& m, const Value& v) {
-            m.destination = Menu_Option::lieu(std::clamp<int64_t>(v.as_int(), 0, 4));
-        },
-        Value::Type::Int);
-    c.method_raw("leave", [](Menu_Option& m, const Args& a) {
-        if (!a.empty()) m.leave(Menu_Option::lieu(std::clamp<int64_t>(a[0].as_int(), 0, 4)));
-        return Value();
-    });
+    menu::register_destination(c);
     c.method("_on_Load_timeout", &Menu_Option::_on_Load_timeout);
     c.method("choose_style", &Menu_Option::choose_style);
     c.method("_on_Tuto_button_down", &Menu_Option::_on_Tuto_button_down);

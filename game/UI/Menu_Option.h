@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/UI/menu_common.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -14,6 +16,14 @@ class Menu_Option : public Control {
     MIR_CLASS(Menu_Option, Control)
 public:
     enum class lieu { quit, usine, nature, menuplay, menu };
+    static constexpr menu::Destination<lieu> kDestinations[] = {
+        {lieu::quit, menu::Way::Quit},
+        {lieu::usine},
+        {lieu::nature},
+        {lieu::menuplay, menu::Way::Scene, names::kPlayMenu},
+        {lieu::menu, menu::Way::Scene, names::kTitleMenu},
+    };
+    static_assert(menu::in_order(kDestinations));
     static constexpr const char* kTutorial = "Tonton_Tuto";
 
     lieu destination = lieu::menuplay;

@@ -11,6 +11,7 @@
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -31,40 +32,40 @@ void Menu_Play::ready() {
     menu::setup_load_timer(this, [this] { _on_Load_timeout(); });
     loop_sound(this, "son_carte");
     loop_sound(this, "son_tele");
-    menu::on_button(this, "Play", "button_down", [this] { _on_Play_button_down(); });
-    menu::on_button(this, "Save", "button_down", [this] { _on_Save_button_down(); });
-    menu::on_button(this, "TouchScreenButton", "released", [this] { _on_TouchScreenButton_released(); });
-    menu::on_button(this, "Tuto", "button_down", [this] { _on_Tuto_button_down(); });
-    menu::on_button(this, "Options", "button_down", [this] { leave(lieu::options); });
-    menu::on_button(this, "Configuration", "button_down", [this] { leave(lieu::configuration); });
-    menu::on_button(this, "Quit", "button_down", [this] { leave(lieu::quit); });
-    menu::on_button(this, "Button_Tele_On", "pressed", [this] { leave(lieu::quit); });
-    menu::on_button(this, "Usine1", "button_down", [this] { leave(lieu::usine); });
-    menu::on_button(this, "Triche", "button_down", [this] { _on_Triche_button_down(); });
+    util::on_signal(this, "Play", "button_down", [this] { _on_Play_button_down(); });
+    util::on_signal(this, "Save", "button_down", [this] { _on_Save_button_down(); });
+    util::on_signal(this, "TouchScreenButton", "released", [this] { _on_TouchScreenButton_released(); });
+    util::on_signal(this, "Tuto", "button_down", [this] { _on_Tuto_button_down(); });
+    util::on_signal(this, "Options", "button_down", [this] { leave(lieu::options); });
+    util::on_signal(this, "Configuration", "button_down", [this] { leave(lieu::configuration); });
+    util::on_signal(this, "Quit", "button_down", [this] { leave(lieu::quit); });
+    util::on_signal(this, "Button_Tele_On", "pressed", [this] { leave(lieu::quit); });
+    util::on_signal(this, "Usine1", "button_down", [this] { leave(lieu::usine); });
+    util::on_signal(this, "Triche", "button_down", [this] { _on_Triche_button_down(); });
     enter();
 }
 
 void Menu_Play::enter() {
-    menu::play_sound(this, "son_carte");
-    menu::play_sound(this, "son_tele");
+    util::play_sound(this, "son_carte");
+    util::play_sound(this, "son_tele");
     if (menu::language_of(this) != "FR") {
-        menu::set_caption(this, "Tuto", "HOW DOES IT WORK ?");
-        menu::set_caption(this, "Play", "NEW GAME");
-        menu::set_caption(this, "Save", "LOAD SAVE");
-        menu::set_caption(this, "Quit", "DONE PLAYING");
+        util::set_caption(this, "Tuto", "HOW DOES IT WORK ?");
+        util::set_caption(this, "Play", "NEW GAME");
+        util::set_caption(this, "Save", "LOAD SAVE");
+        util::set_caption(this, "Quit", "DONE PLAYING");
     }
-    menu::focus(this, "Rien");
+    util::focus(this, "Rien");
     Global* g = Global::of(this);
     DialogSystem& d = get_tree()->service<DialogSystem>();
     if (menu::is_phone()) {
-        menu::set_node_shown(this, "Options", true);
-        menu::set_node_shown(this, "Configuration", false);
+        util::set_shown(this, "Options", true);
+        util::set_shown(this, "Configuration", false);
         d.set_variable("Os", 1);
     } else {
-        menu::set_node_shown(this, "Options", false);
-        menu::set_node_shown(this, "Configuration", true);
+        util::set_shown(this, "Options", false);
+        util::set_shown(this, "Configuration", true);
         if (g) g->set_controller_style("invisible");
-        menu::focus(this, "Play");
+        util::focus(this, "Play");
         d.set_variable("Os", 2);
     }
     const bool has_save = menu::save_holds_player_position();
@@ -73,7 +74,7 @@ void Menu_Play::enter() {
         save->set_disabled(!has_save);
         if (has_save) save->grab_focus();
     }
-    menu::set_node_shown(this, "Save/AnimatedSprite", has_save);
+    util::set_shown(this, "Save/AnimatedSprite", has_save);
     menu::open_wipe(this);
 }
 
@@ -82,22 +83,10 @@ void Menu_Play::leave(lieu to) {
     menu::leave_step(this);
 }
 
-void Menu_Play::_on_Load_timeout() {
-    SceneTree* tree = get_tree();
-    switch (destination) {
-        case lieu::quit: tree->change_scene(names::kTitleMenu); break;
-        case lieu::usine:
-            menu::delete_save_file();
-            tree->change_scene(names::kWorldMap);
-            break;
-        case lieu::options: tree->change_scene(names::kOptionMenu); break;
-        case lieu::configuration: tree->change_scene(names::kConfigurationMenu); break;
-        case lieu::nature: break;
-    }
-}
+void Menu_Play::_on_Load_timeout() { menu::arrive(this, kDestinations, destination); }
 
 void Menu_Play::_on_Play_button_down() {
-    menu::play_sound(this, "AudioClick");
+    util::play_sound(this, "AudioClick");
     if (Global* g = Global::of(this)) g->supprimer_tous_les_fichiers();
     DialogSystem& d = get_tree()->service<DialogSystem>();
     d.reset_saves();
@@ -108,17 +97,17 @@ void Menu_Play::_on_Play_button_down() {
 }
 
 void Menu_Play::_on_Save_button_down() {
-    menu::play_sound(this, "AudioClick");
+    util::play_sound(this, "AudioClick");
     if (Global* g = Global::of(this)) g->Load();
 }
 
 void Menu_Play::_on_TouchScreenButton_released() {
-    menu::play_sound(this, "AudioClick");
+    util::play_sound(this, "AudioClick");
     get_tree()->change_scene(names::kIntroSave);
 }
 
 void Menu_Play::_on_Tuto_button_down() {
-    menu::play_sound(this, "AudioClick");
+    util::play_sound(this, "AudioClick");
     menu::close_wipe(this);
     Global* g = Global::of(this);
     DialogSystem& d = get_tree()->service<DialogSystem>();
@@ -165,16 +154,9 @@ void Menu_Play::_on_Triche_button_down() {
 }
 
 MIR_REGISTER_SCRIPT(Menu_Play, "UI/Menu_Play") {
-    c.property(
-        "destination", [](const Menu_Play& m) { return Value(int64_t(m.destination)); },
-        [](Menu_Play& m, const Value& v) { m.destination = Menu_Play::lieu(std::clamp<int64_t>(v.as_int(), 0, 4)); },
-        Value::Type::Int);
+    menu::register_destination(c);
     c.property("save_path", &Menu_Play::save_path);
     c.method("enter", &Menu_Play::enter);
-    c.method_raw("leave", [](Menu_Play& m, const Args& a) {
-        if (!a.empty()) m.leave(Menu_Play::lieu(std::clamp<int64_t>(a[0].as_int(), 0, 4)));
-        return Value();
-    });
     c.method("_on_Load_timeout", &Menu_Play::_on_Load_timeout);
     c.method("_on_Play_button_down", &Menu_Play::_on_Play_button_down);
     c.method("_on_Save_button_down", &Menu_Play::_on_Save_button_down);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/UI/menu_common.h"
 #include "game/common/names.h"
 
 namespace mir::game {
@@ -24,6 +25,14 @@ class Menu_Play : public Control {
     MIR_CLASS(Menu_Play, Control)
 public:
     enum class lieu { quit, usine, nature, options, configuration };
+    static constexpr menu::Destination<lieu> kDestinations[] = {
+        {lieu::quit, menu::Way::Scene, names::kTitleMenu},
+        {lieu::usine, menu::Way::NewRun, names::kWorldMap},
+        {lieu::nature},
+        {lieu::options, menu::Way::Scene, names::kOptionMenu},
+        {lieu::configuration, menu::Way::Scene, names::kConfigurationMenu},
+    };
+    static_assert(menu::in_order(kDestinations));
     static constexpr const char* kTutorial = "Tonton_Tuto";
     static constexpr double kTutorialPauseDelay = 1.0;
 

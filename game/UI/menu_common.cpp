@@ -1,19 +1,14 @@
 #include "game/UI/menu_common.h"
 
-#include "engine/anim/animated_sprite.h"
-#include "engine/anim/animation_player.h"
-#include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
 #include "engine/os/os.h"
-#include "engine/render/text.h"
-#include "engine/scene/canvas_item.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "game/Global/Global.h"
 #include "game/Global/SaveManager.h"
 #include "game/UI/Transition/Transition.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game::menu {
 
@@ -48,54 +43,21 @@ void start_load(Node* screen, double seconds) {
 }
 
 void leave_step(Node* screen) {
-    play_sound(screen, "AudioClick");
+    util::play_sound(screen, "AudioClick");
     close_wipe(screen);
     start_load(screen);
 }
 
-void play_sound(Node* screen, const std::string& path) {
-    if (!screen) return;
-    if (auto* p = screen->get_node_as<AudioStreamPlayer>(path)) p->play();
-}
-
-void play_animation(Node* screen, const std::string& path, const std::string& animation) {
-    Node* n = screen ? screen->get_node_or_null(path) : nullptr;
-    if (auto* s = dynamic_cast<AnimatedSprite*>(n)) {
-        s->play(animation);
-    } else if (auto* p = dynamic_cast<AnimationPlayer*>(n)) {
-        p->play(animation);
-    } else if (auto* holder = n ? n->get_node_as<AnimationPlayer>("AnimationPlayer") : nullptr) {
-        holder->play(animation);
-    } else {
-        print("Animation introuvable : ", path, " ", animation);
+bool arrive(Node* screen, Way way, const char* scene) {
+    SceneTree* tree = screen ? screen->get_tree() : nullptr;
+    if (!tree) return false;
+    switch (way) {
+        case Way::Quit: tree->quit(0); return true;
+        case Way::NewRun: delete_save_file(); [[fallthrough]];
+        case Way::Scene: tree->change_scene(scene); return true;
+        case Way::Nowhere: break;
     }
-}
-
-void set_caption(Node* screen, const std::string& path, const std::string& text) {
-    Node* n = screen ? screen->get_node_or_null(path) : nullptr;
-    if (auto* b = dynamic_cast<Button*>(n)) {
-        b->text = text;
-    } else if (auto* l = dynamic_cast<Label*>(n)) {
-        l->set_text(text);
-    } else if (auto* l2 = dynamic_cast<Label2D*>(n)) {
-        l2->set_text(text);
-    }
-}
-
-void set_node_shown(Node* screen, const std::string& path, bool shown) {
-    if (auto* c = screen ? screen->get_node_as<CanvasItem>(path) : nullptr) c->set_visible(shown);
-}
-
-void focus(Node* screen, const std::string& path) {
-    auto* c = screen ? screen->get_node_as<Control>(path) : nullptr;
-    if (c && c->is_visible_in_tree()) c->grab_focus();
-}
-
-bool on_button(Node* screen, const std::string& path, const std::string& signal, std::function<void()> fn) {
-    Node* n = screen ? screen->get_node_or_null(path) : nullptr;
-    if (!n) return false;
-    n->connect(signal, Callable([fn = std::move(fn)](const Args&) { fn(); }));
-    return true;
+    return false;
 }
 
 bool save_holds_player_position() {

@@ -30,11 +30,10 @@ std::string factory_world(int n) { return "World/Usine-" + std::to_string(n); }
 std::string factory_loading_screen(int n) { return "UI/loading_screen/charge_scene_usine" + std::to_string(n); }
 
 std::vector<std::string> all_scenes() {
-    std::vector<std::string> out = {kLogoScreen,        kTitleMenu,      kPlayMenu,       kOptionMenu,
-                                    kConfigurationMenu, kIntro,          kIntroSave,      kWorldMap,
-                                    kWorld1Loader,      kLoadingBar,     kRootLoadingBar, kLoaderDefaultDestination,
-                                    kLoaderMainMap,     kDeathFly,           kDahlia,
-                                    kTelepuceMenu,      kTelepuceTarget, kNatureWorld};
+    std::vector<std::string> out = {
+        kLogoScreen,    kTitleMenu, kPlayMenu,     kOptionMenu,   kConfigurationMenu, kIntro,
+        kIntroSave,     kWorldMap,  kWorld1Loader, kLoadingBar,   kRootLoadingBar,    kLoaderDefaultDestination,
+        kLoaderMainMap, kDeathFly,  kDahlia,       kTelepuceMenu, kTelepuceTarget,    kNatureWorld};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

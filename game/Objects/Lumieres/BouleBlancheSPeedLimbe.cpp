@@ -1,6 +1,6 @@
 #include "game/Objects/Lumieres/BouleBlancheSPeedLimbe.h"
 
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 

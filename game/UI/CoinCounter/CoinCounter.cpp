@@ -3,7 +3,7 @@
 #include "engine/anim/animated_sprite.h"
 #include "engine/render/particles.h"
 #include "game/Global/Global.h"
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 

@@ -3,7 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "game/Global/Global.h"
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 

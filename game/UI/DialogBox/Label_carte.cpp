@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "game/Global/Global.h"
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 

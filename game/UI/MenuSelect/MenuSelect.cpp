@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 

@@ -8,7 +8,7 @@
 #include "game/Global/Global.h"
 #include "game/UI/Transition/Transition.h"
 #include "game/World/common/level.h"
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 

@@ -10,20 +10,21 @@
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
 void Animation_intro::ready() {
     menu::setup_load_timer(this, [this] { _on_Load_timeout(); });
-    menu::on_button(this, "TouchScreenButton", "released", [this] { skip(); });
-    menu::play_animation(this, "AnimationPlayer", "intro");
-    menu::play_animation(this, "Mirdolan1", "ferme");
+    util::on_signal(this, "TouchScreenButton", "released", [this] { skip(); });
+    util::play_animation(this, "AnimationPlayer", "intro");
+    util::play_animation(this, "Mirdolan1", "ferme");
     // The screen comes in and goes out through the circle wipe, like the menus before it, so
     // the cut from the play menu and the one to the world map are never bare.
     menu::open_wipe(this);
     if (menu::language_of(this) != "FR")
         for (size_t i = 0; i < textes_eng.size(); ++i)
-            menu::set_caption(this, "Texte" + std::to_string(i), textes_eng[i].as_string());
+            util::set_caption(this, "Texte" + std::to_string(i), textes_eng[i].as_string());
 }
 
 void Animation_intro::physics_process(double) {
@@ -60,25 +61,10 @@ void Animation_intro::new_game_reset() {
 
 void Animation_intro::transition() { new_game_reset(); }
 
-void Animation_intro::_on_Load_timeout() {
-    switch (destination) {
-        case lieu::quit: get_tree()->quit(0); break;
-        case lieu::usine:
-            menu::delete_save_file();
-            get_tree()->change_scene(names::kWorldMap);
-            break;
-        case lieu::options: get_tree()->change_scene(names::kOptionMenu); break;
-        case lieu::nature: break;
-    }
-}
+void Animation_intro::_on_Load_timeout() { menu::arrive(this, kDestinations, destination); }
 
 MIR_REGISTER_SCRIPT(Animation_intro, "World/intro/Animation_intro") {
-    c.property(
-        "destination", [](const Animation_intro& m) { return Value(int64_t(m.destination)); },
-        [](Animation_intro& m, const Value& v) {
-            m.destination = Animation_intro::lieu(std::clamp<int64_t>(v.as_int(), 0, 3));
-        },
-        Value::Type::Int);
+    menu::register_destination(c);
     c.property("save_path", &Animation_intro::save_path);
     c.property("textes_eng", &Animation_intro::textes_eng).exported();
     c.method("transition", &Animation_intro::transition);

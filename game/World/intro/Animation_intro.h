@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "game/UI/menu_common.h"
 #include "game/common/names.h"
 
 namespace mir::game {
@@ -16,6 +17,13 @@ class Animation_intro : public Control {
     MIR_CLASS(Animation_intro, Control)
 public:
     enum class lieu { quit, usine, nature, options };
+    static constexpr menu::Destination<lieu> kDestinations[] = {
+        {lieu::quit, menu::Way::Quit},
+        {lieu::usine, menu::Way::NewRun, names::kWorldMap},
+        {lieu::nature},
+        {lieu::options, menu::Way::Scene, names::kOptionMenu},
+    };
+    static_assert(menu::in_order(kDestinations));
     static constexpr double kGearSlow = 1.0;   // degrees per physics frame
     static constexpr double kGearFast = -3.0;  // degrees per physics frame
 

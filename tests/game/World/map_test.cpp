@@ -11,7 +11,7 @@
 #include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/Player/PlayerCarte.h"
 #include "game/UI/Transition/Transition.h"
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 #include "world_fixture.h"
 
 namespace mir::test {

@@ -1,69 +1,91 @@
-#include "game/World/common/node_util.h"
+#include "game/common/node_util.h"
 
 #include "engine/anim/animated_sprite.h"
 #include "engine/anim/animation_player.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/text.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
 namespace mir::game::util {
 
+namespace {
+Node* at(Node* n, const std::string& path) { return n ? n->get_node_or_null(path) : nullptr; }
+}  // namespace
+
 void play_sound(Node* n, const std::string& path) {
-    Node* s = n ? n->get_node_or_null(path) : nullptr;
-    if (auto* v = dynamic_cast<AudioVoice*>(s)) v->play();
+    if (auto* v = dynamic_cast<AudioVoice*>(at(n, path))) v->play();
 }
 
 bool play_animation(Node* n, const std::string& path, const std::string& animation) {
-    Node* a = n ? n->get_node_or_null(path) : nullptr;
-    if (auto* p = dynamic_cast<AnimationPlayer*>(a)) {
-        if (!p->has_animation(animation)) return false;
-        p->play(animation);
-        return true;
-    }
+    Node* a = at(n, path);
     if (auto* s = dynamic_cast<AnimatedSprite*>(a)) {
         s->play(animation);
         return true;
     }
-    return false;
+    auto* p = dynamic_cast<AnimationPlayer*>(a);
+    if (!p && a) p = a->get_node_as<AnimationPlayer>("AnimationPlayer");
+    if (!p || !p->has_animation(animation)) return false;
+    p->play(animation);
+    return true;
 }
 
 std::string current_animation(Node* n, const std::string& path) {
-    Node* a = n ? n->get_node_or_null(path) : nullptr;
+    Node* a = at(n, path);
     if (auto* p = dynamic_cast<AnimationPlayer*>(a)) return p->get_assigned_animation();
     if (auto* s = dynamic_cast<AnimatedSprite*>(a)) return s->get_animation();
     return "";
 }
 
-void focus(Node* n, const std::string& path) {
-    auto* c = dynamic_cast<Control*>(n ? n->get_node_or_null(path) : nullptr);
-    if (c && c->focus_mode != FocusMode::None && c->is_inside_tree()) c->grab_focus();
-}
-
 void set_shown(Node* n, const std::string& path, bool shown) {
-    Node* t = n ? n->get_node_or_null(path) : nullptr;
+    Node* t = at(n, path);
     if (auto* item = dynamic_cast<CanvasItem*>(t)) item->set_visible(shown);
     else if (auto* layer = dynamic_cast<CanvasLayer*>(t)) layer->visible = shown;
 }
 
 bool is_shown(Node* n, const std::string& path) {
-    Node* t = n ? n->get_node_or_null(path) : nullptr;
+    Node* t = at(n, path);
     if (auto* item = dynamic_cast<CanvasItem*>(t)) return item->is_visible();
     if (auto* layer = dynamic_cast<CanvasLayer*>(t)) return layer->visible;
     return false;
 }
 
 void set_caption(Node* n, const std::string& path, const std::string& text) {
-    Node* t = n ? n->get_node_or_null(path) : nullptr;
+    Node* t = at(n, path);
     if (auto* b = dynamic_cast<Button*>(t)) b->text = text;
     else if (auto* l = dynamic_cast<Label*>(t)) l->set_text(text);
+    else if (auto* l2 = dynamic_cast<Label2D*>(t)) l2->set_text(text);
 }
 
 std::string caption(Node* n, const std::string& path) {
-    Node* t = n ? n->get_node_or_null(path) : nullptr;
+    Node* t = at(n, path);
     if (auto* b = dynamic_cast<Button*>(t)) return b->text;
     if (auto* l = dynamic_cast<Label*>(t)) return l->get_text();
+    if (auto* l2 = dynamic_cast<Label2D*>(t)) return l2->get_text();
     return "";
+}
+
+void focus(Node* n, const std::string& path) {
+    auto* c = dynamic_cast<Control*>(at(n, path));
+    if (c && c->is_inside_tree() && c->focus_mode != FocusMode::None && c->is_visible()) c->grab_focus();
+}
+
+bool on_signal(Node* n, const std::string& path, const std::string& signal, std::function<void()> fn) {
+    Node* t = at(n, path);
+    if (!t) return false;
+    t->connect(signal, Callable([fn = std::move(fn)](const Args&) { fn(); }));
+    return true;
+}
+
+bool is_kept(const Node* n) { return n && n->is_inside_tree() && !n->is_queued_for_deletion(); }
+
+std::vector<NodeRef> group_members(SceneTree* tree, const std::string& group) {
+    std::vector<NodeRef> out;
+    if (!tree) return out;
+    for (Node* n : tree->get_nodes_in_group(group)) out.emplace_back(n);
+    return out;
 }
 
 }  // namespace mir::game::util

@@ -1,0 +1,53 @@
+// By-name helpers for the nodes a script's scene may or may not hold: sounds, animations,
+// visibility, captions, focus and button signals, shared by the menus, the HUD, the map and the
+// level scripts.
+//
+// One rule for all of them: `path` is a node path under `n` ("." for `n` itself); a missing node,
+// or a node of a kind the helper does not handle, is skipped without a line, and the queries
+// answer false or "". Which kinds each helper handles:
+// - sounds: any sound player (plain or positional), played from its start;
+// - animations: an AnimationPlayer or AnimatedSprite at `path`, or the AnimationPlayer child of
+//   the node at `path`; an AnimationPlayer without that animation is left as it is;
+// - visibility: canvas items and canvas layers;
+// - captions: Button, Label and Label2D;
+// - focus: a control in the tree that takes focus and is not hidden itself (its parents may still
+//   be, as a menu that opens with an animation gives the focus before it shows).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+
+namespace mir {
+class Node;
+class SceneTree;
+}  // namespace mir
+
+namespace mir::game::util {
+
+void play_sound(Node* n, const std::string& path);
+// False when nothing was played.
+bool play_animation(Node* n, const std::string& path, const std::string& animation);
+// The animation the node at `path` shows ("" when none).
+std::string current_animation(Node* n, const std::string& path);
+
+void set_shown(Node* n, const std::string& path, bool shown);
+bool is_shown(Node* n, const std::string& path);
+
+void set_caption(Node* n, const std::string& path, const std::string& text);
+std::string caption(Node* n, const std::string& path);
+
+void focus(Node* n, const std::string& path);
+
+// Connects the node's `signal` ("pressed", "button_down", "focus_entered"...) to `fn`; false when
+// there is no such node.
+bool on_signal(Node* n, const std::string& path, const std::string& signal, std::function<void()> fn);
+
+// Whether `n` is in a tree and not about to be freed.
+bool is_kept(const Node* n);
+// Handles to the members of a group, taken once: a walk that frees some members skips them.
+std::vector<NodeRef> group_members(SceneTree* tree, const std::string& group);
+
+}  // namespace mir::game::util
