@@ -10,6 +10,10 @@
 // Frame waits (the full save's two frames, the load's three, the respawn's one) are owned by a
 // child that keeps running while the tree is paused, since saves are asked for from inside
 // dialogs, which pause the game. The game-over timer is pausable: it runs on game time.
+//
+// Files: Global.cpp (the run state and its registration), Global_saves.cpp (saves and loads,
+// through save_record.h), Global_dialogs.cpp (the game-over dialog, the failed-save line),
+// Global_hud.cpp (the HUD around dialogs), Global_bindings.cpp (language and key bindings).
 #pragma once
 
 #include <functional>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "game/Global/save_record.h"
 #include "game/common/names.h"
 
 namespace mir {
@@ -141,11 +146,15 @@ public:
     void Fin_Dialogue();
 
     // ---- saves ----
+    // Full and hidden saves are written two frames later; `done` then hears whether the file was
+    // written (a full disk or a read-only folder leave the previous file as it was).
     void Save() { Sauvegarder(names::kSaveFile); }
+    void Save(std::function<void(bool saved)> done);
     void save_cachee();
     void Sauvegarder(const std::string& path) { full_save(path, false); }
-    void Save_Amis_item_objets(const std::string& path);
-    void Save_piece();
+    // Entity and money saves write at once; false when the file could not be written.
+    bool Save_Amis_item_objets(const std::string& path);
+    bool Save_piece();
     void Load();
     void charge_sauvegarde_cachee() { Charger_la_sauvegarde(names::kHiddenSaveFile); }
     void Charger_la_sauvegarde(const std::string& path);
@@ -161,6 +170,10 @@ public:
     // ---- HUD around dialogs ----
     void hide_ui_elements();
     void show_ui_elements();
+    // Tells the player a save failed, in his language: the dialog running under `talker` switches
+    // to the failure line, or, when it has ended, `talker` says it in a new dialog (strings to its
+    // dialog_listener, "quit" at the end).
+    void show_save_failure(Node* talker);
 
     // ---- language and bindings ----
     std::string detect_language() const;
@@ -180,12 +193,12 @@ private:
     Node* waiter() const;
     void send_flies_away();
     void spawn_flies();
-    void full_save(const std::string& path, bool hidden);
-    void write_full_save(const std::string& path, bool hidden);
+    void full_save(const std::string& path, bool hidden, std::function<void(bool)> done = {});
+    bool write_full_save(const std::string& path, bool hidden);
+    save_record::Source save_source();
+    void load_saved_bindings();
     void save_finished();
     Node* find_hero();
-    // Rewrites the current world's entry of "worlds" in `data`.
-    void record_world(Dictionary& data);
     void respawn_world(const Dictionary& entry);
     void free_entities(bool current_scene_only);
     void finish_load(const Dictionary& data, bool hidden, const std::string& scene);

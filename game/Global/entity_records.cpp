@@ -5,6 +5,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/UUID.h"
+#include "game/Global/save_record.h"
 
 namespace mir::game::records {
 
@@ -70,7 +71,10 @@ Node* spawn(const Dictionary& record, Node* parent) {
     if (!node) return nullptr;
 
     Value pos = record.get("position");
-    if (auto* n2d = dynamic_cast<Node2D*>(node.get()); n2d && pos.is_vector2()) {
+    if (pos.is_vector2() && !save_record::all_finite(pos)) {
+        // The scene's own position stays: a body placed at NaN would poison the physics.
+        print("Position sauvegardée refusée (nombre non fini) : ", scene);
+    } else if (auto* n2d = dynamic_cast<Node2D*>(node.get()); n2d && pos.is_vector2()) {
         // The node is not in the tree yet: place it in its future parent's frame.
         Vector2 global = pos.as_vector2();
         auto* p2d = dynamic_cast<CanvasItem*>(parent);
@@ -90,7 +94,7 @@ Node* spawn(const Dictionary& record, Node* parent) {
             if (!name.is_string() || !ci) continue;
             const PropertyInfo* p = ci->find_property(name.str_ref());
             if (!p || !p->is_exported) continue;
-            if (!value_fits(p->type, value)) {
+            if (!value_fits(p->type, value) || !save_record::all_finite(value)) {
                 print("Propriété sauvegardée ignorée : ", name, " de ", scene);
                 continue;
             }

@@ -28,6 +28,11 @@ inline constexpr const char* kPictureSuffix = ".png";
 // temporary of an interrupted write, or a file the game does not know.
 bool is_game_file(std::string_view name);
 
+// ---- dialog timelines (French names; "TRAD/ENG/" + name in English) ----
+inline constexpr const char* kGameOverTimeline = "Gameover";
+// What a talker says when a save could not be written.
+inline constexpr const char* kSaveFailedTimeline = "Save_Echec";
+
 // ---- scenes ----
 inline constexpr const char* kLogoScreen = "UI/Intro_logo";
 inline constexpr const char* kTitleMenu = "UI/Menu";

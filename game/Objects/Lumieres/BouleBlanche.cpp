@@ -7,9 +7,10 @@
 #include "engine/scene/timer.h"
 #include "game/Global/Global.h"
 #include "game/Global/SaveManager.h"
+#include "game/Global/save_record.h"
 #include "game/UI/Transition/Transition.h"
-#include "game/common/node_util.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -39,22 +40,20 @@ bool BouleBlanche::check_destination_locked() {
 void BouleBlanche::load_playermap_position() {
     auto* avatar = dynamic_cast<Node2D*>(playermap.get());
     Dictionary save = SaveManager::read(names::kSaveFile).data;
-    Value pos = save.get("playermap_position");
-    if (pos.is_vector2()) {
-        if (avatar) avatar->set_position(pos.as_vector2());
+    if (auto pos = save_record::finite_position(save, save_record::kMapPosition)) {
+        if (avatar) avatar->set_position(*pos);
     } else {
         print("Aucune position de playermap n'a été trouvée dans les données de sauvegarde.");
     }
 }
 
 void BouleBlanche::save_world_data() {
-    Global* g = Global::of(this);
+    save_record::Source src;
+    src.run = Global::of(this);
+    src.map_avatar = dynamic_cast<Node2D*>(playermap.get());
+    src.destination = destination;
     Dictionary data = SaveManager::read(names::kSaveFile).data;
-    if (auto* avatar = dynamic_cast<Node2D*>(playermap.get())) data.set("playermap_position", avatar->get_position());
-    if (g) data.set("inventory", g->inventory.duplicate(true));
-    data.set("destination", destination);
-    if (g) data.set("globals", g->save.duplicate(true));
-    if (g) data.set("controller_style", g->current_style);
+    save_record::write(data, save_record::Save::Portal, src);
     SaveManager::write(data, names::kSaveFile);
 }
 
@@ -95,9 +94,10 @@ void BouleBlanche::_on_Load_timeout() {
     Dictionary save = SaveManager::read(names::kSaveFile).data;
     SceneTree* tree = get_tree();
     if (!tree) return;
-    if (save.has("dialog_state")) tree->service<DialogSystem>().import_state(save.get("dialog_state"));
+    if (save.has(save_record::kDialogState)) save_record::restore_dialog(save, tree->service<DialogSystem>());
     else print("Données de dialogue non trouvées dans la sauvegarde.");
-    if (save.has("world_name")) print("world_name sauvegardé : ", save.get("world_name").as_string());
+    if (save.has(save_record::kWorldName))
+        print("world_name sauvegardé : ", save.get(save_record::kWorldName).as_string());
     wait_frames(1, [this] { load_destination_scene(); });
 }
 

@@ -51,7 +51,12 @@ void Mr_Sauvage::dialog_listener(const std::string& s) {
         Fin_Dialogue();
     } else if (s == "save") {
         play("charge");
-        if (Global* g = Global::of(this)) g->Save();
+        if (Global* g = Global::of(this)) {
+            NodeRef self(this);
+            g->Save([g, self](bool saved) {
+                if (Node* me = self.get(); me && !saved) g->show_save_failure(me);
+            });
+        }
     } else if (s == "load") {
         if (Global* g = Global::of(this)) g->Load();
     } else {

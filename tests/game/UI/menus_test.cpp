@@ -255,6 +255,7 @@ TEST_F(ScreensTest, PhonesShowOptionsAndComputersKeyConfiguration) {
 
 TEST_F(ScreensTest, CheatButtonUnlocksFactoryWorldsAndOpensTheMap) {
     write_user_file("notes.txt", "x");
+    write_user_file("save.dat", "x");
     global->block_world("nature");
     int64_t umbrellas = global->get_item_count("parapluie");
     int64_t hands = global->get_item_count("main");
@@ -272,7 +273,8 @@ TEST_F(ScreensTest, CheatButtonUnlocksFactoryWorldsAndOpensTheMap) {
     EXPECT_EQ(global->current_coins, 3);
     EXPECT_EQ(global->vie, 3);
     EXPECT_EQ(dialog().get_variable("RadioCassette").as_int(), 1);
-    EXPECT_FALSE(user_file_exists("notes.txt"));
+    EXPECT_FALSE(user_file_exists("save.dat"));
+    EXPECT_TRUE(user_file_exists("notes.txt")) << "a file the game never wrote stays";
     seconds(1.1);
     EXPECT_EQ(scene(), "World/Carte/CarteUsine");
 }
