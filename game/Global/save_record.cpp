@@ -44,7 +44,7 @@ Dictionary clean_flags(const Dictionary& in) {
 
 // A counter kept within the range the run state's operations keep it in.
 void restore_int(const Value& v, int64_t& field, int64_t lo = 0, int64_t hi = std::numeric_limits<int32_t>::max()) {
-    if (v.is_number()) field = std::clamp(v.as_int(), lo, hi);
+    if (v.is_int() || (v.is_float() && std::isfinite(v.as_float()))) field = std::clamp(v.as_int(), lo, hi);
 }
 
 void restore_bool(const Value& v, bool& field) {

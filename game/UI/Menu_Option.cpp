@@ -60,7 +60,7 @@ void Menu_Option::_on_Tuto_button_down() {
     util::play_sound(this, "AudioClick");
     menu::close_wipe(this);
     // The French tutorial in every language on this screen.
-    auto dialog = get_tree()->service<DialogSystem>().start(kTutorial);
+    auto dialog = get_tree()->service<DialogSystem>().start(names::kTutorialTimeline);
     dialog->connect(DialogNode::kStringSignal, Callable(this, "dialog_listener"));
     add_child(std::move(dialog));
 }

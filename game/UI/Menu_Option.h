@@ -24,7 +24,6 @@ public:
         {lieu::menu, menu::Way::Scene, names::kTitleMenu},
     };
     static_assert(menu::in_order(kDestinations));
-    static constexpr const char* kTutorial = "Tonton_Tuto";
 
     lieu destination = lieu::menuplay;
 

@@ -115,7 +115,8 @@ void Menu_Play::_on_Tuto_button_down() {
     if (g && g->has_cahier) d.set_variable("Cahier", 1);
     if (g && g->has_crayon) d.set_variable("Crayon", 1);
     std::string lang = menu::language_of(this);
-    auto dialog = d.start(lang == "FR" ? std::string(kTutorial) : DialogSystem::timeline_for_language(kTutorial, lang));
+    auto dialog = d.start(lang == "FR" ? std::string(names::kTutorialTimeline)
+                                       : DialogSystem::timeline_for_language(names::kTutorialTimeline, lang));
     dialog->connect(DialogNode::kStringSignal, Callable(this, "dialog_listener"));
     add_child(std::move(dialog));
     tutorial_running_ = true;

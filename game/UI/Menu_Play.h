@@ -33,7 +33,6 @@ public:
         {lieu::configuration, menu::Way::Scene, names::kConfigurationMenu},
     };
     static_assert(menu::in_order(kDestinations));
-    static constexpr const char* kTutorial = "Tonton_Tuto";
     static constexpr double kTutorialPauseDelay = 1.0;
 
     lieu destination = lieu::usine;

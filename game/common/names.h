@@ -30,8 +30,10 @@ bool is_game_file(std::string_view name);
 
 // ---- dialog timelines (French names; "TRAD/ENG/" + name in English) ----
 inline constexpr const char* kGameOverTimeline = "Gameover";
+inline constexpr const char* kTutorialTimeline = "Tonton_Tuto";
 // What a talker says when a save could not be written.
 inline constexpr const char* kSaveFailedTimeline = "Save_Echec";
+inline constexpr const char* kTimelines[] = {kGameOverTimeline, kTutorialTimeline, kSaveFailedTimeline};
 
 // ---- scenes ----
 inline constexpr const char* kLogoScreen = "UI/Intro_logo";

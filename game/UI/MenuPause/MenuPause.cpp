@@ -16,9 +16,9 @@
 #include "game/Global/Global.h"
 #include "game/Global/SaveManager.h"
 #include "game/UI/Transition/Transition.h"
-#include "game/common/node_util.h"
 #include "game/common/hud.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -27,7 +27,7 @@ constexpr const char* kDialogueEnCours = "Mecanique/DialogueEnCours";
 const char* const kHeldActions[] = {"left", "right", "action", "up", "jump", "down"};
 }  // namespace
 
-MenuPause::MenuPause() : talker(*this, "Tonton_Tuto") { set_pause_mode(PauseMode::Process); }
+MenuPause::MenuPause() : talker(*this, names::kTutorialTimeline) { set_pause_mode(PauseMode::Process); }
 
 double MenuPause::music_pitch(double mouse_x, double width) {
     double r = width > 0 ? mouse_x / width : 0.0;

@@ -76,12 +76,13 @@ TEST_F(SaveFaults, NonFiniteNumbersAreRefusedWhereTheyAreRestored) {
         write_save(hidden, "save_cachee.dat");
 
         load_level("Test/Niveau");
+        global->current_coins = 2;
         LogCapture log;
         global->Load();
         step(4);
         ASSERT_NE(hero(), nullptr);
         EXPECT_EQ(hero()->get_position(), Vector2(100, 50)) << "the scene's own place is kept";
-        EXPECT_GE(global->current_coins, 0);
+        EXPECT_EQ(global->current_coins, 2) << "a NaN count is no count";
         global->on_world_entered("Usine1");
         step(2);
         std::vector<Node*> robots = group("ennemis");

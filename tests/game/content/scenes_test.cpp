@@ -11,6 +11,8 @@
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/dialog/timeline.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/names.h"
@@ -56,4 +58,13 @@ TEST(SceneContent, ScenesTheCodeOpensExist) {
     ASSERT_NE(section, std::string::npos);
     for (const std::string& scene : pending)
         EXPECT_NE(readme.find("`" + scene + "`", section), std::string::npos) << "README does not list " << scene;
+}
+
+// Each dialog timeline the code opens exists in French and in English.
+TEST(SceneContent, TimelinesTheCodeOpensExistInBothLanguages) {
+    for (const char* name : game::names::kTimelines)
+        for (const std::string& lang : {"FR", "ENG"}) {
+            std::string file = DialogSystem::timeline_for_language(name, lang);
+            EXPECT_TRUE(load_dialog_timeline(file).timeline) << file;
+        }
 }
