@@ -14,6 +14,7 @@
 #include "engine/scene/timer.h"
 #include "game/Global/Global.h"
 #include "game/Player/Player.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -466,7 +467,7 @@ void Player::Telepuce() {
         return;
     }
     auto& lib = SceneLibrary::get();
-    const char* screen = "UI/MenuTelepuce/Menu_Telepuce";
+    const char* screen = names::kTelepuceMenu;
     if (lib.exists(screen)) {
         Node* scene = tree->current_scene();
         Node* holder = scene ? scene->get_node_or_null("UI/CenterContainer") : nullptr;
@@ -482,7 +483,7 @@ void Player::Telepuce() {
     } else {
         print("Scène introuvable : ", screen);
     }
-    const char* marker = "UI/MenuTelepuce/Cible";
+    const char* marker = names::kTelepuceTarget;
     if (!lib.exists(marker)) {
         print("Scène introuvable : ", marker);
         return;

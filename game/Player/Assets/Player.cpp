@@ -12,6 +12,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/Global/Global.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -20,7 +21,7 @@ namespace {
 using A = PlayerAssets;
 
 constexpr double kDeg = M_PI / 180.0;
-constexpr const char* kDahlia = "Objects/Plantes/Dahlia";
+constexpr const char* kDahlia = names::kDahlia;
 const Vector2 kJumpSquash{1.18, 0.85};
 const Vector2 kFallStretch{0.85, 1.18};
 
