@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "game/Global/save_record.h"
 #include "game/common/names.h"
 
 namespace mir {
@@ -30,6 +29,10 @@ class Timer;
 }  // namespace mir
 
 namespace mir::game {
+
+namespace save_record {
+struct Source;
+}
 
 class Global : public Node {
     MIR_CLASS(Global, Node)
@@ -144,6 +147,10 @@ public:
     void Dialogue();
     void dialog_listener(const std::string& s);
     void Fin_Dialogue();
+    // Tells the player a save failed, in his language: the dialog running under `talker` switches
+    // to the failure line, or, when it has ended, `talker` says it in a new dialog (strings to its
+    // dialog_listener, "quit" at the end).
+    void show_save_failure(Node* talker);
 
     // ---- saves ----
     // Full and hidden saves are written two frames later; `done` then hears whether the file was
@@ -170,10 +177,6 @@ public:
     // ---- HUD around dialogs ----
     void hide_ui_elements();
     void show_ui_elements();
-    // Tells the player a save failed, in his language: the dialog running under `talker` switches
-    // to the failure line, or, when it has ended, `talker` says it in a new dialog (strings to its
-    // dialog_listener, "quit" at the end).
-    void show_save_failure(Node* talker);
 
     // ---- language and bindings ----
     std::string detect_language() const;

@@ -1,7 +1,5 @@
 #include "game/UI/Menu.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/input/input.h"

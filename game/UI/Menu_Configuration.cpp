@@ -1,7 +1,5 @@
 #include "game/UI/Menu_Configuration.h"
 
-#include <algorithm>
-
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/UI/menu_common.h"

@@ -1,7 +1,5 @@
 #include "game/UI/Menu_Option.h"
 
-#include <algorithm>
-
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/scene/scene_tree.h"

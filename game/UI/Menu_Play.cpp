@@ -1,7 +1,5 @@
 #include "game/UI/Menu_Play.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_node.h"

@@ -1,7 +1,5 @@
 #include "game/World/intro/Animation_intro.h"
 
-#include <algorithm>
-
 #include "engine/anim/animation_player.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/input/input.h"

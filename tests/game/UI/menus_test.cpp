@@ -116,6 +116,9 @@ TEST_F(ScreensTest, EachMenuDispatchesItsDestinationWhenLoadEnds) {
         {"World/intro/Animation_intro", int(Animation_intro::lieu::quit), "quit"},
         {"World/intro/Animation_intro", int(Animation_intro::lieu::usine), "World/Carte/CarteUsine"},
         {"World/intro/Animation_intro", int(Animation_intro::lieu::options), "UI/Menu_Option"},
+        // Numbers outside a screen's table are held to its ends.
+        {"UI/Menu_Option", 99, "UI/Menu"},
+        {"UI/Menu_Play", -3, "UI/Menu"},
     };
     for (const Leave& l : table) {
         SCOPED_TRACE(std::string(l.screen) + " -> " + l.expect);
