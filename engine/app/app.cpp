@@ -16,6 +16,7 @@
 #include "engine/os/random.h"
 #include "engine/physics/physics_server.h"
 #include "engine/render/renderer.h"
+#include "engine/render/view.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/ui_service.h"
@@ -102,7 +103,8 @@ bool start_tree(SceneTree& tree, const AppOptions& opt) {
         return SceneLibrary::get().instance(name, err);
     };
     Input::of(tree);
-    tree.service<UiService>();  // before any control can enter from inside a service callback
+    tree.service<UiService>();    // before any control can enter from inside a service callback
+    tree.service<ViewService>();  // keeps the pointer from the first event on
     tree.service<AudioServer>();
     if (game_hooks().boot) game_hooks().boot(tree, opt);
     if (opt.debug_shapes) {

@@ -37,6 +37,11 @@ bool parse_strength(std::string_view s, double& out) {
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= 0 && out <= 1;
 }
 
+bool parse_coordinate(std::string_view s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
 std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 }  // namespace
@@ -85,8 +90,11 @@ bool ReplayScript::parse(std::string_view text, const std::string& source, const
         auto f = split_fields(line);
         if (f.empty()) continue;
 
-        if (f.size() < 3) {
-            add_error(source, line_no, "expected '<frame> <action> press|release [strength]'");
+        const bool pointer = f.size() >= 2 && f[1] == "pointer";
+        if (f.size() < 3 || (pointer && f.size() < 4)) {
+            add_error(source, line_no,
+                      pointer ? "expected '<frame> pointer <x> <y>'"
+                              : "expected '<frame> <action> press|release [strength]'");
             continue;
         }
         ReplayEvent ev;
@@ -94,6 +102,23 @@ bool ReplayScript::parse(std::string_view text, const std::string& source, const
         if (!parse_frame(f[0], ev.frame)) {
             add_error(source, line_no,
                       "bad frame " + quoted(f[0]) + " (a whole number from 0 to " + std::to_string(kMaxFrame) + ")");
+            continue;
+        }
+        if (pointer) {
+            if (f.size() > 4) {
+                add_error(source, line_no, "unexpected " + quoted(f[4]));
+                continue;
+            }
+            double x = 0, y = 0;
+            const bool x_ok = parse_coordinate(f[2], x);
+            if (!x_ok || !parse_coordinate(f[3], y)) {
+                add_error(source, line_no,
+                          "bad pointer coordinate " + quoted(x_ok ? f[3] : f[2]) + " (a finite number)");
+                continue;
+            }
+            ev.pointer = true;
+            ev.position = {x, y};
+            events_.push_back(std::move(ev));
             continue;
         }
         ev.action = std::string(f[1]);
@@ -132,6 +157,7 @@ bool ReplayScript::parse(std::string_view text, const std::string& source, const
 void ReplayPlayer::start(ReplayScript script) {
     script_ = std::move(script);
     next_ = 0;
+    pointer_ = {};
 }
 
 void ReplayPlayer::stop() {
@@ -144,7 +170,12 @@ void ReplayPlayer::on_tick_begin() {
     const int64_t now = int64_t(tree->frame());
     while (next_ < events.size() && events[next_].frame <= now) {
         const ReplayEvent& ev = events[next_++];
-        tree->push_event(InputEvent::action_event(ev.action, ev.pressed, ev.strength));
+        if (ev.pointer) {
+            tree->push_event(InputEvent::mouse_motion(ev.position, ev.position - pointer_));
+            pointer_ = ev.position;
+        } else {
+            tree->push_event(InputEvent::action_event(ev.action, ev.pressed, ev.strength));
+        }
     }
 }
 

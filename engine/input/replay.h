@@ -4,11 +4,15 @@
 //
 //     <frame> <action> press [strength]
 //     <frame> <action> release
+//     <frame> pointer <x> <y>
 //
 //   frame     the tick the event belongs to, counted as SceneTree::frame() counts them: the first
 //             tick of a run is frame 0. A whole number from 0 to 1000000000.
 //   action    an input action name (no spaces)
 //   strength  for a press, a number from 0 to 1 (default 1)
+//   x y       where the mouse pointer moves to, in viewport pixels (0..640, 0..360; any finite
+//             number is taken); played as a mouse motion, as the desktop sends one. "pointer" is
+//             a word of the format, not an action.
 //
 // `#` starts a comment that runs to the end of the line; blank lines are skipped; fields are
 // separated by spaces or tabs; Windows line ends are accepted. Lines need not be in frame order:
@@ -19,6 +23,7 @@
 //     45 jump press
 //     52 jump release
 //     90 right release
+//     120 pointer 320 40
 //
 // Errors: every bad line (bad frame, unknown verb, bad strength, missing or extra fields, an
 // over-long line) is reported as "FILE:LINE: what" and the whole file is refused. Unknown actions
@@ -40,9 +45,11 @@ class InputMap;
 
 struct ReplayEvent {
     int64_t frame = 0;
-    std::string action;
+    std::string action;  // empty for a pointer move
     bool pressed = true;
     double strength = 1.0;
+    bool pointer = false;  // a pointer move to `position` rather than an action
+    Vector2 position;
     int line = 0;  // where it came from, for messages
 };
 
@@ -74,7 +81,7 @@ private:
 };
 
 // Plays a script into its tree: at the start of each tick (before the tick's events are
-// dispatched) it pushes the events of that frame as action events, so they take the same path as
+// dispatched) it pushes the events of that frame as action events (and mouse motions), so they take the same path as
 // device events and show in that very tick. Events of frames already past when the script starts
 // are pushed at the first tick. The app starts it once: `tree.service<ReplayPlayer>().start(s)`.
 class ReplayPlayer : public TreeService {
@@ -90,6 +97,7 @@ public:
 private:
     ReplayScript script_;
     size_t next_ = 0;
+    Vector2 pointer_;  // where the last pointer move left the pointer
 };
 
 }  // namespace mir

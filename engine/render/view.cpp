@@ -10,6 +10,11 @@ namespace mir {
 
 // ---- ViewService ----------------------------------------------------------------------------
 
+ViewService::ViewService() {
+    order = -100;
+    CanvasItem::set_mouse_position_hook(&mouse_in_canvas);
+}
+
 void ViewService::set_window_size(Vector2 px) {
     if (px == viewport_.window_size) return;
     viewport_.window_size = px;

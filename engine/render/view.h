@@ -38,9 +38,12 @@ public:
     Vector2 mouse_position;  // last pointer position in viewport pixels
 };
 
+// The service also keeps the pointer: every mouse or touch event that reaches the ui stage
+// moves it, and CanvasItem::get_global_mouse_position reads it through mouse_in_canvas (the
+// service installs that conversion when it is made).
 class ViewService : public TreeService {
 public:
-    ViewService() { order = -100; }
+    ViewService();
 
     Viewport& viewport() { return viewport_; }
     Vector2 size() const { return viewport_.get_size(); }

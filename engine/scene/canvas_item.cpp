@@ -36,8 +36,11 @@ Transform2D CanvasItem::get_global_transform() const {
     return p ? p->get_global_transform() * get_transform() : get_transform();
 }
 
-// Set by the input service (viewport coordinates mapped through the current camera).
-Vector2 (*g_mouse_position_hook)(const CanvasItem*) = nullptr;
+namespace {
+CanvasItem::MousePositionHook g_mouse_position_hook = nullptr;
+}
+
+void CanvasItem::set_mouse_position_hook(MousePositionHook hook) { g_mouse_position_hook = hook; }
 
 Vector2 CanvasItem::get_global_mouse_position() const {
     return g_mouse_position_hook ? g_mouse_position_hook(this) : Vector2{};

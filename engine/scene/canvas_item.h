@@ -44,7 +44,12 @@ public:
     virtual Transform2D get_global_transform() const;
     // Local transform relative to the parent item (identity for plain CanvasItem).
     virtual Transform2D get_transform() const { return {}; }
+    // The pointer in this item's canvas coordinates (the world through the current camera, or
+    // its canvas layer's space). The scene module does not know cameras or layers: the render
+    // module installs the conversion (set_mouse_position_hook); without it, the origin.
     Vector2 get_global_mouse_position() const;
+    using MousePositionHook = Vector2 (*)(const CanvasItem*);
+    static void set_mouse_position_hook(MousePositionHook hook);
 
     // Custom drawing: called each drawn frame while visible in tree.
     virtual void draw(Canvas& /*c*/) {}

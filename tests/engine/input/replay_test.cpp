@@ -62,6 +62,10 @@ TEST(ReplayScript, BadLinesAreNamedAndRefuseTheFile) {
         {"3 jump release 0.5", "unexpected '0.5'"},
         {"3 jump press 0.5 more", "unexpected 'more'"},
         {std::string(5000, '1'), "longer than"},
+        {"3 pointer 10", "expected '<frame> pointer <x> <y>'"},
+        {"3 pointer x 10", "bad pointer coordinate 'x'"},
+        {"3 pointer 10 inf", "bad pointer coordinate 'inf'"},
+        {"3 pointer 10 20 30", "unexpected '30'"},
     };
     for (const auto& c : cases) {
         ReplayScript s;
@@ -89,6 +93,29 @@ TEST(ReplayScript, ActionsAreCheckedOnlyAgainstAGivenMap) {
     EXPECT_FALSE(bad.parse(many, "run.txt"));
     EXPECT_EQ(bad.errors().size(), 50u);
     EXPECT_NE(bad.error_text().find("30 more errors"), std::string::npos);
+}
+
+// Pointer lines move the mouse: played at their frame as a motion from where the last one left
+// it, whatever the input map holds.
+TEST(ReplayScript, PointerLinesPlayAsMouseMotions) {
+    InputMap m = game_map();
+    ReplayScript s;
+    ASSERT_TRUE(s.parse("2 pointer 320 -4.5\n1 jump press\n4 pointer 0 360\n", "run.txt", &m)) << s.error_text();
+    ASSERT_EQ(s.events().size(), 3u);
+    EXPECT_TRUE(s.events()[1].pointer);
+    EXPECT_EQ(s.events()[1].position, (Vector2{320, -4.5}));
+
+    SceneTree tree;
+    std::vector<InputEvent> seen;
+    tree.event_filter = [&](const InputEvent& e) { seen.push_back(e); };
+    tree.service<ReplayPlayer>().start(s);
+    tree.step(5);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].kind, InputEvent::Kind::Action);
+    EXPECT_EQ(seen[1].kind, InputEvent::Kind::MouseMotion);
+    EXPECT_EQ(seen[1].position, (Vector2{320, -4.5}));
+    EXPECT_EQ(seen[2].position, (Vector2{0, 360}));
+    EXPECT_EQ(seen[2].relative, (Vector2{-320, 364.5}));
 }
 
 TEST(ReplayScript, MissingFile) {

@@ -8,6 +8,7 @@
 #include "engine/core/paths.h"
 #include "engine/os/os.h"
 #include "engine/render/camera_2d.h"
+#include "engine/render/canvas_layer.h"
 #include "engine/render/sdl_window.h"
 #include "engine/render/software_canvas.h"
 #include "engine/render/sprite.h"
@@ -156,6 +157,32 @@ TEST(Camera, CurrentPerViewportAndReleasingANonCurrentCameraIsANoOp) {
     EXPECT_LT(x1, 600);
     tree.step(300);
     EXPECT_NEAR(tree.view().camera_center.x, 600, 0.5);
+}
+
+// The pointer of a mouse or touch event, read back by items of the world (through the camera)
+// and of a canvas layer (in the layer's own space).
+TEST(Pointer, GlobalMousePositionIsThePointerInTheItemsCanvas) {
+    SceneTree tree;
+    tree.service<ViewService>();
+    auto* world = tree.root()->make_child<Node2D>();
+    auto* layer = tree.root()->make_child<CanvasLayer>();
+    layer->offset = {100, 50};
+    auto* hud = layer->make_child<Node2D>();
+    auto* cam = tree.root()->make_child<Camera2D>();
+    cam->set_position({1000, 500});
+    cam->make_current();
+    tree.step(1);
+    EXPECT_EQ(world->get_global_mouse_position(), screen_to_world(tree, {0, 0}));  // no event yet
+
+    tree.push_event(InputEvent::mouse_motion({40, 300}, {40, 300}));
+    tree.step(1);
+    EXPECT_EQ(world->get_global_mouse_position(), (Vector2{1000 - 320 + 40, 500 - 180 + 300}));
+    EXPECT_EQ(hud->get_global_mouse_position(), (Vector2{-60, 250}));
+    EXPECT_EQ(tree.service<ViewService>().viewport().get_mouse_position(), (Vector2{40, 300}));
+
+    tree.push_event(InputEvent::touch(0, {600, 10}, true));
+    tree.step(1);
+    EXPECT_EQ(hud->get_global_mouse_position(), (Vector2{500, -40}));
 }
 
 TEST(VisibilityNotifier, EntersAndExitsTheScreenAsTheCameraMoves) {

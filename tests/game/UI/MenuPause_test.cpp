@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/input/replay.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_file.h"
 #include "engine/ui/ui_service.h"
 #include "game/Global/SaveManager.h"
 #include "game/UI/MenuPause/MenuPause.h"
+#include "game/UI/MenuPause/Musique.h"
 #include "game/UI/MenuSelect/MenuSelect.h"
 #include "game/support/game_fixture.h"
 
@@ -168,11 +170,38 @@ TEST_F(PauseTest, EnglishCaptions) {
     EXPECT_EQ(part("Tuto")->get("text").as_string(), "HOW DOES IT WORK ?");
 }
 
-TEST(PauseMusic, FollowsTheMouse) {
-    EXPECT_DOUBLE_EQ(MenuPause::music_pitch(0, 640), 0.1);
-    EXPECT_DOUBLE_EQ(MenuPause::music_pitch(640, 640), 4.0);
-    EXPECT_DOUBLE_EQ(MenuPause::music_volume(0, 360), -10.0);
-    EXPECT_DOUBLE_EQ(MenuPause::music_volume(360, 360), -30.0);
+// The open menu's music follows the real pointer: moved by mouse events as the desktop sends
+// them, and by the pointer lines of a replay. Left is low, right high; the top is loudest.
+TEST_F(PauseTest, PauseMusicFollowsThePointer) {
+    load_level("World/Usine-1");
+    step(5);
+    open_menu();
+    auto* music = dynamic_cast<game::Musique*>(part("Musique"));
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->is_playing());
+    struct Row {
+        Vector2 pointer;
+        double pitch, volume_db;
+    };
+    const Row rows[] = {{{0, 0}, 0.1, -10}, {{640, 360}, 4.0, -30}, {{320, 90}, 2.05, -15}, {{-50, 500}, 0.1, -30}};
+    for (const Row& r : rows) {
+        tree->push_event(InputEvent::mouse_motion(r.pointer, {}));
+        step();
+        EXPECT_NEAR(music->get_pitch_scale(), r.pitch, 1e-9) << r.pointer.x << "," << r.pointer.y;
+        EXPECT_NEAR(music->get_volume_db(), r.volume_db, 1e-9) << r.pointer.x << "," << r.pointer.y;
+    }
+    ReplayScript replay;
+    const int64_t at = int64_t(tree->frame()) + 2;
+    ASSERT_TRUE(replay.parse(std::to_string(at) + " pointer 160 270\n", "pause.replay"));
+    tree->service<ReplayPlayer>().start(replay);
+    step(2);
+    EXPECT_NEAR(music->get_pitch_scale(), 0.1, 1e-9);  // the line's frame is the next tick
+    step();
+    EXPECT_NEAR(music->get_pitch_scale(), 1.075, 1e-9);
+    EXPECT_NEAR(music->get_volume_db(), -25, 1e-9);
+}
+
+TEST(PauseStyle, TheStyleButtonsCycle) {
     EXPECT_EQ(MenuPause::next_style("vitre"), "console");
     EXPECT_EQ(MenuPause::next_style("console"), "invisible");
     EXPECT_EQ(MenuPause::next_style("invisible"), "vitre");

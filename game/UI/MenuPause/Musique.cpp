@@ -1,0 +1,7 @@
+#include "game/UI/MenuPause/Musique.h"
+
+namespace mir::game {
+
+MIR_REGISTER_SCRIPT(Musique, "UI/MenuPause/Musique") {}
+
+}  // namespace mir::game
