@@ -21,7 +21,9 @@ Vector2 Flyer::pick_random_direction() {
 
 void Flyer::update_direction() {
     if (rng_.randf() < new_target_chance) new_direction = pick_random_direction();
-    // Only a target more than 15 degrees clockwise of the heading turns the flyer.
+    // The angle from the target to the heading, positive when it turns +x toward +y (clockwise
+    // on screen, y down): only a target more than 15 degrees counter-clockwise of the heading on
+    // screen turns the flyer, so flyers only ever turn counter-clockwise.
     double angle = new_direction.angle_to(direction);
     if (angle <= MIN_DIR_CHANGE * kDeg) return;
     direction = direction + (new_direction - direction) * 0.1;
@@ -54,7 +56,7 @@ void Flyer::face() {
     }
 }
 
-// Chooser A weighs the four sounds 2, 2, 3, 1 in 8; chooser B 3, 3, 1, 1 (first, second, third,
+// Chooser A weighs the four sounds 2, 2, 3, 1 in 8; chooser B 3, 1, 1, 3 (first, second, third,
 // fourth). Each flyer draws from its own generator, so replays stay deterministic.
 void Flyer::choose_sound() {
     int pick = -1;

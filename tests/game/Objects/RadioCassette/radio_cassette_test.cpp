@@ -91,14 +91,37 @@ protected:
         mouse(p, false);
     }
     CanvasItem* rec_label() { return dynamic_cast<CanvasItem*>(deck->get_node_or_null("Boitier/Rec")); }
+    // -1 (a failure) when the deck has no such animation.
     double anim_length(const std::string& name) {
-        return deck->get_node_as<AnimationPlayer>("AnimationPlayer")->get_animation(name)->length;
+        auto* player = deck->get_node_as<AnimationPlayer>("AnimationPlayer");
+        auto anim = player ? player->get_animation(name) : nullptr;
+        EXPECT_TRUE(anim) << "no animation " << name;
+        return anim ? anim->length : -1;
+    }
+    // The frames of a cassette file, or -1 when it does not read.
+    static int64_t frames_in(const std::string& name) {
+        auto s = read_cassette_wav(OS::get().user_path(name));
+        return s ? s->frame_count() : -1;
+    }
+    // The deck's loaded sample and its player. When one is missing the test fails here and goes
+    // on with a silent stand-in, so one broken deck never takes the whole program down.
+    AudioSample& loaded() {
+        if (auto s = deck->sample()) return *s;
+        ADD_FAILURE() << "the deck holds no sample";
+        static auto stand_in = AudioSample::from_frames({0, 0});
+        return *stand_in;
+    }
+    AudioStreamPlayer& voice() {
+        if (AudioStreamPlayer* p = deck->player()) return *p;
+        ADD_FAILURE() << "the deck has no player";
+        static AudioStreamPlayer stand_in;
+        return stand_in;
     }
     RadioCassette* deck = nullptr;
 };
 
 TEST_F(RadioCassetteTest, FifthRecordingRotatesTheFilesAndAddsOneCassette) {
-    make_deck({0, 1, 2, 3});
+    ASSERT_TRUE(make_deck({0, 1, 2, 3}));
     music(sine(44100));
     const int64_t before = cassettes();
     deck->_on_BoutonEnregistrer_pressed();
@@ -112,14 +135,14 @@ TEST_F(RadioCassetteTest, FifthRecordingRotatesTheFilesAndAddsOneCassette) {
     EXPECT_EQ(tag_of("cassette1.wav"), 1);
     EXPECT_EQ(tag_of("cassette2.wav"), 2);
     EXPECT_EQ(tag_of("cassette3.wav"), 3);
-    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 3 * kAudioFramesPerTick);
+    EXPECT_EQ(frames_in("cassette0.wav"), 3 * kAudioFramesPerTick);
     EXPECT_EQ(RadioCassette::list_cassettes().size(), 4u);
     EXPECT_FALSE(OS::get().file_exists("cassette4.wav"));
     EXPECT_TRUE(deck->RegleEndPoint);
 }
 
 TEST_F(RadioCassetteTest, RecordingOfTheHeadlessMixReadsBackBitIdentical) {
-    make_deck();
+    ASSERT_TRUE(make_deck());
     auto tone = sine(44100, 523.25, 0.5);
     // Started in the same tick as the capture: the tape holds the tone from its first frame.
     music(tone);
@@ -134,7 +157,7 @@ TEST_F(RadioCassetteTest, RecordingOfTheHeadlessMixReadsBackBitIdentical) {
 }
 
 TEST_F(RadioCassetteTest, StartUpTakesTheOldestKeptRecordingAndPlayPlaysIt) {
-    make_deck({0, 1}, 44100);
+    ASSERT_TRUE(make_deck({0, 1}, 44100));
     EXPECT_EQ(deck->last_recorded_file, "cassette1.wav");
     EXPECT_EQ(deck->total_audio_length, 44100);
     EXPECT_EQ(deck->animation(), "stop");
@@ -143,18 +166,18 @@ TEST_F(RadioCassetteTest, StartUpTakesTheOldestKeptRecordingAndPlayPlaysIt) {
     EXPECT_TRUE(deck->EnLecture);
     ASSERT_NE(deck->sample(), nullptr);
     float l, r;
-    deck->sample()->frame_at(0, l, r);
+    loaded().frame_at(0, l, r);
     EXPECT_EQ(std::lrint(l * 32768), 2);  // cassette1's tag
-    EXPECT_TRUE(deck->player()->is_playing());
+    EXPECT_TRUE(voice().is_playing());
     // A selection does not change what "play" plays.
     deck->cassette_button(0);
     deck->play();
-    deck->sample()->frame_at(0, l, r);
+    loaded().frame_at(0, l, r);
     EXPECT_EQ(std::lrint(l * 32768), 2);
 }
 
 TEST_F(RadioCassetteTest, NoRecordingAtAll) {
-    make_deck();
+    ASSERT_TRUE(make_deck());
     EXPECT_EQ(deck->last_recorded_file, "");
     EXPECT_EQ(deck->total_audio_length, 0);
     deck->play();
@@ -168,7 +191,7 @@ TEST_F(RadioCassetteTest, NoRecordingAtAll) {
 }
 
 TEST_F(RadioCassetteTest, BadRecordingFilesKeepThePlayersSample) {
-    make_deck({0}, 50);  // loads cassette0
+    ASSERT_TRUE(make_deck({0}, 50));  // loads cassette0
     auto kept = deck->sample();
     ASSERT_NE(kept, nullptr);
     auto good = encode_cassette_wav(*tagged(10, 5));
@@ -201,7 +224,7 @@ TEST_F(RadioCassetteTest, BadRecordingFilesKeepThePlayersSample) {
 }
 
 TEST_F(RadioCassetteTest, RecordingFaultsAreMended) {
-    make_deck({0});
+    ASSERT_TRUE(make_deck({0}));
     music(sine(44100));
     const int64_t before = cassettes();
     // Zero frames: pressed and released before any mix.
@@ -227,10 +250,11 @@ TEST_F(RadioCassetteTest, RecordingFaultsAreMended) {
     deck->record();
     step(2);
     auto* fx = tree->service<AudioServer>().get_bus_effect_as<AudioEffectRecord>(0, 0);
+    ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->captured_frames(), 4 * kAudioFramesPerTick);
     EXPECT_EQ(fx->get_max_frames(), int64_t(RadioCassette::kMaxRecordingSeconds * 44100));
     deck->stop();
-    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 4 * kAudioFramesPerTick);
+    EXPECT_EQ(frames_in("cassette0.wav"), 4 * kAudioFramesPerTick);
     // A take that reaches the cap ends and is written by itself.
     deck->record();
     fx->set_max_frames(3 * kAudioFramesPerTick);
@@ -238,16 +262,16 @@ TEST_F(RadioCassetteTest, RecordingFaultsAreMended) {
     EXPECT_FALSE(deck->recording);
     EXPECT_FALSE(fx->is_recording_active());
     EXPECT_EQ(cassettes(), before + 3);
-    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 3 * kAudioFramesPerTick);
+    EXPECT_EQ(frames_in("cassette0.wav"), 3 * kAudioFramesPerTick);
 }
 
 TEST_F(RadioCassetteTest, CassetteButtonsSelectTheirOwnSlot) {
-    make_deck({0, 1, 2});
+    ASSERT_TRUE(make_deck({0, 1, 2}));
     deck->cassette_button(2);
     EXPECT_EQ(deck->cassette_index, 2);
     EXPECT_EQ(global->selected_K7, 2);
     float l, r;
-    deck->sample()->frame_at(0, l, r);
+    loaded().frame_at(0, l, r);
     EXPECT_EQ(std::lrint(l * 32768), 3);
     deck->select_next();  // from the button's slot on
     EXPECT_EQ(deck->cassette_index, 0);
@@ -255,7 +279,7 @@ TEST_F(RadioCassetteTest, CassetteButtonsSelectTheirOwnSlot) {
 }
 
 TEST_F(RadioCassetteTest, CassetteButtonWhileRecordingSavesFirst) {
-    make_deck({0, 1});
+    ASSERT_TRUE(make_deck({0, 1}));
     music(sine(44100));
     deck->record();
     step(2);
@@ -263,13 +287,13 @@ TEST_F(RadioCassetteTest, CassetteButtonWhileRecordingSavesFirst) {
     EXPECT_FALSE(deck->recording);
     // What plays as cassette1.wav is the recording that was cassette0.wav before the shift.
     float l, r;
-    deck->sample()->frame_at(0, l, r);
+    loaded().frame_at(0, l, r);
     EXPECT_EQ(std::lrint(l * 32768), 1);
-    EXPECT_EQ(read_cassette_wav(OS::get().user_path("cassette0.wav"))->frame_count(), 2 * kAudioFramesPerTick);
+    EXPECT_EQ(frames_in("cassette0.wav"), 2 * kAudioFramesPerTick);
 }
 
 TEST_F(RadioCassetteTest, SelectionListIsBuiltByAPreviousOnAnEmptyList) {
-    make_deck();
+    ASSERT_TRUE(make_deck());
     music(sine(44100));
     for (int i = 0; i < 2; ++i) {
         deck->record();
@@ -278,10 +302,10 @@ TEST_F(RadioCassetteTest, SelectionListIsBuiltByAPreviousOnAnEmptyList) {
     }
     deck->select_previous();  // builds the list only
     EXPECT_EQ(deck->cassette_files.size(), 2u);
-    EXPECT_FALSE(deck->player()->is_playing());
+    EXPECT_FALSE(voice().is_playing());
     deck->select_previous();
     EXPECT_EQ(deck->cassette_index, 1);
-    EXPECT_TRUE(deck->player()->is_playing());
+    EXPECT_TRUE(voice().is_playing());
     EXPECT_EQ(global->selected_K7, 1);
 }
 
@@ -310,20 +334,20 @@ TEST_F(RadioCassetteTest, KnobFormulas) {
 }
 
 TEST_F(RadioCassetteTest, RampDurations) {
-    make_deck({0}, 44100);
+    ASSERT_TRUE(make_deck({0}, 44100));
     deck->toggle_loop();
     deck->play();  // looped from the start of the tape: start ramp
     ASSERT_TRUE(deck->start_ramp_running);
     std::vector<double> pitches;
     for (int i = 0; i < 36 && deck->start_ramp_running; ++i) {
-        if (i % 6 == 0) pitches.push_back(deck->player()->get_pitch_scale());
+        if (i % 6 == 0) pitches.push_back(voice().get_pitch_scale());
         step(1);
     }
     EXPECT_FALSE(deck->start_ramp_running);
     ASSERT_EQ(pitches.size(), 6u);
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(pitches[size_t(k)], 0.75 + 0.05 * k, 1e-9);
     step(1);
-    EXPECT_NEAR(deck->player()->get_pitch_scale(), RadioCassette::pitch_for(23), 1e-9);  // the knob again
+    EXPECT_NEAR(voice().get_pitch_scale(), RadioCassette::pitch_for(23), 1e-9);  // the knob again
 
     struct Stop {
         double pitch_y;
@@ -344,38 +368,40 @@ TEST_F(RadioCassetteTest, RampDurations) {
         EXPECT_FALSE(deck->EnLecture);
         EXPECT_FALSE(deck->looping);
         EXPECT_TRUE(deck->DebutDeBande);
-        EXPECT_FALSE(deck->player()->is_playing());
+        EXPECT_FALSE(voice().is_playing());
     }
 }
 
 TEST_F(RadioCassetteTest, StartPointAndLoopPoints) {
-    make_deck({0}, 441000);
+    ASSERT_TRUE(make_deck({0}, 441000));
     deck->start_x = 45;
     deck->play();
     step(1);
-    EXPECT_NEAR(deck->player()->get_playback_position(), 5.0, 0.05);
-    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_DISABLED);
+    EXPECT_NEAR(voice().get_playback_position(), 5.0, 0.05);
+    EXPECT_EQ(loaded().get_loop_mode(), AudioSample::LOOP_DISABLED);
     // Loop over the whole tape, then the end point moves the loop end within a physics frame.
     deck->start_x = 0;
     deck->toggle_loop();
-    EXPECT_EQ(deck->sample()->get_loop_begin(), 0);
-    EXPECT_EQ(deck->sample()->get_loop_end(), 441000);
+    EXPECT_EQ(loaded().get_loop_begin(), 0);
+    EXPECT_EQ(loaded().get_loop_end(), 441000);
     deck->drag_end(-45);
     step(1);
-    EXPECT_EQ(deck->sample()->get_loop_end(), 220500);
+    EXPECT_EQ(loaded().get_loop_end(), 220500);
     // Reverse twice with the loop off: loops forward, loop reel at rest.
     deck->toggle_loop();
     deck->toggle_reverse();
-    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_BACKWARD);
+    EXPECT_EQ(loaded().get_loop_mode(), AudioSample::LOOP_BACKWARD);
     deck->toggle_reverse();
     step(1);
-    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_FORWARD);
+    EXPECT_EQ(loaded().get_loop_mode(), AudioSample::LOOP_FORWARD);
     EXPECT_FALSE(deck->looping);
-    EXPECT_EQ(dynamic_cast<Node2D*>(deck->get_node_or_null("Boitier/bande3"))->get_position().y, -20);
+    auto* tape = dynamic_cast<Node2D*>(deck->get_node_or_null("Boitier/bande3"));
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->get_position().y, -20);
 }
 
 TEST_F(RadioCassetteTest, KeysWaitForTheLoadTimerAndFollowTheFactor) {
-    make_deck({0}, 1000);
+    ASSERT_TRUE(make_deck({0}, 1000));
     deck->Radio_Cassette_ON();
     press("rec");
     step(1);
@@ -405,7 +431,7 @@ TEST_F(RadioCassetteTest, KeysWaitForTheLoadTimerAndFollowTheFactor) {
     step(1);
     release("resolution_up");
     step(1);
-    EXPECT_EQ(deck->sample()->get_mix_rate(), 6810);
+    EXPECT_EQ(loaded().get_mix_rate(), 6810);
     // The display falls back after its time.
     step(int(RadioCassette::kDisplayTime * 60) + 2);
     EXPECT_FALSE(deck->RegleHz);
@@ -417,9 +443,9 @@ TEST_F(RadioCassetteTest, KeysWaitForTheLoadTimerAndFollowTheFactor) {
 }
 
 TEST_F(RadioCassetteTest, TouchDragsOnTheKnobs) {
-    make_deck({0}, 1000);
+    ASSERT_TRUE(make_deck({0}, 1000));
     deck->drag_rate(0.5);  // less than a pixel from rest: clamped to 0
-    EXPECT_EQ(deck->sample()->get_mix_rate(), 44100);
+    EXPECT_EQ(loaded().get_mix_rate(), 44100);
     EXPECT_TRUE(deck->RegleHz);
     deck->release_rate();
     EXPECT_FALSE(deck->RegleHz);
@@ -428,7 +454,7 @@ TEST_F(RadioCassetteTest, TouchDragsOnTheKnobs) {
     deck->drag_volume(100);
     EXPECT_EQ(deck->volume_y, 20);
     step(1);
-    EXPECT_EQ(deck->player()->get_volume_db(), -20);
+    EXPECT_EQ(voice().get_volume_db(), -20);
     deck->drag_start(200);
     EXPECT_NEAR(deck->start_x, 89.99 - 0.0, 1e-9);
     deck->drag_end(-200);
@@ -436,7 +462,7 @@ TEST_F(RadioCassetteTest, TouchDragsOnTheKnobs) {
 }
 
 TEST_F(RadioCassetteTest, RecRunsIntoRecordingThenTheRecordLabelGoesOut) {
-    make_deck();
+    ASSERT_TRUE(make_deck());
     music(sine(44100 * 10));
     ASSERT_NE(rec_label(), nullptr);
     step(1);
@@ -468,7 +494,7 @@ TEST_F(RadioCassetteTest, RecRunsIntoRecordingThenTheRecordLabelGoesOut) {
 }
 
 TEST_F(RadioCassetteTest, TheDecksButtonsAnswerMouseAndTouch) {
-    make_deck({0, 1}, 44100);
+    ASSERT_TRUE(make_deck({0, 1}, 44100));
     deck->set_position({260, 150});
     music(sine(44100 * 10));
     step(1);
@@ -494,16 +520,16 @@ TEST_F(RadioCassetteTest, TheDecksButtonsAnswerMouseAndTouch) {
     click("Boitier/Reverse");
     EXPECT_TRUE(deck->reverse);
     EXPECT_TRUE(rev->is_pressed());
-    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_BACKWARD);
+    EXPECT_EQ(loaded().get_loop_mode(), AudioSample::LOOP_BACKWARD);
     deck->toggle_reverse();
     EXPECT_FALSE(deck->reverse);
     EXPECT_FALSE(rev->is_pressed());
 
     // The momentary reverse: backward while held, forward once let go, the flag untouched.
     mouse(at("Boitier/Boutons/ReverseMomentane"), true);
-    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_BACKWARD);
+    EXPECT_EQ(loaded().get_loop_mode(), AudioSample::LOOP_BACKWARD);
     mouse(at("Boitier/Boutons/ReverseMomentane"), false);
-    EXPECT_EQ(deck->sample()->get_loop_mode(), AudioSample::LOOP_FORWARD);
+    EXPECT_EQ(loaded().get_loop_mode(), AudioSample::LOOP_FORWARD);
     EXPECT_FALSE(deck->reverse);
 
     // Cassette 2 plays slot 1 (the former cassette0 after the shift); a finger on the touch
@@ -511,7 +537,7 @@ TEST_F(RadioCassetteTest, TheDecksButtonsAnswerMouseAndTouch) {
     click("Boitier/Boutons/BoutonCassette2");
     EXPECT_EQ(deck->cassette_index, 1);
     float l, r;
-    deck->sample()->frame_at(0, l, r);
+    loaded().frame_at(0, l, r);
     EXPECT_EQ(std::lrint(l * 32768), 1);
     ASSERT_EQ(deck->cassette_files.size(), 2u);  // the list of start-up
     for (const char* b : {"Boitier/Boutons/Suivant", "Boitier/Boutons/Precedent"}) {
@@ -541,7 +567,7 @@ TEST_F(RadioCassetteTest, TheDecksButtonsAnswerMouseAndTouch) {
 }
 
 TEST_F(RadioCassetteTest, AHiddenDeckTakesNoPressesAndAHeldRecordEndsWhenHidden) {
-    make_deck();
+    ASSERT_TRUE(make_deck());
     deck->set_position({260, 150});
     music(sine(44100 * 10));
     step(1);
