@@ -3,8 +3,11 @@
 // and there are no third-party samples. The output is committed; run this again after changing it:
 //
 //   c++ -std=c++20 -O2 tools/make_sounds/make_sounds.cpp -o /tmp/make_sounds $(pkg-config --cflags --libs sndfile)
-//   /tmp/make_sounds content/sounds
+//   /tmp/make_sounds content/sounds                          # every file
+//   /tmp/make_sounds content/sounds vent.wav animaux/mouche1.wav   # only these
 //
+// WAV output is the same byte for byte on every run; the Vorbis encoder's is not, so rewrite the
+// music loops only when they change (replay digests of the studio hear them).
 // Effects are 16-bit WAV (44100 Hz, mono); music loops are stereo Ogg Vorbis that loop seamlessly
 // (a whole number of bars, every note and tail ends inside the loop).
 #include <sndfile.h>
@@ -55,9 +58,15 @@ double env_ad(double t, double attack, double decay) {
 }
 double square(double ph) { return std::fmod(ph, 1.0) < 0.5 ? 1.0 : -1.0; }
 double saw(double ph) { return 2.0 * std::fmod(ph, 1.0) - 1.0; }
-double tri(double ph) { double x = std::fmod(ph, 1.0); return x < 0.5 ? 4 * x - 1 : 3 - 4 * x; }
+double tri(double ph) {
+    double x = std::fmod(ph, 1.0);
+    return x < 0.5 ? 4 * x - 1 : 3 - 4 * x;
+}
 // Fades the last few ms so a note never clicks at its end.
-double tail(double u, double seconds) { double left = (1 - u) * seconds; return std::min(1.0, left / 0.004); }
+double tail(double u, double seconds) {
+    double left = (1 - u) * seconds;
+    return std::min(1.0, left / 0.004);
+}
 
 bool write(const std::string& path, const std::vector<double>& l, const std::vector<double>* r, bool ogg) {
     SF_INFO info{};
@@ -75,7 +84,8 @@ bool write(const std::string& path, const std::vector<double>& l, const std::vec
     }
     double peak = 1e-9;
     for (double x : l) peak = std::max(peak, std::fabs(x));
-    if (r) for (double x : *r) peak = std::max(peak, std::fabs(x));
+    if (r)
+        for (double x : *r) peak = std::max(peak, std::fabs(x));
     const double g = std::min(1.0, 0.89 / peak);  // about -1 dB full scale at most
     std::vector<float> buf;
     for (size_t i = 0; i < l.size(); ++i) {
@@ -92,13 +102,17 @@ bool write(const std::string& path, const std::vector<double>& l, const std::vec
 
 std::vector<double> sfx_jump() {
     Track k(0.22);
-    k.add(0, 0.22, [](double t, double u) { double ph = 220 * t + 900 * t * t; return square(ph) * 0.5 * (1 - u) * tail(u, 0.22); });
+    k.add(0, 0.22, [](double t, double u) {
+        double ph = 220 * t + 900 * t * t;
+        return square(ph) * 0.5 * (1 - u) * tail(u, 0.22);
+    });
     return k.v;
 }
 std::vector<double> sfx_coin() {
     Track k(0.35);
     k.add(0, 0.07, [](double t, double u) { return square(midi_hz(83) * t) * 0.4 * tail(u, 0.07); });
-    k.add(0.07, 0.28, [](double t, double u) { return square(midi_hz(88) * t) * 0.4 * std::exp(-t / 0.09) * tail(u, 0.28); });
+    k.add(0.07, 0.28,
+          [](double t, double u) { return square(midi_hz(88) * t) * 0.4 * std::exp(-t / 0.09) * tail(u, 0.28); });
     return k.v;
 }
 std::vector<double> sfx_hit() {
@@ -128,12 +142,17 @@ std::vector<double> sfx_click() {
 std::vector<double> sfx_rec_beep() {
     Track k(0.5);
     for (int i = 0; i < 2; ++i)
-        k.add(i * 0.2, 0.12, [](double t, double u) { return std::sin(2 * kPi * 1000 * t) * 0.6 * tail(u, 0.12) * std::min(1.0, t / 0.004); });
+        k.add(i * 0.2, 0.12, [](double t, double u) {
+            return std::sin(2 * kPi * 1000 * t) * 0.6 * tail(u, 0.12) * std::min(1.0, t / 0.004);
+        });
     return k.v;
 }
 std::vector<double> sfx_tape_stop() {
     Track k(0.6);
-    k.add(0, 0.6, [](double t, double u) { double ph = 300 * t - 230 * t * t; return saw(ph) * 0.4 * (1 - u) * tail(u, 0.6); });
+    k.add(0, 0.6, [](double t, double u) {
+        double ph = 300 * t - 230 * t * t;
+        return saw(ph) * 0.4 * (1 - u) * tail(u, 0.6);
+    });
     return k.v;
 }
 std::vector<double> sfx_explosion() {
@@ -149,7 +168,8 @@ std::vector<double> sfx_explosion() {
 std::vector<double> sfx_step() {
     Track k(0.08);
     Noise n(5);
-    k.add(0, 0.08, [&](double t, double u) { return (n.next() * 0.5 + std::sin(2 * kPi * 90 * t)) * std::exp(-t / 0.015); });
+    k.add(0, 0.08,
+          [&](double t, double u) { return (n.next() * 0.5 + std::sin(2 * kPi * 90 * t)) * std::exp(-t / 0.015); });
     return k.v;
 }
 std::vector<double> sfx_fire() {
@@ -160,6 +180,91 @@ std::vector<double> sfx_fire() {
         lp += 0.08 * (n.next() - lp);
         double crackle = n.next() > 0.985 ? n.next() : 0.0;
         return (lp * 3 + crackle) * std::sin(kPi * u);
+    });
+    return k.v;
+}
+
+// ---- creatures and wind ------------------------------------------------------------------------
+
+// A wing buzz: a saw at `hz` whose pitch wavers with the wing beat (`flutter` Hz, `depth` of a
+// semitone-ish) and drifts by `glide` over the sound, through a one-pole low-pass (`bright`
+// 0..1), swelling in and out so the next buzz of the chain starts without a click.
+std::vector<double> buzz(double seconds, double hz, double glide, double flutter, double depth, double bright,
+                         double wander, uint32_t seed) {
+    Track k(seconds);
+    Noise n(seed);
+    double ph = 0, lp = 0, drift = 0;
+    k.add(0, seconds, [&](double t, double u) {
+        drift += (n.next() * 0.02 - drift * 0.001) * wander;  // a fly's erratic pitch
+        const double f = hz * (1 + glide * u) * (1 + depth * std::sin(2 * kPi * flutter * t) + drift);
+        ph += f / kRate;
+        lp += bright * (saw(ph) + 0.15 * n.next() - lp);
+        const double swell = std::sin(kPi * u);
+        return lp * (0.55 + 0.45 * swell) * std::min(1.0, t / 0.02) * std::min(1.0, (1 - u) * seconds / 0.02);
+    });
+    return k.v;
+}
+
+std::vector<double> sfx_abeille(int i) {
+    static const double hz[4] = {232, 248, 220, 262}, glide[4] = {0.04, -0.05, 0.08, -0.1},
+                        len[4] = {0.9, 0.7, 1.2, 0.5};
+    return buzz(len[i], hz[i], glide[i], 11, 0.02, 0.35, 0, 41 + i);
+}
+std::vector<double> sfx_frelon(int i) {
+    static const double hz[4] = {128, 140, 118, 150}, glide[4] = {0.03, -0.04, 0.06, -0.08},
+                        len[4] = {1.1, 0.8, 1.4, 0.6};
+    return buzz(len[i], hz[i], glide[i], 7, 0.03, 0.5, 0, 53 + i);
+}
+std::vector<double> sfx_mouche(int i) {
+    static const double hz[4] = {188, 205, 176, 214}, len[4] = {0.8, 0.45, 1.0, 0.6};
+    return buzz(len[i], hz[i], 0, 16, 0.04, 0.3, 1, 67 + i);
+}
+
+// Two seconds of a goldfish bowl: bubbles rise (a sine whose pitch climbs as it shrinks) at
+// seeded moments, every one ending inside the loop.
+std::vector<double> sfx_bulles() {
+    const double length = 2.0;
+    Track k(length);
+    Noise n(79);
+    for (double at = 0.05; at < length - 0.2; at += 0.12 + 0.25 * (n.next() + 1) / 2) {
+        const double f0 = 500 + 400 * (n.next() + 1) / 2, dur = 0.05 + 0.05 * (n.next() + 1) / 2;
+        k.add(at, dur, [f0, dur](double t, double u) {
+            const double ph = f0 * t + f0 * 3 * t * t / (2 * dur);  // frequency rising to 4 * f0
+            return std::sin(2 * kPi * ph) * 0.5 * std::exp(-t / (dur * 0.5)) * tail(u, dur);
+        });
+    }
+    return k.v;
+}
+
+// A loop of moving air: low-passed noise whose brightness and level swell slowly. The noise runs
+// past the end and its overrun is cross-faded into the start, so the loop has no seam.
+std::vector<double> sfx_vent() {
+    const double length = 3.0, fade = 0.25;
+    const size_t n = size_t(length * kRate), m = size_t(fade * kRate);
+    Noise noise(83);
+    std::vector<double> raw(n + m);
+    double lp1 = 0, lp2 = 0;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double swell = 0.6 + 0.4 * std::sin(2 * kPi * t / length) * std::sin(2 * kPi * 2 * t / length + 1);
+        lp1 += (0.03 + 0.05 * swell) * (noise.next() - lp1);
+        lp2 += 0.2 * (lp1 - lp2);
+        raw[i] = lp2 * 4 * swell;
+    }
+    std::vector<double> out(raw.begin(), raw.begin() + long(n));
+    for (size_t i = 0; i < m; ++i) {
+        const double w = double(i) / double(m);
+        out[i] = out[i] * w + raw[n + i] * (1 - w);
+    }
+    return out;
+}
+
+// The robot-pet rooms' fan: a 50 Hz motor hum with its blade tone, whole cycles in two seconds.
+std::vector<double> sfx_ventilateur() {
+    Track k(2.0);
+    k.add(0, 2.0, [](double t, double u) {
+        return 0.5 * std::sin(2 * kPi * 50 * t) + 0.25 * tri(100 * t) +
+               0.12 * std::sin(2 * kPi * 350 * t) * (0.7 + 0.3 * std::sin(2 * kPi * 2 * t));
     });
     return k.v;
 }
@@ -188,17 +293,37 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
         const int tones[4] = {0, third, 7, 12};
         for (int q = 0; q < 4; ++q) {
             const double at = (b * 4 + q) * beat;
-            drums.add(at, 0.25, [](double t, double u) { return std::sin(2 * kPi * (55 * t + 120 * (1 - std::exp(-t / 0.03)) * 0.03)) * std::exp(-t / 0.12) * tail(u, 0.25); });
+            drums.add(at, 0.25, [](double t, double u) {
+                return std::sin(2 * kPi * (55 * t + 120 * (1 - std::exp(-t / 0.03)) * 0.03)) * std::exp(-t / 0.12) *
+                       tail(u, 0.25);
+            });
             if (q % 2 == 1)
-                drums.add(at, 0.18, [&](double t, double u) { return (n.next() * 0.7 + 0.3 * std::sin(2 * kPi * 190 * t)) * std::exp(-t / 0.05) * tail(u, 0.18); }, 0.7);
-            drums.add(at + beat / 2, 0.05, [&](double t, double u) { double x = n.next(); return (x - 0.9 * x) * std::exp(-t / 0.012); }, 0.6);
+                drums.add(
+                    at, 0.18,
+                    [&](double t, double u) {
+                        return (n.next() * 0.7 + 0.3 * std::sin(2 * kPi * 190 * t)) * std::exp(-t / 0.05) *
+                               tail(u, 0.18);
+                    },
+                    0.7);
+            drums.add(
+                at + beat / 2, 0.05,
+                [&](double t, double u) {
+                    double x = n.next();
+                    return (x - 0.9 * x) * std::exp(-t / 0.012);
+                },
+                0.6);
             // Bass: root on the beat, octave on the off-beat.
-            bass.add(at, beat * 0.45, [&, root](double t, double u) { return square(midi_hz(root - 12) * t) * 0.35 * tail(u, beat * 0.45); });
-            bass.add(at + beat / 2, beat * 0.45, [&, root](double t, double u) { return square(midi_hz(root) * t) * 0.25 * tail(u, beat * 0.45); });
+            bass.add(at, beat * 0.45, [&, root](double t, double u) {
+                return square(midi_hz(root - 12) * t) * 0.35 * tail(u, beat * 0.45);
+            });
+            bass.add(at + beat / 2, beat * 0.45,
+                     [&, root](double t, double u) { return square(midi_hz(root) * t) * 0.25 * tail(u, beat * 0.45); });
             // Arpeggio in sixteenths.
             for (int k = 0; k < 4; ++k) {
                 const int note = root + 12 + tones[(q * 4 + k) % 4];
-                arp.add(at + k * beat / 4, beat / 4, [&, note](double t, double u) { return tri(midi_hz(note) * t) * 0.3 * std::exp(-t / 0.08) * tail(u, beat / 4); });
+                arp.add(at + k * beat / 4, beat / 4, [&, note](double t, double u) {
+                    return tri(midi_hz(note) * t) * 0.3 * std::exp(-t / 0.08) * tail(u, beat / 4);
+                });
             }
         }
         // Lead: two half notes or four quarters, walking the chord.
@@ -221,28 +346,70 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
     }
 }
 
-}  // namespace
+// Every file this tool writes, by its name under the output folder.
+struct Output {
+    std::string name;
+    std::function<bool(const std::string& path)> write;
+};
 
-int main(int argc, char** argv) {
-    namespace fs = std::filesystem;
-    const fs::path out = argc > 1 ? argv[1] : "content/sounds";
-    fs::create_directories(out / "music");
-    bool ok = true;
+std::vector<Output> outputs() {
+    std::vector<Output> out;
     const std::pair<const char*, std::vector<double> (*)()> effects[] = {
-        {"jump.wav", sfx_jump}, {"coin.wav", sfx_coin}, {"hit.wav", sfx_hit}, {"throw.wav", sfx_throw},
-        {"click.wav", sfx_click}, {"rec_beep.wav", sfx_rec_beep}, {"tape_stop.wav", sfx_tape_stop},
-        {"explosion.wav", sfx_explosion}, {"step.wav", sfx_step}, {"fire.wav", sfx_fire},
+        {"jump.wav", sfx_jump},
+        {"coin.wav", sfx_coin},
+        {"hit.wav", sfx_hit},
+        {"throw.wav", sfx_throw},
+        {"click.wav", sfx_click},
+        {"rec_beep.wav", sfx_rec_beep},
+        {"tape_stop.wav", sfx_tape_stop},
+        {"explosion.wav", sfx_explosion},
+        {"step.wav", sfx_step},
+        {"fire.wav", sfx_fire},
+        {"animaux/poisson_bulles.wav", sfx_bulles},
+        {"vent.wav", sfx_vent},
+        {"ventilateur.wav", sfx_ventilateur},
     };
-    for (auto& [name, make] : effects) ok = write((out / name).string(), make(), nullptr, false) && ok;
+    for (auto& [name, make] : effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    const std::pair<const char*, std::vector<double> (*)(int)> sets[] = {
+        {"animaux/abeille", sfx_abeille}, {"animaux/frelon", sfx_frelon}, {"animaux/mouche", sfx_mouche}};
+    for (auto& [stem, make] : sets)
+        for (int i = 0; i < 4; ++i)
+            out.push_back({std::string(stem) + std::to_string(i + 1) + ".wav",
+                           [make, i](const std::string& path) { return write(path, make(i), nullptr, false); }});
     const std::pair<const char*, Song> songs[] = {
         {"music/studio_loop.ogg", {112, 4, {57, 53, 48, 55}, true, 1, 3}},
         {"music/usine_loop.ogg", {126, 8, {52, 52, 48, 50, 52, 52, 55, 50}, true, 1, 9}},
         {"music/nature_loop.ogg", {96, 4, {60, 57, 53, 55}, false, 2, 17}},
     };
-    for (auto& [name, song] : songs) {
-        std::vector<double> l, r;
-        make_song(song, l, r);
-        ok = write((out / name).string(), l, &r, true) && ok;
+    for (auto& [name, song] : songs)
+        out.push_back({name, [song](const std::string& path) {
+                           std::vector<double> l, r;
+                           make_song(song, l, r);
+                           return write(path, l, &r, true);
+                       }});
+    return out;
+}
+
+}  // namespace
+
+// make_sounds OUT [NAME...]: writes every file under OUT, or only the named ones.
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    const fs::path out = argc > 1 ? argv[1] : "content/sounds";
+    const std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
+    bool ok = true;
+    size_t written = 0;
+    for (const Output& o : outputs()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), o.name) == only.end()) continue;
+        const fs::path path = out / o.name;
+        fs::create_directories(path.parent_path());
+        ok = o.write(path.string()) && ok;
+        ++written;
+    }
+    if (written < std::max<size_t>(only.size(), 1)) {
+        std::fprintf(stderr, "make_sounds: some names are not files of this tool\n");
+        return 1;
     }
     return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/app/app.h"
+#include "engine/audio/audio_voice.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/dialog/dialog_system.h"
@@ -33,6 +34,34 @@ TEST(SceneContent, EverySceneLoadsAndRuns) {
         ASSERT_TRUE(start_tree(tree, opt));
         for (int i = 0; i < 3; ++i) tree.tick();
     }
+}
+
+// Every sound player of every shipped scene has a stream that loads and holds sound, unless its
+// scene marks it "stream_filled_at_run_time" (the tape sampler's player, fed its cassettes).
+TEST(SceneContent, EverySoundPlayerHasAStreamThatLoads) {
+    size_t players = 0;
+    for (const auto& name : SceneLibrary::get().list()) {
+        LogCapture log;
+        std::string err;
+        std::unique_ptr<Node> root = SceneLibrary::get().instance(name, &err);
+        ASSERT_TRUE(root) << name << ": " << err;
+        std::vector<Node*> todo{root.get()};
+        while (!todo.empty()) {
+            Node* n = todo.back();
+            todo.pop_back();
+            for (Node* c : n->get_children()) todo.push_back(c);
+            auto* voice = dynamic_cast<AudioVoice*>(n);
+            if (!voice || n->get_meta("stream_filled_at_run_time").as_bool()) continue;
+            ++players;
+            const std::string where = name + ": " + root->get_path_to(n);
+            const auto& stream = voice->get_stream();
+            EXPECT_TRUE(stream) << where << " has no stream" << (log.lines().empty() ? "" : ": " + log.lines()[0]);
+            if (stream) {
+                EXPECT_GT(stream->get_length(), 0.0) << where << " plays nothing";
+            }
+        }
+    }
+    EXPECT_GT(players, 20u);  // the walk saw the game's players
 }
 
 // Each scene the code opens exists, except those listed as not built yet; those must really be

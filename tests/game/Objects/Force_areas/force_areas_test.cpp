@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_voice.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene_file.h"
 #include "game/Objects/GravityArea/Assets/GravityArea.h"
@@ -128,7 +129,7 @@ TEST_F(Areas, ReturnPointsAndPushBack) {
     EXPECT_TRUE(log.contains("player retour arriere de :900"));
 }
 
-TEST(Flyers, TurnOnlyTowardTargetsMoreThan15DegreesClockwise) {
+TEST(Flyers, TurnOnlyTowardTargetsMoreThan15DegreesCounterClockwiseOnScreen) {
     game::Abeille bee;
     struct Case {
         double target_deg;
@@ -148,5 +149,42 @@ TEST(Flyers, TurnOnlyTowardTargetsMoreThan15DegreesClockwise) {
             double th = c.target_deg * M_PI / 180;
             EXPECT_NEAR(len, std::sqrt(0.82 + 0.18 * std::cos(th)), 1e-9);
         }
+    }
+}
+
+// The sounding flyers chain their four sounds, the goldfish's bubbles and the wind loop: over
+// four seconds (longer than any one sound) something of each is always playing.
+TEST_F(Areas, FlyersAndWindSoundWithoutABreak) {
+    struct Row {
+        const char* scene;
+        std::vector<std::string> players;
+    };
+    const Row rows[] = {
+        {"World/decors/animaux/Abeille", {"Son1", "Son2", "Son3", "Son4"}},
+        {"World/decors/animaux/Frelon", {"Son1", "Son2", "Son3", "Son4"}},
+        {"World/decors/animaux/Mouche_a_merde", {"Son1", "Son2", "Son3", "Son4"}},
+        {"World/decors/animaux/Poisson_Rouge", {"Bulles"}},
+        {"Objects/Wind/Wind", {"Son"}},
+        {"Objects/Wind/Vent_Lapiwifi", {"Son", "Son2"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.scene);
+        level(std::string(R"({"instance": ")") + r.scene +
+                  R"(", "name": "Sujet", "properties": {"position": [0, -200]}})",
+              {300, -10});
+        Node* subject = node("Sujet");
+        ASSERT_TRUE(subject);
+        int silent = 0;
+        for (int t = 0; t < 240; ++t) {
+            step();
+            bool any = false;
+            for (const auto& p : r.players) {
+                auto* v = dynamic_cast<AudioVoice*>(subject->get_node_or_null(p));
+                ASSERT_TRUE(v) << p;
+                any = any || v->is_playing();
+            }
+            silent += any ? 0 : 1;
+        }
+        EXPECT_EQ(silent, 0);
     }
 }
