@@ -51,10 +51,6 @@ void Usine_1::_on_Load_timeout() {
 }
 
 void Usine_1::ready() {
-    if (auto* load = get_node_as<Timer>("Load")) {
-        load->one_shot = true;
-        load->connect("timeout", Callable(this, "_on_Load_timeout"));
-    }
     level::run_entry(this, kWorldName, nullptr, [this] {
         if (Global* g = Global::of(this)) g->connect("blocks_switched", Callable(this, "calculate_switch_blocks"));
         calculate_switch_blocks();

@@ -4,8 +4,9 @@
 // tile map `Map` in the current phase, and shows the two tutorial birds under `Objets` that fit
 // the language and the machine (phone or computer, by the operating system's name).
 //
-// The button `Play`, when the scene has one, closes the wipe and starts `Load`, whose end opens
-// the test world `World/World`.
+// The button `Play` (beside the exit door; the scene connects its "pressed" and the timer
+// `Load`'s "timeout" here) closes the wipe over 1.0 s and starts `Load` with 1.0 s, whose end
+// opens the test world `World/World`.
 #pragma once
 
 #include <string>

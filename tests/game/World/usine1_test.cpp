@@ -7,6 +7,7 @@
 #include "engine/dialog/dialog_system.h"
 #include "engine/os/os.h"
 #include "engine/physics/physics_server.h"
+#include "engine/ui/control.h"
 #include "game/Global/SaveManager.h"
 #include "game/Player/Player.h"
 #include "game/UI/Transition/Transition.h"
@@ -274,6 +275,42 @@ TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
     points = group("zone_retour");
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0]->get_name(), "Zone_Retour2");
+}
+
+// The play button beside the exit, clicked with the pointer, closes the wipe and one second
+// later opens the test world; there the wipe opens, the sign text is empty, a block switch
+// repaints nothing, and "pause" leaves for the title menu.
+TEST_F(Usine1Test, PlayButtonLeadsToTheTestWorldWhosePauseLeadsToTheTitleMenu) {
+    load_level("World/Usine-1");
+    step(20);
+    player()->set_global_position({140 * 16, 20 * 16 - 11});
+    step(90);  // the camera has caught up
+    auto* play = at<Control>("Play");
+    ASSERT_TRUE(play);
+    const Vector2 c = play->get_screen_rect().center();
+    ASSERT_TRUE(Rect2({0, 0}, {640, 360}).has_point(c)) << c.x << "," << c.y;
+    tree->push_event(InputEvent::mouse_motion(c, {}));
+    tree->push_event(InputEvent::mouse_button(1, c, true));
+    step();
+    tree->push_event(InputEvent::mouse_button(1, c, false));
+    step();
+    auto* wipe = at<game::Transition>("UI/Transition");
+    ASSERT_TRUE(wipe);
+    EXPECT_EQ(wipe->state, "close");
+    global->text_box = "vieux panneau";
+    step(50);
+    EXPECT_EQ(scene_name(), "Usine1");
+    ASSERT_GE(step_until([&] { return scene_name() == "World"; }, 30), 0);
+    step();
+    EXPECT_EQ(global->text_box, "");
+    wipe = at<game::Transition>("UI/Transition");
+    ASSERT_TRUE(wipe);
+    EXPECT_EQ(wipe->state, "open");
+    step(61);
+    EXPECT_NEAR(wipe->circle_size, game::Transition::kOpenSize, 1e-6);  // 1.0 s with no delay
+    global->switch_blocks();
+    hold("pause", 1);
+    EXPECT_EQ(scene_name(), "Menu");
 }
 
 }  // namespace
