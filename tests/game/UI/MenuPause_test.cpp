@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/input/replay.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_file.h"
 #include "engine/ui/ui_service.h"
@@ -170,8 +169,9 @@ TEST_F(PauseTest, EnglishCaptions) {
     EXPECT_EQ(part("Tuto")->get("text").as_string(), "HOW DOES IT WORK ?");
 }
 
-// The open menu's music follows the real pointer: moved by mouse events as the desktop sends
-// them, and by the pointer lines of a replay. Left is low, right high; the top is loudest.
+// The open menu's music follows the real pointer, moved by mouse events as the desktop sends
+// them (the replay of tests/game/Road plays pointer lines). Left is low, right high; the top is
+// loudest; a pointer outside the screen holds the ends.
 TEST_F(PauseTest, PauseMusicFollowsThePointer) {
     load_level("World/Usine-1");
     step(5);
@@ -190,15 +190,6 @@ TEST_F(PauseTest, PauseMusicFollowsThePointer) {
         EXPECT_NEAR(music->get_pitch_scale(), r.pitch, 1e-9) << r.pointer.x << "," << r.pointer.y;
         EXPECT_NEAR(music->get_volume_db(), r.volume_db, 1e-9) << r.pointer.x << "," << r.pointer.y;
     }
-    ReplayScript replay;
-    const int64_t at = int64_t(tree->frame()) + 2;
-    ASSERT_TRUE(replay.parse(std::to_string(at) + " pointer 160 270\n", "pause.replay"));
-    tree->service<ReplayPlayer>().start(replay);
-    step(2);
-    EXPECT_NEAR(music->get_pitch_scale(), 0.1, 1e-9);  // the line's frame is the next tick
-    step();
-    EXPECT_NEAR(music->get_pitch_scale(), 1.075, 1e-9);
-    EXPECT_NEAR(music->get_volume_db(), -25, 1e-9);
 }
 
 TEST(PauseStyle, TheStyleButtonsCycle) {
