@@ -81,9 +81,10 @@ private:
 };
 
 // Plays a script into its tree: at the start of each tick (before the tick's events are
-// dispatched) it pushes the events of that frame as action events (and mouse motions), so they take the same path as
-// device events and show in that very tick. Events of frames already past when the script starts
-// are pushed at the first tick. The app starts it once: `tree.service<ReplayPlayer>().start(s)`.
+// dispatched) it pushes the events of that frame as action events and mouse motions, so they
+// take the same path as device events and show in that very tick. Events of frames already past
+// when the script starts are pushed at the first tick. The app starts it once:
+// `tree.service<ReplayPlayer>().start(s)`.
 class ReplayPlayer : public TreeService {
 public:
     void start(ReplayScript script);
