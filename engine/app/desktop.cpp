@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -138,10 +139,12 @@ int Desktop::run(long max_ticks, std::function<bool(long)> on_tick) {
             if (on_tick && !on_tick(ticks)) stop = true;
         }
         present();
-        // Without vsync, give the time back until the next tick is due.
+        // Without vsync, give the time back until the next tick is due. The wait is rounded up
+        // to whole milliseconds: rounded down, the loop would wake just before the tick and draw
+        // a frame that ticked nothing.
         if (!vsync_ || n == 0) {
             double wait = kTickDt - acc;
-            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+            if (wait > 0.001) SDL_Delay(Uint32(std::ceil(wait * 1000)));
         }
     }
     return exit_code();

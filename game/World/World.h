@@ -6,13 +6,14 @@
 #pragma once
 
 #include "engine/scene/node2d.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
 class World : public Node2D {
     MIR_CLASS(World, Node2D)
 public:
-    static constexpr const char* kQuitScene = "UI/Menu";
+    static constexpr const char* kQuitScene = names::kTitleMenu;
 
     void calculate_switch_blocks() {}
 
