@@ -58,15 +58,9 @@ double env_ad(double t, double attack, double decay) {
 }
 double square(double ph) { return std::fmod(ph, 1.0) < 0.5 ? 1.0 : -1.0; }
 double saw(double ph) { return 2.0 * std::fmod(ph, 1.0) - 1.0; }
-double tri(double ph) {
-    double x = std::fmod(ph, 1.0);
-    return x < 0.5 ? 4 * x - 1 : 3 - 4 * x;
-}
+double tri(double ph) { double x = std::fmod(ph, 1.0); return x < 0.5 ? 4 * x - 1 : 3 - 4 * x; }
 // Fades the last few ms so a note never clicks at its end.
-double tail(double u, double seconds) {
-    double left = (1 - u) * seconds;
-    return std::min(1.0, left / 0.004);
-}
+double tail(double u, double seconds) { double left = (1 - u) * seconds; return std::min(1.0, left / 0.004); }
 
 bool write(const std::string& path, const std::vector<double>& l, const std::vector<double>* r, bool ogg) {
     SF_INFO info{};
@@ -84,8 +78,7 @@ bool write(const std::string& path, const std::vector<double>& l, const std::vec
     }
     double peak = 1e-9;
     for (double x : l) peak = std::max(peak, std::fabs(x));
-    if (r)
-        for (double x : *r) peak = std::max(peak, std::fabs(x));
+    if (r) for (double x : *r) peak = std::max(peak, std::fabs(x));
     const double g = std::min(1.0, 0.89 / peak);  // about -1 dB full scale at most
     std::vector<float> buf;
     for (size_t i = 0; i < l.size(); ++i) {
@@ -102,17 +95,13 @@ bool write(const std::string& path, const std::vector<double>& l, const std::vec
 
 std::vector<double> sfx_jump() {
     Track k(0.22);
-    k.add(0, 0.22, [](double t, double u) {
-        double ph = 220 * t + 900 * t * t;
-        return square(ph) * 0.5 * (1 - u) * tail(u, 0.22);
-    });
+    k.add(0, 0.22, [](double t, double u) { double ph = 220 * t + 900 * t * t; return square(ph) * 0.5 * (1 - u) * tail(u, 0.22); });
     return k.v;
 }
 std::vector<double> sfx_coin() {
     Track k(0.35);
     k.add(0, 0.07, [](double t, double u) { return square(midi_hz(83) * t) * 0.4 * tail(u, 0.07); });
-    k.add(0.07, 0.28,
-          [](double t, double u) { return square(midi_hz(88) * t) * 0.4 * std::exp(-t / 0.09) * tail(u, 0.28); });
+    k.add(0.07, 0.28, [](double t, double u) { return square(midi_hz(88) * t) * 0.4 * std::exp(-t / 0.09) * tail(u, 0.28); });
     return k.v;
 }
 std::vector<double> sfx_hit() {
@@ -142,17 +131,12 @@ std::vector<double> sfx_click() {
 std::vector<double> sfx_rec_beep() {
     Track k(0.5);
     for (int i = 0; i < 2; ++i)
-        k.add(i * 0.2, 0.12, [](double t, double u) {
-            return std::sin(2 * kPi * 1000 * t) * 0.6 * tail(u, 0.12) * std::min(1.0, t / 0.004);
-        });
+        k.add(i * 0.2, 0.12, [](double t, double u) { return std::sin(2 * kPi * 1000 * t) * 0.6 * tail(u, 0.12) * std::min(1.0, t / 0.004); });
     return k.v;
 }
 std::vector<double> sfx_tape_stop() {
     Track k(0.6);
-    k.add(0, 0.6, [](double t, double u) {
-        double ph = 300 * t - 230 * t * t;
-        return saw(ph) * 0.4 * (1 - u) * tail(u, 0.6);
-    });
+    k.add(0, 0.6, [](double t, double u) { double ph = 300 * t - 230 * t * t; return saw(ph) * 0.4 * (1 - u) * tail(u, 0.6); });
     return k.v;
 }
 std::vector<double> sfx_explosion() {
@@ -168,8 +152,7 @@ std::vector<double> sfx_explosion() {
 std::vector<double> sfx_step() {
     Track k(0.08);
     Noise n(5);
-    k.add(0, 0.08,
-          [&](double t, double u) { return (n.next() * 0.5 + std::sin(2 * kPi * 90 * t)) * std::exp(-t / 0.015); });
+    k.add(0, 0.08, [&](double t, double u) { return (n.next() * 0.5 + std::sin(2 * kPi * 90 * t)) * std::exp(-t / 0.015); });
     return k.v;
 }
 std::vector<double> sfx_fire() {
@@ -293,37 +276,17 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
         const int tones[4] = {0, third, 7, 12};
         for (int q = 0; q < 4; ++q) {
             const double at = (b * 4 + q) * beat;
-            drums.add(at, 0.25, [](double t, double u) {
-                return std::sin(2 * kPi * (55 * t + 120 * (1 - std::exp(-t / 0.03)) * 0.03)) * std::exp(-t / 0.12) *
-                       tail(u, 0.25);
-            });
+            drums.add(at, 0.25, [](double t, double u) { return std::sin(2 * kPi * (55 * t + 120 * (1 - std::exp(-t / 0.03)) * 0.03)) * std::exp(-t / 0.12) * tail(u, 0.25); });
             if (q % 2 == 1)
-                drums.add(
-                    at, 0.18,
-                    [&](double t, double u) {
-                        return (n.next() * 0.7 + 0.3 * std::sin(2 * kPi * 190 * t)) * std::exp(-t / 0.05) *
-                               tail(u, 0.18);
-                    },
-                    0.7);
-            drums.add(
-                at + beat / 2, 0.05,
-                [&](double t, double u) {
-                    double x = n.next();
-                    return (x - 0.9 * x) * std::exp(-t / 0.012);
-                },
-                0.6);
+                drums.add(at, 0.18, [&](double t, double u) { return (n.next() * 0.7 + 0.3 * std::sin(2 * kPi * 190 * t)) * std::exp(-t / 0.05) * tail(u, 0.18); }, 0.7);
+            drums.add(at + beat / 2, 0.05, [&](double t, double u) { double x = n.next(); return (x - 0.9 * x) * std::exp(-t / 0.012); }, 0.6);
             // Bass: root on the beat, octave on the off-beat.
-            bass.add(at, beat * 0.45, [&, root](double t, double u) {
-                return square(midi_hz(root - 12) * t) * 0.35 * tail(u, beat * 0.45);
-            });
-            bass.add(at + beat / 2, beat * 0.45,
-                     [&, root](double t, double u) { return square(midi_hz(root) * t) * 0.25 * tail(u, beat * 0.45); });
+            bass.add(at, beat * 0.45, [&, root](double t, double u) { return square(midi_hz(root - 12) * t) * 0.35 * tail(u, beat * 0.45); });
+            bass.add(at + beat / 2, beat * 0.45, [&, root](double t, double u) { return square(midi_hz(root) * t) * 0.25 * tail(u, beat * 0.45); });
             // Arpeggio in sixteenths.
             for (int k = 0; k < 4; ++k) {
                 const int note = root + 12 + tones[(q * 4 + k) % 4];
-                arp.add(at + k * beat / 4, beat / 4, [&, note](double t, double u) {
-                    return tri(midi_hz(note) * t) * 0.3 * std::exp(-t / 0.08) * tail(u, beat / 4);
-                });
+                arp.add(at + k * beat / 4, beat / 4, [&, note](double t, double u) { return tri(midi_hz(note) * t) * 0.3 * std::exp(-t / 0.08) * tail(u, beat / 4); });
             }
         }
         // Lead: two half notes or four quarters, walking the chord.
