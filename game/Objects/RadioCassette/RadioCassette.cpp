@@ -123,26 +123,29 @@ void RadioCassette::show_reverse(bool pressed) {
     if (auto* b = dynamic_cast<BaseButton*>(deck("Reverse"))) b->set_pressed_no_signal(pressed);
 }
 
-bool RadioCassette::load_into_player(const std::string& name) {
+std::shared_ptr<AudioSample> RadioCassette::read_recording(const std::string& name) {
     OS& os = OS::get();
     if (name.empty() || !os.file_exists(name)) {
         print_line("Le fichier audio n'existe pas.");
-        return false;
+        return nullptr;
     }
     CassetteRead r = load_cassette_wav(os.user_path(name));
     if (r.error == CassetteError::Empty) {
         print_line("Le fichier audio est vide.");
-        return false;
+        return nullptr;
     }
-    if (!r.sample) {
-        print_line(r.message);
-        return false;
-    }
+    if (!r.sample) print_line(r.message);
+    return r.sample;
+}
+
+bool RadioCassette::load_into_player(const std::string& name) {
+    std::shared_ptr<AudioSample> s = read_recording(name);
+    if (!s) return false;
     AudioStreamPlayer* p = player();
     if (!p) return false;
-    p->set_stream(r.sample);
+    p->set_stream(s);
     p->set_volume_db(-80.0);  // until the next frame's knob update
-    total_audio_length = double(r.sample->frame_count());
+    total_audio_length = double(s->frame_count());
     return true;
 }
 

@@ -149,6 +149,9 @@ public:
     // The names "cassette*.wav" in the user folder, sorted.
     static std::vector<std::string> list_cassettes();
     static std::string slot_name(int slot) { return names::cassette_file(slot); }
+    // A recording of the user folder by the reading rule: null, with its one line, when it is
+    // missing, empty or unreadable.
+    static std::shared_ptr<AudioSample> read_recording(const std::string& name);
 
     void enter_tree() override;
     void ready() override;

@@ -1,0 +1,336 @@
+#include "game/Objects/RadioCassette/Cassette.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_effects.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/os/os.h"
+#include "engine/os/random.h"
+#include "engine/physics/area_2d.h"
+#include "engine/render/polygon_2d.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+#include "game/Global/Global.h"
+#include "game/Objects/RadioCassette/RadioCassette.h"
+#include "game/common/colour_waves.h"
+#include "game/common/input_actions.h"
+
+namespace mir::game {
+
+namespace {
+
+Array default_frequencies() {
+    Array a;
+    for (const waves::Band& b : waves::bands()) a.push_back(b.centre);
+    return a;
+}
+Array default_thresholds() {
+    Array a;
+    for (const waves::Band& b : waves::bands()) a.push_back(b.threshold);
+    return a;
+}
+Array default_colours() {
+    Array a;
+    for (const waves::Band& b : waves::bands()) a.push_back(b.colour);
+    return a;
+}
+
+// Seven values, each passing `ok`.
+template <class F>
+bool seven_of(const Array& a, F ok) {
+    if (a.size() != size_t(Cassette::kBands)) return false;
+    for (const Value& v : a)
+        if (!ok(v)) return false;
+    return true;
+}
+
+RandomNumberGenerator& rng() { return shared_rng(); }
+
+}  // namespace
+
+Cassette::Cassette()
+    : frequencies(default_frequencies()), energy_thresholds(default_thresholds()), frequency_colors(default_colours()) {
+    add_to_group("k7");
+}
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+AudioStreamPlayer2D* Cassette::player() const { return get_node_as<AudioStreamPlayer2D>("Son"); }
+
+Timer* Cassette::buffer() const { return get_node_as<Timer>("BufferDetect"); }
+
+double Cassette::centre(int band) const { return frequencies[size_t(band)].as_float(); }
+double Cassette::threshold(int band) const { return energy_thresholds[size_t(band)].as_float(); }
+Color Cassette::colour(int band) const { return frequency_colors[size_t(band)].as_color(); }
+
+std::vector<std::string> Cassette::list_recordings() {
+    std::vector<std::string> out;
+    for (int i = 0; i < RadioCassette::kSlots; ++i) {
+        std::string n = RadioCassette::slot_name(i);
+        if (OS::get().file_exists(n)) out.push_back(n);
+    }
+    return out;
+}
+
+bool Cassette::has_reading() const {
+    if (energy_source) return true;
+    SceneTree* t = get_tree();
+    return t && waves::master_analyzer(*t);
+}
+
+double Cassette::range_energy(double low, double high) const {
+    if (energy_source) return energy_source(std::max(0.0, low), high);
+    SceneTree* t = get_tree();
+    AudioEffectSpectrumAnalyzer* a = t ? waves::master_analyzer(*t) : nullptr;
+    return a ? waves::energy(*a, low, high) : 0.0;
+}
+
+double Cassette::circle_radius() const {
+    auto* s = get_node_as<CollisionShape2D>("CercleCouleur/CollisionShape2D");
+    return s ? s->get_radius() : 0.0;
+}
+
+Color Cassette::patch_colour() const {
+    auto* p = get_node_as<Polygon2D>("Patch");
+    return p ? p->color : Color{};
+}
+
+// Settings a scene gives in the wrong form fall back to the defaults, with one line each.
+void Cassette::check_settings() {
+    auto number = [](const Value& v) { return v.is_number(); };
+    if (!seven_of(frequencies, number)) {
+        print_line("Cassette : 'frequencies' doit contenir sept nombres, valeurs par défaut.");
+        frequencies = default_frequencies();
+    }
+    if (!seven_of(energy_thresholds, number)) {
+        print_line("Cassette : 'energy_thresholds' doit contenir sept nombres, valeurs par défaut.");
+        energy_thresholds = default_thresholds();
+    }
+    if (!seven_of(frequency_colors, [](const Value& v) { return v.is_color(); })) {
+        print_line("Cassette : 'frequency_colors' doit contenir sept couleurs, valeurs par défaut.");
+        frequency_colors = default_colours();
+    }
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+void Cassette::enter_tree() {
+    RigidBody2D::enter_tree();
+    if (SceneTree* t = get_tree()) {
+        install_deck_actions(Input::of(*t).map());
+        waves::set_analyzer_slot(*t, true);
+    }
+}
+
+void Cassette::ready() {
+    check_settings();
+    if (!get_node_or_null("BufferDetect")) {
+        auto* t = make_child<Timer>();
+        t->set_name("BufferDetect");
+        t->wait_time = kDebounce;
+        t->one_shot = true;
+    }
+    buffer()->connect("timeout", Callable(this, "_on_BufferDetect_timeout"));
+    if (auto* c = get_node_as<Area2D>("CercleCouleur"))
+        c->connect("body_entered", Callable(this, "_on_CercleCouleur_body_entered"));
+    if (auto* f = get_node_as<Area2D>("AreaFeu")) {
+        f->connect("body_entered", Callable(this, "_on_AreaFeu_body_entered"));
+        f->connect("area_entered", Callable(this, "_on_AreaFeu_area_entered"));
+    }
+    if (AudioStreamPlayer2D* p = player()) p->connect("finished", Callable(this, "_on_Son_finished"));
+    if (Node2D* f = get_node_as<Node2D>("Flamme")) f->hide();
+
+    available_files = list_recordings();
+    print_line(has_reading() ? "Cassette : analyseur de spectre prêt."
+                             : "Cassette : aucun analyseur de spectre trouvé sur le bus Master.");
+    if (!run_emission_texture1.empty())
+        if (auto* s = get_node_as<Sprite>("Cassette/Emission")) s->set_texture(run_emission_texture1);
+    prev_energy.fill(0.0);
+
+    if (!available_files.empty()) {
+        Global* g = Global::of(this);
+        int64_t i = g ? g->selected_K7 : 0;
+        const int64_t n = int64_t(available_files.size());
+        if (i < 0 || i >= n) i = rng().randi_range(0, int(n - 1));
+        _load_and_play_cassette(i);
+    }
+}
+
+// ---- recordings ------------------------------------------------------------------------------
+
+void Cassette::_load_and_play_cassette(int64_t index) {
+    available_files = list_recordings();
+    if (index >= 0 && index < int64_t(available_files.size())) {
+        if (auto sample = RadioCassette::read_recording(available_files[size_t(index)])) {
+            if (AudioStreamPlayer2D* p = player()) {
+                p->set_stream(sample);
+                p->play(0.0);
+            }
+            if (Global* g = Global::of(this)) g->selected_K7 = index;
+        }
+    }
+    if (SceneTree* t = get_tree())
+        for (Node* m : t->get_nodes_in_group("MenuK7")) waves::call_if_has(m, "update_cassette_visibility");
+}
+
+void Cassette::_on_Son_finished() {
+    if (AudioStreamPlayer2D* p = player(); p && !on_va_fermer) p->play(0.0);
+}
+
+void Cassette::step_recording(int by) {
+    const int64_t n = int64_t(list_recordings().size());
+    if (n == 0) return;
+    cassette_index = ((cassette_index + by) % n + n) % n;
+    _load_and_play_cassette(cassette_index);
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void Cassette::physics_process(double) {
+    if (SceneTree* t = get_tree()) {
+        Input& in = Input::of(*t);
+        if (in.is_action_just_pressed("LT")) step_recording(-1);
+        else if (in.is_action_just_pressed("RT")) step_recording(1);
+    }
+    if (!boule_de_feu_active) dominant_band();
+}
+
+void Cassette::dominant_band() {
+    AudioStreamPlayer2D* p = player();
+    if (!p || !p->is_playing() || !has_reading()) return;
+    dominant_frequency_index = -1;
+    double best = 0;
+    for (int k = 0; k < kBands; ++k) {
+        const double f = centre(k);
+        const double e = range_energy(f - waves::kHalfRange, f + waves::kHalfRange);
+        if (e > threshold(k) && e > best) {
+            best = e;
+            dominant_frequency_index = k;
+        }
+    }
+    if (dominant_frequency_index < 0) return;
+    if (auto* s = get_node_as<CollisionShape2D>("CercleCouleur/CollisionShape2D"))
+        s->set_radius(best * waves::kMaxHeight);
+    if (auto* patch = get_node_as<Polygon2D>("Patch")) patch->color = colour(int(dominant_frequency_index));
+}
+
+void Cassette::process(double) {
+    shapes_.clear();
+    AudioStreamPlayer2D* p = player();
+    if (boule_de_feu_active || on_va_fermer || !p || !p->is_playing() || !has_reading()) return;
+    std::array<int, flower::kPoints> assignment{};
+    for (int& a : assignment) a = rng().randi_range(0, flower::kShapes - 1);
+    shapes_ =
+        flower::build([this](double lo, double hi) { return range_energy(lo, hi); }, drawing, assignment, prev_energy);
+}
+
+void Cassette::draw(Canvas& c) { flower::draw(c, shapes_); }
+
+// ---- hits ------------------------------------------------------------------------------------
+
+void Cassette::_on_CercleCouleur_body_entered(Node* body) {
+    if (boule_de_feu_active || !body) return;
+    if (dominant_frequency_index < 0) {
+        print_line("Aucune fréquence dominante détectée lors de l'entrée de body.");
+        return;
+    }
+    const char* entry = waves::bands()[size_t(dominant_frequency_index)].entry;
+    Timer* b = buffer();
+    if (!body->has_method(entry) || !b->is_stopped()) return;
+    body->call(entry);
+    b->start();
+    print_line(std::string("desimplantation ") + entry);
+}
+
+void Cassette::_on_BufferDetect_timeout() { buffer()->stop(); }
+
+void Cassette::fire_hit_ends_throw() {
+    if (SceneTree* t = get_tree()) waves::end_throw(*t);
+    queue_free();
+}
+
+void Cassette::_on_AreaFeu_body_entered(Node* body) {
+    Timer* b = buffer();
+    if (!boule_de_feu_active || !body || !b->is_stopped() || !body->has_method(waves::kFire)) return;
+    b->start();
+    body->call(waves::kFire);
+    if (!body->is_in_group("zone_k7")) fire_hit_ends_throw();
+}
+
+void Cassette::_on_AreaFeu_area_entered(Node* area) {
+    if (!area) return;
+    if (area->is_in_group("flamme")) {
+        print_line("cassette en feu");
+        mode_feu();
+    }
+    Timer* b = buffer();
+    if (boule_de_feu_active && area->is_in_group("tete_boss") && b->is_stopped()) {
+        b->start();
+        waves::send_fire(area->get_parent());
+        fire_hit_ends_throw();
+    }
+}
+
+void Cassette::mode_feu() {
+    if (boule_de_feu_active) return;
+    boule_de_feu_active = true;
+    if (AudioStreamPlayer2D* p = player()) p->set_bus("Distortion");
+    if (Node2D* f = get_node_as<Node2D>("Flamme")) f->show();
+    if (auto* c = get_node_as<Area2D>("CercleCouleur")) c->set_monitoring(false);
+    shapes_.clear();
+}
+
+void Cassette::range_cassette() {
+    on_va_fermer = true;
+    shapes_.clear();
+    if (SceneTree* t = get_tree()) waves::set_analyzer_slot(*t, false);
+    hide();
+    set_process(false);
+    set_physics_process(false);
+    wait_frames(1, [this] { queue_free(); });
+}
+
+// ---- registration ----------------------------------------------------------------------------
+
+MIR_REGISTER_SCRIPT(Cassette, "Objects/RadioCassette/Cassette") {
+    using C = Cassette;
+    c.property("frequencies", &C::frequencies).exported();
+    c.property("energy_thresholds", &C::energy_thresholds).exported();
+    c.property("frequency_colors", &C::frequency_colors).exported();
+    for (int k = 0; k < flower::kShapes; ++k) {
+        const std::string n = std::to_string(k + 1);
+        const size_t i = size_t(k);
+        c.property(
+             "frequency" + n, [i](const C& s) { return s.drawing.frequencies[i]; },
+             [i](C& s, const Value& v) { s.drawing.frequencies[i] = v.as_float(); }, Value::Type::Float)
+            .exported();
+        c.property(
+             "color_frequency" + n, [i](const C& s) { return s.drawing.colours[i]; },
+             [i](C& s, const Value& v) { s.drawing.colours[i] = v.as_color(); }, Value::Type::Color)
+            .exported();
+        c.property(
+             "size_factor_frequency" + n, [i](const C& s) { return s.drawing.size_factors[i]; },
+             [i](C& s, const Value& v) { s.drawing.size_factors[i] = v.as_float(); }, Value::Type::Float)
+            .exported();
+    }
+    c.property("run_emission_texture1", &C::run_emission_texture1).exported();
+    c.property("direction", &C::direction).exported();
+    c.property("cassette_index", &C::cassette_index);
+    c.property("dominant_frequency_index", &C::dominant_frequency_index);
+    c.property("boule_de_feu_active", &C::boule_de_feu_active);
+    c.property("on_va_fermer", &C::on_va_fermer);
+
+    c.method("_load_and_play_cassette", &C::_load_and_play_cassette);
+    c.method("range_cassette", &C::range_cassette);
+    c.method("mode_feu", &C::mode_feu);
+    c.method("_on_CercleCouleur_body_entered", &C::_on_CercleCouleur_body_entered);
+    c.method("_on_AreaFeu_body_entered", &C::_on_AreaFeu_body_entered);
+    c.method("_on_AreaFeu_area_entered", &C::_on_AreaFeu_area_entered);
+    c.method("_on_BufferDetect_timeout", &C::_on_BufferDetect_timeout);
+    c.method("_on_Son_finished", &C::_on_Son_finished);
+}
+
+}  // namespace mir::game
