@@ -83,7 +83,8 @@ TIMERS = [("Coyote", 0.1), ("BufferJump", 0.15), ("ForceJump", 0.3), ("IdleTimer
           ("TimerChute", 1.0), ("Timer_Check_Rotation", 0.1), ("TimerPause", 0.2), ("TimerPas", 0.3),
           ("MaladeTimer", 2.0), ("TimerMort", 1.5), ("TimerImpact", 0.8), ("TimerInvincible", 2.0),
           ("TimerMasque", 5.0), ("TimerPetrole", 1.5), ("TimerFeu", 6.0), ("ActionTimer", 0.4),
-          ("TimerImpactSol", 0.15), ("TimerDanse", 2.0)]
+          ("TimerImpactSol", 0.15), ("TimerDanse", 2.0), ("TimerRetourCassette", 2.0), ("ActionTourne", 0.5),
+          ("arrose_timer", 1.0), ("arrose_timer_jump", 0.6)]
 
 
 def node(type_, name, props=None, children=None, groups=None):
@@ -106,22 +107,30 @@ def particles(name, colour, gravity):
 def build_scene():
     machine = {"start": "idle", "states": {n: n for n in A}, "transitions": []}
     area = {"collision_layer": 0, "collision_mask": 0, "monitoring": False}
+    # The tool areas meet the world (1) and the level's objects and creatures (4).
+    tool = {"collision_layer": 0, "collision_mask": 5}
     kids = [
         node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [6, 11]}}),
         node("CollisionShape2D", "CollisionShapeEcrase",
              {"shape": {"type": "rectangle", "extents": [8, 4]}, "position": [0, 7], "disabled": True}),
         node("Sprite", "Sprite", {"texture": "sprites/Player/hero.png", "hframes": 22, "offset": [0, -1]}, [
-            node("Area2D", "colision_main", dict(area, position=[32, 0]),
+            node("Area2D", "colision_main", dict(tool, position=[32, 0]),
                  [node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "circle", "radius": 10}})]),
-            node("Area2D", "colision_bouche", dict(area, position=[32, -6]),
+            node("Area2D", "colision_bouche", dict(tool, position=[32, -6]),
                  [node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "circle", "radius": 8}})]),
         ]),
         node("Polygon2D", "TeteFeu", {"visible": False, "color": "#e8873a",
                                        "polygon": [[-5, -12], [0, -24], [5, -12]]}),
         node("Polygon2D", "Pantin", {"visible": False, "color": "#c9c3b4",
                                       "polygon": [[-8, 8], [8, 8], [8, 12], [-8, 12]]}),
-        node("Area2D", "bouclier", area,
+        node("Area2D", "bouclier", dict(tool, monitoring=False),
              [node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "circle", "radius": 16}})]),
+        node("Area2D", "collision_arrose", dict(tool, position=[24, 6]),
+             [node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [14, 10]}})]),
+        node("Area2D", "DetectVoiture", tool,
+             [node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [8, 12]}})]),
+        node("Sprite", "MirdolanradioCassette", {"texture": "sprites/Objects/RadioCassette/k7_lancee.png",
+                                                 "position": [9, 2], "scale": [0.6, 0.6], "visible": False}),
         particles("fumee_noire", "#1b1a2e", [0, -20]),
         particles("fumee_blanche", "#f4f1e8", [0, -20]),
         particles("pluie", "#9fd0f0", [0, 200]),
@@ -136,6 +145,8 @@ def build_scene():
         node("AudioStreamPlayer2D", "Son_Pas", {"stream": "sounds/step.wav", "volume_db": -20.0}),
         node("AudioStreamPlayer2D", "Son_Impact", {"stream": "sounds/hit.wav"}),
         node("AudioStreamPlayer2D", "Son_implante", {"stream": "sounds/rec_beep.wav"}),
+        node("AudioStreamPlayer2D", "AudioRadioCassette", {"stream": "sounds/click.wav", "volume_db": -4.0}),
+        node("AudioStreamPlayer2D", "son_parapluie_vole", {"stream": "sounds/umbrella_flight.wav", "volume_db": -8.0}),
     ]
     for name, secs in TIMERS:
         kids.append(node("Timer", name, {"wait_time": secs, "one_shot": True}))

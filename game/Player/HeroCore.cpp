@@ -23,11 +23,12 @@ struct TimerDefault {
 };
 // Durations used when the scene has no timer of that name.
 constexpr TimerDefault kTimerDefaults[HeroCore::T_Count] = {
-    {"Coyote", 0.1},      {"BufferJump", 0.15},     {"ForceJump", 0.3},       {"IdleTimer", 5.0},
-    {"MarcheTimer", 0.5}, {"TimerChute", 1.0},      {"TimerPas", 0.3},        {"MaladeTimer", 2.0},
-    {"TimerMort", 1.5},   {"TimerPetrole", 1.5},    {"ActionTimer", 0.4},     {"Timer_Check_Rotation", 0.1},
-    {"TimerPause", 0.2},  {"TimerImpact", 0.8},     {"TimerInvincible", 2.0}, {"TimerMasque", 5.0},
-    {"TimerFeu", 6.0},    {"TimerImpactSol", 0.15}, {"TimerDanse", 2.0},
+    {"Coyote", 0.1},       {"BufferJump", 0.15},     {"ForceJump", 0.3},         {"IdleTimer", 5.0},
+    {"MarcheTimer", 0.5},  {"TimerChute", 1.0},      {"TimerPas", 0.3},          {"MaladeTimer", 2.0},
+    {"TimerMort", 1.5},    {"TimerPetrole", 1.5},    {"ActionTimer", 0.4},       {"Timer_Check_Rotation", 0.1},
+    {"TimerPause", 0.2},   {"TimerImpact", 0.8},     {"TimerInvincible", 2.0},   {"TimerMasque", 5.0},
+    {"TimerFeu", 6.0},     {"TimerImpactSol", 0.15}, {"TimerDanse", 2.0},        {"TimerRetourCassette", 2.0},
+    {"ActionTourne", 0.5}, {"arrose_timer", 1.0},    {"arrose_timer_jump", 0.6},
 };
 
 // -1, 0 or +1 after rounding to the nearest whole number.

@@ -174,6 +174,10 @@ public:
         T_TimerFeu,
         T_TimerImpactSol,
         T_TimerDanse,
+        T_TimerRetourCassette,
+        T_ActionTourne,
+        T_arrose_timer,
+        T_arrose_timer_jump,
         T_Count
     };
     // Null for a timer the form does not have.

@@ -48,6 +48,7 @@ void Player::ready() {
     on_timeout(T_TimerInvincible, [this] { _on_TimerInvincible_timeout(); });
     on_timeout(T_TimerMasque, [this] { _on_TimerMasque_timeout(); });
     on_timeout(T_TimerFeu, [this] { _on_TimerFeu_timeout(); });
+    connect_tool_areas();
 
     discute = false;
     if (Node2D* m = child2d("Sprite/colision_bouche")) m->hide();
@@ -97,6 +98,7 @@ void Player::frame_start_steps(double dt) {
         tilt_armed = false;
     }
     recall_step();
+    watering_contacts();
     shake_step(dt);
 }
 
@@ -170,6 +172,17 @@ MIR_REGISTER_SCRIPT(Player, "Player/Player") {
     c.property("radio_cassette", &Player::radio_cassette);
     c.property("is_impacted", &Player::is_impacted);
     c.property("discute", &Player::discute);
+    c.property("ouvrable", &Player::ouvrable);
+    c.property("pushForce", &Player::pushForce);
+    c.property("double_k7", &Player::double_k7);
+    c.property("action_dos", &Player::action_dos);
+    c.property("tourne_inverse", &Player::tourne_inverse);
+    c.property("danse_boom", &Player::danse_boom);
+    c.property("cassette_loaded", &Player::cassette_loaded);
+    c.property("cassette_sortie", &Player::cassette_sortie);
+    c.property("Cassette_en_retour", &Player::Cassette_en_retour);
+    c.property("cassette_instance", &Player::cassette_instance);
+    c.property("cassette_instance2", &Player::cassette_instance2);
     c.property("bouclier_actif", &Player::bouclier_actif);
     c.property("cd_dans_ta_face", &Player::cd_dans_ta_face);
     c.property("compte_masque", &Player::compte_masque);
@@ -214,6 +227,15 @@ MIR_REGISTER_SCRIPT(Player, "Player/Player") {
     c.method("Mode_Radio_Cassettte_OFF", &Player::Mode_Radio_Cassettte_OFF);
     c.method("_on_TimerRetourCassette_timeout", &Player::_on_TimerRetourCassette_timeout);
     c.method("mirdolan_danse_boom", &Player::mirdolan_danse_boom);
+    c.method("Bonus_double_K7", &Player::Bonus_double_K7);
+    c.method("Volant", &Player::Volant);
+    c.method("deVolant", &Player::deVolant);
+    c.method("remove_item", &Player::remove_item);
+    c.method("has_graine", &Player::has_graine);
+    c.method("_on_colision_main_body_entered", &Player::_on_colision_main_body_entered);
+    c.method("_on_colision_bouche_body_entered", &Player::_on_colision_bouche_body_entered);
+    c.method("_on_bouclier_body_entered", &Player::_on_bouclier_body_entered);
+    c.method("_on_DetectVoiture_body_entered", &Player::_on_DetectVoiture_body_entered);
 }
 
 }  // namespace mir::game

@@ -12,8 +12,9 @@
 // until TimerInvincible runs out.
 //
 // Files: Player.cpp (set-up, input, the frame's extra steps, camera, registration),
-// Player_items.cpp (items, looks and the animation table), Player_damage.cpp (damage, death and
-// respawn).
+// Player_items.cpp (item actions, looks and the animation table), Player_tools.cpp (hand, mouth,
+// watering, planting, shield, boarding), Player_throw.cpp (the cassette throw, recall and end),
+// Player_damage.cpp (damage, death and respawn).
 #pragma once
 
 #include <string>
@@ -65,7 +66,16 @@ public:
     bool tilt_armed = false;
 
     // ---- looks and items ----
+    static constexpr double kPushForce = 100;
+    static constexpr double kRecallSpeed = 420;  // px/s
+    static constexpr double kRecallReach = 50;   // px: a recalled cassette nearer than this is freed
+    static constexpr double kThrowOffset = 42;   // px beside the throw point
+    static constexpr double kThrowImpulse = 200;
+    bool ouvrable = false;
     bool discute = false;
+    double pushForce = kPushForce;
+    int64_t double_k7 = 1;
+    NodeRef cassette_instance, cassette_instance2;
     bool bouclier_actif = false;
     bool danse_boom = false;
     bool action_dos = false;
@@ -121,8 +131,25 @@ public:
     // ---- items ----
     void Mode_Radio_Cassettte_ON() { radio_cassette = true; }
     void Mode_Radio_Cassettte_OFF() { radio_cassette = false; }
+    void Bonus_double_K7() { double_k7 += 2; }
     void _on_TimerRetourCassette_timeout();
     void mirdolan_danse_boom();
+    void Volant() { action_dos = true; }
+    void deVolant();
+    void remove_item();
+    bool has_graine(const std::string& kind) const;
+    // The seed name of an ordinal or a name: "fleur", "tomate", "carotte", "ronce"; "tomate" else.
+    static std::string seed_name(const Value& seed);
+    // The plant scene of a seed ordinal or name; "" for any other value.
+    static std::string plant_scene(const Value& seed);
+
+    // ---- area and timer ends of the tools ----
+    void _on_colision_main_body_entered(Node*) { ouvrable = true; }
+    void _on_colision_bouche_body_entered(Node*) { discute = true; }
+    void _on_bouclier_body_entered(Node* body);
+    void _on_DetectVoiture_body_entered(Node* body);
+    void _on_arrose_timeout();
+    void _on_ActionTourne_timeout();
 
     // ---- timer ends and animation ends ----
     void _on_IdleTimer_timeout() override;
@@ -165,12 +192,29 @@ protected:
     void move(double dt) override;  // a knockback moves apart from gravity
 
 private:
+    // Item actions by look; false when the press starts none.
+    bool cassette_action();
+    bool watering_action();
+    bool shield_action();
+    bool normal_action();
+    void plant();
+    void use_hand();
+    void use_mouth();
+    void watering_contacts();
+    bool watering() const { return running(T_arrose_timer) || running(T_arrose_timer_jump); }
+    void throw_or_recall();
+    void throw_cassette();
+    void show_cassette_rest();
+    void connect_tool_areas();
+    void umbrella_flight_sound();
+
     void slope_tilt();
     void recall_step();
     void shake_step(double dt);
     void face_the_walk(bool left);
 
     RandomNumberGenerator rng_;
+    bool thrown_once_ = false;
 };
 
 }  // namespace mir::game

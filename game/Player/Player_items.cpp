@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/input/input.h"
+#include "engine/physics/area_2d.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_tree.h"
@@ -64,25 +65,78 @@ Column column(int64_t look, bool blind, bool cassette_out) {
 
 // ---- item action -----------------------------------------------------------------------------
 
-// The item use that movement needs: the hand's touch and the mouth. A press that starts no tool
-// action ends at once, so the hero is never left in `Action` waiting for an end that does not come.
+// The item action of the look, on the frame of an "action" press (the per-frame input has set
+// `action` and the state `Action`), then the hand's and the mouth's uses. A press that starts no
+// tool action ends at once (the suit, a damage look, "Arrosoir" without a can, the cassette look
+// without a cassette), so the hero is never left in `Action` waiting for an end that does not
+// come.
 void Player::start_item_action() {
-    if (apparence == Normal && !running(T_ActionTimer) && (selected("Main") || selected("Bouche"))) {
-        bool moving = std::fabs(velocity.x) > 0.5;
-        if (selected("Main")) {
-            if (Node2D* h = child2d("Sprite/colision_main")) h->show();
-            show_anim(moving ? "touche_marche" : "touche");
-            if (AnimationPlayer* ap = anim_player(); ap && ap->has_animation(moving ? "touche_marche" : "touche"))
-                ap->play(moving ? "touche_marche" : "touche");
-        } else {
-            if (Node2D* m = child2d("Sprite/colision_bouche")) m->show();
-            show_anim("parle");
-        }
-        if (Timer* t = timer(T_ActionTimer)) t->start();
-        return;
+    if (selected("Cassette")) play_sound("AudioRadioCassette");
+    bool started = false;
+    switch (apparence) {
+        case RadioCassette: started = cassette_action(); break;
+        case Arroseur: started = has_item("arrosoir") && watering_action(); break;
+        case Parapluie: started = shield_action(); break;
+        case Normal: started = normal_action(); break;
+        default: break;
     }
-    if (running(T_ActionTimer)) return;  // the running action's end clears it
-    action_end();
+    if (ouvrable && selected("Main")) use_hand();
+    if (discute && selected("Bouche")) use_mouth();
+    if (!started && !running(T_ActionTimer) && !running(T_ActionTourne) && !watering()) action_end();
+}
+
+bool Player::normal_action() {
+    if (running(T_ActionTimer)) return true;
+    Global* g = global();
+    const bool moving = std::fabs(velocity.x) > 0.5;
+    if (selected("Main")) {
+        state = Action;
+        if (Node2D* h = child2d("Sprite/colision_main")) h->show();
+        AnimationPlayer* ap = anim_player();
+        if (action_dos) {
+            if (Timer* t = timer(T_ActionTourne)) t->start();
+            if (ap) ap->stop();
+            show_anim("action_dos_tourne");
+            return true;
+        }
+        const char* a = moving ? "touche_marche" : "touche";
+        if (ap && ap->has_animation(a)) ap->play(a);
+        show_anim(a);
+        if (Timer* t = timer(T_ActionTimer)) t->start();
+        return true;
+    }
+    if (selected("Bouche")) {
+        state = Action;
+        if (Node2D* m = child2d("Sprite/colision_bouche")) m->show();
+        if (Timer* t = timer(T_ActionTimer)) t->start();
+        show_anim("parle");
+        return true;
+    }
+    if (selected("Graine")) {
+        if (g) g->set_jardinage_mode(true);
+        if (Timer* t = timer(T_ActionTimer)) t->start();
+        action = false;
+        return true;
+    }
+    if (g && g->is_jardinage_mode_active()) {
+        state = Action;
+        plant();
+        if (Timer* t = timer(T_ActionTimer)) t->start();
+        return true;
+    }
+    return false;
+}
+
+bool Player::shield_action() {
+    if (running(T_ActionTimer)) return true;
+    if (AnimationPlayer* ap = anim_player()) {
+        ap->stop();
+        if (ap->has_animation("parapluie_bouclier")) ap->play("parapluie_bouclier");
+    }
+    show_anim("parapluie_bouclier");
+    bouclier_actif = true;
+    if (Timer* t = timer(T_ActionTimer)) t->start();
+    return true;
 }
 
 void Player::action_end() {
@@ -93,6 +147,8 @@ void Player::action_end() {
     if (Timer* t = timer(T_ActionTimer)) t->stop();
     bouclier_actif = false;
     set_emitting("Eau_Particule", false);
+    if (apparence == RadioCassette)
+        if (Node2D* r = child2d("MirdolanradioCassette")) r->show();
 }
 
 void Player::look_from_item() {
@@ -109,9 +165,11 @@ void Player::look_from_item() {
     } else if (selected("Combinaison")) {
         if (has_item("combinaison")) apparence = Combinaison;
     }
+    if (auto* b = get_node_as<Area2D>("bouclier")) b->set_monitoring(apparence == Parapluie);
+    if (Node2D* r = child2d("MirdolanradioCassette")) r->set_visible(apparence == RadioCassette && !cassette_sortie);
 }
 
-// ---- dances and the cassette recall ----------------------------------------------------------
+// ---- dances ----------------------------------------------------------
 
 void Player::mirdolan_danse_boom() {
     if (Timer* t = timer(T_IdleTimer)) t->start();
@@ -136,34 +194,6 @@ void Player::_on_IdleTimer_timeout() {
     if (!running(T_TimerDanse)) HeroCore::_on_IdleTimer_timeout();
 }
 
-// The thrown cassettes fly back to the hero at 420 px/s and vanish within 50 px of him.
-void Player::recall_step() {
-    if (!Cassette_en_retour || !get_tree()) return;
-    bool left = false;
-    Vector2 me = get_global_position();
-    for (Node* n : get_tree()->get_nodes_in_group("k7")) {
-        auto* k = dynamic_cast<Node2D*>(n);
-        if (!k) continue;
-        Vector2 p = k->get_global_position();
-        if (p.distance_to(me) < 50) {
-            k->queue_free();
-            continue;
-        }
-        left = true;
-        k->set_global_position(p + (me - p).normalized() * (420.0 * kTickDt));
-    }
-    if (!left) Cassette_en_retour = cassette_sortie = cassette_loaded = false;
-}
-
-void Player::_on_TimerRetourCassette_timeout() {
-    if (get_tree())
-        for (Node* n : get_tree()->get_nodes_in_group("k7")) n->queue_free();
-    cassette_loaded = cassette_sortie = Cassette_en_retour = false;
-    if (apparence == RadioCassette)
-        show_anim(std::fabs(velocity.x) > 0.5 ? "walk_RadioCassette" : "idle_RadioCassette_clik");
-    if (auto* t = get_node_as<Timer>("TimerRetourCassette")) t->stop();
-}
-
 void Player::_on_animation_finished(const std::string& anim) {
     if (anim.rfind("mange_", 0) == 0) {
         recovery();
@@ -174,6 +204,8 @@ void Player::_on_animation_finished(const std::string& anim) {
         }
     } else if (anim.rfind("danse", 0) == 0) {
         danse_boom = false;
+    } else if (anim == "arrose_feu") {
+        if (Timer* t = timer(T_TimerFeu)) t->stop();
     } else {
         HeroCore::_on_animation_finished(anim);
     }
@@ -196,7 +228,18 @@ void Player::face_the_walk(bool left) {
     }
 }
 
+// The flight sound of a jump under the umbrella or a glide; started only when it is not already
+// playing, so it sounds through rather than restarting every frame.
+void Player::umbrella_flight_sound() { play_sound("son_parapluie_vole", 1.0, 0.0, false); }
+
 void Player::animation_choice() {
+    // In radio mode the per-frame input reads nothing, but a press still runs the look's action
+    // (with the cassette look: the recall).
+    if (radio_cassette && !mort && apparence != Masque && pressed_this_frame("action")) {
+        action = true;
+        state = Action;
+        start_item_action();
+    }
     if (!animation_frame_start()) return;
     AnimationPlayer* ap = anim_player();
     const bool left = movement_dir < 0;
@@ -234,7 +277,15 @@ void Player::animation_choice() {
             if (still && ap) ap->stop(false);
             break;
         }
-        case Jump: show(jump_left == 1 ? P_Jump : (left ? P_SaltoInverse : P_Salto)); break;
+        case Jump:
+            if (look == Arroseur && watering()) {
+                if (Timer* tj = timer(T_arrose_timer_jump); tj && tj->is_stopped()) tj->start();
+                show_anim(left ? "salto_arrose_action_inverse" : "salto_arrose_action");
+            } else {
+                show(jump_left == 1 ? P_Jump : (left ? P_SaltoInverse : P_Salto));
+            }
+            if (look == Parapluie) umbrella_flight_sound();
+            break;
         case Fall:
             set_rotation(0);
             // Under a ceiling or straight after climbing no fall shows; the umbrella never starts
@@ -245,7 +296,10 @@ void Player::animation_choice() {
                 show(P_Fall);
             }
             break;
-        case Glide: show(P_Glide); break;
+        case Glide:
+            show(P_Glide);
+            umbrella_flight_sound();
+            break;
         default: break;
     }
 }

@@ -251,6 +251,25 @@ std::vector<double> sfx_ventilateur() {
     });
     return k.v;
 }
+std::vector<double> sfx_bonus() {
+    Track k(0.6);
+    const int notes[] = {72, 76, 79, 84};  // a rising major arpeggio
+    for (int i = 0; i < 4; ++i)
+        k.add(i * 0.09, 0.24, [n = notes[i]](double t, double u) {
+            return (square(midi_hz(n) * t) * 0.3 + tri(midi_hz(n + 12) * t) * 0.2) * std::exp(-t / 0.1) * tail(u, 0.24);
+        });
+    return k.v;
+}
+std::vector<double> sfx_umbrella_flight() {
+    Track k(0.8);
+    Noise n(41);
+    double lp = 0;
+    k.add(0, 0.8, [&](double t, double u) {
+        lp += 0.03 * (n.next() - lp);  // soft wind under the canopy, fluttering at 9 Hz
+        return lp * 4 * (0.6 + 0.4 * std::sin(2 * kPi * 9 * t)) * std::sin(kPi * u);
+    });
+    return k.v;
+}
 
 // ---- music ------------------------------------------------------------------------------------
 
@@ -331,6 +350,8 @@ std::vector<Output> outputs() {
         {"animaux/poisson_bulles.wav", sfx_bulles},
         {"vent.wav", sfx_vent},
         {"ventilateur.wav", sfx_ventilateur},
+        {"bonus.wav", sfx_bonus},
+        {"umbrella_flight.wav", sfx_umbrella_flight},
     };
     for (auto& [name, make] : effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
