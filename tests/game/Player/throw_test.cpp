@@ -8,6 +8,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
+#include "game/Objects/RadioCassette/Boule_feu.h"
 #include "game/Objects/RadioCassette/Cassette.h"
 #include "game/support/recordings.h"
 #include "hero_fixture.h"
@@ -81,6 +82,16 @@ TEST_F(Throw, PlacesImpulsesAndTheDoubleCounter) {
             EXPECT_GT(c.left ? -vx : vx, 50) << "every cassette flies the way the hero faces";
         }
     }
+}
+
+TEST_F(Throw, ABurningHeadThrowsFireballs) {
+    armed();
+    P->double_k7 = 2;
+    P->timer(Player::T_TimerFeu)->start();
+    tap("action");
+    auto ks = cassettes();
+    ASSERT_EQ(ks.size(), 2u);
+    for (Node2D* k : ks) EXPECT_NE(dynamic_cast<game::Boule_feu*>(k), nullptr);
 }
 
 TEST_F(Throw, OnePickupGivesTwoDoubleThrows) {
