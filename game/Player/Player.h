@@ -138,7 +138,8 @@ public:
     void deVolant();
     void remove_item();
     bool has_graine(const std::string& kind) const;
-    // The seed name of an ordinal or a name: "fleur", "tomate", "carotte", "ronce"; "tomate" else.
+    // The seed name of an ordinal (or of a name the run state holds): "fleur", "tomate", "carotte",
+    // "ronce"; "tomate" for anything else.
     static std::string seed_name(const Value& seed);
     // The plant scene of a seed ordinal or name; "" for any other value.
     static std::string plant_scene(const Value& seed);

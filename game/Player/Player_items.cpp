@@ -112,7 +112,7 @@ bool Player::normal_action() {
         show_anim("parle");
         return true;
     }
-    if (selected("Graine")) {
+    if (selected_item() == "Graine") {  // exactly: "graine" is the seed list
         if (g) g->set_jardinage_mode(true);
         if (Timer* t = timer(T_ActionTimer)) t->start();
         action = false;

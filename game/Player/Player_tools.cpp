@@ -44,7 +44,7 @@ std::vector<Node*> overlapping(Area2D* a, bool areas) {
 }  // namespace
 
 std::string Player::seed_name(const Value& seed) {
-    int i = seed.is_int() ? seed_ordinal(seed) : -1;
+    int i = seed_ordinal(seed);
     return i >= 0 ? kSeeds[i] : "tomate";
 }
 
