@@ -361,6 +361,14 @@ std::vector<Output> outputs() {
         for (int i = 0; i < 4; ++i)
             out.push_back({std::string(stem) + std::to_string(i + 1) + ".wav",
                            [make, i](const std::string& path) { return write(path, make(i), nullptr, false); }});
+    // The tone booths of the cassette test level: one second of a steady sine (a whole number of
+    // cycles, so it loops without a click), one booth per colour band.
+    for (int hz : {40, 150, 450, 650, 750, 850, 1000})
+        out.push_back({"booths/tone_" + std::to_string(hz) + ".wav", [hz](const std::string& path) {
+                           Track k(1.0);
+                           k.add(0, 1.0, [hz](double t, double) { return std::sin(2 * kPi * hz * t) * 0.8; });
+                           return write(path, k.v, nullptr, false);
+                       }});
     const std::pair<const char*, Song> songs[] = {
         {"music/studio_loop.ogg", {112, 4, {57, 53, 48, 55}, true, 1, 3}},
         {"music/usine_loop.ogg", {126, 8, {52, 52, 48, 50, 52, 52, 55, 50}, true, 1, 9}},

@@ -1,0 +1,20 @@
+// The controller of the cassette test level (scene "World/Test/Cassette"): it hands the hero the
+// radio-cassette, three watering cans, the umbrella, the suit and seeds, the hand selected. While the level has no item
+// pad (group "manette_action"), "left_item" and "right_item" step the selection through the tools, as the pad would.
+#pragma once
+
+#include "engine/scene/node2d.h"
+
+namespace mir::game {
+
+class CassetteLevel : public Node2D {
+    MIR_CLASS(CassetteLevel, Node2D)
+public:
+    // The tools in the order the selection steps through them.
+    static const std::vector<std::string>& tools();
+
+    void ready() override;
+    void process(double dt) override;
+};
+
+}  // namespace mir::game
