@@ -217,17 +217,17 @@ void Cassette::dominant_band() {
     if (auto* patch = get_node_as<Polygon2D>("Patch")) patch->color = colour(int(dominant_frequency_index));
 }
 
-void Cassette::process(double) {
+// The flower is built on drawn frames only: a headless tick draws nothing and pays nothing for it.
+void Cassette::draw(Canvas& c) {
     shapes_.clear();
     AudioStreamPlayer2D* p = player();
     if (boule_de_feu_active || on_va_fermer || !p || !p->is_playing() || !has_reading()) return;
     std::array<int, flower::kPoints> assignment{};
-    for (int& a : assignment) a = rng().randi_range(0, flower::kShapes - 1);
+    for (int& a : assignment) a = int(rng().randi_range(0, flower::kShapes - 1));
     shapes_ =
         flower::build([this](double lo, double hi) { return range_energy(lo, hi); }, drawing, assignment, prev_energy);
+    flower::draw(c, shapes_);
 }
-
-void Cassette::draw(Canvas& c) { flower::draw(c, shapes_); }
 
 // ---- hits ------------------------------------------------------------------------------------
 

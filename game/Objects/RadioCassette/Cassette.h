@@ -76,7 +76,7 @@ public:
     // The circle's radius and the patch colour now.
     double circle_radius() const;
     Color patch_colour() const;
-    // The flower of the last rendered frame (empty while closing, silent or burning).
+    // The flower of the last drawn frame (empty while closing, silent or burning).
     const std::vector<flower::Shape>& flower_shapes() const { return shapes_; }
     // Energy over [low, high] Hz from the analyzer (or the injected source); 0 without either.
     double range_energy(double low, double high) const;
@@ -88,7 +88,6 @@ public:
     void enter_tree() override;
     void ready() override;
     void physics_process(double dt) override;
-    void process(double dt) override;
     void draw(Canvas& c) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/os/os.h"
 #include "engine/physics/area_2d.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
 #include "game/Objects/RadioCassette/Cassette.h"
 #include "game/World/Test/Recepteur.h"
@@ -45,13 +46,15 @@ protected:
                (groups.empty() ? "" : R"(, "groups": [)" + groups + "]") + "}";
     }
     // Energies by band (keyed on the top of each band's range, which is unique).
-    void fake(std::map<int, double> by_band) {
-        k7->energy_source = [by_band](double, double hi) {
+    void fake(std::map<int, double> by_band, double elsewhere = 0.0) {
+        k7->energy_source = [by_band, elsewhere](double, double hi) {
             for (const auto& [b, e] : by_band)
                 if (std::fabs(hi - (game::waves::bands()[size_t(b)].centre + 100)) < 1e-6) return e;
-            return 0.0;
+            return elsewhere;
         };
     }
+    // Draws one frame (the flower is built on drawn frames).
+    void draw() { tree->service<Renderer>().draw_frame(); }
     Recepteur* rec(const std::string& n) { return tree->current_scene()->get_node_as<Recepteur>(n); }
 
     Cassette* k7 = nullptr;
@@ -184,6 +187,7 @@ TEST_F(CassetteTest, BadRecordingFliesSilent) {
         step(3);
         EXPECT_EQ(k7->dominant_frequency_index, -1);
         EXPECT_EQ(rec("A")->total(), 0);
+        draw();
         EXPECT_TRUE(k7->flower_shapes().empty());
     }
 }
@@ -220,14 +224,17 @@ TEST_F(CassetteTest, FireMode) {
         SCOPED_TRACE(c.name);
         throw_one(brazier + ",\n" + receiver("A", {-300, 0}) + ",\n" + receiver("Z", {0, -300}, R"("zone_k7")") +
                   ",\n" + boss);
-        fake({{3, 0.9}});
+        fake({{3, 0.9}}, 0.5);
         step(2);
+        draw();
+        EXPECT_FALSE(k7->flower_shapes().empty());
         // A body of "flamme" does not ignite; the brazier area does.
         tree->current_scene()->get_node_as<Node2D>("Brasero")->set_global_position({0, 0});
         step(2);
         ASSERT_TRUE(k7->boule_de_feu_active);
         EXPECT_FALSE(k7->get_node_as<Area2D>("CercleCouleur")->is_monitoring());
-        EXPECT_TRUE(k7->flower_shapes().empty());
+        draw();
+        EXPECT_TRUE(k7->flower_shapes().empty()) << "no flower while burning";
         step(20);  // past the debounce
         rec(c.target)->set_global_position({0, 0});
         step(2);
