@@ -9,12 +9,11 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/Player/Player.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
 namespace {
-constexpr const char* kCassetteScene = "Objects/RadioCassette/Cassette";
-constexpr const char* kFireballScene = "Objects/RadioCassette/Boule_feu";
 constexpr double kThrowRise = 10;  // px above the hero
 }  // namespace
 
@@ -33,7 +32,7 @@ void Player::throw_or_recall() {
 void Player::throw_cassette() {
     SceneTree* t = get_tree();
     if (!t) return;
-    const std::string scene = running(T_TimerFeu) ? kFireballScene : kCassetteScene;
+    const std::string scene = running(T_TimerFeu) ? names::kFireball : names::kThrownCassette;
     std::string err;
     std::unique_ptr<Node> first = instance_scene(scene, &err);
     if (!first) {

@@ -14,6 +14,7 @@
 #include "game/Player/Player.h"
 #include "game/common/colour_waves.h"
 #include "game/common/item_pad.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -22,8 +23,7 @@ namespace {
 using waves::call_if_has;
 
 constexpr const char* kSeeds[] = {"fleur", "tomate", "carotte", "ronce"};
-constexpr const char* kPlants[] = {"Objects/Plantes/Dahlia", "Objects/Plantes/Tomate", "Objects/Plantes/Carotte",
-                                   "Objects/Plantes/Mure_Ronce"};
+constexpr const char* kPlants[] = {names::kDahlia, names::kTomato, names::kCarrot, names::kBramble};
 constexpr int kSeedKinds = 4;
 const Vector2 kPlantOffset{20, -60};
 

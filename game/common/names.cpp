@@ -5,8 +5,9 @@ namespace mir::game::names {
 namespace {
 
 constexpr const char* kNotBuiltYet[] = {
-    kDahlia,         kTelepuceMenu,   kTelepuceTarget, kNatureWorld,    "World/Usine-2", "World/Usine-3",
-    "World/Usine-4", "World/Usine-5", "World/Usine-6", "World/Usine-7", kLoaderMainMap,
+    kDahlia,         kTomato,         kCarrot,         kBramble,        kTelepuceMenu,
+    kTelepuceTarget, kNatureWorld,    "World/Usine-2", "World/Usine-3", "World/Usine-4",
+    "World/Usine-5", "World/Usine-6", "World/Usine-7", kLoaderMainMap,
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -30,10 +31,29 @@ std::string factory_world(int n) { return "World/Usine-" + std::to_string(n); }
 std::string factory_loading_screen(int n) { return "UI/loading_screen/charge_scene_usine" + std::to_string(n); }
 
 std::vector<std::string> all_scenes() {
-    std::vector<std::string> out = {
-        kLogoScreen,    kTitleMenu, kPlayMenu,     kOptionMenu,   kConfigurationMenu, kIntro,
-        kIntroSave,     kWorldMap,  kWorld1Loader, kLoadingBar,   kRootLoadingBar,    kLoaderDefaultDestination,
-        kLoaderMainMap, kDeathFly,  kDahlia,       kTelepuceMenu, kTelepuceTarget,    kNatureWorld};
+    std::vector<std::string> out = {kLogoScreen,
+                                    kTitleMenu,
+                                    kPlayMenu,
+                                    kOptionMenu,
+                                    kConfigurationMenu,
+                                    kIntro,
+                                    kIntroSave,
+                                    kWorldMap,
+                                    kWorld1Loader,
+                                    kLoadingBar,
+                                    kRootLoadingBar,
+                                    kLoaderDefaultDestination,
+                                    kLoaderMainMap,
+                                    kDeathFly,
+                                    kDahlia,
+                                    kTomato,
+                                    kCarrot,
+                                    kBramble,
+                                    kTelepuceMenu,
+                                    kTelepuceTarget,
+                                    kNatureWorld,
+                                    kThrownCassette,
+                                    kFireball};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

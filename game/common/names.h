@@ -51,6 +51,12 @@ inline constexpr const char* kLoaderDefaultDestination = "World/Usine-6";
 inline constexpr const char* kLoaderMainMap = "Scenes/MainMap";
 inline constexpr const char* kDeathFly = "World/decors/animaux/Mouche_suiveuse";
 inline constexpr const char* kDahlia = "Objects/Plantes/Dahlia";
+inline constexpr const char* kTomato = "Objects/Plantes/Tomate";
+inline constexpr const char* kCarrot = "Objects/Plantes/Carotte";
+inline constexpr const char* kBramble = "Objects/Plantes/Mure_Ronce";
+// What the hero throws: the cassette, and the fireball while his head burns.
+inline constexpr const char* kThrownCassette = "Objects/RadioCassette/Cassette";
+inline constexpr const char* kFireball = "Objects/RadioCassette/Boule_feu";
 inline constexpr const char* kTelepuceMenu = "UI/MenuTelepuce/Menu_Telepuce";
 inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
 inline constexpr const char* kNatureWorld = "World/Usine_Fin";

@@ -279,6 +279,7 @@ void Cassette::mode_feu() {
     boule_de_feu_active = true;
     if (AudioStreamPlayer2D* p = player()) p->set_bus("Distortion");
     if (Node2D* f = get_node_as<Node2D>("Flamme")) f->show();
+    if (auto* s = get_node_as<AudioStreamPlayer2D>("SonFeu")) s->play(0.0);
     if (auto* c = get_node_as<Area2D>("CercleCouleur")) c->set_monitoring(false);
     shapes_.clear();
 }

@@ -14,7 +14,8 @@
 // fire and ends the throw too.
 //
 // Scene layout (every node optional): `Cassette` (sprite; its child `Emission`, additive, is the
-// glowing overlay made from `run_emission_texture1`), `Son` (positional player), `CercleCouleur`
+// glowing overlay made from `run_emission_texture1`), `Son` (positional player of the recording),
+// `SonLancer` and `SonFeu` (the throw and the burning), `CercleCouleur`
 // (area, one circle shape), `Patch` (polygon), `AreaFeu` (area), `Flamme` (hidden until fire),
 // `BufferDetect` (timer).
 #pragma once
