@@ -15,12 +15,13 @@
 #include "game/common/colour_waves.h"
 #include "game/common/item_pad.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
 namespace {
 
-using waves::call_if_has;
+using util::call_if_has;
 
 constexpr const char* kSeeds[] = {"fleur", "tomate", "carotte", "ronce"};
 constexpr const char* kPlants[] = {names::kDahlia, names::kTomato, names::kCarrot, names::kBramble};

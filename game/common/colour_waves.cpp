@@ -8,8 +8,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
+#include "game/common/node_util.h"
 
 namespace mir::game::waves {
+
+using util::call_if_has;
 
 namespace {
 constexpr Color rgb(double r, double g, double b, double a) {
@@ -51,12 +54,6 @@ void set_analyzer_slot(SceneTree& tree, bool on) {
     if (master < 0 || s.get_bus_effect_count(master) <= kAnalyzerSlot) return;
     s.set_bus_effect_enabled(master, kAnalyzerSlot, on);
     print_line(on ? "Deuxième effet activé sur le bus Master" : "Deuxième effet désactivé sur le bus Master");
-}
-
-bool call_if_has(Node* target, const std::string& method) {
-    if (!target || !target->has_method(method)) return false;
-    target->call(method);
-    return true;
 }
 
 bool send_colour(Node* target, int band) {

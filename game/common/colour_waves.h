@@ -55,8 +55,6 @@ AudioEffectSpectrumAnalyzer* master_analyzer(SceneTree& tree);
 // Switches the analyzer slot, with the debug line of the change.
 void set_analyzer_slot(SceneTree& tree, bool on);
 
-// Calls `method` on `target` when it has it; true when called.
-bool call_if_has(Node* target, const std::string& method);
 // The colour entry point of `band` (0 .. 6), when the receiver has it.
 bool send_colour(Node* target, int band);
 bool send_plain(Node* target);

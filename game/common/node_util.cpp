@@ -79,6 +79,12 @@ bool on_signal(Node* n, const std::string& path, const std::string& signal, std:
     return true;
 }
 
+bool call_if_has(Node* target, const std::string& method, const Args& args) {
+    if (!target || !target->has_method(method)) return false;
+    target->call(method, args);
+    return true;
+}
+
 bool is_kept(const Node* n) { return n && n->is_inside_tree() && !n->is_queued_for_deletion(); }
 
 std::vector<NodeRef> group_members(SceneTree* tree, const std::string& group) {

@@ -45,6 +45,10 @@ void focus(Node* n, const std::string& path);
 // there is no such node.
 bool on_signal(Node* n, const std::string& path, const std::string& signal, std::function<void()> fn);
 
+// Calls `method` on `target` when it has it (the game's cross-object rule: test, then call);
+// true when called.
+bool call_if_has(Node* target, const std::string& method, const Args& args = {});
+
 // Whether `n` is in a tree and not about to be freed.
 bool is_kept(const Node* n);
 // Handles to the members of a group, taken once: a walk that frees some members skips them.

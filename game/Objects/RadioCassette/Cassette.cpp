@@ -17,6 +17,7 @@
 #include "game/Objects/RadioCassette/RadioCassette.h"
 #include "game/common/colour_waves.h"
 #include "game/common/input_actions.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -173,7 +174,7 @@ void Cassette::_load_and_play_cassette(int64_t index) {
         }
     }
     if (SceneTree* t = get_tree())
-        for (Node* m : t->get_nodes_in_group("MenuK7")) waves::call_if_has(m, "update_cassette_visibility");
+        for (Node* m : t->get_nodes_in_group("MenuK7")) util::call_if_has(m, "update_cassette_visibility");
 }
 
 void Cassette::_on_Son_finished() {

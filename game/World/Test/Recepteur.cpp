@@ -5,6 +5,7 @@
 #include "engine/scene/class_db.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/colour_waves.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -45,7 +46,7 @@ void Recepteur::receive(const std::string& method) {
     show_counts();
     const bool hit = lit ? method != waves::kFire : method == waves::kPlain;
     if (rappel && hit && get_tree()) {
-        for (Node* p : get_tree()->get_nodes_in_group("player")) waves::call_if_has(p, "apply_shake");
+        for (Node* p : get_tree()->get_nodes_in_group("player")) util::call_if_has(p, "apply_shake");
         waves::end_throw(*get_tree());
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/class_db.h"
-#include "game/common/colour_waves.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -29,7 +29,7 @@ void Bonus_Double_K7::_on_body_entered(Node* body) {
     if (!body || !body->is_in_group("player")) return;
     collected = true;
     if (auto* s = get_node_as<AudioStreamPlayer>("Son")) s->play(0.0);
-    waves::call_if_has(body, "Bonus_double_K7");
+    util::call_if_has(body, "Bonus_double_K7");
 }
 
 void Bonus_Double_K7::_on_Son_finished() { queue_free(); }
