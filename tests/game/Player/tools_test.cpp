@@ -3,6 +3,7 @@
 // shield, dances and boarding.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_stream_player.h"
 #include "engine/os/random.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
@@ -294,17 +295,54 @@ TEST_F(Tools, BoardingAVehicleUnlessDead) {
     }
 }
 
-TEST_F(Tools, HandwheelHooksAndTheSuit) {
-    hold("Combinaison", "combinaison");
+TEST_F(Tools, PressesThatStartNoToolActionEndAtOnce) {
+    struct Case {
+        const char* name;
+        const char* item;
+        const char* owned;
+    };
+    const Case cases[] = {
+        {"the suit", "Combinaison", "combinaison"},
+        {"the can look without a can", "Arrosoir", nullptr},
+        {"the cassette selected without a cassette", "Cassette", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        empty_bag();
+        if (std::string(c.item) == "Arrosoir") global->add_item("arrosoir");
+        hold(c.item, c.owned);
+        level();
+        if (!c.owned) empty_bag();  // the can look stays once the last can is gone
+        step(1);
+        tap("action");
+        EXPECT_FALSE(P->action);
+        EXPECT_NE(P->state, Player::Action);
+        EXPECT_TRUE(group("k7").empty());
+    }
+}
+
+TEST_F(Tools, HandwheelHooks) {
+    hold("Main");
     level();
-    step(1);
-    tap("action");
-    EXPECT_FALSE(P->action) << "the suit starts no action: the press ends at once";
     P->Volant();
     EXPECT_TRUE(P->action_dos);
+    tap("action");
+    EXPECT_TRUE(P->running(Player::T_ActionTourne)) << "the hand turns the wheel";
     P->deVolant();
-    EXPECT_FALSE(P->action_dos);
+    EXPECT_FALSE(P->action_dos || P->action);
     EXPECT_EQ(P->state, Player::Walk);
+}
+
+TEST_F(Tools, UmbrellaFlightSoundPlaysThroughAJump) {
+    hold("Parapluie", "parapluie");
+    level("", {0, -12}, 30);
+    auto* son = P->get_node_as<AudioStreamPlayer2D>("son_parapluie_vole");
+    ASSERT_NE(son, nullptr);
+    tap("jump");
+    step(12);
+    ASSERT_EQ(P->state, Player::Jump);
+    EXPECT_TRUE(son->is_playing());
+    EXPECT_GT(son->get_playback_position(), 0.15) << "not restarted on every frame of the jump";
 }
 
 }  // namespace
