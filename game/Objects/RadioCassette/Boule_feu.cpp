@@ -8,35 +8,14 @@
 #include "engine/os/random.h"
 #include "engine/physics/area_2d.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/scene/timer.h"
 #include "game/Objects/RadioCassette/RadioCassette.h"
 #include "game/common/colour_waves.h"
-#include "game/common/input_actions.h"
 
 namespace mir::game {
 
-Boule_feu::Boule_feu() { add_to_group("k7"); }
-
-AudioStreamPlayer2D* Boule_feu::player() const { return get_node_as<AudioStreamPlayer2D>("Son"); }
-
-void Boule_feu::enter_tree() {
-    RigidBody2D::enter_tree();
-    if (SceneTree* t = get_tree()) {
-        install_deck_actions(Input::of(*t).map());
-        waves::set_analyzer_slot(*t, true);
-    }
-}
-
 void Boule_feu::ready() {
-    if (!get_node_or_null("BufferDetect")) {
-        auto* t = make_child<Timer>();
-        t->set_name("BufferDetect");
-        t->wait_time = kDebounce;
-        t->one_shot = true;
-    }
-    get_node_as<Timer>("BufferDetect")->connect("timeout", Callable(this, "_on_BufferDetect_timeout"));
+    ThrownBody::ready();
     if (auto* z = get_node_as<Area2D>("Zone")) z->connect("body_entered", Callable(this, "_on_Zone_body_entered"));
-    if (AudioStreamPlayer2D* p = player()) p->connect("finished", Callable(this, "_on_Son_finished"));
 
     OS& os = OS::get();
     available_files.clear();
@@ -76,19 +55,11 @@ void Boule_feu::load(int64_t index) {
     print_line("Fichier audio chargé et joué avec succès.");
 }
 
-void Boule_feu::_on_Son_finished() {
-    if (AudioStreamPlayer2D* p = player()) p->play(0.0);
-}
-
 void Boule_feu::physics_process(double) {
     if (Node2D* f = get_node_as<Node2D>("Flamme")) f->set_rotation_degrees(f->get_rotation_degrees() + kSpinDegrees);
-    SceneTree* t = get_tree();
-    if (!t || available_files.empty()) return;
-    Input& in = Input::of(*t);
-    const int64_t n = int64_t(available_files.size());
-    int by = in.is_action_just_pressed("LT") ? -1 : in.is_action_just_pressed("RT") ? 1 : 0;
-    if (by == 0) return;
-    cassette_index = ((cassette_index + by) % n + n) % n;
+    const int by = cursor_step();
+    if (by == 0 || available_files.empty()) return;
+    move_cursor(by, int64_t(available_files.size()));
     print_line("play cassette " + std::to_string(cassette_index));
     load(cassette_index);
 }
@@ -101,31 +72,22 @@ void Boule_feu::process(double) {
 }
 
 void Boule_feu::_on_Zone_body_entered(Node* body) {
-    auto* b = get_node_as<Timer>("BufferDetect");
-    if (!body || !b || !b->is_stopped() || !body->has_method(waves::kFire)) return;
-    b->start();
+    if (!body || !body->has_method(waves::kFire) || !take_hit()) return;
     body->call(waves::kFire);
     if (SceneTree* t = get_tree()) waves::end_throw(*t);
     queue_free();
 }
 
-void Boule_feu::_on_BufferDetect_timeout() {
-    if (auto* b = get_node_as<Timer>("BufferDetect")) b->stop();
-}
-
 void Boule_feu::range_cassette() {
+    closing_ = true;
     if (SceneTree* t = get_tree()) waves::set_analyzer_slot(*t, false);
     hide();
     queue_free();
 }
 
 MIR_REGISTER_SCRIPT(Boule_feu, "Objects/RadioCassette/Boule_feu") {
-    c.property("direction", &Boule_feu::direction).exported();
-    c.property("cassette_index", &Boule_feu::cassette_index);
     c.method("range_cassette", &Boule_feu::range_cassette);
     c.method("_on_Zone_body_entered", &Boule_feu::_on_Zone_body_entered);
-    c.method("_on_BufferDetect_timeout", &Boule_feu::_on_BufferDetect_timeout);
-    c.method("_on_Son_finished", &Boule_feu::_on_Son_finished);
 }
 
 }  // namespace mir::game

@@ -10,34 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics_body_2d.h"
-
-namespace mir {
-class AudioStreamPlayer2D;
-}
+#include "game/Objects/RadioCassette/ThrownBody.h"
 
 namespace mir::game {
 
-class Boule_feu : public RigidBody2D {
-    MIR_CLASS(Boule_feu, RigidBody2D)
+class Boule_feu : public ThrownBody {
+    MIR_CLASS(Boule_feu, ThrownBody)
 public:
     static constexpr double kSpinDegrees = 3;  // a physics frame
     static constexpr double kVolumeDb = 10;
-    static constexpr double kDebounce = 0.2;
 
-    Boule_feu();
-
-    Vector2 direction;                         // written by the hero; nothing depends on it
     std::vector<std::string> available_files;  // listed once on entering the tree
-    int64_t cassette_index = 0;
 
     void range_cassette();
     void _on_Zone_body_entered(Node* body);
-    void _on_BufferDetect_timeout();
-    void _on_Son_finished();
-    AudioStreamPlayer2D* player() const;
 
-    void enter_tree() override;
     void ready() override;
     void physics_process(double dt) override;
     void process(double dt) override;

@@ -5,18 +5,15 @@
 #include "engine/audio/audio_effects.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "engine/os/random.h"
 #include "engine/physics/area_2d.h"
 #include "engine/render/polygon_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/scene/timer.h"
 #include "game/Global/Global.h"
 #include "game/Objects/RadioCassette/RadioCassette.h"
 #include "game/common/colour_waves.h"
-#include "game/common/input_actions.h"
 #include "game/common/node_util.h"
 
 namespace mir::game {
@@ -53,15 +50,11 @@ RandomNumberGenerator& rng() { return shared_rng(); }
 }  // namespace
 
 Cassette::Cassette()
-    : frequencies(default_frequencies()), energy_thresholds(default_thresholds()), frequency_colors(default_colours()) {
-    add_to_group("k7");
-}
+    : frequencies(default_frequencies()),
+      energy_thresholds(default_thresholds()),
+      frequency_colors(default_colours()) {}
 
 // ---- helpers ---------------------------------------------------------------------------------
-
-AudioStreamPlayer2D* Cassette::player() const { return get_node_as<AudioStreamPlayer2D>("Son"); }
-
-Timer* Cassette::buffer() const { return get_node_as<Timer>("BufferDetect"); }
 
 double Cassette::centre(int band) const { return frequencies[size_t(band)].as_float(); }
 double Cassette::threshold(int band) const { return energy_thresholds[size_t(band)].as_float(); }
@@ -118,30 +111,15 @@ void Cassette::check_settings() {
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
-void Cassette::enter_tree() {
-    RigidBody2D::enter_tree();
-    if (SceneTree* t = get_tree()) {
-        install_deck_actions(Input::of(*t).map());
-        waves::set_analyzer_slot(*t, true);
-    }
-}
-
 void Cassette::ready() {
+    ThrownBody::ready();
     check_settings();
-    if (!get_node_or_null("BufferDetect")) {
-        auto* t = make_child<Timer>();
-        t->set_name("BufferDetect");
-        t->wait_time = kDebounce;
-        t->one_shot = true;
-    }
-    buffer()->connect("timeout", Callable(this, "_on_BufferDetect_timeout"));
     if (auto* c = get_node_as<Area2D>("CercleCouleur"))
         c->connect("body_entered", Callable(this, "_on_CercleCouleur_body_entered"));
     if (auto* f = get_node_as<Area2D>("AreaFeu")) {
         f->connect("body_entered", Callable(this, "_on_AreaFeu_body_entered"));
         f->connect("area_entered", Callable(this, "_on_AreaFeu_area_entered"));
     }
-    if (AudioStreamPlayer2D* p = player()) p->connect("finished", Callable(this, "_on_Son_finished"));
     if (Node2D* f = get_node_as<Node2D>("Flamme")) f->hide();
 
     available_files = list_recordings();
@@ -177,25 +155,17 @@ void Cassette::_load_and_play_cassette(int64_t index) {
         for (Node* m : t->get_nodes_in_group("MenuK7")) util::call_if_has(m, "update_cassette_visibility");
 }
 
-void Cassette::_on_Son_finished() {
-    if (AudioStreamPlayer2D* p = player(); p && !on_va_fermer) p->play(0.0);
-}
-
 void Cassette::step_recording(int by) {
     const int64_t n = int64_t(list_recordings().size());
     if (n == 0) return;
-    cassette_index = ((cassette_index + by) % n + n) % n;
+    move_cursor(by, n);
     _load_and_play_cassette(cassette_index);
 }
 
 // ---- the frame -------------------------------------------------------------------------------
 
 void Cassette::physics_process(double) {
-    if (SceneTree* t = get_tree()) {
-        Input& in = Input::of(*t);
-        if (in.is_action_just_pressed("LT")) step_recording(-1);
-        else if (in.is_action_just_pressed("RT")) step_recording(1);
-    }
+    if (int by = cursor_step()) step_recording(by);
     if (!boule_de_feu_active) dominant_band();
 }
 
@@ -239,14 +209,10 @@ void Cassette::_on_CercleCouleur_body_entered(Node* body) {
         return;
     }
     const char* entry = waves::bands()[size_t(dominant_frequency_index)].entry;
-    Timer* b = buffer();
-    if (!body->has_method(entry) || !b->is_stopped()) return;
+    if (!body->has_method(entry) || !take_hit()) return;
     body->call(entry);
-    b->start();
     print_line(std::string("desimplantation ") + entry);
 }
-
-void Cassette::_on_BufferDetect_timeout() { buffer()->stop(); }
 
 void Cassette::fire_hit_ends_throw() {
     if (SceneTree* t = get_tree()) waves::end_throw(*t);
@@ -254,9 +220,7 @@ void Cassette::fire_hit_ends_throw() {
 }
 
 void Cassette::_on_AreaFeu_body_entered(Node* body) {
-    Timer* b = buffer();
-    if (!boule_de_feu_active || !body || !b->is_stopped() || !body->has_method(waves::kFire)) return;
-    b->start();
+    if (!boule_de_feu_active || !body || !body->has_method(waves::kFire) || !take_hit()) return;
     body->call(waves::kFire);
     if (!body->is_in_group("zone_k7")) fire_hit_ends_throw();
 }
@@ -267,9 +231,7 @@ void Cassette::_on_AreaFeu_area_entered(Node* area) {
         print_line("cassette en feu");
         mode_feu();
     }
-    Timer* b = buffer();
-    if (boule_de_feu_active && area->is_in_group("tete_boss") && b->is_stopped()) {
-        b->start();
+    if (boule_de_feu_active && area->is_in_group("tete_boss") && take_hit()) {
         waves::send_fire(area->get_parent());
         fire_hit_ends_throw();
     }
@@ -286,7 +248,7 @@ void Cassette::mode_feu() {
 }
 
 void Cassette::range_cassette() {
-    on_va_fermer = true;
+    on_va_fermer = closing_ = true;
     shapes_.clear();
     if (SceneTree* t = get_tree()) waves::set_analyzer_slot(*t, false);
     hide();
@@ -319,8 +281,6 @@ MIR_REGISTER_SCRIPT(Cassette, "Objects/RadioCassette/Cassette") {
             .exported();
     }
     c.property("run_emission_texture1", &C::run_emission_texture1).exported();
-    c.property("direction", &C::direction).exported();
-    c.property("cassette_index", &C::cassette_index);
     c.property("dominant_frequency_index", &C::dominant_frequency_index);
     c.property("boule_de_feu_active", &C::boule_de_feu_active);
     c.property("on_va_fermer", &C::on_va_fermer);
@@ -331,8 +291,6 @@ MIR_REGISTER_SCRIPT(Cassette, "Objects/RadioCassette/Cassette") {
     c.method("_on_CercleCouleur_body_entered", &C::_on_CercleCouleur_body_entered);
     c.method("_on_AreaFeu_body_entered", &C::_on_AreaFeu_body_entered);
     c.method("_on_AreaFeu_area_entered", &C::_on_AreaFeu_area_entered);
-    c.method("_on_BufferDetect_timeout", &C::_on_BufferDetect_timeout);
-    c.method("_on_Son_finished", &C::_on_Son_finished);
 }
 
 }  // namespace mir::game

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics_body_2d.h"
+#include "game/Objects/RadioCassette/ThrownBody.h"
 #include "game/Objects/RadioCassette/cassette_flower.h"
 
 namespace mir {
@@ -35,11 +35,10 @@ class Timer;
 
 namespace mir::game {
 
-class Cassette : public RigidBody2D {
-    MIR_CLASS(Cassette, RigidBody2D)
+class Cassette : public ThrownBody {
+    MIR_CLASS(Cassette, ThrownBody)
 public:
     static constexpr int kBands = 7;
-    static constexpr double kDebounce = 0.2;  // BufferDetect when the scene has none
 
     Cassette();
 
@@ -49,11 +48,9 @@ public:
     Array frequency_colors;    // 7 colours
     flower::Settings drawing;  // frequency1..7, color_frequency1..7, size_factor_frequency1..7
     std::string run_emission_texture1;
-    Vector2 direction;
 
     // ---- run time ----
     std::vector<std::string> available_files;
-    int64_t cassette_index = 0;
     std::array<double, flower::kPoints> prev_energy{};
     int64_t dominant_frequency_index = -1;
     bool boule_de_feu_active = false;
@@ -71,8 +68,6 @@ public:
     void _on_CercleCouleur_body_entered(Node* body);
     void _on_AreaFeu_body_entered(Node* body);
     void _on_AreaFeu_area_entered(Node* area);
-    void _on_BufferDetect_timeout();
-    void _on_Son_finished();
 
     // The circle's radius and the patch colour now.
     double circle_radius() const;
@@ -82,11 +77,9 @@ public:
     // Energy over [low, high] Hz from the analyzer (or the injected source); 0 without either.
     double range_energy(double low, double high) const;
     bool has_reading() const;
-    AudioStreamPlayer2D* player() const;
     // The existing recordings among cassette0.wav .. cassette3.wav, in that order.
     static std::vector<std::string> list_recordings();
 
-    void enter_tree() override;
     void ready() override;
     void physics_process(double dt) override;
     void draw(Canvas& c) override;
@@ -96,7 +89,6 @@ private:
     void dominant_band();
     void step_recording(int by);
     void fire_hit_ends_throw();
-    Timer* buffer() const;
     double threshold(int band) const;
     double centre(int band) const;
     Color colour(int band) const;
