@@ -209,6 +209,9 @@ TEST_F(CassetteTest, FireMode) {
         R"({"instance": "World/Test/Recepteur", "name": "Boss", "properties": {"position": [0, 600]},
       "children": [{"type": "Area2D", "name": "Tete", "groups": ["tete_boss"], "properties": {"collision_layer": 4},
       "children": [{"type": "CollisionShape2D", "name": "S", "properties": {"shape": {"type": "circle", "radius": 6}}}]}]})";
+    const std::string ember = R"({"type": "StaticBody2D", "name": "Braise", "groups": ["flamme"],
+      "properties": {"position": [500, 0], "collision_layer": 4}, "children": [{"type": "CollisionShape2D",
+      "name": "S", "properties": {"shape": {"type": "circle", "radius": 4}}}]})";
     struct Case {
         const char* name;
         const char* target;  // moved onto the burning cassette
@@ -222,13 +225,16 @@ TEST_F(CassetteTest, FireMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        throw_one(brazier + ",\n" + receiver("A", {-300, 0}) + ",\n" + receiver("Z", {0, -300}, R"("zone_k7")") +
-                  ",\n" + boss);
+        throw_one(brazier + ",\n" + ember + ",\n" + receiver("A", {-300, 0}) + ",\n" +
+                  receiver("Z", {0, -300}, R"("zone_k7")") + ",\n" + boss);
         fake({{3, 0.9}}, 0.5);
         step(2);
         draw();
         EXPECT_FALSE(k7->flower_shapes().empty());
         // A body of "flamme" does not ignite; the brazier area does.
+        tree->current_scene()->get_node_as<Node2D>("Braise")->set_global_position({0, 0});
+        step(2);
+        EXPECT_FALSE(k7->boule_de_feu_active);
         tree->current_scene()->get_node_as<Node2D>("Brasero")->set_global_position({0, 0});
         step(2);
         ASSERT_TRUE(k7->boule_de_feu_active);
