@@ -1,5 +1,5 @@
-// The hero's items and looks: the item action, the look that follows the selection, the dances,
-// the cassette recall and the animation chosen each frame by state and look.
+// The hero's items and looks: the item action of each look, the look that follows the
+// selection, the dances and the animation chosen each frame by state and look.
 #include <cmath>
 
 #include "engine/anim/animation_player.h"
@@ -147,8 +147,6 @@ void Player::action_end() {
     if (Timer* t = timer(T_ActionTimer)) t->stop();
     bouclier_actif = false;
     set_emitting("Eau_Particule", false);
-    if (apparence == RadioCassette)
-        if (Node2D* r = child2d("MirdolanradioCassette")) r->show();
 }
 
 void Player::look_from_item() {
@@ -165,11 +163,13 @@ void Player::look_from_item() {
     } else if (selected("Combinaison")) {
         if (has_item("combinaison")) apparence = Combinaison;
     }
+    // The shield area meets bodies only under the umbrella; the radio-cassette shows in hand while
+    // no cassette is out.
     if (auto* b = get_node_as<Area2D>("bouclier")) b->set_monitoring(apparence == Parapluie);
     if (Node2D* r = child2d("MirdolanradioCassette")) r->set_visible(apparence == RadioCassette && !cassette_sortie);
 }
 
-// ---- dances ----------------------------------------------------------
+// ---- dances ---------------------------------------------------------------------------------
 
 void Player::mirdolan_danse_boom() {
     if (Timer* t = timer(T_IdleTimer)) t->start();
