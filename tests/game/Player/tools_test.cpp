@@ -113,6 +113,20 @@ TEST_F(Tools, HandTurnsBackOncePerDownThenOpensAndPushes) {
     EXPECT_GT(b->velocity.x, 0);
 }
 
+TEST_F(Tools, MouthTalksOnceSomethingWasInReach) {
+    hold("Bouche");
+    level(receiver("Ami", {32, -400}));
+    tap("action");
+    auto* friend_ = get<Recepteur>("Ami");
+    EXPECT_FALSE(P->discute);
+    get<Node2D>("Ami")->set_global_position(P->get_global_position() + Vector2{32, -6});
+    step(2);
+    ASSERT_TRUE(P->discute);
+    step(30);
+    tap("action");
+    EXPECT_EQ(friend_->count("Dialogue"), 1);
+}
+
 TEST_F(Tools, WateringCostsOneCanAndReachesWhatItMeets) {
     hold("Arrosoir", "arrosoir", 2);
     level(receiver("Plante", {24, -6}, R"("plantes")"));
