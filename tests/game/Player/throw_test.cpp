@@ -161,6 +161,14 @@ TEST_F(Throw, TheRecallTimerEndsTheThrowAnywhere) {
     EXPECT_FALSE(P->Cassette_en_retour || P->cassette_sortie || P->cassette_loaded);
 }
 
+TEST_F(Throw, CassettesOutLeaveWithTheLevel) {
+    armed();
+    tap("action");
+    ASSERT_EQ(cassettes().size(), 1u);
+    level();  // another scene
+    EXPECT_TRUE(group("k7").empty());
+}
+
 TEST_F(Throw, AThrownSceneThatDoesNotLoadThrowsNothing) {
     armed();
     SceneLibrary::get().add_virtual("Objects/RadioCassette/Cassette", "{ broken");
