@@ -8,7 +8,7 @@ Usage: tools/cassette_level.py
 import json
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from hero_scene import ROOT, node
 
 # (colour, Hz, x, booth colour)
 BOOTHS = [("violette", 40, -2800, "#8a4bb0"), ("rouge", 150, -2400, "#c8413b"), ("bleue", 450, -2000, "#3e7fc7"),
@@ -16,26 +16,9 @@ BOOTHS = [("violette", 40, -2800, "#8a4bb0"), ("rouge", 150, -2400, "#c8413b"), 
           ("verte", 650, 160, "#5aa14a")]
 
 
-def node(type_, name, props=None, children=None, groups=None):
-    n = {"type": type_, "name": name}
-    if props:
-        n["properties"] = props
-    if groups:
-        n["groups"] = groups
-    if children:
-        n["children"] = children
-    return n
-
-
 def inst(scene, name, props=None, groups=None, children=None):
-    n = {"instance": scene, "name": name}
-    if props:
-        n["properties"] = props
-    if groups:
-        n["groups"] = groups
-    if children:
-        n["children"] = children
-    return n
+    n = node(scene, name, props, children, groups)
+    return {"instance": n.pop("type"), **n}
 
 
 def rect(w, h, x=0, y=0):
