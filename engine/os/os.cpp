@@ -272,6 +272,19 @@ DirListing OS::list_dir(std::string_view name) {
     return out;
 }
 
+std::vector<std::string> OS::list_regular_files(std::string_view name) {
+    std::vector<std::string> out;
+    std::string p = confined_path(name, true);
+    if (p.empty()) return out;
+    std::error_code ec;
+    for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code type_ec;
+        if (it->is_regular_file(type_ec) && !it->is_symlink(type_ec)) out.push_back(it->path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 bool OS::delete_file(std::string_view name) {
     std::string p = user_path(name);
     if (p.empty()) return false;
@@ -343,6 +356,13 @@ static std::string user_dir_from_xdg(const char* key, const char* fallback) {
 
 std::string OS::get_documents_dir() const { return user_dir_from_xdg("XDG_DOCUMENTS_DIR", "Documents"); }
 std::string OS::get_pictures_dir() const { return user_dir_from_xdg("XDG_PICTURES_DIR", "Pictures"); }
+
+std::string OS::get_external_dir() const {
+    const char* env = std::getenv("MIRDOLAN_EXTERNAL_DIR");
+    std::string dir = env ? env : "";
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
 
 // ---- locale -----------------------------------------------------------------------------------
 

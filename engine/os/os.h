@@ -70,6 +70,9 @@ public:
     bool write_file(std::string_view name, std::string_view text) { return write_file(name, text.data(), text.size()); }
     // The folder's entries ("" or "." for the user folder itself); empty when missing or refused.
     DirListing list_dir(std::string_view name);
+    // The regular files of a folder of the user folder, sorted by byte order: links (to files or
+    // folders) and folders are left out.
+    std::vector<std::string> list_regular_files(std::string_view name);
     bool delete_file(std::string_view name);                       // a file or a link, never a folder
     bool rename_file(std::string_view from, std::string_view to);  // replaces `to`
     bool make_dir(std::string_view name);                          // with its parents; true if it already exists
@@ -77,10 +80,13 @@ public:
     // itself cannot be removed.
     bool remove_recursive(std::string_view name);
 
-    // ---- other folders ----
+    // ---- other folders (documents, pictures, external storage) ----
     // From the XDG user dirs file (~/.config/user-dirs.dirs), else ~/Documents and ~/Pictures.
     std::string get_documents_dir() const;
     std::string get_pictures_dir() const;
+    // The phone's external storage, taken from MIRDOLAN_EXTERNAL_DIR (without a trailing slash);
+    // "" when it is not set, and callers then have no external storage to write to.
+    std::string get_external_dir() const;
 
     // ---- locale ----
     // The device locale as "ll" or "ll_CC" ("fr_FR", "en_US", "fr"): SDL's preferred locales,

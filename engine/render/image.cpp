@@ -93,7 +93,9 @@ Color Image::get_pixel(int x, int y) const { return unpack_color(raw(x, y)); }
 void Image::set_pixel(int x, int y, Color c) { set_raw(x, y, pack_color(c)); }
 void Image::fill(Color c) { std::fill(pixels.begin(), pixels.end(), pack_color(c)); }
 
-bool Image::save_png(const std::string& path, std::string* err, bool with_alpha) const {
+bool Image::encode_png(std::vector<uint8_t>& bytes, std::string* err, bool with_alpha) const {
+    const std::string path = "memory";
+    bytes.clear();
     if (empty()) {
         set_err(err, "cannot save an empty image to " + path);
         return false;
@@ -133,7 +135,17 @@ bool Image::save_png(const std::string& path, std::string* err, bool with_alpha)
         set_err(err, "cannot encode PNG for " + path + ": " + SDL_GetError());
         return false;
     }
-    return write_file_atomic(path, mem.bytes.data(), mem.bytes.size(), err);
+    bytes.assign(mem.bytes.begin(), mem.bytes.end());
+    return true;
+}
+
+bool Image::save_png(const std::string& path, std::string* err, bool with_alpha) const {
+    std::vector<uint8_t> bytes;
+    if (!encode_png(bytes, err, with_alpha)) {
+        if (err) *err += " (" + path + ")";
+        return false;
+    }
+    return write_file_atomic(path, bytes.data(), bytes.size(), err);
 }
 
 bool Image::load_file(const std::string& path, std::string* err) {

@@ -37,6 +37,7 @@ struct Image {
     bool operator==(const Image& o) const = default;
 
     // PNG with alpha, or 8-bit RGB without alpha when `with_alpha` is false.
+    bool encode_png(std::vector<uint8_t>& bytes, std::string* err = nullptr, bool with_alpha = true) const;
     bool save_png(const std::string& path, std::string* err = nullptr, bool with_alpha = true) const;
     // Reads a PNG (or any format SDL2_image knows) from a file path; false with a message on a
     // missing, corrupt or oversized file (the image is then left empty).
