@@ -83,6 +83,37 @@ void install_project_actions(InputMap& map) {
     };
     add_missing(map, extras);
     install_deck_actions(map);
+    install_drawing_actions(map);
+}
+
+void install_drawing_actions(InputMap& map) {
+    // The pencil follows the left stick (and the arrows, which the hero ignores while the
+    // notebook is open); the Life cursor the right stick and the keypad's arrows.
+    static const ExtraAction sticks[] = {
+        {"joy_left_left", Key::Left, -1, -1},   {"joy_left_right", Key::Right, -1, -1},
+        {"joy_left_up", Key::Up, -1, -1},       {"joy_left_down", Key::Down, -1, -1},
+        {"joy_right_left", Key::Kp4, -1, -1},   {"joy_right_right", Key::Kp6, -1, -1},
+        {"joy_right_up", Key::Kp8, -1, -1},     {"joy_right_down", Key::Kp2, -1, -1},
+    };
+    struct Axis {
+        const char* action;
+        int axis;
+        double sign;
+    };
+    static const Axis axes[] = {
+        {"joy_left_left", JoyAxis::LeftX, -1},   {"joy_left_right", JoyAxis::LeftX, 1},
+        {"joy_left_up", JoyAxis::LeftY, -1},     {"joy_left_down", JoyAxis::LeftY, 1},
+        {"joy_right_left", JoyAxis::RightX, -1}, {"joy_right_right", JoyAxis::RightX, 1},
+        {"joy_right_up", JoyAxis::RightY, -1},   {"joy_right_down", JoyAxis::RightY, 1},
+    };
+    const bool fresh = !map.has_action("joy_left_left");
+    add_missing(map, sticks);
+    if (fresh)
+        for (const auto& a : axes) map.action_add_event(a.action, InputEvent::joy_axis(a.axis, a.sign, 0));
+    if (!map.has_action("click")) {
+        map.add_action("click");
+        map.action_add_event("click", InputEvent::mouse_button(1, {}, true));
+    }
 }
 
 void install_deck_actions(InputMap& map) {

@@ -166,6 +166,7 @@ DeleteStatus remove(const std::string& config) {
         print("Le fichier est protégé et ne peut pas être supprimé : ", config);
         return DeleteStatus::Protected;
     }
+    if (config.empty()) return DeleteStatus::Failed;
     const std::string path = os.user_path(config);
     if (!os.file_exists(config) || !os.delete_file(config)) {
         print("Erreur lors de la suppression du fichier de configuration : ", path);

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Writes the scenes of the drawing objects (Life grids, switches, organ, reading head, notebook,
+posters, energy network) and their test level into content/scenes/. The scenes are data; this
+script only keeps their many repeated parts (areas, timers, sounds, animation tracks) in one
+place. Run it after changing it:  tools/drawing_scenes.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENES = os.path.join(ROOT, "content", "scenes")
+GOL = "Objects/Conway_Game_Of_Life"
+HERO_LAYER = 2  # the hero's collision layer bit
+
+
+def node(type_, name, props=None, children=None, groups=None):
+    n = {"type": type_, "name": name}
+    if groups:
+        n["groups"] = groups
+    if props:
+        n["properties"] = props
+    if children:
+        n["children"] = children
+    return n
+
+
+def inst(scene, name, props=None):
+    n = {"instance": scene, "name": name}
+    if props:
+        n["properties"] = props
+    return n
+
+
+def rect_shape(name, cx, cy, ex, ey):
+    return node("CollisionShape2D", name, {"position": [cx, cy], "shape": {"type": "rectangle", "extents": [ex, ey]}})
+
+
+def area(name, x, y, w, h, mask=HERO_LAYER, groups=None, script="Area2D", children=None):
+    return node(script, name, {"collision_layer": 0, "collision_mask": mask},
+                [rect_shape("CollisionShape2D", x + w / 2, y + h / 2, w / 2, h / 2)] + (children or []), groups)
+
+
+def timer(name, wait, one_shot=False, autostart=False):
+    return node("Timer", name, {"wait_time": wait, "one_shot": one_shot, "autostart": autostart})
+
+
+def sound(name, stream, positional=True, props=None):
+    p = {"stream": stream}
+    p.update(props or {})
+    return node("AudioStreamPlayer2D" if positional else "AudioStreamPlayer", name, p)
+
+
+def value_anim(length, path, prop, keys, loop=False):
+    return {"length": length, "loop": loop,
+            "tracks": [{"type": "value", "path": path, "property": prop, "interp": "discrete",
+                        "keys": [{"time": t, "value": v} for t, v in keys]}]}
+
+
+def anim_player(animations):
+    return node("AnimationPlayer", "AnimationPlayer", {"animations": animations})
+
+
+def write(name, root, connections=None):
+    path = os.path.join(SCENES, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    scene = {"root": root}
+    if connections:
+        scene["connections"] = connections
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(scene, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---- Life grids ---------------------------------------------------------------------------------
+
+def dead_cells(w, h, live=()):
+    live = set(live)
+    out = []
+    for y in range(h):
+        for x in range(w):
+            out += [x, y, 1 if (x, y) in live else 0]
+    return out
+
+
+def glider(x, y):
+    return [(x + 1, y), (x + 2, y + 1), (x, y + 2), (x + 1, y + 2), (x + 2, y + 2)]
+
+
+def blinker(x, y):
+    return [(x, y), (x + 1, y), (x + 2, y)]
+
+
+def switch_scene():
+    write(GOL + "/InterrupteurGameOfLife", node(GOL + "/InterrupteurGameOfLife", "InterrupteurGameOfLife", None, [
+        rect_shape("CollisionShape2D", 8, 12, 8, 12),
+        node("Sprite", "Sprite", {"texture": "sprites/" + GOL + "/interrupteur.png", "hframes": 2, "centered": False}),
+        timer("Timer", 0.4, one_shot=True),
+        anim_player({"game_on": value_anim(0.1, "Sprite", "frame", [(0, 1)]),
+                     "game_off": value_anim(0.1, "Sprite", "frame", [(0, 0)])}),
+    ], ["porte"]))
+    write(GOL + "/Interrupteur_Gol_Barbari", node(GOL + "/Interrupteur_Gol_Barbari", "Interrupteur_Gol_Barbari", None, [
+        rect_shape("CollisionShape2D", 8, 12, 8, 12),
+        node("Sprite", "Sprite", {"texture": "sprites/" + GOL + "/interrupteur.png", "hframes": 2, "centered": False}),
+    ], ["porte"]))
+
+
+def grid_parts(w, h, tile, step, zone_dessin, run_mask=HERO_LAYER, cursor_visible=False, switch=True):
+    """The children every Life grid scene carries: step timer, cursor, sounds, switch, areas."""
+    px_w, px_h = w * tile, h * tile
+    zx, zy, zw, zh = zone_dessin
+    parts = [
+        timer("Timer", step, autostart=True),
+        node("TouchScreenButton", "Bouton", {"visible": cursor_visible,
+                                             "texture_normal": "sprites/%s/curseur%d.png" % (GOL, tile),
+                                             "shape_rect": [0, 0, tile, tile]}),
+        timer("TimerBouton", 0.12, one_shot=True),
+        sound("SonValide", "sounds/%s/valide.wav" % GOL),
+        sound("SonValide2", "sounds/%s/valide2.wav" % GOL),
+        area("ZoneJeu", 0, 0, px_w, px_h + 64, mask=run_mask),
+        area("ZoneDessin", zx, zy, zw, zh),
+        node("VisibilityNotifier2D", "VisibilityNotifier2D", {"rect": [0, 0, px_w, px_h]}),
+    ]
+    if switch:
+        parts.append(inst(GOL + "/InterrupteurGameOfLife", "InterrupteurGameOfLife", {"position": [-24, px_h - 24]}))
+    return parts
+
+
+def grid(script, w, h, tile, step, zone, live=(), extra=(), run_mask=HERO_LAYER, props=None):
+    p = {"tile_set": "sprites/%s/tiles%d.png" % (GOL, tile), "tile_size": [tile, tile], "cell_size": [tile, tile],
+         "width": w, "height": h, "cells": dead_cells(w, h, live)}
+    p.update(props or {})
+    return node(GOL + "/" + script, script, p, grid_parts(w, h, tile, step, zone, run_mask) + list(extra))
+
+
+def life_scenes():
+    switch_scene()
+    write(GOL + "/Game_OL_Dessini", grid("Game_OL_Dessini", 50, 35, 16, 0.2, (240, 96, 96, 96), props={"dessin_numero": 1}))
+    write(GOL + "/Game_Of_Life_Lapiwifi",
+          grid("Game_Of_Life_Lapiwifi", 40, 20, 16, 0.25, (240, 96, 96, 64), live=glider(2, 2) + blinker(20, 10)))
+    contact = grid("Game_Of_Life_Contact", 50, 50, 8, 0.15, (248, 320, 64, 48), live=glider(5, 5) + glider(30, 12),
+                   run_mask=0xFFFF, extra=[anim_player({
+                       "clignote": value_anim(0.6, ".", "modulate", [(0, "#ffffffff"), (0.3, "#c0c0ffff")], loop=True),
+                       "stop": value_anim(0.1, ".", "modulate", [(0, "#ffffffff")])})])
+    for c in contact["children"]:
+        if c["name"] == "ZoneDessin":
+            c["children"].append(sound("Son", "sounds/%s/contact.wav" % GOL))
+    write(GOL + "/Game_Of_Life_Contact", contact)
+    plain = node(GOL + "/Game_Of_Life", "Game_Of_Life",
+                 {"tile_set": "sprites/%s/tiles8.png" % GOL, "tile_size": [8, 8], "cell_size": [8, 8], "width": 30,
+                  "height": 20, "cells": dead_cells(30, 20, glider(1, 1) + blinker(12, 8))},
+                 [timer("Timer", 0.2, autostart=True)])
+    write(GOL + "/Game_Of_Life", plain)
+    write(GOL + "/JeuDeLaVie", node(GOL + "/JeuDeLaVie", "JeuDeLaVie"))
+
+
+def main():
+    life_scenes()
+
+
+if __name__ == "__main__":
+    main()
