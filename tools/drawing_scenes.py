@@ -153,8 +153,72 @@ def life_scenes():
     write(GOL + "/JeuDeLaVie", node(GOL + "/JeuDeLaVie", "JeuDeLaVie"))
 
 
+# ---- notebook -----------------------------------------------------------------------------------
+
+CAHIER = "Objects/CahierDessin"
+
+
+def button(name, x, y, w=64, h=18, text=""):
+    return node("Button", name, {"text": text, "focus_mode": 2, "rect_position": [x, y], "rect_size": [w, h]})
+
+
+def feuille(x, y, w=10, h=10, cs=10):
+    """The sheet at (x, y) of the HUD: cells drawn by the script, buttons in viewport pixels."""
+    gw, gh = w * cs, h * cs
+    bx = x + gw + 12
+    names = ["NOUVEAU", "SUPPRIMER", "BLANC", "NOIR", "CLONE", "PRECEDENT", "SUIVANT", "ENREGISTRER"]
+    buttons = [button(n, bx, y + i * 22) for i, n in enumerate(names)]
+    spirals = [node("Sprite", "Spirale%d" % i, {"texture": "sprites/%s/spirale.png" % CAHIER, "position": [-12, 4 + i * 16],
+                                                  "centered": False}) for i in range(max(1, gh // 16))]
+    cover = node("Polygon2D", "CahierDessin", {"color": "#3e7fc7", "show_behind_parent": True,
+                                                "polygon": [[-16, -8], [gw + 8, -8], [gw + 8, gh + 8], [-16, gh + 8]]},
+                 spirals)
+    return node(CAHIER + "/Feuille_Dessin", "Feuille_Dessin",
+                {"position": [x, y], "grid_width": w, "grid_height": h, "cell_size": cs}, [
+                    cover,
+                    *buttons,
+                    node("Button", "rien", {"text": "", "flat": True, "focus_mode": 2, "rect_position": [0, 0],
+                                            "rect_size": [1, 1]}),
+                    node("Sprite", "CrayonSprite", {"texture": "sprites/%s/crayon.png" % CAHIER, "hframes": 2,
+                                                    "centered": False, "offset": [-4, -84],
+                                                    "position": [gw // 2, gh + 40]}),
+                    node("Label", "Label", {"text": "", "rect_position": [x, y + gh + 10], "rect_size": [gw, 16]}),
+                    timer("TimerManette", 1.5, one_shot=True),
+                    timer("Timer_affichage", 1.2, one_shot=True),
+                    anim_player({"crayon": value_anim(0.1, "CrayonSprite", "frame", [(0, 0)]),
+                                 "gomme": value_anim(0.1, "CrayonSprite", "frame", [(0, 1)])}),
+                    sound("Audio_sauvegarde", "sounds/%s/sauvegarde.wav" % CAHIER, positional=False),
+                    sound("Audio_supprimer", "sounds/%s/supprimer.wav" % CAHIER, positional=False),
+                    sound("Audio_feuille", "sounds/%s/feuille.wav" % CAHIER, positional=False),
+                    sound("Audio_crayon", "sounds/%s/crayon.wav" % CAHIER, positional=False),
+                ], ["cahier_dessin"])
+
+
+def menu(sheet):
+    fade = lambda a, b: {"length": 0.25, "tracks": [
+        {"type": "value", "path": "Feuille_Dessin", "property": "modulate", "keys": [
+            {"time": 0, "value": a}, {"time": 0.25, "value": b}]},
+        {"type": "value", "path": "Feuille_Dessin", "property": "visible", "interp": "discrete", "keys": [
+            {"time": 0, "value": True}, {"time": 0.25, "value": a == "#ffffff00"}]}]}
+    return node(CAHIER + "/Dessin_menu", "Dessin_menu", None, [
+        sheet,
+        node("TouchScreenButton", "TouchScreenButton", {"position": [604, 250], "texture_normal":
+                                                        "sprites/%s/bouton.png" % CAHIER, "shape_rect": [0, 0, 24, 24]}),
+        anim_player({"bloque": value_anim(0.05, "Feuille_Dessin", "visible", [(0, False)]),
+                     "ouvre": fade("#ffffff00", "#ffffffff"), "ferme": fade("#ffffffff", "#ffffff00")}),
+        timer("TimerTouch", 1.0, one_shot=True),
+        timer("TimerCheckPlayer", 1.0, one_shot=True),
+    ], ["menu_select"])
+
+
+def notebook_scenes():
+    write(CAHIER + "/Feuille_Dessin", feuille(170, 110))
+    write(CAHIER + "/Dessin_menu", menu(inst(CAHIER + "/Feuille_Dessin", "Feuille_Dessin")))
+
+
 def main():
     life_scenes()
+    notebook_scenes()
 
 
 if __name__ == "__main__":
