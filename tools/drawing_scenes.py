@@ -216,9 +216,46 @@ def notebook_scenes():
     write(CAHIER + "/Dessin_menu", menu(inst(CAHIER + "/Feuille_Dessin", "Feuille_Dessin")))
 
 
+def poster(script, w=50, h=35, cs=8, solid=True):
+    gw, gh = w * cs, h * cs
+    children = [area("Area2D", -32, -16, gw + 64, gh + 32)]
+    if solid:
+        # The union of the cells' squares, each centred on its cell's top-left corner.
+        children.insert(0, node("StaticBody2D", "Corps", None,
+                                [rect_shape("CollisionShape2D", gw / 2 - cs / 2, gh / 2 - cs / 2, gw / 2, gh / 2)]))
+    else:
+        children.append(node("VisibilityNotifier2D", "VisibilityNotifier2D", {"rect": [0, 0, gw, gh]}))
+    return node(CAHIER + "/" + script, script, {"grid_width": w, "grid_height": h, "cell_size": cs}, children,
+                ["affiche"])
+
+
+def slideshow():
+    pictures = [node("Sprite", "Votez%d" % i, {"texture": "sprites/World/decors/usine/affiches/votez_%d.png" % i,
+                                              "visible": False}) for i in (1, 2, 3)]
+    intro = {"length": 0.6, "tracks": [{"type": "value", "path": "Panneau", "property": "modulate", "keys": [
+        {"time": 0, "value": "#ffffffff"}, {"time": 0.6, "value": "#ffffff00"}]}]}
+    return node(CAHIER + "/Affiche_dessin", "Affiche_dessin", None, [
+        node("Sprite", "Cadre", {"texture": "sprites/%s/tele.png" % CAHIER}),
+        node("Sprite", "Ecran", {"position": [0, -2]}),
+        node("Node2D", "Dessin", None, pictures),
+        node("Polygon2D", "Panneau", {"color": "#1b1a2e", "polygon": [[-29, -21], [29, -21], [29, 18], [-29, 18]]}),
+        sound("AudioStreamPlayer", "sounds/music/nature_loop.ogg", positional=False, props={"volume_db": -8}),
+        timer("Timer", 2.0),
+        anim_player({"vide": value_anim(0.1, "Panneau", "visible", [(0, True)]), "intro": intro}),
+    ])
+
+
+def poster_scenes():
+    for script in ("Affiche_Dessin_Code", "Affiche_Dessin_Controleur", "Feuille_Dessin_Code"):
+        write(CAHIER + "/" + script, poster(script))
+    write(CAHIER + "/Feuille_Dessin_Code_Lapiwifi", poster("Feuille_Dessin_Code_Lapiwifi", 10, 10, 10, solid=False))
+    write(CAHIER + "/Affiche_dessin", slideshow())
+
+
 def main():
     life_scenes()
     notebook_scenes()
+    poster_scenes()
 
 
 if __name__ == "__main__":
