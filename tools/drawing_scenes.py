@@ -132,11 +132,42 @@ def grid(script, w, h, tile, step, zone, live=(), extra=(), run_mask=HERO_LAYER,
     return node(GOL + "/" + script, script, p, grid_parts(w, h, tile, step, zone, run_mask) + list(extra))
 
 
+def reading_head(sweep_px, period):
+    lanes = []
+    for k in range(1, 7):
+        y = (k - 1) * 16 + 8
+        lanes.append(node("Area2D", "Piste%d" % k, {"position": [3, y], "collision_layer": 0, "collision_mask": 0xFFFF}, [
+            rect_shape("CollisionShape2D", 0, 0, 3, 6),
+            node("Sprite", "Lampe", {"texture": "sprites/%s/lampe.png" % GOL, "position": [-8, 0]}),
+            sound("Son", "sounds/%s/piste%d.wav" % (GOL, k)),
+            anim_player({"allume": value_anim(0.2, "Lampe", "visible", [(0, True), (0.2, False)])}),
+        ]))
+    sweep = {"length": period, "loop": True, "tracks": [{"type": "value", "path": ".", "property": "position", "keys": [
+        {"time": 0, "value": [0, 0]}, {"time": period, "value": [sweep_px, 0]}]}]}
+    write(GOL + "/Tete_de_lecture", node(GOL + "/Tete_de_lecture", "Tete_de_lecture", None, [
+        node("Sprite", "Tete", {"texture": "sprites/%s/tete.png" % GOL, "centered": False}),
+        *lanes, anim_player({"lecture": sweep})]))
+
+
+def cellule_markers(points):
+    """Small bodies of group "cellule" the reading head's lanes sound on."""
+    return [node("StaticBody2D", "Cellule%d" % i, {"position": [x, y], "collision_layer": 0, "collision_mask": 0},
+                 [rect_shape("CollisionShape2D", 0, 0, 2, 2),
+                  node("Sprite", "Sprite", {"texture": "sprites/%s/cellule.png" % GOL})], ["cellule"])
+            for i, (x, y) in enumerate(points)]
+
+
 def life_scenes():
+    reading_head(600, 6.0)
     switch_scene()
     write(GOL + "/Game_OL_Dessini", grid("Game_OL_Dessini", 50, 35, 16, 0.2, (240, 96, 96, 96), props={"dessin_numero": 1}))
     write(GOL + "/Game_Of_Life_Lapiwifi",
-          grid("Game_Of_Life_Lapiwifi", 40, 20, 16, 0.25, (240, 96, 96, 64), live=glider(2, 2) + blinker(20, 10)))
+          grid("Game_Of_Life_Lapiwifi", 40, 20, 16, 0.25, (240, 96, 96, 64), live=glider(2, 2) + blinker(20, 10),
+               extra=[inst(GOL + "/Tete_de_lecture", "Tete_de_lecture")] +
+               cellule_markers([(96 + 80 * i, 8 + 16 * (i % 6)) for i in range(7)])))
+    write(GOL + "/Game_OL_Escalier",
+          grid("Game_OL_Escalier", 40, 20, 8, 0.3, (200, 120, 96, 64), live=glider(3, 2) + blinker(20, 9) + glider(30, 14),
+               run_mask=0xFFFF))
     contact = grid("Game_Of_Life_Contact", 50, 50, 8, 0.15, (248, 320, 64, 48), live=glider(5, 5) + glider(30, 12),
                    run_mask=0xFFFF, extra=[anim_player({
                        "clignote": value_anim(0.6, ".", "modulate", [(0, "#ffffffff"), (0.3, "#c0c0ffff")], loop=True),
