@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/os/random.h"
 #include "engine/scene/scene_tree.h"
-#include "game/Objects/Conway_Game_Of_Life/LifeGrid.h"
+#include "game/Objects/Conway_Game_Of_Life/Game_OL_Orgue_Barbarie.h"
 
 using namespace mir;
 
@@ -40,3 +40,20 @@ static void BM_LifeGenerationScreen80x45(benchmark::State& state) {
 }
 BENCHMARK(BM_LifeGenerationScreen80x45);
 
+
+// The organ's grid: a generation (id 2 counts as live), a sequence step over its 35 heads and
+// the note-light end, one after the other as they come while it plays.
+static void BM_OrganGenerationStepAndLightEnd50x35(benchmark::State& state) {
+    LogCapture quiet;
+    SceneTree tree;
+    auto* o = make_grid<game::Game_OL_Orgue_Barbarie>(tree, 50, 35);
+    o->cest_parti();
+    o->sequence_playing = true;
+    for (auto _ : state) {
+        o->update_field();
+        o->sequence_step();
+        o->note_light_end();
+    }
+    state.SetItemsProcessed(state.iterations() * 50 * 35);
+}
+BENCHMARK(BM_OrganGenerationStepAndLightEnd50x35);

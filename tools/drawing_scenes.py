@@ -157,6 +157,55 @@ def cellule_markers(points):
             for i, (x, y) in enumerate(points)]
 
 
+ORGAN_SAMPLES = ["sounds/%s/orgue_%s.wav" % (GOL, n) for n in ("coup", "cloche", "tuyau")]
+
+
+def organ(script, w=50, h=35, samples=ORGAN_SAMPLES, props=None):
+    tile = 16
+    gh = h * tile
+    y = gh + 8
+    def switch(name, x, script_type="StaticBody2D", extra=()):
+        return node(script_type, name, {"position": [x, y]}, [
+            rect_shape("CollisionShape2D", 8, 8, 8, 8),
+            node("Sprite", "Bouton", {"texture": "sprites/%s/bouton_orgue.png" % GOL, "hframes": 2, "centered": False}),
+            node("TouchScreenButton", "Touche", {"shape_rect": [0, 0, 16, 16]}),
+            *extra], ["porte"])
+    def lamp(name, x):
+        return node("Sprite", name, {"texture": "sprites/%s/lampe.png" % GOL, "position": [x, y + 28], "visible": False})
+    pad = lambda frame: node("Sprite", "BoutonLapiwifi", {"texture": "sprites/%s/pad_tempo.png" % GOL, "hframes": 4,
+                                                           "frame": frame, "position": [40, -20]})
+    head = node("Node2D", "Tete_Lecture", None, [
+        node("Sprite", "Sprite", {"texture": "sprites/%s/tete_orgue.png" % GOL, "hframes": 2}),
+        sound("Son", ""),
+        anim_player({"lecture": value_anim(0.1, "Sprite", "frame", [(0, 1), (0.08, 0)])}),
+    ])
+    parts = grid_parts(w, h, tile, 0.5, (520, gh - 40, 80, 80))
+    controls = [
+        area("AreaReset", 0, gh, 80, 64), area("AreaPlaying", 100, gh, 80, 64),
+        area("AreaPlayingSequence", 200, gh, 80, 64),
+        area("Area_Tempo_moins", 300, gh, 80, 64, children=[pad(0)]),
+        area("Area_Tempo_plus", 400, gh, 80, 64, children=[pad(1)]),
+        switch("Interrupteur_Gol_Barbari", 32, GOL + "/Interrupteur_Gol_Barbari",
+               [sound("Son_Bouton", "sounds/%s/bouton.wav" % GOL)]),
+        switch("Interrupteur_PLaying", 132), switch("Interrupteur_PLaying_Seque", 232),
+        switch("Interrupteur_Tempo_Moins", 332), switch("Interrupteur_tempo_Plus", 432),
+        lamp("LampeReset", 40), lamp("LampeLife", 140), lamp("LampeSequence", 240), lamp("LampeTempo", 390),
+        lamp("LampeDessin", 560),
+        node("Label2D", "Tempo", {"text": "120", "position": [300, gh + 44], "font_color": "#f5d04a", "size": [60, 0]}),
+        timer("Timer_BPM", 0.12, one_shot=True),
+        head,
+        node("Sprite", "Engrenage1", {"texture": "sprites/%s/engrenage.png" % GOL, "position": [-40, 40]}, None,
+             ["engrenage_orgue"]),
+        node("Sprite", "Engrenage2", {"texture": "sprites/%s/engrenage.png" % GOL, "position": [-22, 58]}, None,
+             ["engrenage_orgue"]),
+    ]
+    p = {"tile_set": "sprites/%s/tiles16.png" % GOL, "tile_size": [tile, tile], "cell_size": [tile, tile], "width": w,
+         "height": h, "cells": dead_cells(w, h), "audio_files": samples, "groupe_rotation": "engrenage_orgue",
+         "Mirdolan_Danse": True}
+    p.update(props or {})
+    return node(GOL + "/" + script, script, p, parts + controls)
+
+
 def life_scenes():
     reading_head(600, 6.0)
     switch_scene()
@@ -182,6 +231,12 @@ def life_scenes():
                  [timer("Timer", 0.2, autostart=True)])
     write(GOL + "/Game_Of_Life", plain)
     write(GOL + "/JeuDeLaVie", node(GOL + "/JeuDeLaVie", "JeuDeLaVie"))
+    write(GOL + "/Game_OL_Orgue_Barbarie", organ("Game_OL_Orgue_Barbarie"))
+    old = organ("Game_OL_Orgue_Barbarie_sans_GOL", w=32, h=6, samples=["sounds/%s/piste%d.wav" % (GOL, k) for k in range(1, 7)])
+    old["properties"].pop("groupe_rotation")
+    old["properties"].pop("Mirdolan_Danse")
+    old["children"].append(inst(GOL + "/Tete_de_lecture", "Tete_de_lecture"))
+    write(GOL + "/Game_OL_Orgue_Barbarie_sans_GOL", old)
 
 
 # ---- notebook -----------------------------------------------------------------------------------
