@@ -338,10 +338,112 @@ def poster_scenes():
     write(CAHIER + "/Affiche_dessin", slideshow())
 
 
+# ---- energy network -----------------------------------------------------------------------------
+
+CORDES = "Objects/Cordes"
+ANIM = "World/decors/usine/Animation"
+
+
+def circle_area(name, r, mask, children=None, pos=(0, 0)):
+    return node("Area2D", name, {"position": list(pos), "collision_layer": 0, "collision_mask": mask},
+                [node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "circle", "radius": r}})] +
+                (children or []))
+
+
+def chain(script, sounds=2, older=False):
+    helmet_anims = {"pompe": value_anim(0.4, "Casque", "frame", [(0, 1), (0.2, 0)], loop=True),
+                    "stop": value_anim(0.1, "Casque", "frame", [(0, 0)])}
+    son = ["pompe", "pompe_moteur", "choc"]
+    casques = node("Node2D", "Casques", None, [
+        node("Sprite", "Casque", {"texture": "sprites/%s/casque.png" % CORDES, "hframes": 2, "position": [0, 8]}),
+        anim_player(helmet_anims),
+        *[sound("Son%d" % (i + 1), "sounds/%s/%s.wav" % (CORDES, son[i])) for i in range(sounds)]])
+    final = node("Node2D", "chaine_maillon_fixe2", {"position": [0, 120]}, [
+        node("Sprite", "Sprite", {"texture": "sprites/%s/maillon.png" % CORDES}),
+        node("Sprite", "Lumiere", {"texture": "sprites/%s/lumiere.png" % CORDES, "position": [0, -6], "visible": False}),
+        casques,
+        circle_area("zone_colle", 40, 0xFFFF),
+        circle_area("zone_pompe", 150, 0xFFFF),
+    ])
+    links = [node("Sprite", "Maillon%d" % i, {"texture": "sprites/%s/maillon.png" % CORDES, "position": [0, 8 * i]})
+             for i in range(1, 12)] if not older else []
+    children = [node("StaticBody2D", "chaine_maillon_fixe", None, [rect_shape("CollisionShape2D", 0, 0, 4, 4),
+                node("Sprite", "Sprite", {"texture": "sprites/%s/maillon.png" % CORDES})]),
+                *links, final, circle_area("zone_action", 260, 0xFFFF, pos=(0, 120)),
+                node("Node2D", "Point_retour", {"position": [0, 120]}), timer("TimerVote", 1.0)]
+    if older:
+        children.append(sound("AudioStreamPlayer2D", "sounds/%s/bourdon.wav" % CORDES))
+    return node(script, script.split("/")[-1], None, children)
+
+
+def line(script="World/decors/elements/Electricite_ligne", name=None, pos=(0, 0), groups=None):
+    frames = {"elec%s" % s: value_anim(0.3, "Sprite", "frame", [(0, i), (0.1, (i + 1) % 3), (0.2, (i + 2) % 3)])
+              for i, s in enumerate(["", "2", "3"])}
+    return node(script, name or script.split("/")[-1], {"position": list(pos), "collision_layer": 0,
+                                                         "collision_mask": HERO_LAYER}, [
+        rect_shape("CollisionShape2D", 32, 4, 32, 4),
+        node("Sprite", "Sprite", {"texture": "sprites/World/decors/elements/electricite.png", "hframes": 3,
+                                  "centered": False}),
+        anim_player(frames),
+        sound("AudioStreamPlayer2D", "sounds/%s/bourdon.wav" % CORDES, props={"max_distance": 500}),
+    ], groups)
+
+
+def network_scenes():
+    write(CORDES + "/Chaine_Aspire_Energie_V2", chain(CORDES + "/Chaine_Aspire_Energie_V2"))
+    write(CORDES + "/Chaine_Aspire_Energie_V2boss", chain(CORDES + "/Chaine_Aspire_Energie_V2boss", sounds=3))
+    write("Objects/Lumieres/lumiere_chaine/Chaine_Aspire_Energie",
+          chain("Objects/Lumieres/lumiere_chaine/Chaine_Aspire_Energie", older=True))
+    write("Objects/Lumieres/lumiere_chaine/Maillon", node("RigidBody2D", "Maillon", None, [
+        node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "circle", "radius": 3}}),
+        node("Sprite", "Sprite", {"texture": "sprites/%s/maillon.png" % CORDES})]))
+    write("World/decors/elements/Electricite_ligne", line())
+    write("World/decors/elements/Electricite_ligne_desactivable",
+          line("World/decors/elements/Electricite_ligne_desactivable"))
+    write(ANIM + "/Poteau_electrise", node(ANIM + "/Poteau_electrise", "Poteau_electrise", None, [
+        node("Sprite", "Sprite", {"texture": "sprites/%s/poteau.png" % ANIM, "centered": False, "position": [-12, -64]}),
+        line(name="Electricite_ligne", pos=(12, -58)), line(name="Electricite_ligne2", pos=(-76, -58)),
+        anim_player({"deplace": value_anim(0.2, "Sprite", "modulate", [(0, "#ffffffff")]),
+                     "stop": value_anim(0.2, "Sprite", "modulate", [(0, "#9090a0ff")])})]))
+    for side, script in (("plus", "VoteMrPlus"), ("moins", "VoteMrMoins")):
+        caption = "VOTEZ +" if side == "plus" else "VOTEZ -"
+        write(ANIM + "/" + script, node(ANIM + "/" + script, script, None, [
+            node("Sprite", "Sprite", {"texture": "sprites/%s/vote_%s.png" % (ANIM, side), "hframes": 2,
+                                      "position": [0, -16]}),
+            node("Label2D", "Texte", {"text": caption, "position": [-20, -44], "size": [40, 0], "font_color": "#f4f1e8"}),
+            timer("TimerOpen", 0.5, one_shot=True), timer("TimerClose", 0.5, one_shot=True),
+            anim_player({"ouverture": value_anim(0.3, "Sprite", "frame", [(0, 0), (0.15, 1)]),
+                         "coucou": value_anim(0.6, "Sprite", "frame", [(0, 1)], loop=True),
+                         "fermeture": value_anim(0.3, "Sprite", "frame", [(0, 1), (0.15, 0)]),
+                         "ferme": value_anim(0.1, "Sprite", "frame", [(0, 0)])})]))
+    for script in ("compteur_vote", "compteur_vote_moins"):
+        write(ANIM + "/" + script, node(ANIM + "/" + script, script, None, [
+            node("Polygon2D", "Fond", {"color": "#1b1a2e", "polygon": [[-4, -4], [60, -4], [60, 30], [-4, 30]]}),
+            node("Label2D", "Nombre_de_vote", {"text": "0", "size": [56, 0], "font_color": "#f5d04a"}),
+            node("Label2D", "Pourcentage", {"text": "0%", "position": [0, 12], "size": [56, 0], "font_color": "#9fd0f0"}),
+            node("Sprite", "Barre", {"texture": "sprites/%s/barre.png" % ANIM, "centered": False, "position": [4, 24],
+                                     "scale": [0, 1]}, None, None)], ["election"]))
+    te = "Objects/TableauElectrique"
+    write(te + "/TableauElectrique", node(te + "/TableauElectrique", "TableauElectrique", None, [
+        rect_shape("CollisionShape2D", 12, 16, 12, 16),
+        node("Sprite", "Sprite", {"texture": "sprites/%s/tableau.png" % te, "hframes": 2, "centered": False}),
+        area("Area2D", -4, -4, 32, 40),
+        anim_player({"ouvert": value_anim(0.1, "Sprite", "frame", [(0, 0)]),
+                     "ouvert2": value_anim(0.1, "Sprite", "frame", [(0, 0)]),
+                     "ferme": value_anim(0.1, "Sprite", "frame", [(0, 1)])})], ["porte"]))
+    write(te + "/TableauElectriqueBouton", node(te + "/TableauElectriqueBouton", "TableauElectriqueBouton", None, [
+        rect_shape("CollisionShape2D", 8, 8, 8, 8),
+        node("Sprite", "Sprite", {"texture": "sprites/%s/bouton.png" % te, "hframes": 2, "centered": False}),
+        area("Area2D", -16, -16, 48, 48, mask=0xFFFF), timer("Timer", 1.0, one_shot=True),
+        anim_player({"ouvert": value_anim(0.1, "Sprite", "frame", [(0, 0)]),
+                     "ferme": value_anim(0.1, "Sprite", "frame", [(0, 1)])})], ["porte"]))
+
+
 def main():
     life_scenes()
     notebook_scenes()
     poster_scenes()
+    network_scenes()
 
 
 if __name__ == "__main__":

@@ -26,4 +26,11 @@ MIR_REGISTER_SCRIPT(DrawHero, "Test/DrawHero") {
     c.method("Pause_post_dialogue", &DrawHero::Pause_post_dialogue);
 }
 
+MIR_REGISTER_SCRIPT(DrawRobot, "Test/DrawRobot") {
+    c.method("stop", &DrawRobot::stop);
+    c.method("fin_controle_de_q", &DrawRobot::fin_controle_de_q);
+}
+
+MIR_REGISTER_SCRIPT(DrawWall, "Test/DrawWall") { c.method("Toc_toc_toc", &DrawWall::Toc_toc_toc); }
+
 }  // namespace mir::test

@@ -28,6 +28,23 @@ public:
     void Pause_post_dialogue() {}
 };
 
+// A roaming robot as the chains see it: counts its controlled walks.
+class DrawRobot : public KinematicBody2D {
+    MIR_CLASS(DrawRobot, KinematicBody2D)
+public:
+    int stops = 0, releases = 0;
+    void stop() { ++stops; }
+    void fin_controle_de_q() { ++releases; }
+};
+
+// A concrete wall that counts its knocks.
+class DrawWall : public Node2D {
+    MIR_CLASS(DrawWall, Node2D)
+public:
+    int knocks = 0;
+    void Toc_toc_toc() { ++knocks; }
+};
+
 class DrawingTest : public GameTest {
 protected:
     // A level holding `children` (scene JSON node list) and, unless `with_hero` is false, the

@@ -1,0 +1,7 @@
+#include "game/World/decors/usine/Animation/VoteMrMoins.h"
+
+namespace mir::game {
+
+MIR_REGISTER_SCRIPT(VoteMrMoins, "World/decors/usine/Animation/VoteMrMoins") {}
+
+}  // namespace mir::game
