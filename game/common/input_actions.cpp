@@ -87,13 +87,13 @@ void install_project_actions(InputMap& map) {
 }
 
 void install_drawing_actions(InputMap& map) {
-    // The pencil follows the left stick (and the arrows, which the hero ignores while the
-    // notebook is open); the Life cursor the right stick and the keypad's arrows.
+    // The pencil follows the left stick and the keypad's arrows; the Life cursor the right
+    // stick and the Insert / Delete / Home / End block. Keys no other action uses.
     static const ExtraAction sticks[] = {
-        {"joy_left_left", Key::Left, -1, -1},   {"joy_left_right", Key::Right, -1, -1},
-        {"joy_left_up", Key::Up, -1, -1},       {"joy_left_down", Key::Down, -1, -1},
-        {"joy_right_left", Key::Kp4, -1, -1},   {"joy_right_right", Key::Kp6, -1, -1},
-        {"joy_right_up", Key::Kp8, -1, -1},     {"joy_right_down", Key::Kp2, -1, -1},
+        {"joy_left_left", Key::Kp4, -1, -1},   {"joy_left_right", Key::Kp6, -1, -1},
+        {"joy_left_up", Key::Kp8, -1, -1},     {"joy_left_down", Key::Kp2, -1, -1},
+        {"joy_right_left", Key::Home, -1, -1}, {"joy_right_right", Key::End, -1, -1},
+        {"joy_right_up", Key::Insert, -1, -1}, {"joy_right_down", Key::Delete, -1, -1},
     };
     struct Axis {
         const char* action;

@@ -36,8 +36,8 @@ void install_project_actions(InputMap& map);
 void install_deck_actions(InputMap& map);
 
 // The notebook's and the Life grids' actions: the two sticks as "joy_left_*" (pencil; also the
-// arrows) and "joy_right_*" (Life cursor; also the keypad's 4, 6, 8, 2), and "click" (left mouse
-// button).
+// keypad's 4, 6, 8, 2) and "joy_right_*" (Life cursor; also Home, End, Insert, Delete), and
+// "click" (left mouse button).
 void install_drawing_actions(InputMap& map);
 
 }  // namespace mir::game
