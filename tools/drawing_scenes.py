@@ -91,14 +91,16 @@ def blinker(x, y):
 
 
 def switch_scene():
-    write(GOL + "/InterrupteurGameOfLife", node(GOL + "/InterrupteurGameOfLife", "InterrupteurGameOfLife", None, [
+    write(GOL + "/InterrupteurGameOfLife", node(GOL + "/InterrupteurGameOfLife", "InterrupteurGameOfLife",
+                                                 {"collision_layer": 0, "collision_mask": 0}, [
         rect_shape("CollisionShape2D", 8, 12, 8, 12),
         node("Sprite", "Sprite", {"texture": "sprites/" + GOL + "/interrupteur.png", "hframes": 2, "centered": False}),
         timer("Timer", 0.4, one_shot=True),
         anim_player({"game_on": value_anim(0.1, "Sprite", "frame", [(0, 1)]),
                      "game_off": value_anim(0.1, "Sprite", "frame", [(0, 0)])}),
     ], ["porte"]))
-    write(GOL + "/Interrupteur_Gol_Barbari", node(GOL + "/Interrupteur_Gol_Barbari", "Interrupteur_Gol_Barbari", None, [
+    write(GOL + "/Interrupteur_Gol_Barbari", node(GOL + "/Interrupteur_Gol_Barbari", "Interrupteur_Gol_Barbari",
+                                                   {"collision_layer": 0, "collision_mask": 0}, [
         rect_shape("CollisionShape2D", 8, 12, 8, 12),
         node("Sprite", "Sprite", {"texture": "sprites/" + GOL + "/interrupteur.png", "hframes": 2, "centered": False}),
     ], ["porte"]))
@@ -165,7 +167,7 @@ def organ(script, w=50, h=35, samples=ORGAN_SAMPLES, props=None):
     gh = h * tile
     y = gh + 8
     def switch(name, x, script_type="StaticBody2D", extra=()):
-        return node(script_type, name, {"position": [x, y]}, [
+        return node(script_type, name, {"position": [x, y], "collision_layer": 0, "collision_mask": 0}, [
             rect_shape("CollisionShape2D", 8, 8, 8, 8),
             node("Sprite", "Bouton", {"texture": "sprites/%s/bouton_orgue.png" % GOL, "hframes": 2, "centered": False}),
             node("TouchScreenButton", "Touche", {"shape_rect": [0, 0, 16, 16]}),
@@ -439,11 +441,79 @@ def network_scenes():
                      "ferme": value_anim(0.1, "Sprite", "frame", [(0, 1)])})], ["porte"]))
 
 
+# ---- the test level -------------------------------------------------------------------------------
+
+FLOOR = 600
+
+
+def floor(x0, x1):
+    poly = [[x0, FLOOR], [x1, FLOOR], [x1, FLOOR + 80], [x0, FLOOR + 80]]
+    return node("StaticBody2D", "Sol", None, [node("CollisionPolygon2D", "CollisionPolygon2D", {"polygon": poly}),
+                                             node("Polygon2D", "Visuel", {"color": "#3a3858", "polygon": poly})])
+
+
+def at(scene, name, x, y, props=None, groups=None):
+    n = inst(scene, name, dict({"position": [x, y]}, **(props or {})))
+    if groups:
+        n["groups"] = groups
+    return n
+
+
+def test_level():
+    sheet = feuille(40, 40, 50, 35, 5)  # the grids' size; 5 px cells: one cell per stick frame
+    hud = node("CanvasLayer", "UI", {"layer": 10}, [
+        node("Node2D", "MenuPause", None, [node("Node2D", "BoutonPause")]),
+        node("Node2D", "Manette_direction"), node("Node2D", "Manette_action"), node("Node2D", "CoinCounter"),
+        inst("UI/MenuSelect/MenuSelect", "MenuSelect"),
+        menu(sheet),
+    ])
+    sky = node("CanvasLayer", "Fond", {"layer": -1}, [node("Polygon2D", "Ciel", {
+        "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
+        "vertex_colors": ["#20203a", "#20203a", "#4a3a60", "#4a3a60"]})])
+    gol = lambda s: GOL + "/" + s
+    children = [
+        sky, floor(-200, 6200),
+        at(gol("Game_OL_Dessini"), "Game_OL_Dessini", 200, FLOOR - 584),
+        at(gol("Game_OL_Orgue_Barbarie"), "Game_OL_Orgue_Barbarie", 1200, FLOOR - 584),
+        at("Objects/Cordes/Chaine_Aspire_Energie_V2", "ChainePlus", 2150, FLOOR - 270),
+        at("Objects/Cordes/Chaine_Aspire_Energie_V2", "ChaineMoins", 3300, FLOOR - 270, {"vote_plus": False}),
+        at(ANIM + "/Poteau_electrise", "PoteauPlus", 2300, FLOOR, groups=["poteau1"]),
+        at(ANIM + "/Poteau_electrise", "PoteauMoins", 3450, FLOOR, groups=["poteau2"]),
+        at("World/decors/elements/Electricite_ligne_desactivable", "LigneDouble", 2700, FLOOR - 140,
+           groups=["electricite_desactivable"]),
+        at(ANIM + "/VoteMrPlus", "VoteMrPlus", 2400, FLOOR, groups=["poteau1"]),
+        at(ANIM + "/VoteMrMoins", "VoteMrMoins", 3550, FLOOR, groups=["poteau2"]),
+        at(ANIM + "/compteur_vote", "CompteurPlus", 2480, FLOOR - 120),
+        at(ANIM + "/compteur_vote_moins", "CompteurMoins", 2560, FLOOR - 120),
+        at(gol("Game_Of_Life_Lapiwifi"), "Game_Of_Life_Lapiwifi", 3700, FLOOR - 344),
+        at(CAHIER + "/Affiche_Dessin_Code", "Affiche_Dessin_Code", 2650, 20),
+        at(CAHIER + "/Affiche_Dessin_Controleur", "Affiche_Dessin_Controleur", 3150, 20),
+        at(CAHIER + "/Feuille_Dessin_Code", "Feuille_Dessin_Code", 4450, 20),
+        at(CAHIER + "/Feuille_Dessin_Code_Lapiwifi", "Feuille_Dessin_Code_Lapiwifi", 4950, 120),
+        at(gol("Game_Of_Life_Contact"), "Game_Of_Life_Contact", 4450, FLOOR - 424),
+        at(gol("Game_OL_Escalier"), "Game_OL_Escalier", 5000, FLOOR - 184),
+        at(gol("Game_Of_Life"), "Game_Of_Life", 5400, FLOOR - 184),
+        at(gol("Game_OL_Orgue_Barbarie_sans_GOL"), "Game_OL_Orgue_Barbarie_sans_GOL", 5400, FLOOR - 420),
+        at(gol("JeuDeLaVie"), "JeuDeLaVie", 0, 0),
+        at("Objects/TableauElectrique/TableauElectrique", "TableauElectrique", 5700, FLOOR - 32),
+        at("Objects/TableauElectrique/TableauElectriqueBouton", "TableauElectriqueBouton", 5640, FLOOR - 200),
+        node("KinematicBody2D", "Robot", {"position": [3200, FLOOR - 16], "collision_layer": 4, "collision_mask": 1}, [
+            rect_shape("CollisionShape2D", 0, 0, 8, 16),
+            node("Polygon2D", "Corps", {"color": "#5b5b7a", "polygon": [[-8, -16], [8, -16], [8, 16], [-8, 16]]}),
+            node("Polygon2D", "Oeil", {"color": "#c8413b", "polygon": [[-4, -10], [4, -10], [4, -6], [-4, -6]]})],
+             ["ennemis"]),
+        inst("Player/Player", "Player", {"position": [40, FLOOR - 16]}),
+        hud,
+    ]
+    write("World/Test/Notebook", node("World/Test/Notebook", "Notebook", None, children, ["usine"]))
+
+
 def main():
     life_scenes()
     notebook_scenes()
     poster_scenes()
     network_scenes()
+    test_level()
 
 
 if __name__ == "__main__":
