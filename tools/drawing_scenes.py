@@ -174,8 +174,8 @@ def organ(script, w=50, h=35, samples=ORGAN_SAMPLES, props=None):
             *extra], ["porte"])
     def lamp(name, x):
         return node("Sprite", name, {"texture": "sprites/%s/lampe.png" % GOL, "position": [x, y + 28], "visible": False})
-    pad = lambda frame: node("Sprite", "BoutonLapiwifi", {"texture": "sprites/%s/pad_tempo.png" % GOL, "hframes": 4,
-                                                           "frame": frame, "position": [40, -20]})
+    pad = lambda frame, x: node("Sprite", "BoutonLapiwifi", {"texture": "sprites/%s/pad_tempo.png" % GOL,
+                                                              "hframes": 4, "frame": frame, "position": [x, gh - 12]})
     head = node("Node2D", "Tete_Lecture", None, [
         node("Sprite", "Sprite", {"texture": "sprites/%s/tete_orgue.png" % GOL, "hframes": 2}),
         sound("Son", ""),
@@ -185,8 +185,8 @@ def organ(script, w=50, h=35, samples=ORGAN_SAMPLES, props=None):
     controls = [
         area("AreaReset", 0, gh, 80, 64), area("AreaPlaying", 100, gh, 80, 64),
         area("AreaPlayingSequence", 200, gh, 80, 64),
-        area("Area_Tempo_moins", 300, gh, 80, 64, children=[pad(0)]),
-        area("Area_Tempo_plus", 400, gh, 80, 64, children=[pad(1)]),
+        area("Area_Tempo_moins", 300, gh, 80, 64, children=[pad(0, 316)]),
+        area("Area_Tempo_plus", 400, gh, 80, 64, children=[pad(1, 416)]),
         switch("Interrupteur_Gol_Barbari", 32, GOL + "/Interrupteur_Gol_Barbari",
                [sound("Son_Bouton", "sounds/%s/bouton.wav" % GOL)]),
         switch("Interrupteur_PLaying", 132), switch("Interrupteur_PLaying_Seque", 232),
@@ -251,11 +251,11 @@ def button(name, x, y, w=64, h=18, text=""):
 
 
 def feuille(x, y, w=10, h=10, cs=10):
-    """The sheet at (x, y) of the HUD: cells drawn by the script, buttons in viewport pixels."""
+    """The sheet at (x, y) of the HUD: cells drawn by the script, buttons beside it."""
     gw, gh = w * cs, h * cs
-    bx = x + gw + 12
+    bx = gw + 14
     names = ["NOUVEAU", "SUPPRIMER", "BLANC", "NOIR", "CLONE", "PRECEDENT", "SUIVANT", "ENREGISTRER"]
-    buttons = [button(n, bx, y + i * 22) for i, n in enumerate(names)]
+    buttons = [button(n, bx, -8 + i * 21, w=84, h=19) for i, n in enumerate(names)]
     spirals = [node("Sprite", "Spirale%d" % i, {"texture": "sprites/%s/spirale.png" % CAHIER, "position": [-12, 4 + i * 16],
                                                   "centered": False}) for i in range(max(1, gh // 16))]
     cover = node("Polygon2D", "CahierDessin", {"color": "#3e7fc7", "show_behind_parent": True,
@@ -266,11 +266,11 @@ def feuille(x, y, w=10, h=10, cs=10):
                     cover,
                     *buttons,
                     node("Button", "rien", {"text": "", "flat": True, "focus_mode": 2, "rect_position": [0, 0],
-                                            "rect_size": [1, 1]}),
+                                            "rect_size": [1, 1], "modulate": "#ffffff00"}),
                     node("Sprite", "CrayonSprite", {"texture": "sprites/%s/crayon.png" % CAHIER, "hframes": 2,
                                                     "centered": False, "offset": [-4, -84],
                                                     "position": [gw // 2, gh + 40]}),
-                    node("Label", "Label", {"text": "", "rect_position": [x, y + gh + 10], "rect_size": [gw, 16]}),
+                    node("Label", "Label", {"text": "", "rect_position": [0, gh + 10], "rect_size": [gw, 16]}),
                     timer("TimerManette", 1.5, one_shot=True),
                     timer("Timer_affichage", 1.2, one_shot=True),
                     anim_player({"crayon": value_anim(0.1, "CrayonSprite", "frame", [(0, 0)]),
@@ -367,8 +367,7 @@ def chain(script, sounds=2, older=False):
         circle_area("zone_colle", 40, 0xFFFF),
         circle_area("zone_pompe", 150, 0xFFFF),
     ])
-    links = [node("Sprite", "Maillon%d" % i, {"texture": "sprites/%s/maillon.png" % CORDES, "position": [0, 8 * i]})
-             for i in range(1, 12)] if not older else []
+    links = []  # drawn by the chain between its two ends
     children = [node("StaticBody2D", "chaine_maillon_fixe", None, [rect_shape("CollisionShape2D", 0, 0, 4, 4),
                 node("Sprite", "Sprite", {"texture": "sprites/%s/maillon.png" % CORDES})]),
                 *links, final, circle_area("zone_action", 260, 0xFFFF, pos=(0, 120)),

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/common/node_util.h"
@@ -90,6 +91,21 @@ void EnergyChain::physics_process(double dt) {
     if (home ? dist <= kSpeed * dt : dist <= kind().stop_distance) return;
     link->set_global_position(from + dir * (kSpeed * dt));
     after_move(link, dir);
+    update();
+}
+
+void EnergyChain::draw(Canvas& c) {
+    auto* fixed = get_node_as<Node2D>("chaine_maillon_fixe");
+    Node2D* end = final_link();
+    if (!draws_links() || !fixed || !end) return;
+    const Vector2 a = fixed->get_position(), b = end->get_position();
+    const double len = length(b - a);
+    const int n = int(len / 8.0);
+    const Color steel{0.36f, 0.36f, 0.48f, 1.f}, shine{0.79f, 0.76f, 0.71f, 1.f};
+    for (int i = 1; i < n; ++i) {
+        const Vector2 p = a + (b - a) * (double(i) / double(n));
+        c.draw_rect(Rect2{{p.x - 3, p.y - 3}, {6, 6}}, i % 2 ? steel : shine, false, 2.0);
+    }
 }
 
 void EnergyChain::_on_zone_entered(Node* body) {

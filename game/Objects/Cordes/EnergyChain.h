@@ -41,6 +41,8 @@ public:
 
     void ready() override;
     void physics_process(double dt) override;
+    // The links between the fixed and the final link, one every 8 px.
+    void draw(Canvas& c) override;
 
     void stop_pompage();
     void _on_zone_entered(Node* body);  // zone_colle and zone_action
@@ -62,7 +64,7 @@ protected:
     virtual void on_loop(int index) {}
     virtual void after_move(Node2D* link, Vector2 dir) {}
     virtual void zone_left(Node* body);
-    virtual bool follows_from_action_zone() const { return true; }
+    virtual bool draws_links() const { return true; }
     // Step 2 of the pump end, shared with stop_pompage: the side goes off, the feed is cut.
     void cut_side();
     void call_group(const std::string& group, const char* method);

@@ -22,6 +22,7 @@ protected:
     void after_move(Node2D* link, Vector2 dir) override;
     void zone_left(Node* body) override;
     void build_links();
+    bool draws_links() const override { return false; }  // its links are bodies
 };
 
 }  // namespace mir::game
