@@ -300,6 +300,9 @@ def menu(sheet):
 
 
 def notebook_scenes():
+    write(CAHIER + "/Cahier_Dessin", node(CAHIER + "/Cahier_Dessin", "Cahier_Dessin", {"position": [270, 130]}, [
+        node("TouchScreenButton", "TouchScreenButton", {"position": [110, 0], "texture_normal":
+                                                        "sprites/%s/bouton.png" % CAHIER, "shape_rect": [0, 0, 24, 24]})]))
     write(CAHIER + "/Feuille_Dessin", feuille(170, 110))
     write(CAHIER + "/Dessin_menu", menu(inst(CAHIER + "/Feuille_Dessin", "Feuille_Dessin")))
 

@@ -93,10 +93,17 @@ Color Image::get_pixel(int x, int y) const { return unpack_color(raw(x, y)); }
 void Image::set_pixel(int x, int y, Color c) { set_raw(x, y, pack_color(c)); }
 void Image::fill(Color c) { std::fill(pixels.begin(), pixels.end(), pack_color(c)); }
 
-bool Image::encode_png(std::vector<uint8_t>& bytes, std::string* err, bool with_alpha) const {
+namespace {
+
+// Encodes through one of SDL_image's writers into memory (RGBA, or RGB24 without alpha).
+template <class Save>
+bool encode_with(const Image& img, std::vector<uint8_t>& bytes, std::string* err, bool with_alpha, const char* kind,
+                 Save save) {
+    const auto& pixels = img.pixels;
+    const int width = img.width, height = img.height;
     const std::string path = "memory";
     bytes.clear();
-    if (empty()) {
+    if (img.empty()) {
         set_err(err, "cannot save an empty image to " + path);
         return false;
     }
@@ -126,17 +133,29 @@ bool Image::encode_png(std::vector<uint8_t>& bytes, std::string* err, bool with_
         rw->close = &MemoryWriter::close;
         rw->type = SDL_RWOPS_UNKNOWN;
         rw->hidden.unknown.data1 = &mem;
-        ok = IMG_SavePNG_RW(out, rw, 0) == 0;
+        ok = save(out, rw) == 0;
         SDL_FreeRW(rw);
     }
     if (out != rgba) SDL_FreeSurface(out);
     SDL_FreeSurface(rgba);
     if (!ok || mem.bytes.empty()) {
-        set_err(err, "cannot encode PNG for " + path + ": " + SDL_GetError());
+        set_err(err, std::string("cannot encode ") + kind + " for " + path + ": " + SDL_GetError());
         return false;
     }
     bytes.assign(mem.bytes.begin(), mem.bytes.end());
     return true;
+}
+
+}  // namespace
+
+bool Image::encode_png(std::vector<uint8_t>& bytes, std::string* err, bool with_alpha) const {
+    return encode_with(*this, bytes, err, with_alpha, "PNG",
+                       [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); });
+}
+
+bool Image::encode_jpg(std::vector<uint8_t>& bytes, int quality, std::string* err) const {
+    return encode_with(*this, bytes, err, false, "JPEG",
+                       [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 0, quality); });
 }
 
 bool Image::save_png(const std::string& path, std::string* err, bool with_alpha) const {

@@ -38,6 +38,8 @@ struct Image {
 
     // PNG with alpha, or 8-bit RGB without alpha when `with_alpha` is false.
     bool encode_png(std::vector<uint8_t>& bytes, std::string* err = nullptr, bool with_alpha = true) const;
+    // 8-bit RGB JPEG (quality 0..100).
+    bool encode_jpg(std::vector<uint8_t>& bytes, int quality = 90, std::string* err = nullptr) const;
     bool save_png(const std::string& path, std::string* err = nullptr, bool with_alpha = true) const;
     // Reads a PNG (or any format SDL2_image knows) from a file path; false with a message on a
     // missing, corrupt or oversized file (the image is then left empty).

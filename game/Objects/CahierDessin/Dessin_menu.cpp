@@ -91,7 +91,8 @@ void Dessin_menu::hero_mode(bool on) {
     const char* verb = on ? "Mode_Radio_Cassettte_ON" : "Mode_Radio_Cassettte_OFF";
     if (hero->has_method(verb)) hero->call(verb);
     if (!Manette_activation) Manette_activation = NodeRef(find_first("manette_action", false));
-    if (Node* pad = Manette_activation.get()) pad->call(on ? "Radio_Cassette_ON" : "Radio_Cassette_OFF");
+    const char* pad_verb = on ? "Radio_Cassette_ON" : "Radio_Cassette_OFF";
+    if (Node* pad = Manette_activation.get(); pad && pad->has_method(pad_verb)) pad->call(pad_verb);
 }
 
 void Dessin_menu::_on_AnimationPlayer_animation_finished(const std::string& anim) {

@@ -8,6 +8,7 @@
 #include "engine/os/os.h"
 #include "engine/render/view.h"
 #include "game/Global/Global.h"
+#include "game/Objects/CahierDessin/Cahier_Dessin.h"
 #include "game/Objects/CahierDessin/Dessin_menu.h"
 #include "game/Objects/CahierDessin/Feuille_Dessin.h"
 #include "game/common/node_util.h"
@@ -195,6 +196,36 @@ TEST_F(Notebook, ADrawingShowsTwentyFourCellsAFrame) {
     }
     EXPECT_EQ(frames, 5);  // waits after cells 0, 24, 48, 72 and 96
     EXPECT_EQ(cell(9, 9), cells::kBlack);
+}
+
+TEST_F(Notebook, ThePhoneButtonShowsOnlyWithThePencilOnPhones) {
+    const std::string os = OS::get().get_name();
+    for (auto [name, pencil, shown] : std::vector<std::tuple<const char*, bool, bool>>{
+             {"Android", true, true}, {"Android", false, false}, {"X11", true, false}}) {
+        OS::get().set_name(name);
+        global->set_crayon(pencil);
+        level(R"({"instance": "Objects/CahierDessin/Dessin_menu", "name": "Menu"})");
+        step(90);
+        EXPECT_EQ(game::util::is_shown(node("Menu"), "TouchScreenButton"), shown) << name << " " << pencil;
+    }
+    OS::get().set_name(os);
+}
+
+TEST_F(Notebook, ThePrototypeTogglesByMouseAndStoresAJpeg) {
+    level(R"({"instance": "Objects/CahierDessin/Cahier_Dessin", "name": "C"})");
+    auto* c = node_as<game::Cahier_Dessin>("C");
+    ASSERT_NE(c, nullptr);
+    const Vector2 at = world_to_screen(*tree, c->to_global({25, 15}));
+    for (int button : {1, 3}) {
+        Input::of(*tree).parse_input_event(InputEvent::mouse_button(button, at, true));
+        step();
+    }
+    EXPECT_EQ(c->cells[12], cells::kWhite) << "two presses toggle twice";
+    c->toggle_at({25, 15});
+    EXPECT_EQ(c->cells[12], cells::kBlack);
+    EXPECT_TRUE(c->_on_TouchScreenButton_pressed());
+    EXPECT_TRUE(user_file_exists("dessin_1.jpg"));
+    EXPECT_EQ(OS::get().list_regular_files(""), std::vector<std::string>{"dessin_1.jpg"}) << "no PNG for the guard";
 }
 
 }  // namespace
