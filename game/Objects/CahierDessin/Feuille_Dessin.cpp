@@ -95,16 +95,7 @@ void Feuille_Dessin::show_buttons(bool shown) {
 
 // ---- cells ----
 
-void Feuille_Dessin::draw(Canvas& c) {
-    const double cs = double(cell_size);
-    for (int y = 0; y < book.grid_height; ++y)
-        for (int x = 0; x < book.grid_width; ++x) {
-            const uint32_t v = book.cells[size_t(y) * size_t(book.grid_width) + size_t(x)];
-            const Color col{((v >> 16) & 0xff) / 255.f, ((v >> 8) & 0xff) / 255.f, (v & 0xff) / 255.f,
-                            ((v >> 24) & 0xff) / 255.f};
-            c.draw_rect(Rect2{{x * cs, y * cs}, {cs, cs}}, col);
-        }
-}
+void Feuille_Dessin::draw(Canvas& c) { book.draw(c, double(cell_size)); }
 
 void Feuille_Dessin::paint(Vector2 p) {
     // Cut toward zero: up to one cell left of or above the grid still lands in the first column

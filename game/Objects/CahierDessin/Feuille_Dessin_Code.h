@@ -2,20 +2,13 @@
 // near (a single saved drawing then shows).
 #pragma once
 
-#include "game/Objects/CahierDessin/Poster.h"
+#include "game/Objects/CahierDessin/Affiche_Dessin_Controleur.h"
 
 namespace mir::game {
 
-class Feuille_Dessin_Code : public Poster {
-    MIR_CLASS(Feuille_Dessin_Code, Poster)
-public:
-    void recharge() override { recharge_with_two(); }
-
+class Feuille_Dessin_Code : public Affiche_Dessin_Controleur {
+    MIR_CLASS(Feuille_Dessin_Code, Affiche_Dessin_Controleur)
 protected:
-    void setup() override {
-        Poster::setup();
-        recharge_with_two();
-    }
     void hero_entered() override { show_random(); }
 };
 

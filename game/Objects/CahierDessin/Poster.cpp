@@ -18,15 +18,7 @@ void Poster::setup() {
     book.setup(int(grid_width), int(grid_height), g ? g->detect_language() : "FR", file_prefix);
 }
 
-void Poster::draw(Canvas& c) {
-    const double cs = double(cell_size);
-    for (int y = 0; y < book.grid_height; ++y)
-        for (int x = 0; x < book.grid_width; ++x) {
-            const uint32_t v = book.cells[size_t(y) * size_t(book.grid_width) + size_t(x)];
-            c.draw_rect(Rect2{{x * cs, y * cs}, {cs, cs}}, Color{((v >> 16) & 0xff) / 255.f, ((v >> 8) & 0xff) / 255.f,
-                                                                 (v & 0xff) / 255.f, ((v >> 24) & 0xff) / 255.f});
-        }
-}
+void Poster::draw(Canvas& c) { book.draw(c, double(cell_size)); }
 
 cells::ReadStatus Poster::read(const std::string& name, std::vector<std::string>& entries) {
     return book.read(name, entries);

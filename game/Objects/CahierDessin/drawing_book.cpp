@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/os/os.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
 
 namespace mir::game {
@@ -95,6 +96,15 @@ cells::DeleteStatus DrawingBook::remove_current() {
     if (current_index >= int(configurations.size())) current_index = int(configurations.size()) - 1;
     load_available_configurations();
     return s;
+}
+
+void DrawingBook::draw(Canvas& c, double cs) const {
+    for (int y = 0; y < grid_height; ++y)
+        for (int x = 0; x < grid_width; ++x) {
+            const uint32_t v = cells[size_t(y) * size_t(grid_width) + size_t(x)];
+            c.draw_rect(Rect2{{x * cs, y * cs}, {cs, cs}}, Color{((v >> 16) & 0xff) / 255.f, ((v >> 8) & 0xff) / 255.f,
+                                                                 (v & 0xff) / 255.f, ((v >> 24) & 0xff) / 255.f});
+        }
 }
 
 }  // namespace mir::game

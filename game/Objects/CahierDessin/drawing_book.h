@@ -12,7 +12,8 @@
 
 namespace mir {
 struct Image;
-}
+class Canvas;
+}  // namespace mir
 
 namespace mir::game {
 
@@ -53,6 +54,8 @@ public:
     bool clone(const Image& screen);
     // Deletes the current drawing (see cells::remove), then fixes the position and the listing.
     cells::DeleteStatus remove_current();
+    // Draws the cells as squares of `cell_size` pixels from the origin.
+    void draw(Canvas& c, double cell_size) const;
 
 private:
     void make_current(const std::string& name);

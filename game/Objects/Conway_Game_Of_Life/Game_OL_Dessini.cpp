@@ -26,20 +26,10 @@ void Game_OL_Dessini::run_area(Node* body, bool entered) {
 void Game_OL_Dessini::draw_zone(Node* body, bool entered) {
     if (!is_hero(body)) return;
     if (entered && !dessin_en_cours) {
-        hero_call(body, "Volant");
         load_dessin1_config();
-        show_cursor(true);
-        place_cursor({17, 8});
-        dessin_en_cours = true;
-        switch_look(false);
-        playing = false;
+        take_cursor(body, true);
     } else if (!entered && dessin_en_cours) {
-        hero_call(body, "deVolant");
-        dessin_en_cours = false;
-        show_cursor(false);
-        head("play");
-        switch_look(true);
-        playing = true;
+        give_cursor_back(body, true);
     }
 }
 

@@ -52,18 +52,10 @@ void Game_OL_Orgue_Barbarie_sans_GOL::draw_zone(Node* body, bool entered) {
     if (!is_hero(body)) return;
     if (entered) {
         load_dessin1_config();
-        show_cursor(true);
-        place_cursor({17, 8});
-        dessin_en_cours = true;
+        take_cursor(body, false);
         head("stop");
-        switch_look(false);
-        playing = false;
     } else {
-        dessin_en_cours = false;
-        show_cursor(false);
-        head("play");
-        switch_look(true);
-        playing = true;
+        give_cursor_back(body, false);
     }
 }
 

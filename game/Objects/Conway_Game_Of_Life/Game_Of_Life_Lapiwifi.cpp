@@ -17,20 +17,10 @@ void Game_Of_Life_Lapiwifi::run_area(Node* body, bool entered) {
 void Game_Of_Life_Lapiwifi::draw_zone(Node* body, bool entered) {
     if (!is_hero(body)) return;
     if (entered && !dessin_en_cours) {
-        hero_call(body, "Volant");
-        show_cursor(true);
-        place_cursor({17, 8});
-        dessin_en_cours = true;
+        take_cursor(body, true);
         head("stop");
-        switch_look(false);
-        playing = false;
     } else if (!entered && dessin_en_cours) {
-        hero_call(body, "deVolant");
-        dessin_en_cours = false;
-        show_cursor(false);
-        head("play");
-        switch_look(true);
-        playing = true;
+        give_cursor_back(body, true);
     }
 }
 

@@ -221,6 +221,24 @@ void LifeGrid::hero_call(Node* body, const char* method) {
     if (body && body->has_method(method)) body->call(method);
 }
 
+void LifeGrid::take_cursor(Node* hero, bool volant) {
+    if (volant) hero_call(hero, "Volant");
+    show_cursor(true);
+    place_cursor({17, 8});
+    dessin_en_cours = true;
+    switch_look(false);
+    playing = false;
+}
+
+void LifeGrid::give_cursor_back(Node* hero, bool volant) {
+    if (volant) hero_call(hero, "deVolant");
+    dessin_en_cours = false;
+    show_cursor(false);
+    head("play");
+    switch_look(true);
+    playing = true;
+}
+
 void LifeGrid::head(const char* method) {
     if (Node* h = get_node_or_null("Tete_de_lecture"); h && h->has_method(method)) h->call(method);
 }

@@ -105,6 +105,10 @@ protected:
     void head(const char* method);  // "play" / "stop" on the reading head, when there is one
     void switch_look(bool on);      // the switch's ouvert / ferme
     void hero_call(Node* body, const char* method);
+    // The hero takes the cursor (shown at tile (17, 8)), the grid pauses and shows its switch off;
+    // leaving gives it back and runs the grid with its head. `volant` calls the hero's verbs.
+    void take_cursor(Node* hero, bool volant);
+    void give_cursor_back(Node* hero, bool volant);
     static bool is_hero(Node* body);
     void play(const std::string& sound);
     // Converts a touch or pointer position (viewport pixels) to a tile of the grid.
