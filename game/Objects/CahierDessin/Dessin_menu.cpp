@@ -8,6 +8,7 @@
 #include "game/Global/Global.h"
 #include "game/Objects/CahierDessin/cell_file.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -28,7 +29,7 @@ void Dessin_menu::ready() {
 void Dessin_menu::collect_sheets() {
     sheets_.clear();
     if (get_tree())
-        for (Node* n : get_tree()->get_nodes_in_group(cells::kGroupSheets)) sheets_.emplace_back(n);
+        for (Node* n : get_tree()->get_nodes_in_group(names::kSheets)) sheets_.emplace_back(n);
 }
 
 void Dessin_menu::each_sheet(const char* method, const char* missing_line) {
@@ -78,13 +79,13 @@ Node* Dessin_menu::find_first(const char* group, bool retry) {
 }
 
 void Dessin_menu::_on_TimerCheckPlayer_timeout() {
-    if (!player_reference) player_reference = NodeRef(find_first("player", false));
+    if (!player_reference) player_reference = NodeRef(find_first(names::kPlayer, false));
 }
 
 void Dessin_menu::hero_mode(bool on) {
     Node* hero = player_reference.get();
     if (!hero) {
-        player_reference = NodeRef(find_first("player", true));
+        player_reference = NodeRef(find_first(names::kPlayer, true));
         if (on) Manette_activation = NodeRef(find_first("manette_action", false));
         return;
     }
@@ -99,7 +100,7 @@ void Dessin_menu::_on_AnimationPlayer_animation_finished(const std::string& anim
     if (anim == "bloque") {
         each_sheet("ferme", "Le nœud ne contient pas la fonction ferme :");
     } else if (anim == "ouvre") {
-        player_reference = NodeRef(find_first("player", true));
+        player_reference = NodeRef(find_first(names::kPlayer, true));
         Manette_activation = NodeRef(find_first("manette_action", false));
         collect_sheets();
         for (const NodeRef& r : sheets_) {

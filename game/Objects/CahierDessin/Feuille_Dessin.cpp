@@ -14,6 +14,7 @@
 #include "engine/scene/timer.h"
 #include "game/Global/Global.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -133,7 +134,7 @@ void Feuille_Dessin::advance_loads() {
 
 void Feuille_Dessin::mise_a_jour_des_affiches() {
     if (!get_tree()) return;
-    for (Node* n : get_tree()->get_nodes_in_group(cells::kGroupPosters))
+    for (Node* n : get_tree()->get_nodes_in_group(names::kPosters))
         if (n->has_method("recharge")) n->call("recharge");
 }
 

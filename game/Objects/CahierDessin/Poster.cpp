@@ -5,6 +5,7 @@
 #include "engine/os/random.h"
 #include "engine/render/canvas.h"
 #include "game/Global/Global.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -44,7 +45,7 @@ void Poster::recharge_with_two() {
 }
 
 void Poster::_on_Area2D_body_entered(Node* body) {
-    if (body && body->is_in_group("player")) hero_entered();
+    if (body && body->is_in_group(names::kPlayer)) hero_entered();
 }
 
 MIR_REGISTER_SCRIPT(Poster, "Objects/CahierDessin/Poster") {

@@ -19,11 +19,7 @@ struct Image;
 
 namespace mir::game::cells {
 
-// Groups and fixed names of the drawing objects, written once.
-inline constexpr const char* kGroupPosters = "affiche";
-inline constexpr const char* kGroupSheets = "cahier_dessin";
-inline constexpr const char* kGroupMenus = "menu_select";
-inline constexpr const char* kGroupLanes = "cellule";
+// Fixed names and values of the cell files.
 inline constexpr const char* kConfigSuffix = "_config.json";
 inline constexpr const char* kProtectedPrefix = "protected_";
 inline constexpr const char* kLiveCell = "ff000000";

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -205,7 +206,7 @@ void Game_OL_Orgue_Barbarie::play_note(size_t row) {
 
 void Game_OL_Orgue_Barbarie::Boom() {
     if (!get_tree()) return;
-    for (Node* n : get_tree()->get_nodes_in_group("player"))
+    for (Node* n : get_tree()->get_nodes_in_group(names::kPlayer))
         if (n->has_method("mirdolan_danse_boom")) n->call("mirdolan_danse_boom");
 }
 

@@ -12,6 +12,7 @@
 #include "game/Global/Global.h"
 #include "game/Objects/CahierDessin/cell_file.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -215,7 +216,7 @@ void LifeGrid::_on_Bouton_pressed() {
 
 // ---- areas ----
 
-bool LifeGrid::is_hero(Node* body) { return body && body->is_in_group("player"); }
+bool LifeGrid::is_hero(Node* body) { return body && body->is_in_group(names::kPlayer); }
 
 void LifeGrid::hero_call(Node* body, const char* method) {
     if (body && body->has_method(method)) body->call(method);

@@ -3,6 +3,7 @@
 #include "engine/anim/animation_player.h"
 #include "game/Objects/CahierDessin/cell_file.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -32,7 +33,7 @@ void Tete_de_lecture::stop() {
 }
 
 void Tete_de_lecture::hit(int k, Node* other, bool is_area) {
-    if (!other || !other->is_in_group(cells::kGroupLanes) || (is_area && k == kLanes)) return;
+    if (!other || !other->is_in_group(names::kLaneCells) || (is_area && k == kLanes)) return;
     Node* lane = get_node_or_null(lane_name(k));
     if (!lane) return;
     ++hits_[k - 1];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Objects/Cordes/EnergyChain.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 

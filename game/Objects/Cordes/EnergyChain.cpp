@@ -8,6 +8,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -20,7 +21,8 @@ double length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
 const ChainKind& EnergyChain::kind() const {
-    static const ChainKind k{{"player", "ennemis"}, {"player", "tete_chercheuse"}, {"player", "ennemis"}, 120, 2};
+    static const ChainKind k{
+        {names::kPlayer, names::kEnemies}, {names::kPlayer, names::kHoming}, {names::kPlayer, names::kEnemies}, 120, 2};
     return k;
 }
 
@@ -153,7 +155,7 @@ void EnergyChain::pump_start(Node* body) {
                 n->call("start");
                 if (!vote_plus) util::play_sound(this, "chaine_maillon_fixe2/Casques/Son1");
             }
-    call_group("electricite_desactivable", vote_plus ? "start_plus" : "start_moins");
+    call_group(names::kTwoFedLines, vote_plus ? "start_plus" : "start_moins");
     if (auto* t = get_node_as<Timer>("TimerVote"); t && t->is_stopped()) t->start();
 }
 
@@ -173,7 +175,7 @@ void EnergyChain::pump_end() {
 
 void EnergyChain::cut_side() {
     call_group(side_group(), "stop");
-    call_group("electricite_desactivable", vote_plus ? "coupe_plus" : "coupe_moins");
+    call_group(names::kTwoFedLines, vote_plus ? "coupe_plus" : "coupe_moins");
 }
 
 void EnergyChain::stop_pompage() {
@@ -185,7 +187,7 @@ void EnergyChain::stop_pompage() {
 }
 
 void EnergyChain::_on_TimerVote_timeout() {
-    call_group("election", vote_plus ? "nouveau_vote_plus" : "nouveau_vote_moins");
+    call_group(names::kElection, vote_plus ? "nouveau_vote_plus" : "nouveau_vote_moins");
 }
 
 void EnergyChain::_on_sound_finished(int index) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -70,7 +71,7 @@ protected:
     void call_group(const std::string& group, const char* method);
     void light(bool on);
     static bool in_any(Node* body, const std::vector<std::string>& groups);
-    const char* side_group() const { return vote_plus ? "poteau1" : "poteau2"; }
+    const char* side_group() const { return vote_plus ? names::kPlusSide : names::kMinusSide; }
     void go_home();
 
 private:

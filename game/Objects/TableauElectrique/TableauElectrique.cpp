@@ -1,6 +1,7 @@
 #include "game/Objects/TableauElectrique/TableauElectrique.h"
 
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -16,7 +17,7 @@ void TableauElectrique::ouvre_porte() {
 }
 
 void TableauElectrique::_on_Area2D_body_entered(Node* body) {
-    if (!isDoorOpen || !body || !body->is_in_group("player") || !body->has_method("electrocute")) return;
+    if (!isDoorOpen || !body || !body->is_in_group(names::kPlayer) || !body->has_method("electrocute")) return;
     body->call("electrocute");
     util::play_animation(this, "AnimationPlayer", "ferme");
     isDoorOpen = false;

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -17,11 +18,11 @@ void Notebook::ready() {
 
 bool Notebook::use_nearest() {
     SceneTree* t = get_tree();
-    auto* hero = dynamic_cast<Node2D*>(t ? t->get_first_node_in_group("player") : nullptr);
+    auto* hero = dynamic_cast<Node2D*>(t ? t->get_first_node_in_group(names::kPlayer) : nullptr);
     if (!hero) return false;
     Node2D* best = nullptr;
     double best_d = kReach;
-    for (Node* n : t->get_nodes_in_group("porte")) {
+    for (Node* n : t->get_nodes_in_group(names::kDoors)) {
         auto* b = dynamic_cast<Node2D*>(n);
         if (!b || !is_ancestor_of(b)) continue;
         const Vector2 d = b->get_global_position() - hero->get_global_position();

@@ -102,6 +102,24 @@ TEST_F(Notebook, StickMovesThePencilAndJumpPaintsAboveIt) {
     EXPECT_EQ(pencil->get_position().y, 84);
 }
 
+TEST_F(Notebook, AnIdleStickSendsThePencilHomeInTwoSeconds) {
+    ASSERT_NE(open_menu(), nullptr);
+    auto* pencil = sheet->get_node_as<Node2D>("CrayonSprite");
+    ASSERT_NE(pencil, nullptr);
+    const Vector2 home = pencil->get_position();
+    press("joy_left_left");
+    step(10);
+    release("joy_left_left");
+    const Vector2 away = pencil->get_position();
+    EXPECT_LT(away.x, home.x);
+    step(90);  // the idle timer (1.5 s) runs out: the glide starts
+    EXPECT_FALSE(sheet->manette_active);
+    step(60);  // halfway
+    EXPECT_NEAR(pencil->get_position().x, (away.x + home.x) / 2, 2.0);
+    step(65);
+    EXPECT_EQ(pencil->get_position(), home);
+}
+
 TEST_F(Notebook, SpeedStopsAt351And19) {
     ASSERT_NE(open_menu(), nullptr);
     press("LB");

@@ -10,11 +10,13 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
 const ChainKind& Chaine_Aspire_Energie::kind() const {
-    static const ChainKind k{{"player", "ennemis"}, {"player", "tete_chercheuse"}, {"player", "ennemis"}, 160, 0};
+    static const ChainKind k{
+        {names::kPlayer, names::kEnemies}, {names::kPlayer, names::kHoming}, {names::kPlayer, names::kEnemies}, 160, 0};
     return k;
 }
 
@@ -85,7 +87,7 @@ void Chaine_Aspire_Energie::pump_start(Node*) {
                 print(vote_plus ? "poteau start" : "poteau2 start");
                 util::play_sound(this, "AudioStreamPlayer2D");
             }
-    call_group("electricite_desactivable", vote_plus ? "start_plus" : "start_moins");
+    call_group(names::kTwoFedLines, vote_plus ? "start_plus" : "start_moins");
     if (auto* t = get_node_as<Timer>("TimerVote"); t && t->is_stopped()) t->start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/os/random.h"
 #include "game/common/node_util.h"
+#include "game/common/drawing_names.h"
 
 namespace mir::game {
 
@@ -41,7 +42,8 @@ void Electricite_ligne::stop() {
 }
 
 void Electricite_ligne::_on_body_entered(Node* body) {
-    if (live() && body && body->is_in_group("player") && body->has_method("electrocute")) body->call("electrocute");
+    if (live() && body && body->is_in_group(names::kPlayer) && body->has_method("electrocute"))
+        body->call("electrocute");
 }
 
 void Electricite_ligne::_on_AnimationPlayer_animation_finished(const std::string&) {
