@@ -178,7 +178,7 @@ def organ(script, w=50, h=35, samples=ORGAN_SAMPLES, props=None):
                                                               "hframes": 4, "frame": frame, "position": [x, gh - 12]})
     head = node("Node2D", "Tete_Lecture", None, [
         node("Sprite", "Sprite", {"texture": "sprites/%s/tete_orgue.png" % GOL, "hframes": 2}),
-        sound("Son", ""),
+        dict(node("AudioStreamPlayer2D", "Son"), meta={"stream_filled_at_run_time": True}),  # the row's sample
         anim_player({"lecture": value_anim(0.1, "Sprite", "frame", [(0, 1), (0.08, 0)])}),
     ])
     parts = grid_parts(w, h, tile, 0.5, (520, gh - 40, 80, 80))

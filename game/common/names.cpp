@@ -53,7 +53,8 @@ std::vector<std::string> all_scenes() {
                                     kTelepuceTarget,
                                     kNatureWorld,
                                     kThrownCassette,
-                                    kFireball};
+                                    kFireball,
+                                    kChainLink};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

@@ -60,6 +60,8 @@ inline constexpr const char* kFireball = "Objects/RadioCassette/Boule_feu";
 inline constexpr const char* kTelepuceMenu = "UI/MenuTelepuce/Menu_Telepuce";
 inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
 inline constexpr const char* kNatureWorld = "World/Usine_Fin";
+// The older energy chain's link.
+inline constexpr const char* kChainLink = "Objects/Lumieres/lumiere_chaine/Maillon";
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);
@@ -71,5 +73,21 @@ std::vector<std::string> all_scenes();
 // Scenes the code opens that no content holds yet (opening one prints its line and the game
 // stays where it is). A change that builds one takes it off this list.
 std::span<const char* const> scenes_not_built_yet();
+
+// ---- groups the drawing objects (notebook, posters, Life grids, organs) and the energy network
+// call or read ----
+inline constexpr const char* kPlayer = "player";
+inline constexpr const char* kDoors = "porte";  // what the hero's hand uses
+inline constexpr const char* kEnemies = "ennemis";
+inline constexpr const char* kHoming = "tete_chercheuse";
+inline constexpr const char* kPosters = "affiche";
+inline constexpr const char* kSheets = "cahier_dessin";
+inline constexpr const char* kNotebookMenus = "menu_select";
+inline constexpr const char* kLaneCells = "cellule";
+inline constexpr const char* kPlusSide = "poteau1";
+inline constexpr const char* kMinusSide = "poteau2";
+inline constexpr const char* kTwoFedLines = "electricite_desactivable";
+inline constexpr const char* kElection = "election";
+inline constexpr const char* kFirstWalls = "beton_1er";
 
 }  // namespace mir::game::names

@@ -14,7 +14,7 @@
 #include "engine/scene/timer.h"
 #include "game/Global/Global.h"
 #include "game/common/node_util.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

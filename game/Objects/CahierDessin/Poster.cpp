@@ -5,7 +5,7 @@
 #include "engine/os/random.h"
 #include "engine/render/canvas.h"
 #include "game/Global/Global.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

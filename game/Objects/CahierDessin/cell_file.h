@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/common/names.h"
+
 namespace mir {
 struct Image;
 }
@@ -20,7 +22,7 @@ struct Image;
 namespace mir::game::cells {
 
 // Fixed names and values of the cell files.
-inline constexpr const char* kConfigSuffix = "_config.json";
+inline constexpr const char* kConfigSuffix = names::kDrawingSuffix;
 inline constexpr const char* kProtectedPrefix = "protected_";
 inline constexpr const char* kLiveCell = "ff000000";
 inline constexpr uint32_t kBlack = 0xff000000u;

@@ -12,7 +12,7 @@
 #include "game/Global/Global.h"
 #include "game/Objects/CahierDessin/cell_file.h"
 #include "game/common/node_util.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

@@ -3,7 +3,7 @@
 #include "engine/anim/animation_player.h"
 #include "game/Objects/CahierDessin/cell_file.h"
 #include "game/common/node_util.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

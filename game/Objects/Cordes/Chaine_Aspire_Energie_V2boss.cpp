@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/Objects/Cordes/EnergyChain.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

@@ -1,7 +1,7 @@
 #include "game/Objects/TableauElectrique/TableauElectrique.h"
 
 #include "game/common/node_util.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 

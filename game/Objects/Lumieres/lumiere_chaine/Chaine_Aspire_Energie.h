@@ -11,7 +11,7 @@ class Chaine_Aspire_Energie : public EnergyChain {
     MIR_CLASS(Chaine_Aspire_Energie, EnergyChain)
 public:
     int64_t nombre_maillons = 5;
-    std::string maillon_scene = "Objects/Lumieres/lumiere_chaine/Maillon";
+    std::string maillon_scene = names::kChainLink;
     double distance_maximale = 50.0;
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "engine/os/random.h"
 #include "game/common/node_util.h"
-#include "game/common/drawing_names.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
