@@ -237,6 +237,13 @@ def life_scenes():
     old = organ("Game_OL_Orgue_Barbarie_sans_GOL", w=32, h=6, samples=["sounds/%s/piste%d.wav" % (GOL, k) for k in range(1, 7)])
     old["properties"].pop("groupe_rotation")
     old["properties"].pop("Mirdolan_Danse")
+    # No tempo, gears, control areas, lamps or buttons on the older organ; the reset body stays
+    # (the hand reaches the organ through it).
+    dropped = ("AreaReset", "AreaPlaying", "AreaPlayingSequence", "Area_Tempo_moins", "Area_Tempo_plus",
+               "Interrupteur_PLaying", "Interrupteur_PLaying_Seque", "Interrupteur_Tempo_Moins",
+               "Interrupteur_tempo_Plus", "LampeReset", "LampeLife", "LampeSequence", "LampeTempo", "LampeDessin",
+               "Tempo", "Timer_BPM", "Engrenage1", "Engrenage2")
+    old["children"] = [c for c in old["children"] if c["name"] not in dropped]
     old["children"].append(inst(GOL + "/Tete_de_lecture", "Tete_de_lecture"))
     write(GOL + "/Game_OL_Orgue_Barbarie_sans_GOL", old)
 

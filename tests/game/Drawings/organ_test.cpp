@@ -201,5 +201,27 @@ TEST_F(Organ, ControlsByTheHeroesUseAndLeavingTheScreen) {
     EXPECT_FALSE(o->button_down("Interrupteur_PLaying_Seque"));
 }
 
+TEST_F(DrawingTest, TheOlderOrganUndoesEditsAndPlaysEachRowOnce) {
+    write_drawing("dessin1_config.json", 32, 6, [](int x, int y) { return y == 1 && (x == 1 || x == 2); });
+    level(R"({"instance": "Objects/Conway_Game_Of_Life/Game_OL_Orgue_Barbarie_sans_GOL", "name": "O"})");
+    auto* o = node_as<Game_OL_Orgue_Barbarie>("O");
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->chargee) << "set up once in the level";
+    EXPECT_EQ(o->reset_column, 32);
+    EXPECT_EQ(o->get_cell(1, 1), 1) << "the drawing read at set-up";
+    o->_on_ZoneJeu_body_entered(draw_hero());  // the hero's entry reloads and runs it
+    EXPECT_TRUE(o->playing);
+    o->set_cell(5, 5, 1);  // an edit
+    LogCapture log;
+    o->sequence_step();  // column 1: row 1 sounds
+    EXPECT_EQ(o->get_cell(1, 1), 2);
+    o->sequence_step();  // column 2: row 1 is still playing, no restart
+    EXPECT_EQ(log.count("Playing sound for line 1"), 1u);
+    // Its Life step writes back the field taken at set-up: the edit and the marks are undone.
+    o->update_field();
+    EXPECT_EQ(o->get_cell(1, 1), 1);
+    EXPECT_EQ(o->get_cell(5, 5), 0);
+}
+
 }  // namespace
 }  // namespace mir::test
