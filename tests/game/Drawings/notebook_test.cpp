@@ -2,6 +2,8 @@
 // languages, opening from the menu with and without a hero, QR-code mode and the spread reading.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "drawing_fixture.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
@@ -11,6 +13,7 @@
 #include "game/Objects/CahierDessin/Cahier_Dessin.h"
 #include "game/Objects/CahierDessin/Dessin_menu.h"
 #include "game/Objects/CahierDessin/Feuille_Dessin.h"
+#include "game/Objects/CahierDessin/Poster.h"
 #include "game/common/node_util.h"
 
 namespace mir::test {
@@ -199,6 +202,27 @@ TEST_F(Notebook, QrModeHidesAllButSaveWhileTriggersStillBrowse) {
     // The export over the current drawing is the picture the camera guard accepts.
     sheet->press("ENREGISTRER");
     EXPECT_TRUE(user_file_exists("_mon_beau_dessin_2.png"));
+}
+
+TEST_F(Notebook, PostersReloadAfterTheWriteAndAFailedSaveSaysSo) {
+    level(R"({"instance": "Objects/CahierDessin/Dessin_menu", "name": "Menu"},
+             {"instance": "Objects/CahierDessin/Affiche_Dessin_Code", "name": "Poster",
+              "properties": {"grid_width": 10, "grid_height": 10}})");
+    sheet = node_as<Feuille_Dessin>("Menu/Feuille_Dessin");
+    auto* poster = node_as<game::Poster>("Poster");
+    ASSERT_TRUE(sheet && poster);
+    sheet->press("ENREGISTRER");  // a new white drawing: the poster lists it
+    sheet->paint({5, 5});
+    sheet->press("ENREGISTRER");  // over it: the poster shows what was just written
+    EXPECT_EQ(sheet->label(), "Sauvé");
+    EXPECT_EQ(poster->book.cells[0], cells::kBlack);
+    // A cell file that cannot be written is not "Saved".
+    std::filesystem::create_directory(std::filesystem::path(OS::get().get_user_data_dir()) / "dessin2_config.json");
+    sheet->book.current_index = -1;
+    LogCapture log;
+    sheet->press("ENREGISTRER");
+    EXPECT_EQ(sheet->label(), "Échec de l'enregistrement");
+    EXPECT_TRUE(log.contains("Une erreur s'est produite lors de l'enregistrement de la configuration des cellules."));
 }
 
 TEST_F(Notebook, ADrawingShowsTwentyFourCellsAFrame) {
