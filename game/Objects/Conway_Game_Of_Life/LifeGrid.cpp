@@ -164,7 +164,7 @@ void LifeGrid::move_button(Vector2 d) {
         return std::clamp(v, 0.0, double(std::max(0, n - 1)));
     };
     p = {fit(p.x, cols_), fit(p.y, rows_)};
-    play(move_sound());
+    play("SonValide2");
     place_cursor(p);
     if (auto* t = get_node_as<Timer>("TimerBouton")) t->start();
     move_cooldown = true;

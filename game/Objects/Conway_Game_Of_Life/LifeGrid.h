@@ -94,7 +94,6 @@ protected:
     virtual void draw_zone(Node* body, bool entered) {}
     virtual void on_action_pressed() {}  // "action" pressed anywhere (the plain grid)
     virtual bool cursor_moves() const { return true; }
-    virtual const char* move_sound() const { return "SonValide2"; }
     virtual const char* button_sound() const { return "SonValide2"; }
 
     // ---- helpers for the variants ----
