@@ -3,6 +3,8 @@
 // its button.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "drawing_fixture.h"
 #include "engine/render/text.h"
 #include "game/Objects/Conway_Game_Of_Life/LifeGrid.h"
@@ -157,6 +159,29 @@ TEST_F(DrawingTest, TheBossChainKnocksTheFirstWallsAtEachLoop) {
     boss->_on_zone_pompe_body_exited(&pig);
     boss->_on_sound_finished(2);
     EXPECT_EQ(node_as<DrawWall>("Mur")->knocks, 3);
+}
+
+TEST_F(DrawingTest, TheOlderChainHangsOnPinnedLinksAndStaysWithinReach) {
+    level(R"({"instance": "Objects/Lumieres/lumiere_chaine/Chaine_Aspire_Energie", "name": "C"})");
+    auto* c = node_as<EnergyChain>("C");
+    ASSERT_NE(c, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        auto* link = node_as<Node2D>("C/Maillon" + std::to_string(i));
+        ASSERT_NE(link, nullptr) << i;
+        EXPECT_NE(node("C/Pin" + std::to_string(i)), nullptr) << i;
+    }
+    EXPECT_NE(node("C/PinFin"), nullptr);
+    EXPECT_FALSE(c->is_following_player) << "follows nothing until a body touches its glue";
+    DrawHero* h = draw_hero();
+    h->set_global_position({600, 0});
+    c->_on_zone_entered(h);
+    step(120);
+    auto* fixed = node_as<Node2D>("C/chaine_maillon_fixe");
+    const Vector2 d = c->final_link()->get_global_position() - fixed->get_global_position();
+    EXPECT_LE(std::sqrt(d.x * d.x + d.y * d.y), 50.0 + 1e-6);
+    c->_on_zone_exited(h);
+    EXPECT_FALSE(c->is_following_player);
+    EXPECT_EQ(c->target(), nullptr);
 }
 
 TEST_F(DrawingTest, PanelShocksOnceAndItsButtonStartsAndPausesAGrid) {
