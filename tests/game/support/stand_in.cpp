@@ -34,6 +34,16 @@ MIR_REGISTER_SCRIPT(StandInPlayer, "Test/Player") {
     c.method("is_player", &StandInPlayer::is_player);
 }
 
+MIR_REGISTER_SCRIPT(StandInMachineHero, "Test/HerosMachines") {
+    c.method("Volant", &StandInMachineHero::Volant);
+    c.method("deVolant", &StandInMachineHero::deVolant);
+    c.method("aveugle", &StandInMachineHero::aveugle);
+    c.method("apply_shake", &StandInMachineHero::apply_shake);
+    c.method("mirdolan_danse_boom", &StandInMachineHero::mirdolan_danse_boom);
+    c.method("feu", &StandInMachineHero::feu);
+    c.method("accident_de_la_route", &StandInMachineHero::accident_de_la_route);
+}
+
 MIR_REGISTER_SCRIPT(StandInEntity, "Test/Entite") {
     c.property("vitesse", &StandInEntity::vitesse).exported();
     c.property("nom", &StandInEntity::nom).exported();

@@ -39,6 +39,21 @@ public:
     bool is_player() const { return true; }
 };
 
+// The hero as the level machines see him: counts the crank poses, blindings, shakes, dance
+// beats, burns and road accidents they give him.
+class StandInMachineHero : public StandInPlayer {
+    MIR_CLASS(StandInMachineHero, StandInPlayer)
+public:
+    int volants = 0, devolants = 0, aveugles = 0, shakes = 0, danses = 0, feux = 0, accidents = 0;
+    void Volant() { ++volants; }
+    void deVolant() { ++devolants; }
+    void aveugle() { ++aveugles; }
+    void apply_shake() { ++shakes; }
+    void mirdolan_danse_boom() { ++danses; }
+    void feu() { ++feux; }
+    void accident_de_la_route() { ++accidents; }
+};
+
 // A saved entity: exported "vitesse", "nom" and "cible", plus a state that is not exported.
 class StandInEntity : public Node2D {
     MIR_CLASS(StandInEntity, Node2D)

@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Writes the scenes of the level machines (switches, gears, belts, clocks, doors, cages,
+cupboards, lifts, swings, lasers, the bomb) and their test level into content/scenes/.
+
+The scenes are plain data; this script keeps their shared pieces (zones, sounds, timers, the
+sprite sheets drawn by tools/pixelart.py) in one place. Run it after changing it:
+
+    tools/mechanism_scenes.py          (--check: fail if a scene file is out of date)
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENES = os.path.join(ROOT, "content", "scenes")
+
+# Collision bits: 1 the world (floors, balls, cars), 2 the hero.
+WORLD, HERO = 1, 2
+
+
+def node(kind, name, props=None, children=None, groups=None):
+    n = {"type": kind, "name": name}
+    if props:
+        n["properties"] = props
+    if groups:
+        n["groups"] = groups
+    if children:
+        n["children"] = children
+    return n
+
+
+def inst(scene, name, props=None, children=None, groups=None):
+    n = {"instance": scene, "name": name}
+    if props:
+        n["properties"] = props
+    if groups:
+        n["groups"] = groups
+    if children:
+        n["children"] = children
+    return n
+
+
+def rect(ext, pos=(0, 0), name="CollisionShape2D", disabled=False):
+    p = {"shape": {"type": "rectangle", "extents": list(ext)}}
+    if pos != (0, 0):
+        p["position"] = list(pos)
+    if disabled:
+        p["disabled"] = True
+    return node("CollisionShape2D", name, p)
+
+
+def circle(r, pos=(0, 0), name="CollisionShape2D"):
+    p = {"shape": {"type": "circle", "radius": r}}
+    if pos != (0, 0):
+        p["position"] = list(pos)
+    return node("CollisionShape2D", name, p)
+
+
+def zone(name, ext, pos=(0, 0), mask=HERO, kind="Area2D", groups=None):
+    return node(kind, name, {"collision_layer": 0, "collision_mask": mask}, [rect(ext, pos)], groups)
+
+
+def sound(name, stream, db=0.0, positional=True, pos=None):
+    p = {"stream": "sounds/" + stream}
+    if db:
+        p["volume_db"] = db
+    if pos:
+        p["position"] = list(pos)
+    return node("AudioStreamPlayer2D" if positional else "AudioStreamPlayer", name, p)
+
+
+def timer(name, seconds, one_shot=True):
+    return node("Timer", name, {"wait_time": seconds, "one_shot": one_shot})
+
+
+def sprite(name, texture, hframes=1, frame=0, pos=None, extra=None):
+    p = {"texture": "sprites/" + texture}
+    if hframes > 1:
+        p["hframes"] = hframes
+    if frame:
+        p["frame"] = frame
+    if pos:
+        p["position"] = list(pos)
+    p.update(extra or {})
+    return node("Sprite", name, p)
+
+
+def animated(name, texture, hframes, anims, first, pos=None, speed=4):
+    frames = {a: {"speed": speed, "loop": loop, "sheet": {"texture": "sprites/" + texture, "hframes": hframes,
+                                                        "vframes": 1, "frames": fr}}
+              for a, (fr, loop) in anims.items()}
+    p = {"frames": frames, "animation": first, "playing": True}
+    if pos:
+        p["position"] = list(pos)
+    return node("AnimatedSprite", name, p)
+
+
+def key_track(path, prop, keys, interp="discrete"):
+    return {"type": "value", "path": path, "property": prop, "interp": interp,
+            "keys": [{"time": t, "value": v} for t, v in keys]}
+
+
+def method_track(path, keys):
+    return {"type": "method", "path": path, "keys": [{"time": t, "method": m, "args": a} for t, m, a in keys]}
+
+
+def anim(length, tracks, loop=False):
+    a = {"length": length, "tracks": tracks}
+    if loop:
+        a["loop"] = True
+    return a
+
+
+def player(name, anims, autoplay=None):
+    p = {"animations": anims}
+    if autoplay:
+        p["autoplay"] = autoplay
+    return node("AnimationPlayer", name, p)
+
+
+def notifier(name="Notifier", ext=(12, 12)):
+    return node("VisibilityNotifier2D", name, {"rect": [-ext[0], -ext[1], 2 * ext[0], 2 * ext[1]]})
+
+
+SCENE_FILES = {}
+
+
+def scene(name, root, connections=None):
+    d = {"root": root}
+    if connections:
+        d["connections"] = connections
+    SCENE_FILES[name] = d
+
+
+# ---- switches ----------------------------------------------------------------------------------
+
+def switches():
+    scene("Objects/BlockSwitch/Assets/Switch", node(
+        "Objects/BlockSwitch/Assets/Switch", "Switch", {"collision_layer": WORLD, "collision_mask": 0}, [
+            rect((6, 4), (0, 12)),
+            animated("Sprite", "Objects/BlockSwitch/switch.png", 2, {"red": ([0], False), "blue": ([1], False)},
+                     "red", pos=(0, 0)),
+            node("Polygon2D", "Halo", {"color": "#f5d04a60", "polygon": [[-9, -9], [9, -9], [9, 1], [-9, 1]],
+                                       "position": [0, -4]}),
+            player("Lumiere", {
+                "lumiere": anim(0.6, [key_track("Halo", "color", [(0, "#c8413b00"), (0.3, "#c8413b90"),
+                                                                  (0.6, "#c8413b00")], "linear")]),
+                "lumiere_jaune": anim(0.6, [key_track("Halo", "color", [(0, "#f5d04a00"), (0.3, "#f5d04a90"),
+                                                                        (0.6, "#f5d04a00")], "linear")]),
+            }),
+            sound("Son1", "machine_click.wav"),
+            sound("Son2", "machine_clack.wav", -4),
+            zone("Zone", (10, 10), mask=WORLD | HERO),
+            timer("Cooldown", 0.5),
+            notifier(),
+        ], groups=["porte"]))
+    scene("Objects/BlockSwitch/Interrupteur_Push", node(
+        "Objects/BlockSwitch/Interrupteur_Push", "Interrupteur_Push",
+        {"collision_layer": WORLD, "collision_mask": 0, "ouvre_quoi": "bloc1"}, [
+            rect((7, 2), (0, 6)),
+            sprite("Sprite", "Objects/BlockSwitch/push.png", 2, pos=(0, 4)),
+            zone("ZOne_detection", (8, 4), (0, -2), mask=WORLD | HERO),
+            timer("Cooldown", 0.6),
+            player("AnimationPlayer", {
+                "ouvert": anim(0.1, [key_track("Sprite", "frame", [(0, 1)])]),
+                "ferme": anim(0.1, [key_track("Sprite", "frame", [(0, 0)])]),
+            }),
+            sound("Son", "machine_click.wav"),
+        ]))
+    scene("Objects/BlockSwitch/bloc_switchable", node(
+        "Objects/BlockSwitch/bloc_switchable", "bloc_switchable", {"collision_layer": WORLD, "collision_mask": 0}, [
+            rect((8, 8)),
+            sprite("Sprite", "Objects/BlockSwitch/bloc.png"),
+            player("AnimationPlayer", {
+                "vide": anim(0.2, [key_track("CollisionShape2D", "disabled", [(0, True)]),
+                                   key_track("Sprite", "modulate", [(0, "#ffffffff"), (0.2, "#ffffff40")], "linear")]),
+                "blocage": anim(0.2, [key_track("CollisionShape2D", "disabled", [(0, False)]),
+                                      key_track("Sprite", "modulate", [(0, "#ffffff40"), (0.2, "#ffffffff")],
+                                                "linear")]),
+            }),
+            sound("Son", "machine_clack.wav", -6),
+            timer("TimerSon", 0.3),
+        ]))
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    switches()
+    stale = []
+    for name, d in sorted(SCENE_FILES.items()):
+        path = os.path.join(SCENES, name + ".json")
+        text = json.dumps(d, indent=1, ensure_ascii=False) + "\n"
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(name)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        print("wrote", os.path.relpath(path, ROOT))
+    if stale:
+        raise SystemExit("out of date: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
