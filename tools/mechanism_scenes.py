@@ -14,8 +14,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "content", "scenes")
 
-# Collision bits: 1 the world (floors, balls, cars), 2 the hero.
-WORLD, HERO = 1, 2
+# Collision bits: 1 the world (floors, balls, cars), 2 the hero, 256 gear teeth.
+WORLD, HERO, TEETH = 1, 2, 256
 
 
 def node(kind, name, props=None, children=None, groups=None):
@@ -183,9 +183,97 @@ def switches():
         ]))
 
 
+# ---- gears, clocks and belts -------------------------------------------------------------------
+
+def gear_body(texture, radius, groups=("engrenage",)):
+    return node("Objects/Engrenage/CorpsEngrenage", "Corps",
+                {"collision_layer": WORLD, "collision_mask": WORLD, "gravity_scale": 0, "contact_monitor": True,
+                 "contacts_reported": 4}, [circle(radius), sprite("Sprite", texture)], list(groups))
+
+
+def gears():
+    for name, clicks in (("Engrenage", True), ("Engrenage_moyen_fou", False)):
+        kids = [gear_body("Objects/Engrenage/engrenage.png", 15)]
+        if clicks:
+            kids += [node("Area2D", "Dents", {"collision_layer": TEETH, "collision_mask": TEETH}, [circle(17)],
+                          ["engrenage"]), sound("Son", "gear_tick.wav", -6)]
+        scene("Objects/Engrenage/" + name, node("Objects/Engrenage/" + name, name, {"vitesse_de_rotation": 0}, kids))
+    for name in ("EngrenageSlider", "Engrenage_passage_lapiwifi"):
+        scene("Objects/Engrenage/" + name, node("Objects/Engrenage/" + name, name, None, [
+            sprite("Engrenage", "Objects/Engrenage/petit.png"),
+            sound("Son", "gear_turn.wav", -8),
+        ]))
+    scene("Objects/Engrenage/Engrenage_lourd", node(
+        "Objects/Engrenage/Engrenage_lourd", "Engrenage_lourd", {"bpm": 8}, [
+            node("Node2D", "Corps", None, [sprite("Sprite", "Objects/Engrenage/lourd.png")]),
+            node("Area2D", "Dents", {"collision_layer": TEETH, "collision_mask": TEETH}, [circle(21)],
+                 ["engrenage"]),
+            sound("Son", "gear_tick.wav", -6),
+        ], groups=["moteur"]))
+    scene("Objects/Engrenage/Interrupteur_Engrenage", node(
+        "Objects/Engrenage/Interrupteur_Engrenage", "Interrupteur_Engrenage",
+        {"collision_layer": WORLD, "collision_mask": 0}, [
+            rect((12, 9)),
+            sprite("Panneau", "Objects/Engrenage/interrupteur.png"),
+            sprite("BoutonTEmpo", "Objects/Engrenage/pads.png", 3, 0, pos=(-30, 6)),
+            sprite("BoutonTEmpo2", "Objects/Engrenage/pads.png", 3, 1, pos=(30, 6)),
+            sprite("Bouton", "Objects/Engrenage/bouton.png", 2, pos=(0, -14)),
+            node("TouchScreenButton", "BoutonOnOff", {"position": [-4, -18], "shape_rect": [0, 0, 8, 8]}),
+            node("Label2D", "Vitesse", {"position": [-8, -8], "size": [16, 0], "font_size": 8, "align": 1,
+                                        "font_color": "#5aa14a", "text": "8"}),
+            zone("Plus", (6, 4), (-30, 6)),
+            zone("Moins", (6, 4), (30, 6)),
+            zone("Activation", (20, 16)),
+            sound("Son_Bouton", "machine_click.wav", -4),
+            sound("Son", "motor.wav", -6),
+            timer("AdjustmentTimer", 0.5),
+        ], groups=["porte"]))
+
+
+def clocks():
+    scene("Objects/Horloge/Horloge", node("Objects/Horloge/Horloge", "Horloge", None, [
+        sprite("Cadran", "Objects/Horloge/horloge.png")]))
+    scene("Objects/Horloge/HorlogeDigitale", node(
+        "Objects/Horloge/HorlogeDigitale", "HorlogeDigitale",
+        {"size": [28, 0], "align": 1, "font_size": 9, "font_color": "#c8413b", "text": "00:00"}, [
+            sprite("Boitier", "Objects/Horloge/digitale.png", pos=(14, 5), extra={"show_behind_parent": True})]))
+
+
+def belt_children(width, rollers=True):
+    half = width / 2
+    kids = [rect((half, 4)),
+            node("Sprite", "Bande", {"texture": "sprites/Objects/Tapis_Roulant/bande.png", "hframes": 3,
+                                     "region_enabled": False, "scale": [width / 16, 1], "position": [0, -2]})]
+    if rollers:
+        for i in range(5):
+            kids.append(sprite("Rouleau%d" % (i + 1), "Objects/Tapis_Roulant/rouleau.png",
+                               pos=(-half + 4 + i * (width - 8) / 4, 3)))
+    kids.append(player("AnimationPlayer", {"droite": anim(0.3, [key_track("Bande", "frame", [(0, 0), (0.1, 1), (0.2, 2)])],
+                                                          loop=True)}))
+    return kids
+
+
+def belts():
+    scene("Objects/Tapis_Roulant/Tapis-roulant", node(
+        "Objects/Tapis_Roulant/Tapis-roulant", "Tapis-roulant",
+        {"collision_layer": WORLD, "collision_mask": 0, "constant_linear_velocity": [40, 0], "vitesse_rotation": 0.1},
+        belt_children(96)))
+    scene("Objects/Tapis_Roulant/Tapis-roulantV3", node(
+        "Objects/Tapis_Roulant/Tapis-roulantV3", "Tapis-roulantV3",
+        {"collision_layer": WORLD, "collision_mask": 0, "constant_linear_velocity": [60, 0]},
+        belt_children(96) + [sound("Son1", "belt_hum1.wav", -8), sound("Son2", "belt_hum2.wav", -8)]))
+    scene("Objects/Tapis_Roulant/Tapis-roulant_V2", node(
+        "Objects/Tapis_Roulant/Tapis-roulant_V2", "Tapis-roulant_V2",
+        {"collision_layer": WORLD, "collision_mask": 0, "constant_linear_velocity": [-40, 0]},
+        belt_children(48, rollers=False)))
+
+
 def main():
     check = "--check" in sys.argv[1:]
     switches()
+    gears()
+    clocks()
+    belts()
     stale = []
     for name, d in sorted(SCENE_FILES.items()):
         path = os.path.join(SCENES, name + ".json")
