@@ -268,12 +268,71 @@ def belts():
         belt_children(48, rollers=False)))
 
 
+# ---- doors, cages and cupboards -----------------------------------------------------------------
+
+def open_close(path="Sprite", open_frame=1, closed_frame=0, open_name="ouverte", closed_name="fermee"):
+    return player("AnimationPlayer", {
+        open_name: anim(0.1, [key_track(path, "frame", [(0, open_frame)])]),
+        closed_name: anim(0.1, [key_track(path, "frame", [(0, closed_frame)])]),
+    })
+
+
+def door_sounds():
+    return [sound("SonOuvre", "door_creak.wav", -4), sound("SonFerme", "door_shut.wav", -4)]
+
+
+def furniture(script, name, texture, size, props=None, extra=None, groups=("porte",)):
+    w, h = size
+    kids = [rect((w / 2 - 1, h / 2)), sprite("Sprite", texture, 2), open_close()] + door_sounds() + (extra or [])
+    p = {"collision_layer": WORLD, "collision_mask": 0}
+    p.update(props or {})
+    return node(script, name, p, kids, list(groups))
+
+
+def doors():
+    scene("Objects/Porte/Porte", furniture(
+        "Objects/Porte/Porte", "Porte", "Objects/Porte/porte.png", (16, 32), {"dialog_start": "Lapiwifi"},
+        [zone("ZoneDialogue", (28, 16))]))
+    scene("Objects/Cage/Cage", furniture("Objects/Cage/Cage", "Cage", "Objects/Cage/cage.png", (24, 24)))
+    scene("Objects/Cage/CageIntro", furniture(
+        "Objects/Cage/CageIntro", "CageIntro", "Objects/Cage/cage.png", (24, 24), {"dialog_start": "Lapiwifi"},
+        [zone("ZOneLibereLapin", (10, 10), (0, 0), mask=WORLD | HERO)]))
+    big = furniture("Objects/Cage/GrandeCage", "GrandeCage", "Objects/Cage/grande.png", (48, 40),
+                    extra=[zone("zonecage", (22, 18), mask=WORLD | HERO)])
+    big["children"][0] = rect((23, 2), (0, 18))  # only the floor of the big cage is solid
+    scene("Objects/Cage/GrandeCage", big)
+    scene("Objects/Porte/Porte_Rurizizerizu", node("Objects/Porte/Porte_Rurizizerizu", "Porte_Rurizizerizu", None, [
+        sprite("Sprite", "Objects/Porte/magasin.png", 2),
+        open_close(open_name="ouvre", closed_name="ferme"),
+        zone("Area2D", (24, 16)),
+    ]))
+    scene("Objects/Porte/Porte_Prison", node(
+        "Objects/Porte/Porte_Prison", "Porte_Prison", {"collision_layer": WORLD, "collision_mask": 0},
+        [rect((8, 16)), sprite("Sprite", "Objects/Porte/prison.png", 2),
+         player("AnimationPlayer", {"ouvre": anim(0.1, [key_track("Sprite", "frame", [(0, 1)])])}),
+         zone("zone_amis", (6, 16), mask=WORLD | HERO)], ["porte"]))
+    scene("Objects/Vide_Grenier/Costume_prison", node("Objects/Vide_Grenier/Costume_prison", "Costume_prison", None, [
+        animated("AnimatedSprite", "Objects/Vide_Grenier/costume.png", 2,
+                 {"default": ([0, 1], False), "pose": ([0], False)}, "pose", speed=3),
+        sound("Son", "door_shut.wav", -10),
+    ]))
+    scene("Objects/placard/armoire_bois", furniture(
+        "Objects/placard/armoire_bois", "armoire_bois", "Objects/placard/armoire.png", (24, 32), {"cado": ""}))
+    scene("Objects/placard/placard_usine", furniture(
+        "Objects/placard/placard_usine", "placard_usine", "Objects/placard/usine.png", (20, 24), {"cado": ""}))
+    scene("Objects/placard/placard_prison", furniture(
+        "Objects/placard/placard_prison", "placard_prison", "Objects/placard/prison.png", (20, 24),
+        {"cado": "Player/Player", "costume": "Objects/Vide_Grenier/Costume_prison", "decalage_y": -8},
+        [zone("Zone", (24, 14), mask=WORLD | HERO)]))
+
+
 def main():
     check = "--check" in sys.argv[1:]
     switches()
     gears()
     clocks()
     belts()
+    doors()
     stale = []
     for name, d in sorted(SCENE_FILES.items()):
         path = os.path.join(SCENES, name + ".json")
