@@ -1,46 +1,7 @@
 #include "game/Objects/Cage/Cage.h"
 
-#include "engine/dialog/dialog_system.h"
-#include "engine/scene/scene_tree.h"
-#include "game/Objects/common/mechanism.h"
-
 namespace mir::game {
 
-void CageIntro::ready() {
-    Cage::ready();
-    mech::hook(this, "ZOneLibereLapin", "body_entered", "_on_ZOneLibereLapin_body_entered");
-}
-
-void CageIntro::_on_ZOneLibereLapin_body_entered(Node* body) {
-    if (zone_faite || !body || !body->is_in_group("ennemis") || !get_tree()) return;
-    zone_faite = true;
-    mech::call_if(body, "Content");
-    auto& dialog = get_tree()->service<DialogSystem>();
-    dialog.change_timeline("Lapiwifi");
-    dialog.set_variable("Lapiwifi/Compteur", 2);
-    mech::set_shapes_enabled(get_node_or_null("ZOneLibereLapin"), false, true);
-    start_talk(talker, this);
-}
-
-void GrandeCage::ready() {
-    Cage::ready();
-    mech::hook(this, "zonecage", "body_entered", "_on_zonecage_body");
-    mech::hook(this, "zonecage", "body_exited", "_on_zonecage_body");
-}
-
-void GrandeCage::_on_zonecage_body(Node* body) { mech::call_if(body, "libre"); }
-
 MIR_REGISTER_SCRIPT(Cage, "Objects/Cage/Cage") {}
-
-MIR_REGISTER_SCRIPT(CageIntro, "Objects/Cage/CageIntro") {
-    register_talker_properties(c);
-    c.property("zone_faite", &CageIntro::zone_faite);
-    c.method("dialog_listener", &CageIntro::dialog_listener);
-    c.method("_on_ZOneLibereLapin_body_entered", &CageIntro::_on_ZOneLibereLapin_body_entered);
-}
-
-MIR_REGISTER_SCRIPT(GrandeCage, "Objects/Cage/GrandeCage") {
-    c.method("_on_zonecage_body", &GrandeCage::_on_zonecage_body);
-}
 
 }  // namespace mir::game

@@ -34,6 +34,4 @@ MIR_REGISTER_SCRIPT(EngrenageSlider, "Objects/Engrenage/EngrenageSlider") {
     c.method("_on_Son_finished", &EngrenageSlider::_on_Son_finished);
 }
 
-MIR_REGISTER_SCRIPT(Engrenage_passage_lapiwifi, "Objects/Engrenage/Engrenage_passage_lapiwifi") {}
-
 }  // namespace mir::game

@@ -23,10 +23,4 @@ protected:
     bool turns_ = true;
 };
 
-class Engrenage_passage_lapiwifi : public EngrenageSlider {
-    MIR_CLASS(Engrenage_passage_lapiwifi, EngrenageSlider)
-public:
-    Engrenage_passage_lapiwifi() { turns_ = false; }
-};
-
 }  // namespace mir::game

@@ -26,19 +26,6 @@ void Ouvrable::ouvre_porte() {
     }
 }
 
-Vector2 Placard::gift_position() const {
-    return get_global_position() + Vector2{9.0 + double(decalage_x), double(decalage_y)};
-}
-
-void Placard::un_beau_cadeau() {
-    if (cado.empty() || cado_donne || !get_tree()) return;
-    auto gift = mech::instance(cado);
-    if (!gift) return;
-    const Vector2 at = gift_position();
-    mech::add_deferred(get_tree()->root(), std::move(gift), &at);
-    cado_donne = true;
-}
-
 void letter_entry(Talker& talker, Node* owner, const std::string& text, bool door) {
     if (!talker.take_letter(text)) {
         if (text == "quit") talker.fin_dialogue();
@@ -61,14 +48,6 @@ void start_talk(Talker& talker, Node* owner) {
 MIR_REGISTER_SCRIPT(Ouvrable, "Objects/Porte/Ouvrable") {
     c.property("isDoorOpen", &Ouvrable::isDoorOpen);
     c.method("ouvre_porte", &Ouvrable::ouvre_porte);
-}
-
-MIR_REGISTER_SCRIPT(Placard, "Objects/placard/Placard") {
-    c.property("cado", &Placard::cado).exported();
-    c.property("decalage_x", &Placard::decalage_x).exported();
-    c.property("decalage_y", &Placard::decalage_y).exported();
-    c.property("cado_donne", &Placard::cado_donne);
-    c.method("un_beau_cadeau", &Placard::un_beau_cadeau);
 }
 
 }  // namespace mir::game

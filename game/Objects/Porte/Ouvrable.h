@@ -2,12 +2,10 @@
 // ("ouverte" on `AnimationPlayer`, sound `SonOuvre`) and closed ("fermee", `SonFerme`); the
 // cupboards that give run their gift step on opening. Cages close themselves on entering the
 // level.
-//
-// Gift fields (cupboards): `cado` (scene to create, may be empty), `decalage_x`, `decalage_y`
-// and `cado_donne`. Letter entry (the door and the intro cage): `letter_entry` below.
+// Letter entry (the door and the intro cage): `letter_entry` below; the gift step of the
+// cupboards: `Placard`.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/physics/physics_body_2d.h"
@@ -27,19 +25,6 @@ public:
 protected:
     virtual void on_opened() {}
     bool closed_at_start_ = false;
-};
-
-// A cupboard with a gift: `un_beau_cadeau()` gives it once, at the cupboard's position plus
-// (9 + decalage_x, decalage_y), under the scene tree's root.
-class Placard : public Ouvrable {
-    MIR_CLASS(Placard, Ouvrable)
-public:
-    std::string cado;
-    int64_t decalage_x = 0, decalage_y = 0;
-    bool cado_donne = false;
-
-    virtual void un_beau_cadeau();
-    Vector2 gift_position() const;
 };
 
 // One text of a letter-entry dialog: slots and letters, "quit" (ends the dialog), "puce" on the

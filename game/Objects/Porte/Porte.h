@@ -5,7 +5,6 @@
 // talk zone `ZoneDialogue` starts the dialog too, as the save point does.
 #pragma once
 
-#include "engine/physics/area_2d.h"
 #include "game/Objects/Porte/Ouvrable.h"
 #include "game/common/talker.h"
 
@@ -26,27 +25,6 @@ public:
     void dialog_listener(const std::string& s) { letter_entry(talker, this, s, true); }
     void _on_ZoneDialogue_body_entered(Node* body);
     void _on_ZoneDialogue_body_exited(Node* body);
-};
-
-// The shop's automatic door: "ouvre" when the hero enters its area `Area2D`, "ferme" when he
-// leaves it.
-class Porte_Rurizizerizu : public Node2D {
-    MIR_CLASS(Porte_Rurizizerizu, Node2D)
-public:
-    void ready() override;
-    void _on_Area2D_body_entered(Node* body);
-    void _on_Area2D_body_exited(Node* body);
-};
-
-// The prison gate. `ouvre_porte()` plays "ouvre". A friend ("amis") or the hero entering the
-// passage zone `zone_amis` changes plane: from the plane of mask bit 2 to bit 3 (drawn behind,
-// out of "fugitif"), or from bit 3 to bit 2 (drawn in front, in "fugitif").
-class Porte_Prison : public Area2D {
-    MIR_CLASS(Porte_Prison, Area2D)
-public:
-    void ready() override;
-    void ouvre_porte();
-    void _on_zone_amis_body_entered(Node* body);
 };
 
 }  // namespace mir::game

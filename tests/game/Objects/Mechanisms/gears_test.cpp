@@ -9,12 +9,13 @@
 #include "engine/physics/physics_body_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
+#include "game/Objects/Engrenage/CorpsEngrenage.h"
 #include "game/Objects/Engrenage/Engrenage.h"
 #include "game/Objects/Engrenage/EngrenageSlider.h"
 #include "game/Objects/Engrenage/Engrenage_lourd.h"
 #include "game/Objects/Engrenage/Interrupteur_Engrenage.h"
-#include "game/Objects/Horloge/Horloge.h"
-#include "game/Objects/Tapis_Roulant/Tapis-roulant.h"
+#include "game/Objects/Horloge/HorlogeDigitale.h"
+#include "game/Objects/Tapis_Roulant/Tapis-roulantV3.h"
 #include "machines_fixture.h"
 
 using namespace mir;

@@ -1,4 +1,4 @@
-#include "game/Objects/placard/placard.h"
+#include "game/Objects/placard/placard_prison.h"
 
 #include "engine/core/log.h"
 #include "engine/physics/collision_object_2d.h"
@@ -73,9 +73,6 @@ void placard_prison::remplacer_manette_action() {
     auto* c = dynamic_cast<Control*>(added);
     if (box && c) c->set_position(box->get_size() - c->get_size());
 }
-
-MIR_REGISTER_SCRIPT(armoire_bois, "Objects/placard/armoire_bois") {}
-MIR_REGISTER_SCRIPT(placard_usine, "Objects/placard/placard_usine") {}
 
 MIR_REGISTER_SCRIPT(placard_prison, "Objects/placard/placard_prison") {
     c.property("costume", &placard_prison::costume).exported();
