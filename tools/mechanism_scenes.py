@@ -326,6 +326,92 @@ def doors():
         [zone("Zone", (24, 14), mask=WORLD | HERO)]))
 
 
+# ---- lifts and swings --------------------------------------------------------------------------
+
+def rope():
+    return node("Line2D", "Corde", {"points": [[0, 0], [0, 10]], "width": 2.0, "default_color": "#5a3a2a"})
+
+
+def lift_button(name, x):
+    return animated(name, "Objects/Ascenseur/bouton.png", 2, {"off": ([0], False), "on": ([1], False)}, "off",
+                    pos=(x, -8))
+
+
+def lift_platform(extra=None):
+    return node("Objects/Ascenseur/Platform", "Platform", {"collision_layer": WORLD, "collision_mask": 0}, [
+        rect((24, 4)),
+        sprite("Sprite", "Objects/Ascenseur/plateforme.png"),
+        lift_button("BoutonMonte", -16), lift_button("BoutonDescend", 16),
+        sound("SonMoteur", "motor.wav", 9), sound("Son2", "rope_creak.wav", -6),
+        zone("zone_passager", (22, 10), (0, -14)),
+    ] + (extra or []), ["ascenseur"])
+
+
+def lifts():
+    scene("Objects/Ascenseur/Platform", lift_platform())
+    scene("Objects/Ascenseur/Ascenseur", node("Objects/Ascenseur/Ascenseur", "Ascenseur", {"length": 120}, [
+        rope(), node("Tween", "Tween"), timer("TimerMonte", 2.5), timer("TimerDescend", 2.5), lift_platform()]))
+    car_pic = sprite("Voiture", "Objects/Ascenseur/voiture.png", pos=(0, -11), extra={"visible": False})
+    show = lambda v: key_track("Platform/Voiture", "visible", [(0, v)])
+    scene("Objects/Ascenseur/Ascenseur_Voiture", node(
+        "Objects/Ascenseur/Ascenseur_Voiture", "Ascenseur_Voiture", {"length": 160}, [
+            rope(), node("Tween", "Tween"), timer("TimerMonte", 3.0), timer("TimerDescend", 3.0),
+            lift_platform([car_pic]),
+            zone("Detect_Voiture", (22, 12), (0, 146), mask=WORLD | HERO),
+            player("AnimationPlayer", {
+                "bas": anim(0.1, []),
+                "monte": anim(0.1, []),
+                "monte_chargee": anim(0.1, [show(True)]),
+                "stopbas": anim(0.5, []),
+                "stopbas_chargee": anim(0.5, [method_track(".", [(0.4, "charge_voiture", [])]),
+                                              key_track("Platform/Voiture", "visible", [(0, True), (0.4, False)])]),
+            }),
+        ]))
+    scene("Objects/Ascenseur/Accueil_Ascenseur_voiture", node(
+        "Objects/Ascenseur/Accueil_Ascenseur_voiture", "Accueil_Ascenseur_voiture",
+        {"collision_layer": 0, "collision_mask": WORLD}, [
+            rect((20, 8)), sprite("Sprite", "Objects/Ascenseur/accueil.png", 2, pos=(30, -12)),
+            open_close(open_name="ouvre", closed_name="ferme")]))
+
+
+def swings():
+    seat = lambda extra=None: node("KinematicBody2D", "Platform", {"collision_layer": WORLD, "collision_mask": 0},
+                                   [rect((12, 3)), sprite("Sprite", "Objects/Swing/siege.png")] + (extra or []))
+    scene("Objects/Swing/Assets/Swing", node("Objects/Swing/Assets/Swing", "Swing", {"length": 64}, [
+        rope(), node("Tween", "Tween"), seat(), sound("Son", "rope_creak.wav", -8)]))
+    blink = player("AnimationPlayer", {
+        "idle": anim(0.5, [key_track("Sprite", "modulate", [(0, "#ffffffff")])]),
+        "cligne": anim(0.4, [key_track("Sprite", "modulate", [(0, "#f5d04aff"), (0.2, "#ffffffff"),
+                                                              (0.3, "#f5d04aff")])]),
+    })
+    label = lambda name, x, text: node("Label2D", name, {"position": [x, -40], "size": [24, 0], "font_size": 8,
+                                                          "align": 1, "font_color": "#f4f1e8", "text": text})
+    scene("Objects/Swing/Assets/SwingMusic", node(
+        "Objects/Swing/Assets/SwingMusic", "SwingMusic", {"collision_layer": WORLD, "collision_mask": 0,
+                                                          "length": 64}, [
+            rect((10, 8), (0, -8)),
+            rope(), node("Tween", "Tween"), seat([blink]),
+            sprite("Socle", "Objects/Swing/socle.png", pos=(0, -12)),
+            sprite("VolantRembobine", "Objects/Swing/volant.png", pos=(-30, -16)),
+            sprite("CheckButton", "Objects/Swing/interrupteur.png", 2, pos=(30, -20)),
+            node("Polygon2D", "Lumiere", {"position": [30, -28], "color": "#f5d04a",
+                                          "polygon": [[-2, -2], [2, -2], [2, 2], [-2, 2]]}),
+            label("Time", -40, "2"), label("Longueur", 16, "64"),
+            sound("son1", "gear_tick.wav", -4), sound("Clic", "machine_click.wav", -4),
+            timer("TimerManivelle", 0.15),
+            zone("Power", (10, 12), (30, -12)), zone("vitesse", (10, 12), (-60, -12)),
+            zone("ZoneLongueur", (10, 12), (-30, -12)),
+            zone("Rembobine", (10, 12), (-30, -12)), zone("Rembobine_Vitesse", (10, 12), (-60, -12)),
+            player("AnimationPlayer", {
+                "vitesse_stop": anim(0.1, [key_track("VolantRembobine", "modulate", [(0, "#ffffffff")])]),
+                "vitesse_monte": anim(0.3, [key_track("VolantRembobine", "modulate",
+                                                      [(0, "#9fd0f0ff"), (0.3, "#ffffffff")], "linear")]),
+            }),
+            node("Objects/Swing/POwerOnoff", "POwerOnoff", {"collision_layer": WORLD, "collision_mask": 0,
+                                                            "position": [30, -20]}, [rect((5, 3))]),
+        ]))
+
+
 def main():
     check = "--check" in sys.argv[1:]
     switches()
@@ -333,6 +419,8 @@ def main():
     clocks()
     belts()
     doors()
+    lifts()
+    swings()
     stale = []
     for name, d in sorted(SCENE_FILES.items()):
         path = os.path.join(SCENES, name + ".json")
