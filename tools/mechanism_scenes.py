@@ -412,6 +412,88 @@ def swings():
         ]))
 
 
+# ---- lasers, the bomb and the test shooter -----------------------------------------------------
+
+def ray(name, cast):
+    return node("RayCast2D", name, {"cast_to": list(cast), "collision_mask": WORLD, "enabled": True})
+
+
+def beam(length, vertical=False):
+    props = {"texture": "sprites/Objects/laser/rayon.png", "hframes": 2,
+             "scale": [1, length / 16] if vertical else [length / 16, 1]}
+    if vertical:
+        props["rotation_degrees"] = 0
+    return node("Sprite", "RaderackLaser", props)
+
+
+def laser_common(timer_s, area_ext, area_pos=(0, 0)):
+    return [timer("Timer", timer_s),
+            sound("Son", "laser_loop.wav", -10), sound("SonImpact", "laser_hit.wav", -2),
+            zone("Area2D", area_ext, area_pos, mask=WORLD | HERO)]
+
+
+def lasers():
+    body = {"collision_layer": 0, "collision_mask": WORLD, "run_emission_texture1": "sprites/Objects/laser/rayon.png"}
+    scene("Objects/laser/laser", node("Objects/laser/laser", "laser", body, [
+        rect((8, 1)), beam(16), ray("RayCast1", (12, 0)), ray("RayCast2", (-12, 0)),
+        player("AnimationPlayer", {"brille": anim(0.2, [key_track("RaderackLaser", "frame", [(0, 0), (0.1, 1)])],
+                                                  loop=True)}, autoplay="brille"),
+    ] + laser_common(1.5, (9, 2))))
+    turret = lambda name, mirrored: node("Objects/laser/laser_fix", name,
+                                         dict(body, **({"scale": [1, -1]} if mirrored else {})), [
+        sprite("Tourelle", "Objects/laser/tourelle.png"),
+        node("Node2D", "Pivot", {"position": [16, 0]}, [
+            node("Sprite", "RaderackLaser", {"texture": "sprites/Objects/laser/rayon.png", "hframes": 2,
+                                             "scale": [3, 1], "position": [24, 0]})]),
+        ray("RayCast1", (64, 0)), ray("RayCast2", (0, -14)),
+        player("AnimationPlayer", {"rota": anim(1.0, [key_track("Pivot", "rotation_degrees",
+                                                                [(0, -10.0), (0.5, 10.0), (1.0, -10.0)], "linear")],
+                                                loop=True)}),
+    ] + laser_common(2.5, (24, 2), (40, 0)))
+    scene("Objects/laser/laser_fix", turret("laser_fix", False))
+    scene("Objects/laser/laser_fix2", turret("laser_fix2", True))
+    scene("Objects/laser/laser_lapiwifi", node("Objects/laser/laser_lapiwifi", "laser_lapiwifi",
+                                               dict(body, speed=0, gravity=0), [
+        rect((2, 2)),
+        sprite("Haut", "Objects/laser/emetteur.png", pos=(0, -36)),
+        sprite("Bas", "Objects/laser/emetteur.png", pos=(0, 36), extra={"flip_v": True}),
+        node("Sprite", "RaderackLaser", {"texture": "sprites/Objects/laser/rayon.png", "hframes": 2,
+                                         "rotation_degrees": 90, "scale": [4, 1]}),
+        ray("RayCast1", (0, 0)), ray("RayCast2", (0, 0)),
+        notifier("Notifier", (6, 36)),
+    ] + laser_common(1.5, (3, 32))))
+
+
+def bomb():
+    blast_track = key_track("Explosion", "frame", [(1.0, 0), (1.1, 1), (1.2, 2)])
+    scene("Objects/Armes/Bombe", node("Objects/Armes/Bombe", "Bombe", {
+        "collision_layer": 0, "collision_mask": 0, "gravity_scale": 0, "speedtir": 460}, [
+        circle(5),
+        sprite("Sprite", "Objects/Armes/bombe.png", 2),
+        sprite("Explosion", "Objects/Armes/explosion.png", 3, extra={"visible": False}),
+        timer("TimerProjectile", 0.8),
+        node("Area2D", "ZOne_explosion", {"collision_layer": 0, "collision_mask": WORLD | HERO},
+             [circle(28, name="CollisionShape2D")]),
+        notifier("Notifier", (8, 8)),
+        sound("Meche", "fuse.wav", -8), sound("Boum", "explosion.wav"),
+        player("AnimationPlayer", {"explose": anim(1.5, [
+            key_track("Sprite", "frame", [(0, 0), (0.2, 1), (0.4, 0), (0.6, 1), (0.8, 0)]),
+            key_track("Sprite", "visible", [(0, True), (1.0, False)]),
+            key_track("Explosion", "visible", [(0, False), (1.0, True), (1.4, False)]),
+            blast_track,
+            key_track("ZOne_explosion/CollisionShape2D", "disabled", [(0, True), (1.0, False), (1.3, True)]),
+            {"type": "audio", "path": "Meche", "keys": [{"time": 0.0, "start": 0.0}]},
+            {"type": "audio", "path": "Boum", "keys": [{"time": 1.0, "start": 0.0}]},
+            method_track(".", [(1.0, "tremblement", [])]),
+        ])}),
+    ]))
+    scene("World/Test/Tireur", node("World/Test/Tireur", "Tireur", {"sens": -1}, [
+        sprite("Sprite", "World/Test/tireur.png"),
+        timer("Cadence", 2.0, one_shot=False),
+        zone("Zone", (150, 40)),
+    ]))
+
+
 def main():
     check = "--check" in sys.argv[1:]
     switches()
@@ -421,6 +503,8 @@ def main():
     doors()
     lifts()
     swings()
+    lasers()
+    bomb()
     stale = []
     for name, d in sorted(SCENE_FILES.items()):
         path = os.path.join(SCENES, name + ".json")

@@ -1,0 +1,7 @@
+#include "game/Objects/laser/laser.h"
+
+namespace mir::game {
+
+MIR_REGISTER_SCRIPT(laser, "Objects/laser/laser") {}
+
+}  // namespace mir::game
