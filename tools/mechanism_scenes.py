@@ -290,9 +290,15 @@ def furniture(script, name, texture, size, props=None, extra=None, groups=("port
 
 
 def doors():
-    scene("Objects/Porte/Porte", furniture(
-        "Objects/Porte/Porte", "Porte", "Objects/Porte/porte.png", (16, 32), {"dialog_start": "Lapiwifi"},
-        [zone("ZoneDialogue", (28, 16))]))
+    door = furniture("Objects/Porte/Porte", "Porte", "Objects/Porte/porte.png", (16, 32), {"dialog_start": "Lapiwifi"},
+                     [zone("ZoneDialogue", (28, 16))])
+    door["children"][2] = player("AnimationPlayer", {  # an open door lets the hero through
+        "ouverte": anim(0.1, [key_track("Sprite", "frame", [(0, 1)]),
+                              key_track("CollisionShape2D", "disabled", [(0, True)])]),
+        "fermee": anim(0.1, [key_track("Sprite", "frame", [(0, 0)]),
+                             key_track("CollisionShape2D", "disabled", [(0, False)])]),
+    })
+    scene("Objects/Porte/Porte", door)
     scene("Objects/Cage/Cage", furniture("Objects/Cage/Cage", "Cage", "Objects/Cage/cage.png", (24, 24)))
     scene("Objects/Cage/CageIntro", furniture(
         "Objects/Cage/CageIntro", "CageIntro", "Objects/Cage/cage.png", (24, 24), {"dialog_start": "Lapiwifi"},
@@ -334,14 +340,17 @@ def rope():
 
 def lift_button(name, x):
     return animated(name, "Objects/Ascenseur/bouton.png", 2, {"off": ([0], False), "on": ([1], False)}, "off",
-                    pos=(x, -8))
+                    pos=(x, -21 if name == "BoutonMonte" else -14))
 
 
 def lift_platform(extra=None):
     return node("Objects/Ascenseur/Platform", "Platform", {"collision_layer": WORLD, "collision_mask": 0}, [
         rect((24, 4)),
+        # The button post: what the hand touches to work the lift.
+        rect((2, 7), (21, -11), name="Poteau"),
+        node("Polygon2D", "DessinPoteau", {"color": "#5b5b7a", "polygon": [[19, -18], [23, -18], [23, -4], [19, -4]]}),
         sprite("Sprite", "Objects/Ascenseur/plateforme.png"),
-        lift_button("BoutonMonte", -16), lift_button("BoutonDescend", 16),
+        lift_button("BoutonMonte", 21), lift_button("BoutonDescend", 21),
         sound("SonMoteur", "motor.wav", 9), sound("Son2", "rope_creak.wav", -6),
         zone("zone_passager", (22, 10), (0, -14)),
     ] + (extra or []), ["ascenseur"])
@@ -384,31 +393,38 @@ def swings():
         "cligne": anim(0.4, [key_track("Sprite", "modulate", [(0, "#f5d04aff"), (0.2, "#ffffffff"),
                                                               (0.3, "#f5d04aff")])]),
     })
-    label = lambda name, x, text: node("Label2D", name, {"position": [x, -40], "size": [24, 0], "font_size": 8,
-                                                          "align": 1, "font_color": "#f4f1e8", "text": text})
+    label = lambda name, pos: node("Label2D", name, {"position": list(pos), "size": [24, 0], "font_size": 8,
+                                                      "align": 1, "font_color": "#f4f1e8", "text": ""})
+    # The pivot hangs high; the crank, the switch and the zones stand on the floor `low` px below.
+    low = 190
+    at = lambda x, y: (x, low + y)
     scene("Objects/Swing/Assets/SwingMusic", node(
         "Objects/Swing/Assets/SwingMusic", "SwingMusic", {"collision_layer": WORLD, "collision_mask": 0,
                                                           "length": 64}, [
-            rect((10, 8), (0, -8)),
+            rect((12, 3)),
             rope(), node("Tween", "Tween"), seat([blink]),
-            sprite("Socle", "Objects/Swing/socle.png", pos=(0, -12)),
-            sprite("VolantRembobine", "Objects/Swing/volant.png", pos=(-30, -16)),
-            sprite("CheckButton", "Objects/Swing/interrupteur.png", 2, pos=(30, -20)),
-            node("Polygon2D", "Lumiere", {"position": [30, -28], "color": "#f5d04a",
+            sprite("Socle", "Objects/Swing/socle.png", pos=at(0, -12)),
+            sprite("VolantRembobine", "Objects/Swing/volant.png", pos=at(-40, -30)),
+            sprite("CheckButton", "Objects/Swing/interrupteur.png", 2, pos=at(40, -20)),
+            node("Polygon2D", "Lumiere", {"position": list(at(40, -28)), "color": "#f5d04a",
                                           "polygon": [[-2, -2], [2, -2], [2, 2], [-2, 2]]}),
-            label("Time", -40, "2"), label("Longueur", 16, "64"),
+            label("Time", at(-80, -44)), label("Longueur", at(-40, -44)),
             sound("son1", "gear_tick.wav", -4), sound("Clic", "machine_click.wav", -4),
             timer("TimerManivelle", 0.15),
-            zone("Power", (10, 12), (30, -12)), zone("vitesse", (10, 12), (-60, -12)),
-            zone("ZoneLongueur", (10, 12), (-30, -12)),
-            zone("Rembobine", (10, 12), (-30, -12)), zone("Rembobine_Vitesse", (10, 12), (-60, -12)),
+            zone("Power", (10, 12), at(40, -12)), zone("vitesse", (10, 12), at(-80, -12)),
+            zone("ZoneLongueur", (16, 12), at(-40, -12)),
+            zone("Rembobine", (16, 12), at(-40, -12)), zone("Rembobine_Vitesse", (10, 12), at(-80, -12)),
+            # The crank's post: what the hand touches to turn the crank (its parent is the swing).
+            node("StaticBody2D", "Manivelle", {"position": list(at(-22, -6)), "collision_layer": WORLD},
+                 [rect((2, 6)), node("Polygon2D", "Dessin", {"color": "#5a3a2a",
+                                                             "polygon": [[-2, -6], [2, -6], [2, 6], [-2, 6]]})]),
             player("AnimationPlayer", {
                 "vitesse_stop": anim(0.1, [key_track("VolantRembobine", "modulate", [(0, "#ffffffff")])]),
                 "vitesse_monte": anim(0.3, [key_track("VolantRembobine", "modulate",
                                                       [(0, "#9fd0f0ff"), (0.3, "#ffffffff")], "linear")]),
             }),
             node("Objects/Swing/POwerOnoff", "POwerOnoff", {"collision_layer": WORLD, "collision_mask": 0,
-                                                            "position": [30, -20]}, [rect((5, 3))]),
+                                                            "position": list(at(40, -20))}, [rect((5, 3))]),
         ]))
 
 
@@ -494,6 +510,104 @@ def bomb():
     ]))
 
 
+# ---- the test level ----------------------------------------------------------------------------
+
+def floor_piece(name, x0, x1, y0=0, y1=40):
+    return node("StaticBody2D", name, {"collision_layer": WORLD}, [
+        node("CollisionPolygon2D", "C", {"polygon": [[x0, y0], [x1, y0], [x1, y1], [x0, y1]]}),
+        node("Polygon2D", "Dessin", {"color": "#3a3858", "polygon": [[x0, y0], [x1, y0], [x1, y1], [x0, y1]]})])
+
+
+def wall(name, x, y0, y1, w=4):
+    return floor_piece(name, x - w, x + w, y0, y1)
+
+
+def test_level():
+    at = lambda x, y: {"position": [x, y]}
+    cells = []
+    for cx in range(4, 10):
+        cells += [cx, -7, 6, cx, -5, 8]
+    route = [
+        # Switch blocks overhead, the block switch and its ball.
+        node("TileMap", "Map", {"tile_set": "sprites/World/usine1_tiles.png", "tile_size": [16, 16],
+                                "cell_size": [16, 16], "cells": cells}),
+        inst("Objects/BlockSwitch/Assets/Switch", "Switch", at(120, -16)),
+        node("RigidBody2D", "Balle", {"position": [-60, -8], "collision_layer": WORLD, "collision_mask": WORLD},
+             [circle(5), sprite("Sprite", "Objects/Armes/bombe.png", extra={"modulate": "#c8413bff"})], ["balle"]),
+        # The push switch and its two blocks, one closed across the way, one open overhead.
+        inst("Objects/BlockSwitch/Interrupteur_Push", "Interrupteur_Push", at(230, -8)),
+        inst("Objects/BlockSwitch/bloc_switchable", "Bloc", at(320, -8), groups=["bloc1"]),
+        inst("Objects/BlockSwitch/bloc_switchable", "BlocOuvert", dict(at(344, -56), ouvert=True),
+             groups=["bloc1"]),
+        # Two belts across a gap in the floor.
+        inst("Objects/Tapis_Roulant/Tapis-roulant", "Tapis-roulant", at(448, 4)),
+        inst("Objects/Tapis_Roulant/Tapis-roulantV3", "Tapis-roulantV3", at(544, 4)),
+        # Two motors and their switch.
+        inst("Objects/Engrenage/Engrenage_lourd", "Moteur1", at(680, -110)),
+        inst("Objects/Engrenage/Engrenage_lourd", "Moteur2", at(716, -130)),
+        inst("Objects/Engrenage/Interrupteur_Engrenage", "Interrupteur_Engrenage", at(720, -9)),
+        # The talking door, the factory cupboard and the music swing.
+        inst("Objects/Porte/Porte", "Porte", at(860, -16)),
+        inst("Objects/placard/placard_usine", "placard_usine",
+             dict(at(1000, -12), cado="Objects/Bulle/Bulle", decalage_x=-9, decalage_y=-40)),
+        inst("Objects/Swing/Assets/SwingMusic", "SwingMusic", at(1180, -190)),
+        # The rope lift, the on-screen laser and the test shooter with a wall that burns.
+        inst("Objects/Ascenseur/Ascenseur", "Ascenseur", dict(at(1400, -254), length=250)),
+        inst("Objects/laser/laser_lapiwifi", "laser_lapiwifi", at(1640, -40)),
+        inst("World/Test/Tireur", "Tireur", dict(at(2000, -60), sens=-1)),
+        node("World/Test/Figurant", "Mur_qui_brule", {"position": [1896, -10], "collision_layer": WORLD,
+                                                     "collision_mask": 0},
+             [rect((4, 10)), node("Polygon2D", "Dessin", {"color": "#c9c3b4",
+                                                          "polygon": [[-4, -10], [4, -10], [4, 10], [-4, 10]]})]),
+    ]
+    side = [
+        # Gears: a driven gear meshing with an idle one, a turning gear, the pet-passage gear.
+        inst("Objects/Engrenage/Engrenage", "Engrenage", dict(at(-260, -120), vitesse_de_rotation=3000)),
+        inst("Objects/Engrenage/Engrenage_moyen_fou", "Engrenage_moyen_fou", at(-229, -120)),
+        inst("Objects/Engrenage/EngrenageSlider", "EngrenageSlider", dict(at(-300, -60), vitesse_de_rotation=2)),
+        inst("Objects/Engrenage/Engrenage_passage_lapiwifi", "Engrenage_passage_lapiwifi", at(-340, -60)),
+        inst("Objects/Horloge/Horloge", "Horloge", at(-380, -80)),
+        inst("Objects/Horloge/HorlogeDigitale", "HorlogeDigitale", at(-430, -90)),
+        inst("Objects/Tapis_Roulant/Tapis-roulant_V2", "Tapis-roulant_V2", at(-500, 4)),
+        inst("Objects/Cage/Cage", "Cage", at(-600, -12)),
+        inst("Objects/Cage/CageIntro", "CageIntro", at(-680, -12)),
+        node("World/Test/Figurant", "Lapin", {"position": [-720, -8], "collision_layer": WORLD, "collision_mask": WORLD},
+             [rect((6, 8)), sprite("Sprite", "World/Test/tireur.png", extra={"scale": [0.6, 0.6]})], ["ennemis"]),
+        inst("Objects/Cage/GrandeCage", "GrandeCage", at(-800, -20)),
+        node("World/Test/Figurant", "Encage", {"position": [-800, -8], "collision_layer": 0, "collision_mask": WORLD},
+             [rect((6, 8)), sprite("Sprite", "World/Test/tireur.png", extra={"scale": [0.6, 0.6]})]),
+        inst("Objects/Porte/Porte_Rurizizerizu", "Porte_Rurizizerizu", at(-900, -16)),
+        inst("Objects/placard/armoire_bois", "armoire_bois", dict(at(-980, -16), cado="Objects/Bulle/Bulle")),
+        inst("Objects/Swing/Assets/Swing", "Swing", at(-1080, -110)),
+        inst("Objects/Ascenseur/Ascenseur_Voiture", "Ascenseur_Voiture", at(-1220, -200)),
+        inst("Objects/Ascenseur/Accueil_Ascenseur_voiture", "Accueil_Ascenseur_voiture", at(-1220, -190)),
+        node("KinematicBody2D", "Voiture", {"position": [-1220, -40], "collision_layer": WORLD, "collision_mask": 0},
+             [rect((14, 6)), sprite("Sprite", "Objects/Ascenseur/voiture.png")], ["voiture"]),
+        # The prison corner: the prisoner in his cell, the gate, the cupboard that frees him.
+        wall("MurCellule1", -1480, -60, 0), wall("MurCellule2", -1400, -60, 0),
+        floor_piece("PlafondCellule", -1484, -1396, -64, -56),
+        inst("Player/Mirdolan_Prisonnier", "Mirdolan_Prisonnier", at(-1440, -12), groups=["player_prison"]),
+        inst("Objects/Porte/Porte_Prison", "Porte_Prison", at(-1380, -16)),
+        inst("Objects/placard/placard_prison", "placard_prison", at(-1340, -12)),
+        wall("MurGauche", -1560, -200, 0),
+    ]
+    root = node("World/Test/Mechanisms", "Mechanisms", None, [
+        node("CanvasLayer", "Fond", {"layer": -1}, [node("Polygon2D", "Ciel", {
+            "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
+            "vertex_colors": ["#20203a", "#20203a", "#4a3a60", "#4a3a60"]})]),
+        node("WorldEnvironment", "WorldEnvironment", {"glow_enabled": True}),
+        floor_piece("Sol", -1600, 400), floor_piece("Sol2", 592, 2200), floor_piece("Fosse", 400, 592, 8, 40),
+        wall("MurDroit", 2200, -300, 0),
+        inst("Player/Assets/Player", "Player", at(0, -12)),
+    ] + route + side + [
+        node("CanvasLayer", "UI", {"layer": 5}, [
+            node("Control", "Manette_action", {"rect_position": [560, 280], "rect_size": [72, 72]}),
+            node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#c0c0d0", "font_size": 9,
+                                     "text": "Q/D walk, Space jump, B hand, Z talk at the door. Machines to the right, the rest to the left."})]),
+    ])
+    scene("World/Test/Mechanisms", root)
+
+
 def main():
     check = "--check" in sys.argv[1:]
     switches()
@@ -505,6 +619,7 @@ def main():
     swings()
     lasers()
     bomb()
+    test_level()
     stale = []
     for name, d in sorted(SCENE_FILES.items()):
         path = os.path.join(SCENES, name + ".json")

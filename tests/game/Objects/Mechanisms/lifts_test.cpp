@@ -137,7 +137,7 @@ TEST_F(Lifts, ACarIsTakenUpAndLetOutBesideTheTop) {
 class MusicSwing : public MachinesTest {
 protected:
     SwingMusic* swing() {
-        level(R"({"instance": "Objects/Swing/Assets/SwingMusic", "name": "S", "properties": {"position": [0, -100]}})");
+        level(R"({"instance": "Objects/Swing/Assets/SwingMusic", "name": "S", "properties": {"position": [0, -300]}})");
         return at<SwingMusic>("S");
     }
 };
@@ -190,7 +190,7 @@ TEST_F(MusicSwing, PowerOffFlipsTheSenseNextFrameAndUnpoweredStepsOnlyFall) {
 
 TEST_F(MusicSwing, CrankZonesGiveTheHeroTheCrankPoseAndModesFollowTheLastZone) {
     SwingMusic* s = swing();
-    move_hero({-30, -112});  // length and crank zones
+    move_hero({-40, -122});  // length and crank zones, on the floor 190 px under the pivot
     EXPECT_EQ(heros()->volants, 1);
     EXPECT_TRUE(s->Regle_Longueur);
     s->ouvre_porte();
