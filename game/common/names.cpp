@@ -5,9 +5,9 @@ namespace mir::game::names {
 namespace {
 
 constexpr const char* kNotBuiltYet[] = {
-    kDahlia,         kTomato,         kCarrot,         kBramble,        kTelepuceMenu,
-    kTelepuceTarget, kNatureWorld,    "World/Usine-2", "World/Usine-3", "World/Usine-4",
-    "World/Usine-5", "World/Usine-6", "World/Usine-7", kLoaderMainMap,
+    kDahlia,         kTomato,         kCarrot,         kBramble,        kTelepuceMenu,   kTelepuceTarget,
+    kNatureWorld,    "World/Usine-2", "World/Usine-3", "World/Usine-4", "World/Usine-5", "World/Usine-6",
+    "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kActionPad,
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -54,7 +54,14 @@ std::vector<std::string> all_scenes() {
                                     kNatureWorld,
                                     kThrownCassette,
                                     kFireball,
-                                    kChainLink};
+                                    kChainLink,
+
+                                    kEnemyCar,
+                                    kActionPad,
+                                    kLaser,
+                                    kTurretLaser,
+                                    kTurretLaserMirrored,
+                                    kBomb};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

@@ -33,7 +33,11 @@ inline constexpr const char* kGameOverTimeline = "Gameover";
 inline constexpr const char* kTutorialTimeline = "Tonton_Tuto";
 // What a talker says when a save could not be written.
 inline constexpr const char* kSaveFailedTimeline = "Save_Echec";
-inline constexpr const char* kTimelines[] = {kGameOverTimeline, kTutorialTimeline, kSaveFailedTimeline};
+// What the Lapiwifi pet says at a door or in the intro cage; the intro cage also switches the
+// dialog system to it.
+inline constexpr const char* kLapiwifiTimeline = "Lapiwifi";
+inline constexpr const char* kTimelines[] = {kGameOverTimeline, kTutorialTimeline, kSaveFailedTimeline,
+                                             kLapiwifiTimeline};
 
 // ---- scenes ----
 inline constexpr const char* kLogoScreen = "UI/Intro_logo";
@@ -62,6 +66,14 @@ inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
 inline constexpr const char* kNatureWorld = "World/Usine_Fin";
 // The older energy chain's link.
 inline constexpr const char* kChainLink = "Objects/Lumieres/lumiere_chaine/Maillon";
+// Made by the level machines: the car the car lift lets out, the item pad the prison cupboard
+// puts back, and what the shooters fire.
+inline constexpr const char* kEnemyCar = "Mob/Voiture";
+inline constexpr const char* kActionPad = "UI/Manette/Manette_action";
+inline constexpr const char* kLaser = "Objects/laser/laser";
+inline constexpr const char* kTurretLaser = "Objects/laser/laser_fix";
+inline constexpr const char* kTurretLaserMirrored = "Objects/laser/laser_fix2";
+inline constexpr const char* kBomb = "Objects/Armes/Bombe";
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

@@ -79,6 +79,13 @@ bool on_signal(Node* n, const std::string& path, const std::string& signal, std:
     return true;
 }
 
+bool connect_method(Node* n, const std::string& path, const std::string& signal, const std::string& method) {
+    Node* t = at(n, path);
+    if (!t) return false;
+    t->connect(signal, Callable(n, method));
+    return true;
+}
+
 bool call_if_has(Node* target, const std::string& method, const Args& args) {
     if (!target || !target->has_method(method)) return false;
     target->call(method, args);

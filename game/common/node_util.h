@@ -48,6 +48,8 @@ bool on_signal(Node* n, const std::string& path, const std::string& signal, std:
 // Calls `method` on `target` when it has it (the game's cross-object rule: test, then call);
 // true when called.
 bool call_if_has(Node* target, const std::string& method, const Args& args = {});
+// The same with a method of `n` by name ("_on_Zone_body_entered"): the signal's arguments reach it.
+bool connect_method(Node* n, const std::string& path, const std::string& signal, const std::string& method);
 
 // Whether `n` is in a tree and not about to be freed.
 bool is_kept(const Node* n);

@@ -8,11 +8,11 @@
 namespace mir::game {
 
 void Bombe::ready() {
-    mech::hook(this, "TimerProjectile", "timeout", "_on_TimerProjectile_timeout");
-    mech::hook(this, "ZOne_explosion", "body_entered", "_on_ZOne_explosion_body_entered");
-    mech::hook(this, "AnimationPlayer", "animation_finished", "_on_AnimationPlayer_animation_finished");
-    mech::hook(this, "Notifier", "screen_entered", "_on_Notifier_screen_entered");
-    mech::hook(this, "Notifier", "screen_exited", "_on_Notifier_screen_exited");
+    util::connect_method(this, "TimerProjectile", "timeout", "_on_TimerProjectile_timeout");
+    util::connect_method(this, "ZOne_explosion", "body_entered", "_on_ZOne_explosion_body_entered");
+    util::connect_method(this, "AnimationPlayer", "animation_finished", "_on_AnimationPlayer_animation_finished");
+    util::connect_method(this, "Notifier", "screen_entered", "_on_Notifier_screen_entered");
+    util::connect_method(this, "Notifier", "screen_exited", "_on_Notifier_screen_exited");
     util::play_animation(this, "AnimationPlayer", "explose");
 }
 
@@ -29,7 +29,7 @@ void Bombe::_on_TimerProjectile_timeout() {
 }
 
 void Bombe::_on_ZOne_explosion_body_entered(Node* body) {
-    if (est_il_visible) mech::call_if(body, "feu");
+    if (est_il_visible) util::call_if_has(body, "feu");
 }
 
 void Bombe::_on_AnimationPlayer_animation_finished(const std::string& name) {
@@ -39,7 +39,7 @@ void Bombe::_on_AnimationPlayer_animation_finished(const std::string& name) {
 void Bombe::tremblement() {
     if (!get_tree()) return;
     for (Node* p : get_tree()->get_nodes_in_group("player"))
-        if (mech::call_if(p, "apply_shake")) mech::call_if(p, "mirdolan_danse_boom");
+        if (util::call_if_has(p, "apply_shake")) util::call_if_has(p, "mirdolan_danse_boom");
 }
 
 MIR_REGISTER_SCRIPT(Bombe, "Objects/Armes/Bombe") {

@@ -5,11 +5,12 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Objects/Armes/Bombe.h"
 #include "game/Objects/common/mechanism.h"
+#include "game/common/names.h"
 
 namespace mir::game::tirs {
 
 Node* laser_sentinelle(Node2D* shooter, int facing) {
-    auto laser = mech::instance(mech::kLaserScene);
+    auto laser = mech::instance(names::kLaser);
     if (!laser || !shooter) return nullptr;
     laser->set("direction", Value(Vector2{double(facing), 0}));
     if (auto* l = dynamic_cast<Node2D*>(laser.get()))
@@ -19,7 +20,7 @@ Node* laser_sentinelle(Node2D* shooter, int facing) {
 
 void lasers_tourelle(Node2D* shooter, int facing, Node** first, Node** second) {
     if (!shooter || !shooter->get_parent()) return;
-    const char* scenes[2] = {mech::kTurretLaserScene, mech::kTurretLaserMirroredScene};
+    const char* scenes[2] = {names::kTurretLaser, names::kTurretLaserMirrored};
     for (int i = 0; i < 2; ++i) {
         auto laser = mech::instance(scenes[i]);
         if (!laser) continue;
@@ -33,7 +34,7 @@ void lasers_tourelle(Node2D* shooter, int facing, Node** first, Node** second) {
 
 Node* bombe(Node2D* shooter, int facing) {
     if (!shooter || !shooter->get_tree()) return nullptr;
-    auto made = mech::instance(mech::kBombScene);
+    auto made = mech::instance(names::kBomb);
     if (!made) return nullptr;
     SceneTree* tree = shooter->get_tree();
     auto* bomb = dynamic_cast<Bombe*>(tree->root()->add_child(std::move(made)));

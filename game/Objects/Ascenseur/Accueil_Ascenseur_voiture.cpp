@@ -6,20 +6,20 @@
 namespace mir::game {
 
 void Accueil_Ascenseur_voiture::ready() {
-    mech::hook(this, ".", "body_entered", "_on_body_entered");
-    mech::hook(this, ".", "body_exited", "_on_body_exited");
+    util::connect_method(this, ".", "body_entered", "_on_body_entered");
+    util::connect_method(this, ".", "body_exited", "_on_body_exited");
     util::play_animation(this, "AnimationPlayer", "ferme");
 }
 
 void Accueil_Ascenseur_voiture::_on_body_entered(Node* body) {
     if (!body || !body->is_in_group("ascenseur")) return;
-    mech::call_if(body->get_parent(), "ascenseur_bas");
+    util::call_if_has(body->get_parent(), "ascenseur_bas");
     util::play_animation(this, "AnimationPlayer", "ouvre");
 }
 
 void Accueil_Ascenseur_voiture::_on_body_exited(Node* body) {
     if (!body || !body->is_in_group("ascenseur")) return;
-    mech::call_if(body->get_parent(), "ascenseur_monte");
+    util::call_if_has(body->get_parent(), "ascenseur_monte");
     util::play_animation(this, "AnimationPlayer", "ferme");
 }
 

@@ -12,10 +12,10 @@ namespace mir::game {
 void Ascenseur::ready() {
     length = positive_or(length, 10, "length", *this);
     duration = positive_or(duration, 2.0, "duration", *this);
-    mech::hook(this, "TimerMonte", "timeout", "_on_TimerMonte_timeout");
-    mech::hook(this, "TimerDescend", "timeout", "_on_TimerDescend_timeout");
-    mech::hook(this, "Platform/zone_passager", "body_exited", "_on_zone_passager_body_exited");
-    mech::hook(this, "Tween", "tween_all_completed", "_on_Tween_tween_all_completed");
+    util::connect_method(this, "TimerMonte", "timeout", "_on_TimerMonte_timeout");
+    util::connect_method(this, "TimerDescend", "timeout", "_on_TimerDescend_timeout");
+    util::connect_method(this, "Platform/zone_passager", "body_exited", "_on_zone_passager_body_exited");
+    util::connect_method(this, "Tween", "tween_all_completed", "_on_Tween_tween_all_completed");
     init_length = target_length = length;
     if (AudioVoice* m = voice("Platform/SonMoteur")) init_volume = m->get_volume_db();
     util::play_sound(this, "Platform/Son2");

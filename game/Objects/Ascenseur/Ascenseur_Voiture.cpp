@@ -5,15 +5,16 @@
 #include "engine/audio/audio_voice.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Objects/common/mechanism.h"
+#include "game/common/names.h"
 #include "game/common/node_util.h"
 
 namespace mir::game {
 
 void Ascenseur_Voiture::ready() {
     Ascenseur::ready();
-    mech::hook(this, "Platform/zone_passager", "body_entered", "_on_zone_passager_body_entered");
-    mech::hook(this, "Detect_Voiture", "body_entered", "_on_Detect_Voiture_body_entered");
-    mech::hook(this, "AnimationPlayer", "animation_finished", "_on_AnimationPlayer_animation_finished");
+    util::connect_method(this, "Platform/zone_passager", "body_entered", "_on_zone_passager_body_entered");
+    util::connect_method(this, "Detect_Voiture", "body_entered", "_on_Detect_Voiture_body_entered");
+    util::connect_method(this, "AnimationPlayer", "animation_finished", "_on_AnimationPlayer_animation_finished");
     util::play_animation(this, "AnimationPlayer", "bas");
 }
 
@@ -58,11 +59,11 @@ void Ascenseur_Voiture::ascenseur_monte() {
 
 void Ascenseur_Voiture::charge_voiture() {
     if (!voiture_chargee || !get_tree()) return;
-    if (auto car = mech::instance(mech::kEnemyCarScene)) {
+    if (auto car = mech::instance(names::kEnemyCar)) {
         const double sx = get_scale().x;
         const bool turned = sx == 1 || sx == -1;
         const Vector2 at = get_global_position() + Vector2{sx == 1 ? -175.0 : 175.0, 32.0};
-        if (turned) mech::call_if(car.get(), "set_sens", {Value(sx == 1 ? -1 : 1)});
+        if (turned) util::call_if_has(car.get(), "set_sens", {Value(sx == 1 ? -1 : 1)});
         mech::add_deferred(get_tree()->root(), std::move(car), turned ? &at : nullptr);
     }
     voiture_chargee = false;

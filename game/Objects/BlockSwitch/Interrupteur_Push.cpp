@@ -9,7 +9,7 @@
 namespace mir::game {
 
 void Interrupteur_Push::ready() {
-    mech::hook(this, "ZOne_detection", "body_entered", "_on_ZOne_detection_body_entered");
+    util::connect_method(this, "ZOne_detection", "body_entered", "_on_ZOne_detection_body_entered");
 }
 
 void Interrupteur_Push::_on_ZOne_detection_body_entered(Node* body) {
@@ -22,7 +22,7 @@ void Interrupteur_Push::_on_ZOne_detection_body_entered(Node* body) {
     ouvert = !ouvert;
     if (!get_tree()) return;
     for (Node* block : get_tree()->get_nodes_in_group(ouvre_quoi)) {
-        if (!mech::call_if(block, "invert")) print("Méthode invert non trouvée : ", block->get_path());
+        if (!util::call_if_has(block, "invert")) print("Méthode invert non trouvée : ", block->get_path());
     }
 }
 

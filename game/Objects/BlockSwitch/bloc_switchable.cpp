@@ -8,7 +8,7 @@
 namespace mir::game {
 
 void bloc_switchable::ready() {
-    mech::hook(this, "TimerSon", "timeout", "_on_TimerSon_timeout");
+    util::connect_method(this, "TimerSon", "timeout", "_on_TimerSon_timeout");
     change(ouvert);
 }
 

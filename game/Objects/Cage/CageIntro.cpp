@@ -3,20 +3,21 @@
 #include "engine/dialog/dialog_system.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Objects/common/mechanism.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
 void CageIntro::ready() {
     Cage::ready();
-    mech::hook(this, "ZOneLibereLapin", "body_entered", "_on_ZOneLibereLapin_body_entered");
+    util::connect_method(this, "ZOneLibereLapin", "body_entered", "_on_ZOneLibereLapin_body_entered");
 }
 
 void CageIntro::_on_ZOneLibereLapin_body_entered(Node* body) {
     if (zone_faite || !body || !body->is_in_group("ennemis") || !get_tree()) return;
     zone_faite = true;
-    mech::call_if(body, "Content");
+    util::call_if_has(body, "Content");
     auto& dialog = get_tree()->service<DialogSystem>();
-    dialog.change_timeline("Lapiwifi");
+    dialog.change_timeline(names::kLapiwifiTimeline);
     dialog.set_variable("Lapiwifi/Compteur", 2);
     mech::set_shapes_enabled(get_node_or_null("ZOneLibereLapin"), false, true);
     start_talk(talker, this);

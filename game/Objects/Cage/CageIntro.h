@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Objects/Cage/Cage.h"
+#include "game/common/names.h"
 #include "game/common/talker.h"
 
 namespace mir::game {
@@ -11,7 +12,7 @@ namespace mir::game {
 class CageIntro : public Cage {
     MIR_CLASS(CageIntro, Cage)
 public:
-    CageIntro() : talker(*this, "Lapiwifi") {}
+    CageIntro() : talker(*this, names::kLapiwifiTimeline) {}
 
     Talker talker;
     bool zone_faite = false;  // the freeing zone has fired

@@ -9,8 +9,8 @@ namespace mir::game {
 void Engrenage::ready() {
     if (auto* body = get_node_as<RigidBody2D>("Corps")) body->applied_torque = vitesse_de_rotation;
     if (!clicks_) return;
-    mech::hook(this, "Dents", "area_entered", "_on_Dents_area_entered");
-    mech::hook(this, "Corps", "body_entered", "_on_Corps_body_entered");
+    util::connect_method(this, "Dents", "area_entered", "_on_Dents_area_entered");
+    util::connect_method(this, "Corps", "body_entered", "_on_Corps_body_entered");
 }
 
 void Engrenage::clique() { util::play_sound(this, "Son"); }

@@ -6,7 +6,7 @@
 namespace mir::game {
 
 void EngrenageSlider::ready() {
-    mech::hook(this, "Son", "finished", "_on_Son_finished");
+    util::connect_method(this, "Son", "finished", "_on_Son_finished");
     util::play_sound(this, "Son");
 }
 

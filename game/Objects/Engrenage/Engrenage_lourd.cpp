@@ -7,7 +7,7 @@
 namespace mir::game {
 
 void Engrenage_lourd::ready() {
-    mech::hook(this, "Dents", "area_entered", "_on_Dents_area_entered");
+    util::connect_method(this, "Dents", "area_entered", "_on_Dents_area_entered");
     calculate_rotation_speed();
 }
 

@@ -11,13 +11,13 @@
 namespace mir::game {
 
 void Interrupteur_Engrenage::ready() {
-    mech::hook(this, "Plus", "body_entered", "_on_Plus_body_entered");
-    mech::hook(this, "Plus", "body_exited", "_on_Pad_body_exited");
-    mech::hook(this, "Moins", "body_entered", "_on_Moins_body_entered");
-    mech::hook(this, "Moins", "body_exited", "_on_Pad_body_exited");
-    mech::hook(this, "Activation", "body_entered", "_on_Activation_body_entered");
-    mech::hook(this, "Activation", "body_exited", "_on_Activation_body_exited");
-    mech::hook(this, "BoutonOnOff", "pressed", "_on_BoutonOnOff_pressed");
+    util::connect_method(this, "Plus", "body_entered", "_on_Plus_body_entered");
+    util::connect_method(this, "Plus", "body_exited", "_on_Pad_body_exited");
+    util::connect_method(this, "Moins", "body_entered", "_on_Moins_body_entered");
+    util::connect_method(this, "Moins", "body_exited", "_on_Pad_body_exited");
+    util::connect_method(this, "Activation", "body_entered", "_on_Activation_body_entered");
+    util::connect_method(this, "Activation", "body_exited", "_on_Activation_body_exited");
+    util::connect_method(this, "BoutonOnOff", "pressed", "_on_BoutonOnOff_pressed");
     nodes_moteur.clear();
     if (get_tree())
         for (Node* m : get_tree()->get_nodes_in_group("moteur")) {
@@ -52,7 +52,7 @@ void Interrupteur_Engrenage::all_motors(bool on) {
     const char* method = on ? "Allume_moteur" : "Eteint_moteur";
     for (const NodeRef& r : nodes_moteur) {
         Node* m = r.get();
-        if (!mech::call_if(m, method)) {
+        if (!util::call_if_has(m, method)) {
             print("Méthode ", method, " non trouvée ou noeud non valide:", m ? m->get_path() : std::string("null"));
             continue;
         }

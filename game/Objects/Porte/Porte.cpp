@@ -9,8 +9,8 @@ namespace mir::game {
 
 void Porte::ready() {
     Ouvrable::ready();
-    mech::hook(this, "ZoneDialogue", "body_entered", "_on_ZoneDialogue_body_entered");
-    mech::hook(this, "ZoneDialogue", "body_exited", "_on_ZoneDialogue_body_exited");
+    util::connect_method(this, "ZoneDialogue", "body_entered", "_on_ZoneDialogue_body_entered");
+    util::connect_method(this, "ZoneDialogue", "body_exited", "_on_ZoneDialogue_body_exited");
 }
 
 void Porte::physics_process(double) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/Objects/Porte/Ouvrable.h"
+#include "game/common/names.h"
 #include "game/common/talker.h"
 
 namespace mir::game {
@@ -13,7 +14,7 @@ namespace mir::game {
 class Porte : public Ouvrable {
     MIR_CLASS(Porte, Ouvrable)
 public:
-    Porte() : talker(*this, "Lapiwifi") {}
+    Porte() : talker(*this, names::kLapiwifiTimeline) {}
 
     Talker talker;
     bool hero_in_zone = false;

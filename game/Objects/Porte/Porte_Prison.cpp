@@ -6,7 +6,7 @@
 
 namespace mir::game {
 
-void Porte_Prison::ready() { mech::hook(this, "zone_amis", "body_entered", "_on_zone_amis_body_entered"); }
+void Porte_Prison::ready() { util::connect_method(this, "zone_amis", "body_entered", "_on_zone_amis_body_entered"); }
 
 void Porte_Prison::ouvre_porte() { util::play_animation(this, "AnimationPlayer", "ouvre"); }
 

@@ -6,8 +6,8 @@
 namespace mir::game {
 
 void Porte_Rurizizerizu::ready() {
-    mech::hook(this, "Area2D", "body_entered", "_on_Area2D_body_entered");
-    mech::hook(this, "Area2D", "body_exited", "_on_Area2D_body_exited");
+    util::connect_method(this, "Area2D", "body_entered", "_on_Area2D_body_entered");
+    util::connect_method(this, "Area2D", "body_exited", "_on_Area2D_body_exited");
 }
 
 void Porte_Rurizizerizu::_on_Area2D_body_entered(Node* body) {

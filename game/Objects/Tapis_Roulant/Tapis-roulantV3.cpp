@@ -15,8 +15,8 @@ double Tapis_roulantV3::pitch_for(double speed) {
 }
 
 void Tapis_roulantV3::ready() {
-    mech::hook(this, "Son1", "finished", "_on_Son_finished");
-    mech::hook(this, "Son2", "finished", "_on_Son_finished");
+    util::connect_method(this, "Son1", "finished", "_on_Son_finished");
+    util::connect_method(this, "Son2", "finished", "_on_Son_finished");
     wait_seconds(shared_rng().randf_range(0.0, 2.0), [this] { demarre(); });
 }
 

@@ -6,7 +6,7 @@
 namespace mir::game {
 
 void Costume_prison::ready() {
-    mech::hook(this, "AnimatedSprite", "animation_finished", "_on_AnimatedSprite_animation_finished");
+    util::connect_method(this, "AnimatedSprite", "animation_finished", "_on_AnimatedSprite_animation_finished");
     wait_seconds(0.01, [this] { util::play_animation(this, "AnimatedSprite", "default"); });
 }
 

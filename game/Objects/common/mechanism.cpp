@@ -9,20 +9,9 @@
 
 namespace mir::game::mech {
 
-void hook(Node* self, const std::string& path, const std::string& signal, const std::string& method) {
-    Node* n = path == "." ? self : self->get_node_or_null(path);
-    if (n) n->connect(signal, Callable(self, method));
-}
-
 Node* node_arg(const Args& a) { return a.empty() ? nullptr : a[0].as_noderef().get(); }
 
 bool is_player(const Node* body) { return body && body->is_in_group("player"); }
-
-bool call_if(Node* n, const std::string& method, Args args) {
-    if (!n || !n->has_method(method)) return false;
-    n->call(method, std::move(args));
-    return true;
-}
 
 void set_shapes_enabled(Node* owner, bool on, bool deferred) {
     if (!owner) return;

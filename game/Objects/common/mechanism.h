@@ -1,6 +1,5 @@
-// Helpers shared by the level machines (switches, gears, doors, lifts, lasers): optional child
-// hooks, by-name calls that are skipped when the target lacks the method, shape switches and
-// nodes added elsewhere at the end of the frame. Scene names the machines open are here too.
+// Helpers shared by the level machines (switches, gears, doors, lifts, lasers): shape switches,
+// scenes instanced with a line when missing and nodes added elsewhere at the end of the frame. The scenes they open are in game/common/names.
 #pragma once
 
 #include <memory>
@@ -15,22 +14,12 @@ class SceneTree;
 
 namespace mir::game::mech {
 
-// Scenes the machines create.
-inline constexpr const char* kEnemyCarScene = "Mob/Voiture";
-inline constexpr const char* kActionPadScene = "UI/Manette/Manette_action";
+// Where a level keeps its item pad.
 inline constexpr const char* kActionPadPath = "UI/Manette_action";
-inline constexpr const char* kLaserScene = "Objects/laser/laser";
-inline constexpr const char* kTurretLaserScene = "Objects/laser/laser_fix";
-inline constexpr const char* kTurretLaserMirroredScene = "Objects/laser/laser_fix2";
-inline constexpr const char* kBombScene = "Objects/Armes/Bombe";
 
-// Connects `signal` of the child at `path` to `method` of `self`; a missing child is skipped.
-void hook(Node* self, const std::string& path, const std::string& signal, const std::string& method);
 // The node passed as the first argument of an area or body signal, or null.
 Node* node_arg(const Args& a);
 bool is_player(const Node* body);
-// Calls `method` when `n` offers it; true when it was called.
-bool call_if(Node* n, const std::string& method, Args args = {});
 // Enables or disables every collision shape directly under `owner` (now, or at the end of the
 // frame when `deferred`).
 void set_shapes_enabled(Node* owner, bool on, bool deferred = false);

@@ -50,11 +50,11 @@ bool decay(Node* from) {
 }  // namespace glow
 
 void LaserBase::ready() {
-    mech::hook(this, "Area2D", "body_entered", "_on_Area2D_body_entered");
-    mech::hook(this, "Timer", "timeout", "_on_Timer_timeout");
-    mech::hook(this, "Son", "finished", "_on_Son_finished");
-    mech::hook(this, "Notifier", "screen_entered", "_on_Notifier_screen_entered");
-    mech::hook(this, "Notifier", "screen_exited", "_on_Notifier_screen_exited");
+    util::connect_method(this, "Area2D", "body_entered", "_on_Area2D_body_entered");
+    util::connect_method(this, "Timer", "timeout", "_on_Timer_timeout");
+    util::connect_method(this, "Son", "finished", "_on_Son_finished");
+    util::connect_method(this, "Notifier", "screen_entered", "_on_Notifier_screen_entered");
+    util::connect_method(this, "Notifier", "screen_exited", "_on_Notifier_screen_exited");
     glow::set(this, variant().intensity_at_start);
     set_texture_parameter();
     if (variant().armed_on_screen_only) mech::set_shapes_enabled(get_node_or_null("Area2D"), false);
@@ -92,10 +92,10 @@ void LaserBase::physics_process(double dt) {
 
 void LaserBase::_on_Area2D_body_entered(Node* body) {
     if (!body || !armed()) return;
-    if (body->is_in_group(variant().rider_group)) mech::call_if(body, "accident_de_la_route");
+    if (body->is_in_group(variant().rider_group)) util::call_if_has(body, "accident_de_la_route");
     if (!mech::is_player(body)) return;
     util::play_sound(this, "SonImpact");
-    mech::call_if(body, "aveugle");
+    util::call_if_has(body, "aveugle");
     glow::set(this, variant().hit_intensity, variant().hit_bloom);
     set_texture_parameter();
     debloom = true;

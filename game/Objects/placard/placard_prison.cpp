@@ -6,6 +6,8 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/control.h"
 #include "game/Objects/common/mechanism.h"
+#include "game/common/node_util.h"
+#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -15,8 +17,8 @@ bool free_hero(const Node* body) { return mech::is_player(body) && !body->is_in_
 
 void placard_prison::ready() {
     Placard::ready();
-    mech::hook(this, "Zone", "body_entered", "_on_Zone_body_entered");
-    mech::hook(this, "Zone", "body_exited", "_on_Zone_body_exited");
+    util::connect_method(this, "Zone", "body_entered", "_on_Zone_body_entered");
+    util::connect_method(this, "Zone", "body_exited", "_on_Zone_body_exited");
 }
 
 void placard_prison::_on_Zone_body_entered(Node* body) {
@@ -60,9 +62,9 @@ void placard_prison::remplacer_manette_action() {
         print("Manette_action introuvable dans le niveau");
         return;
     }
-    auto pad = mech::instance(mech::kActionPadScene);
+    auto pad = mech::instance(names::kActionPad);
     if (!pad) {
-        print("Manette_action gardée : ", mech::kActionPadScene, " ne se charge pas");
+        print("Manette_action gardée : ", names::kActionPad, " ne se charge pas");
         return;
     }
     Node* parent = old->get_parent();

@@ -3,12 +3,13 @@
 #include "engine/scene/timer.h"
 #include "game/Objects/Armes/tirs.h"
 #include "game/Objects/common/mechanism.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
 void Tireur::ready() {
-    mech::hook(this, "Cadence", "timeout", "_on_Cadence_timeout");
-    mech::hook(this, "Zone", "body_entered", "_on_Zone_body_entered");
+    util::connect_method(this, "Cadence", "timeout", "_on_Cadence_timeout");
+    util::connect_method(this, "Zone", "body_entered", "_on_Zone_body_entered");
 }
 
 void Tireur::tir_laser() { tirs::laser_sentinelle(this, int(sens)); }

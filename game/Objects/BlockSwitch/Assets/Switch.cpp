@@ -8,9 +8,9 @@
 namespace mir::game {
 
 void Switch::ready() {
-    mech::hook(this, "Zone", "body_entered", "_on_Zone_body_entered");
-    mech::hook(this, "Notifier", "screen_entered", "_on_Notifier_screen_entered");
-    mech::hook(this, "Notifier", "screen_exited", "_on_Notifier_screen_exited");
+    util::connect_method(this, "Zone", "body_entered", "_on_Zone_body_entered");
+    util::connect_method(this, "Notifier", "screen_entered", "_on_Notifier_screen_entered");
+    util::connect_method(this, "Notifier", "screen_exited", "_on_Notifier_screen_exited");
     // Off screen until the notifier's first report.
     mech::set_shapes_enabled(get_node_or_null("Zone"), false);
     if (Global* g = Global::of(this)) g->connect("blocks_switched", Callable(this, "calculate_position"));

@@ -8,7 +8,7 @@ namespace mir::game {
 void Swing::ready() {
     length = positive_or(length, 64, "length", *this);
     duration = positive_or(duration, 2.0, "duration", *this);
-    mech::hook(this, "Tween", "tween_all_completed", "_on_Tween_tween_all_completed");
+    util::connect_method(this, "Tween", "tween_all_completed", "_on_Tween_tween_all_completed");
     util::play_sound(this, "Son");
     balancier.start(*this, start, duration);
 }

@@ -23,7 +23,7 @@ void SwingMusic::ready() {
     length = positive_or(length, 64, "length", *this);
     duration = positive_or(duration, 2.0, "duration", *this);
     init_duration = duration;
-    mech::hook(this, "Tween", "tween_all_completed", "_on_Tween_tween_all_completed");
+    util::connect_method(this, "Tween", "tween_all_completed", "_on_Tween_tween_all_completed");
     for (const char* z : {"Power", "vitesse", "ZoneLongueur"}) {
         if (Node* n = get_node_or_null(z)) {
             const std::string zone = z;
@@ -33,14 +33,14 @@ void SwingMusic::ready() {
                        Callable([this, zone](const Args& a) { _on_zone(mech::node_arg(a), zone, false); }));
         }
     }
-    mech::hook(this, "Power", "area_entered", "_on_Power_area_entered");
+    util::connect_method(this, "Power", "area_entered", "_on_Power_area_entered");
     for (const char* z : {"Rembobine", "Rembobine_Vitesse"}) {
         if (Node* n = get_node_or_null(z)) {
             n->connect("body_entered", Callable([this](const Args& a) { _on_Crank_body(mech::node_arg(a), true); }));
             n->connect("body_exited", Callable([this](const Args& a) { _on_Crank_body(mech::node_arg(a), false); }));
         }
     }
-    mech::hook(this, "Platform/AnimationPlayer", "animation_finished", "_on_Platform_animation_finished");
+    util::connect_method(this, "Platform/AnimationPlayer", "animation_finished", "_on_Platform_animation_finished");
     util::play_animation(this, "AnimationPlayer", "vitesse_stop");
     util::play_animation(this, "Platform/AnimationPlayer", "idle");
     if (auto* t = get_node_as<Timer>("TimerManivelle")) t->one_shot = true;
@@ -129,7 +129,7 @@ void SwingMusic::_on_zone(Node* body, const std::string& zone, bool entered) {
 void SwingMusic::_on_Power_area_entered(Node*) { util::play_animation(this, "Platform/AnimationPlayer", "cligne"); }
 
 void SwingMusic::_on_Crank_body(Node* body, bool entered) {
-    if (mech::is_player(body)) mech::call_if(body, entered ? "Volant" : "deVolant");
+    if (mech::is_player(body)) util::call_if_has(body, entered ? "Volant" : "deVolant");
 }
 
 void SwingMusic::_on_Platform_animation_finished() { util::play_animation(this, "Platform/AnimationPlayer", "idle"); }

@@ -16,6 +16,7 @@
 #include "game/Objects/Cage/GrandeCage.h"
 #include "game/Objects/Porte/Porte.h"
 #include "game/Objects/common/mechanism.h"
+#include "game/common/names.h"
 #include "game/Objects/placard/armoire_bois.h"
 #include "game/Objects/placard/placard_prison.h"
 #include "game/Objects/placard/placard_usine.h"
@@ -216,10 +217,10 @@ class Prison : public Doors {
 protected:
     // The pad scene registered here shadows the file for the rest of the run: put the file back.
     void TearDown() override {
-        std::ifstream f(std::string(MIRDOLAN_CONTENT_DIR) + "/scenes/" + game::mech::kActionPadScene + ".json");
+        std::ifstream f(std::string(MIRDOLAN_CONTENT_DIR) + "/scenes/" + game::names::kActionPad + ".json");
         std::stringstream text;
         text << f.rdbuf();
-        SceneLibrary::get().add_virtual(game::mech::kActionPadScene,
+        SceneLibrary::get().add_virtual(game::names::kActionPad,
                                         f ? text.str() : R"({"root": {"type": "Control", "name": "Manette_action"}})");
         SceneLibrary::get().clear_cache();
         Doors::TearDown();
@@ -230,7 +231,7 @@ protected:
         auto& lib = SceneLibrary::get();
         lib.add_virtual("Test/Heros", R"({"root": {"type": "KinematicBody2D", "name": "Heros",
             "properties": {"collision_mask": 5}, "children": [{"type": "Camera2D", "name": "Camera2D"}]}})");
-        lib.add_virtual(game::mech::kActionPadScene, pad_scene);
+        lib.add_virtual(game::names::kActionPad, pad_scene);
         lib.clear_cache();
         level(
             R"({"instance": "Objects/placard/placard_prison", "name": "Placard", "properties": {"position": [0, -12], "cado": "Test/Heros"}},
