@@ -11,6 +11,8 @@ import json
 import os
 import sys
 
+from hero_scene import node  # one node-building helper for the tools that write scenes
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "content", "scenes")
 
@@ -18,26 +20,10 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 WORLD, HERO, TEETH = 1, 2, 256
 
 
-def node(kind, name, props=None, children=None, groups=None):
-    n = {"type": kind, "name": name}
-    if props:
-        n["properties"] = props
-    if groups:
-        n["groups"] = groups
-    if children:
-        n["children"] = children
-    return n
-
-
 def inst(scene, name, props=None, children=None, groups=None):
-    n = {"instance": scene, "name": name}
-    if props:
-        n["properties"] = props
-    if groups:
-        n["groups"] = groups
-    if children:
-        n["children"] = children
-    return n
+    n = node("", name, props, children, groups)
+    del n["type"]
+    return {"instance": scene, **n}
 
 
 def rect(ext, pos=(0, 0), name="CollisionShape2D", disabled=False):

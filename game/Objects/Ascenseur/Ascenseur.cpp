@@ -107,9 +107,7 @@ MIR_REGISTER_SCRIPT(Ascenseur, "Objects/Ascenseur/Ascenseur") {
     c.property("target_length", &Ascenseur::target_length);
     c.property("monte", &Ascenseur::monte);
     c.property("init_volume", &Ascenseur::init_volume);
-    c.property(
-        "rot", [](const Ascenseur& s) { return Value(s.balancier.rot); },
-        [](Ascenseur& s, const Value& v) { s.balancier.rot = v.as_float(); }, Value::Type::Float);
+    register_rot(c);
     c.method("ouvre_porte", &Ascenseur::ouvre_porte);
     c.method("set_init_length", &Ascenseur::set_init_length);
     c.method("set_target_length", &Ascenseur::set_target_length);

@@ -98,22 +98,14 @@ void Interrupteur_Engrenage::stop() {
     all_motors(false);
 }
 
-void Interrupteur_Engrenage::_on_Plus_body_entered(Node* body) {
+void Interrupteur_Engrenage::pad_entered(Node* body, bool plus) {
     affiche_vitesse();
     if (!mech::is_player(body)) return;
-    pads(0, 2);
+    if (plus) pads(0, 2);
+    else pads(2, 1);
     util::play_sound(this, "Son_Bouton");
-    Regle_Vitesse_Plus = true;
-    Regle_Vitesse_Moins = false;
-}
-
-void Interrupteur_Engrenage::_on_Moins_body_entered(Node* body) {
-    affiche_vitesse();
-    if (!mech::is_player(body)) return;
-    pads(2, 1);
-    util::play_sound(this, "Son_Bouton");
-    Regle_Vitesse_Moins = true;
-    Regle_Vitesse_Plus = false;
+    Regle_Vitesse_Plus = plus;
+    Regle_Vitesse_Moins = !plus;
 }
 
 void Interrupteur_Engrenage::_on_Pad_body_exited(Node* body) {

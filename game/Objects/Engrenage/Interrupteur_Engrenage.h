@@ -34,8 +34,8 @@ public:
     void affiche_vitesse();
     void set_button(bool pressed);
 
-    void _on_Plus_body_entered(Node* body);
-    void _on_Moins_body_entered(Node* body);
+    void _on_Plus_body_entered(Node* body) { pad_entered(body, true); }
+    void _on_Moins_body_entered(Node* body) { pad_entered(body, false); }
     void _on_Pad_body_exited(Node* body);
     void _on_Activation_body_entered(Node* body);
     void _on_Activation_body_exited(Node* body);
@@ -44,6 +44,7 @@ public:
 private:
     void all_motors(bool on);
     void pads(int plus_frame, int minus_frame);
+    void pad_entered(Node* body, bool plus);
 };
 
 }  // namespace mir::game

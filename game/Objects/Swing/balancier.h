@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/value.h"
+#include "engine/scene/class_db.h"
 
 namespace mir {
 class Node2D;
@@ -28,6 +29,15 @@ struct Balancier {
     // Places the platform (`platform` path) and redraws the rope.
     void place(Node2D& owner, double length, const char* platform = "Platform") const;
 };
+
+// Registers the owner's `rot` (the angle its tween drives), read from and written to its
+// `balancier`.
+template <class T>
+void register_rot(ClassBuilder<T>& c) {
+    c.property(
+        "rot", [](const T& s) { return Value(s.balancier.rot); },
+        [](T& s, const Value& v) { s.balancier.rot = v.as_float(); }, Value::Type::Float);
+}
 
 // One line and `fallback` when a scene's length or duration is 0 or less.
 double positive_or(double value, double fallback, const char* what, const Node2D& owner);

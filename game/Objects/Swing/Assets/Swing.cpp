@@ -19,9 +19,7 @@ MIR_REGISTER_SCRIPT(Swing, "Objects/Swing/Assets/Swing") {
     c.property("length", &Swing::length).exported();
     c.property("duration", &Swing::duration).exported();
     c.property("start", &Swing::start).exported();
-    c.property(
-        "rot", [](const Swing& s) { return Value(s.balancier.rot); },
-        [](Swing& s, const Value& v) { s.balancier.rot = v.as_float(); }, Value::Type::Float);
+    register_rot(c);
     c.method("_on_Tween_tween_all_completed", &Swing::_on_Tween_tween_all_completed);
 }
 

@@ -139,9 +139,7 @@ MIR_REGISTER_SCRIPT(SwingMusic, "Objects/Swing/Assets/SwingMusic") {
     c.property("duration", &SwingMusic::duration).exported();
     c.property("start", &SwingMusic::start).exported();
     c.property("init_duration", &SwingMusic::init_duration);
-    c.property(
-        "rot", [](const SwingMusic& s) { return Value(s.balancier.rot); },
-        [](SwingMusic& s, const Value& v) { s.balancier.rot = v.as_float(); }, Value::Type::Float);
+    register_rot(c);
     c.property("angle_rotation", &SwingMusic::angle_rotation);
     c.property("sens_rotation", &SwingMusic::sens_rotation);
     c.property("power", &SwingMusic::power);
