@@ -16,10 +16,10 @@
 #include "game/Objects/Cage/GrandeCage.h"
 #include "game/Objects/Porte/Porte.h"
 #include "game/Objects/common/mechanism.h"
-#include "game/common/names.h"
 #include "game/Objects/placard/armoire_bois.h"
 #include "game/Objects/placard/placard_prison.h"
 #include "game/Objects/placard/placard_usine.h"
+#include "game/common/names.h"
 #include "game/common/node_util.h"
 #include "machines_fixture.h"
 
@@ -286,6 +286,18 @@ TEST_F(Prison, APadSceneThatFailsToLoadKeepsTheOldPad) {
     EXPECT_TRUE(cupboard->cado_donne);
     EXPECT_NE(at("UI/Manette_action"), nullptr) << "the player keeps a pad";
     EXPECT_TRUE(log.contains("Manette_action gardée"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Doors, TheDroppedCostumeSettlesThenSoundsOnce) {
+    level(R"({"instance": "Objects/Vide_Grenier/Costume_prison", "name": "C", "properties": {"position": [0, -8]}})");
+    EXPECT_EQ(game::util::current_animation(at("C"), "AnimatedSprite"), "default");
+    step(60);
+    EXPECT_TRUE(at("C")->get("son_joue").as_bool());
+    EXPECT_TRUE(playing("C/Son"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_voice.h"
 #include "engine/core/log.h"
 #include "engine/render/line_2d.h"
 #include "engine/scene/scene_file.h"
@@ -210,6 +211,52 @@ TEST_F(MusicSwing, ABadLengthOrDurationTakesTheDefaults) {
     EXPECT_EQ(at<SwingMusic>("S")->duration, 2.0);
     EXPECT_EQ(at<Ascenseur>("A")->length, 10);
     EXPECT_EQ(log.count("invalide"), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lifts, TheBicycleRidesUpAndTheLandingTellsTheLift) {
+    level(R"({"instance": "Objects/Ascenseur/Ascenseur_Voiture", "name": "L", "properties": {"position": [0, -200]}},
+             {"instance": "Objects/Ascenseur/Accueil_Ascenseur_voiture", "name": "Accueil", "properties": {"position": [300, -150]}},
+             {"type": "KinematicBody2D", "name": "Velo", "groups": ["velo_player"], "properties": {"position": [0, -600]},
+              "children": [{"type": "CollisionShape2D", "name": "C", "properties": {"shape": {"type": "rectangle", "extents": [8, 4]}}}]})");
+    auto* lift = at<Ascenseur_Voiture>("L");
+    EXPECT_EQ(game::util::current_animation(at("Accueil"), "AnimationPlayer"), "ferme");
+    at<Node2D>("Velo")->set_global_position({0, -54});
+    step(2);
+    EXPECT_NE(at("Velo"), nullptr) << "a bicycle is carried, not taken";
+    EXPECT_FALSE(lift->voiture_chargee);
+    EXPECT_EQ(lift->target_length, Ascenseur::kUp);
+    EXPECT_FALSE(lift->monte);
+    // The platform reaching the landing: the lift plays "bas" and the landing opens.
+    auto* platform = lift->get_node_as<Node2D>("Platform");
+    lift->set_physics_process(false);
+    platform->set_global_position({300, -150});
+    step(2);
+    EXPECT_EQ(game::util::current_animation(at("Accueil"), "AnimationPlayer"), "ouvre");
+    EXPECT_EQ(game::util::current_animation(lift, "AnimationPlayer"), "bas");
+    platform->set_global_position({300, -400});
+    step(2);
+    EXPECT_EQ(game::util::current_animation(at("Accueil"), "AnimationPlayer"), "ferme");
+    EXPECT_EQ(game::util::current_animation(lift, "AnimationPlayer"), "monte");
+}
+
+TEST_F(Lifts, TheRopeLiftsMotorFadesNearTheEndOfATravel) {
+    level(
+        R"({"instance": "Objects/Ascenseur/Ascenseur", "name": "A", "properties": {"position": [0, -300], "length": 120}})");
+    auto* lift = at<Ascenseur>("A");
+    auto* motor = dynamic_cast<AudioVoice*>(lift->get_node_or_null("Platform/SonMoteur"));
+    ASSERT_NE(motor, nullptr);
+    const double v0 = motor->get_volume_db(), p0 = motor->get_pitch_scale();
+    EXPECT_NEAR(v0, 9, 0.05) << "the platform's first use, two frames ago";
+    step(60);  // within 50 px of the target all along: one second of fading
+    EXPECT_NEAR(motor->get_volume_db(), v0 - 0.95, 1e-6);
+    EXPECT_NEAR(motor->get_pitch_scale(), p0 - 0.2, 1e-6);
+    motor->set_volume_db(-39.99);
+    step(2);
+    EXPECT_EQ(motor->get_pitch_scale(), 1) << "pitch back to 1 once below -40 dB";
 }
 
 }  // namespace
