@@ -247,7 +247,7 @@ def belts():
     scene("Objects/Tapis_Roulant/Tapis-roulantV3", node(
         "Objects/Tapis_Roulant/Tapis-roulantV3", "Tapis-roulantV3",
         {"collision_layer": WORLD, "collision_mask": 0, "constant_linear_velocity": [60, 0]},
-        belt_children(96) + [sound("Son1", "belt_hum1.wav", -8), sound("Son2", "belt_hum2.wav", -8)]))
+        belt_children(96, rollers=False) + [sound("Son1", "belt_hum1.wav", -8), sound("Son2", "belt_hum2.wav", -8)]))
     scene("Objects/Tapis_Roulant/Tapis-roulant_V2", node(
         "Objects/Tapis_Roulant/Tapis-roulant_V2", "Tapis-roulant_V2",
         {"collision_layer": WORLD, "collision_mask": 0, "constant_linear_velocity": [-40, 0]},
@@ -588,8 +588,13 @@ def test_level():
     ] + route + side + [
         node("CanvasLayer", "UI", {"layer": 5}, [
             node("Control", "Manette_action", {"rect_position": [560, 280], "rect_size": [72, 72]}),
-            node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#c0c0d0", "font_size": 9,
-                                     "text": "Q/D walk, Space jump, B hand, Z talk at the door. Machines to the right, the rest to the left."})]),
+            node("Label2D", "Aide", {"position": [8, 6], "size": [460, 0], "font_color": "#c0c0d0", "font_size": 9,
+                                     "text": "Q/D marcher, Espace sauter, B la main, Z parler à la porte. "
+                                             "Les machines à droite, le reste à gauche."}),
+            node("Label2D", "Aide_ENG", {"position": [8, 6], "size": [460, 0], "font_color": "#c0c0d0",
+                                         "font_size": 9, "visible": False,
+                                         "text": "A/D walk, Space jump, B hand, W talk at the door. "
+                                                 "Machines to the right, the rest to the left."})]),
     ])
     scene("World/Test/Mechanisms", root)
 

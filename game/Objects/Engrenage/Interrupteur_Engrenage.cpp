@@ -86,7 +86,7 @@ void Interrupteur_Engrenage::ouvre_porte() {
 
 void Interrupteur_Engrenage::_on_BoutonOnOff_pressed() {
     en_route = !en_route;
-    if (!en_route) set_button(false);
+    set_button(en_route);  // the button is a toggle: a press from off leaves it down
     all_motors(en_route);
 }
 

@@ -3,12 +3,17 @@
 #include "engine/render/tile_map.h"
 #include "game/Global/Global.h"
 #include "game/World/common/level.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
 void Mechanisms::ready() {
-    if (Global* g = Global::of(this)) g->connect("blocks_switched", Callable(this, "calculate_switch_blocks"));
+    Global* g = Global::of(this);
+    if (g) g->connect("blocks_switched", Callable(this, "calculate_switch_blocks"));
     calculate_switch_blocks();
+    const bool french = !g || g->detect_language() == "FR";
+    util::set_shown(this, "UI/Aide", french);
+    util::set_shown(this, "UI/Aide_ENG", !french);
 }
 
 void Mechanisms::calculate_switch_blocks() {
