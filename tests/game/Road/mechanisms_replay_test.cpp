@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
 #include "engine/render/renderer.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Objects/Ascenseur/Ascenseur.h"
 #include "game/Objects/BlockSwitch/bloc_switchable.h"
@@ -97,12 +98,17 @@ TEST_F(MechanismsReplay, TheReplayWorksEveryMachineOnTheWay) {
     if (print) std::printf("digest %llu\n", (unsigned long long)h);
     EXPECT_EQ(h, kDigest) << "the hero's track or the machines' end state changed";
     EXPECT_FALSE(global->block_switch) << "the block switch flipped the phase";
+    EXPECT_FALSE(at<TileMap>("Map")->get_used_cells_by_id(5).empty()) << "the tiles show the other phase";
+    EXPECT_TRUE(at<TileMap>("Map")->get_used_cells_by_id(6).empty());
     EXPECT_TRUE(at<game::bloc_switchable>("Bloc")->ouvert);
     EXPECT_GT(at<game::Engrenage_lourd>("Moteur1")->bpm, 8);
     EXPECT_TRUE(at<game::Engrenage_lourd>("Moteur1")->en_route);
     EXPECT_EQ(dialog.get_variable("P1").as_string(), "O");
     EXPECT_EQ(dialog.get_variable("P2").as_string(), "K");
     EXPECT_TRUE(at<game::placard_usine>("placard_usine")->cado_donne);
+    int gifts = 0;
+    for (Node* n : tree->root()->get_children()) gifts += n->scene_file_path() == "Objects/Bulle/Bulle";
+    EXPECT_EQ(gifts, 1) << "the gift is given once";
     EXPECT_GT(at<game::SwingMusic>("SwingMusic")->length, 64);
     EXPECT_EQ(brightest, 7) << "the on-screen laser flashed";
     EXPECT_GE(at<game::Figurant>("Mur_qui_brule")->feux, 1) << "the bomb's blast burned";
