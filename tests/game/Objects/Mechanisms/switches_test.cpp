@@ -118,4 +118,23 @@ TEST_F(Switches, WorldOnesSwitchFlipsItsPhase) {
     EXPECT_EQ(game::util::current_animation(sw, "Sprite"), "blue");
 }
 
+TEST_F(Switches, WorldOnesHeroReachesItsSwitchWithAJumpAndHisHand) {
+    if (!SceneLibrary::get().exists("UI/Menu"))
+        SceneLibrary::get().add_virtual("UI/Menu", R"({"root": {"type": "Node2D", "name": "Menu"}})");
+    Node* w = load_level("World/Usine-1");
+    step(90);
+    auto* hero = w->get_node_as<Node2D>("Player");
+    ASSERT_NE(hero, nullptr);
+    hero->set_global_position({1120, 180});
+    step(30);
+    press("jump");
+    step(3);  // rising past the switch: the hand (16 px ahead) is at its height
+    press("action");
+    step(2);
+    release("action");
+    release("jump");
+    step(30);
+    EXPECT_FALSE(global->block_switch) << "the switch above the bridge's start flipped the phase";
+}
+
 }  // namespace
