@@ -1,8 +1,10 @@
 // The mixer: one tick (735 frames) with 32 playing voices spread over every bus, every effect
 // switched on (record, analyzer, distortion, two reverbs, two delays, panner), plus the thrown
-// cassette's 8 analyzer reads of 7 bands. The target is under 10 % of a 16.7 ms tick (1.7 ms).
-// BM_MixPlainSum mixes the same voices on "Master" with no effect at all: the counter
-// "x_plain" of the full run is its time over that one.
+// cassette's 8 analyzer reads of 7 bands. Targets: under 5 % of a 16.7 ms tick, and at most 4
+// times the counter "x_plain": the full run's time over a hand-written plain sum of the same
+// voices (their samples stepped at their pitch with linear interpolation, at fixed gains, into
+// one block), timed side by side in the same run. BM_MixPlainSum mixes the same voices through
+// the mixer on "Master" alone, with no effect.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -64,17 +66,54 @@ struct Rig {
     }
 };
 
-double g_plain_seconds = 0;
+// The reference: what summing the voices costs with no mixer around it.
+struct HandSum {
+    struct Voice {
+        std::shared_ptr<AudioSample> smp;
+        std::vector<float> frames;  // interleaved stereo, as floats
+        double pos = 0, step = 1;
+        float gl = 1, gr = 1;
+    };
+    std::vector<Voice> voices;
+    std::vector<float> out;
+    HandSum() {
+        for (int i = 0; i < kVoices; ++i) {
+            Voice v;
+            v.smp = tone(110.0 * (1 + i % 12));
+            const int64_t n = v.smp->frame_count();
+            v.frames.resize(size_t(n) * 2);
+            for (int64_t f = 0; f < n; ++f) v.smp->frame_at(f, v.frames[size_t(2 * f)], v.frames[size_t(2 * f + 1)]);
+            v.step = 0.75 + 0.03 * i;
+            v.gl = i % 2 ? 0.6f : 1.0f;
+            v.gr = i % 2 ? 0.9f : 1.0f;
+            voices.push_back(std::move(v));
+        }
+        out.resize(size_t(kAudioFramesPerTick) * 2);
+    }
+    void mix() {
+        std::fill(out.begin(), out.end(), 0.0f);
+        for (Voice& v : voices) {
+            const double n = double(v.frames.size() / 2);
+            const float* s = v.frames.data();
+            for (int i = 0; i < kAudioFramesPerTick; ++i) {
+                if (v.pos >= n) v.pos -= n;
+                const size_t idx = size_t(v.pos);
+                const size_t next = idx + 1 < size_t(n) ? idx + 1 : 0;
+                const float frac = float(v.pos - double(idx));
+                out[size_t(2 * i)] += (s[2 * idx] + (s[2 * next] - s[2 * idx]) * frac) * v.gl;
+                out[size_t(2 * i + 1)] += (s[2 * idx + 1] + (s[2 * next + 1] - s[2 * idx + 1]) * frac) * v.gr;
+                v.pos += v.step;
+            }
+        }
+    }
+};
 
 void BM_MixPlainSum(benchmark::State& st) {
     Rig rig(false);
-    auto t0 = std::chrono::steady_clock::now();
     for (auto _ : st) {
         rig.server.mix(kAudioFramesPerTick);
         benchmark::DoNotOptimize(rig.server.last_block().data());
     }
-    g_plain_seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(st.iterations());
 }
 BENCHMARK(BM_MixPlainSum)->Unit(benchmark::kMicrosecond);
 
@@ -82,19 +121,27 @@ void BM_MixTickAllEffects(benchmark::State& st) {
     Rig rig(true);
     auto* an = rig.server.get_bus_effect_as<AudioEffectSpectrumAnalyzer>(0, 1);
     const double centres[7] = {7, 80, 500, 600, 700, 800, 1000};
-    double sink = 0;
-    auto t0 = std::chrono::steady_clock::now();
+    HandSum hand;
+    double sink = 0, mixer_s = 0, hand_s = 0;
     for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
         rig.server.mix(kAudioFramesPerTick);
         for (int r = 0; r < 8; ++r)
             for (double c : centres) sink += an->get_magnitude_for_frequency_range(c - 100, c + 100).x;
+        const auto t1 = std::chrono::steady_clock::now();
+        hand.mix();
+        benchmark::DoNotOptimize(hand.out.data());
+        const auto t2 = std::chrono::steady_clock::now();
         rig.keep_recorder_small();
+        mixer_s += std::chrono::duration<double>(t1 - t0).count();
+        hand_s += std::chrono::duration<double>(t2 - t1).count();
     }
     benchmark::DoNotOptimize(sink);
-    const double per =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(st.iterations());
+    const double per = mixer_s / double(st.iterations());
     st.counters["tick_share_%"] = per / (1.0 / 60.0) * 100.0;
-    if (g_plain_seconds > 0) st.counters["x_plain"] = per / g_plain_seconds;
+    st.counters["mix_us"] = per * 1e6;
+    st.counters["hand_sum_us"] = hand_s / double(st.iterations()) * 1e6;
+    if (hand_s > 0) st.counters["x_plain"] = mixer_s / hand_s;
 }
 BENCHMARK(BM_MixTickAllEffects)->Unit(benchmark::kMicrosecond);
 

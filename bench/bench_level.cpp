@@ -1,47 +1,132 @@
-// Factory world 1 as the player meets it, stepped headless: ticks only (target: at least 2,000
-// ticks a second, so logic takes under a tenth of a 60 Hz frame), and ticks with every frame
-// drawn by the software renderer (what a headless run with screenshots costs; the desktop draws
-// through SDL_Renderer instead, see bench_render); the machines' test level beside it.
+// Whole scenes stepped headless, one table of cases, each printing ticks a second and the
+// microseconds of a tick per creature:
+// - "usine1": factory world 1 as the player meets it (target: at least 25,000 ticks a second);
+// - "usine1_populated": the same with 100 creatures of every kind spread along the player's
+//   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
+//   creatures costing under a two-hundredth of a 60 Hz frame);
+// - "title": the title menu.
+// BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
+// screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/os/random.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/ray_cast_2d.h"
+#include "engine/physics/shape_2d.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 
 using namespace mir;
 
-static void run_level(benchmark::State& state, const char* scene, bool draw) {
+namespace {
+
+// Creature scenes mixed into the populated level, in turn. Kinds still to come join this list.
+const char* const kCreatureScenes[] = {
+    "World/decors/animaux/Abeille",         "World/decors/animaux/Frelon",
+    "World/decors/animaux/Mouche",          "World/decors/animaux/Mouche_a_merde",
+    "World/decors/animaux/Mouche_suiveuse", "World/decors/animaux/Poisson_Rouge",
+    "World/decors/animaux/Araignée",        "Mob/Abeille",
+};
+
+struct Populate {
+    int creatures = 0, areas = 0, rays = 0;
+};
+
+struct LevelCase {
+    const char* scene;
+    Populate extra;
+    bool walk_right;
+};
+
+// Adds the extras along the player's way: creatures in the air ahead of and behind the start,
+// areas on the ground path, rays hanging under empty nodes.
+int populate(SceneTree& tree, const Populate& p) {
+    Node* scene = tree.current_scene();
+    auto* player = dynamic_cast<Node2D*>(scene->find_node("Player"));
+    const Vector2 start = player ? player->get_global_position() : Vector2{};
+    auto* holder = scene->make_child<Node2D>();
+    holder->set_name("BenchExtras");
+    int made = 0;
+    for (int i = 0; i < p.creatures; ++i) {
+        auto n = instance_scene(kCreatureScenes[i % std::size(kCreatureScenes)]);
+        if (!n) continue;
+        if (auto* n2 = dynamic_cast<Node2D*>(n.get()))
+            n2->set_position(start + Vector2{-300.0 + 30.0 * i, -40.0 - 10.0 * (i % 7)});
+        holder->add_child(std::move(n));
+        ++made;
+    }
+    for (int i = 0; i < p.areas; ++i) {
+        auto* a = holder->make_child<Area2D>();
+        a->set_position(start + Vector2{-200.0 + 53.0 * i, 0});
+        a->make_child<CollisionShape2D>()->set_shape(Shape2D::rectangle({12, 20}));
+    }
+    for (int i = 0; i < p.rays; ++i) {
+        auto* r = holder->make_child<RayCast2D>();
+        r->set_position(start + Vector2{-150.0 + 70.0 * i, -30});
+        r->cast_to = {0, 60};
+    }
+    return made;
+}
+
+void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     LogCapture quiet;
     seed_shared_rng(7);
     SceneTree tree;
     tree.service<Renderer>().drawing_enabled = draw;
     AppOptions opt;
     opt.headless = true;
-    opt.scene = scene;
+    opt.scene = c.scene;
     if (!start_tree(tree, opt)) {
-        state.SkipWithError("the level does not load");
+        state.SkipWithError((std::string(c.scene) + " does not load").c_str());
         return;
     }
+    const int creatures = populate(tree, c.extra);
     tree.step(60);  // the wipe opens, saved entities are back
-    Input::of(tree).action_press("right");
+    if (c.walk_right) Input::of(tree).action_press("right");
     int64_t ticks = 0;
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         tree.tick();
         ++ticks;
     }
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     state.counters["ticks_per_s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
+    if (creatures > 0 && ticks > 0) state.counters["us_per_creature"] = us / double(ticks) / creatures;
+    state.counters["creatures"] = creatures;
 }
 
-static void BM_Usine1Ticks(benchmark::State& state) { run_level(state, "World/Usine-1", false); }
-static void BM_Usine1TicksDrawn(benchmark::State& state) { run_level(state, "World/Usine-1", true); }
-// The machines' test level: every switch, gear, belt, door, lift, swing and laser at once, and the
-// test shooter firing; the same budget as world 1.
-static void BM_MechanismsTicks(benchmark::State& state) { run_level(state, "World/Test/Mechanisms", false); }
-BENCHMARK(BM_Usine1Ticks)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Usine1TicksDrawn)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MechanismsTicks)->Unit(benchmark::kMicrosecond);
+struct NamedCase {
+    const char* name;
+    LevelCase level;
+};
+const NamedCase kCases[] = {
+    {"usine1", {"World/Usine-1", {}, true}},
+    {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
+    {"title", {"UI/Menu", {}, false}},
+};
 
-BENCHMARK_MAIN();
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const NamedCase& c : kCases)
+        benchmark::RegisterBenchmark((std::string("BM_Level/") + c.name).c_str(), [&c](benchmark::State& st) {
+            run_level(st, c.level, false);
+        })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
+        run_level(st, kCases[0].level, true);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,12 +1,15 @@
 // A level-sized world stepped headless: 600 static tiles, 40 kinematic walkers using
 // move_and_slide, 60 areas, 30 ray nodes and 20 rigid bodies. Target: at least 4,000 ticks a
-// second on one core. BM_BareBox2D steps a plain Box2D world holding the same bodies (tiles as
-// boxes, walkers as kinematic boxes, areas as sensors, rigid bodies) with no wrapper work; the
-// counter "x_bare" of the level run is its time per tick over the bare one.
+// second on one core. BM_BareBox2D runs a plain Box2D world holding the same bodies (tiles as
+// merged chain loops, walkers as kinematic boxes, areas as sensors, rigid bodies) through the same native
+// queries and step with no wrapper work; the counter "x_bare" of the level run is its time per
+// tick over the bare one (target: at most 2).
 #include <benchmark/benchmark.h>
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -88,17 +91,33 @@ void BM_LevelTick(benchmark::State& st) {
 }
 BENCHMARK(BM_LevelTick);
 
+// The same bodies in a plain Box2D world, doing the native work the level asks of Box2D each
+// tick: per walker a swept broadphase query and a b2ShapeCast against what it finds (moved by
+// code like the level's walkers), the rays, a broadphase query and exact overlap test per area,
+// then the step.
 struct Bare {
-    b2World world{b2Vec2(0, 900 / 32.0f)};
-    std::vector<b2Body*> movers;
+    static constexpr float k = 1.0f / 32.0f;
+    static constexpr float dt = 1 / 60.0f;
+    b2World world{b2Vec2(0, 900 * k)};
+    struct Mover {
+        b2Body* body;
+        b2Vec2 velocity{80 * k, 0};
+        float direction = 1;
+    };
+    std::vector<Mover> movers;
+    std::vector<b2Body*> areas;
     Bare() {
-        const float k = 1.0f / 32.0f;
         b2BodyDef sd;
         b2Body* ground = world.CreateBody(&sd);
-        for (auto [x, y] : tile_cells()) {
-            b2PolygonShape box;
-            box.SetAsBox(8 * k, 8 * k, b2Vec2(float((x + 0.5) * kTile * k), float((y + 0.5) * kTile * k)), 0);
-            ground->CreateFixture(&box, 0);
+        // The tiles as the level's tile collision builds them: merged outlines, as chain loops.
+        std::vector<std::vector<Vector2>> polygons;
+        for (auto [x, y] : tile_cells()) polygons.push_back(PhysicsServer::tile_square(x, y, {kTile, kTile}));
+        for (auto& loop : PhysicsServer::merge_outlines(polygons)) {
+            std::vector<b2Vec2> pts;
+            for (Vector2 v : loop) pts.emplace_back(float(v.x) * k, float(v.y) * k);
+            b2ChainShape chain;
+            chain.CreateLoop(pts.data(), int32(pts.size()));
+            ground->CreateFixture(&chain, 0);
         }
         for (int i = 0; i < kWalkers; ++i) {
             b2BodyDef d;
@@ -108,8 +127,7 @@ struct Bare {
             b2PolygonShape box;
             box.SetAsBox(6 * k, 11 * k);
             b->CreateFixture(&box, 1);
-            b->SetLinearVelocity(b2Vec2(80 * k, 0));
-            movers.push_back(b);
+            movers.push_back({b});
         }
         for (int i = 0; i < kAreas; ++i) {
             b2BodyDef d;
@@ -121,6 +139,7 @@ struct Bare {
             fd.shape = &box;
             fd.isSensor = true;
             b->CreateFixture(&fd);
+            areas.push_back(b);
         }
         for (int i = 0; i < kRigid; ++i) {
             b2BodyDef d;
@@ -131,16 +150,104 @@ struct Bare {
             c.m_radius = 6 * k;
             b->CreateFixture(&c, 1);
         }
-        for (int i = 0; i < 120; ++i) world.Step(1 / 60.0f, 8, 3);
+        for (int i = 0; i < 120; ++i) tick();
+    }
+
+    struct Query {
+        const b2BroadPhase* bp;
+        std::vector<b2FixtureProxy*>* out;
+        bool QueryCallback(int32 id) {
+            out->push_back(static_cast<b2FixtureProxy*>(bp->GetUserData(id)));
+            return true;
+        }
+    };
+    void query(const b2AABB& box, std::vector<b2FixtureProxy*>& out) {
+        out.clear();
+        Query q{&world.GetContactManager().m_broadPhase, &out};
+        world.GetContactManager().m_broadPhase.Query(&q, box);
+    }
+    struct Closest : b2RayCastCallback {
+        float fraction = 1;
+        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float frac) override {
+            if (f->IsSensor()) return -1;
+            fraction = frac;
+            return frac;
+        }
+    };
+
+    void tick() {
+        std::vector<b2FixtureProxy*> cands;
+        for (Mover& m : movers) {
+            m.velocity.y += 900 * k * dt;
+            m.velocity.x = 80 * k * m.direction;
+            b2Fixture* own = m.body->GetFixtureList();
+            const b2Transform& xf = m.body->GetTransform();
+            const b2Vec2 motion = dt * m.velocity;
+            b2AABB box, moved;
+            own->GetShape()->ComputeAABB(&box, xf, 0);
+            moved = box;
+            moved.lowerBound += motion;
+            moved.upperBound += motion;
+            box.Combine(moved);
+            query(box, cands);
+            float best = 1;
+            b2Vec2 normal(0, 0);
+            for (b2FixtureProxy* p : cands) {
+                if (p->fixture->GetBody() == m.body || p->fixture->IsSensor()) continue;
+                b2ShapeCastInput in;
+                in.proxyA.Set(own->GetShape(), 0);
+                in.proxyB.Set(p->fixture->GetShape(), p->childIndex);
+                in.transformA = xf;
+                in.transformB = p->fixture->GetBody()->GetTransform();
+                in.translationB = -motion;
+                b2ShapeCastOutput out;
+                if (b2ShapeCast(&out, &in) && out.lambda < best) {
+                    best = out.lambda;
+                    normal = -out.normal;
+                }
+            }
+            m.body->SetTransform(xf.p + best * motion, 0);
+            if (best < 1) {
+                if (std::fabs(normal.x) > 0.7f) m.direction = -m.direction;
+                else m.velocity.y = 0;
+            }
+        }
+        for (int i = 0; i < kRays; ++i) {
+            Closest c;
+            const b2Vec2 from = movers[size_t(i)].body->GetPosition();
+            world.RayCast(&c, from, from + b2Vec2(0, 40 * k));
+            benchmark::DoNotOptimize(c.fraction);
+        }
+        int overlaps = 0;
+        for (b2Body* a : areas) {
+            b2Fixture* f = a->GetFixtureList();
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, a->GetTransform(), 0);
+            query(box, cands);
+            for (b2FixtureProxy* p : cands)
+                if (p->fixture != f && b2TestOverlap(f->GetShape(), 0, p->fixture->GetShape(), p->childIndex,
+                                                     a->GetTransform(), p->fixture->GetBody()->GetTransform()))
+                    ++overlaps;
+        }
+        benchmark::DoNotOptimize(overlaps);
+        world.Step(dt, 8, 3);
     }
 };
 
 void BM_BareBox2D(benchmark::State& st) {
     Bare bare;
-    for (auto _ : st) bare.world.Step(1 / 60.0f, 8, 3);
+    for (auto _ : st) bare.tick();
     st.SetItemsProcessed(st.iterations());
 }
 BENCHMARK(BM_BareBox2D);
+
+// The step alone, for reference: what Box2D itself costs in this world.
+void BM_BareBox2DStepOnly(benchmark::State& st) {
+    Bare bare;
+    for (auto _ : st) bare.world.Step(Bare::dt, 8, 3);
+    st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_BareBox2DStepOnly);
 
 // Both worlds timed here so the ratio comes out of one run.
 void BM_LevelOverBare(benchmark::State& st) {
@@ -152,7 +259,7 @@ void BM_LevelOverBare(benchmark::State& st) {
         auto t0 = std::chrono::steady_clock::now();
         level.tree.tick();
         auto t1 = std::chrono::steady_clock::now();
-        bare.world.Step(1 / 60.0f, 8, 3);
+        bare.tick();
         auto t2 = std::chrono::steady_clock::now();
         level_s += std::chrono::duration<double>(t1 - t0).count();
         bare_s += std::chrono::duration<double>(t2 - t1).count();
