@@ -30,7 +30,23 @@ float one_pole(float hz) {
 
 float flush_denormal(float x) { return std::fabs(x) < 1e-20f ? 0.0f : x; }
 
+bool all_zero(const std::vector<float>& v) {
+    return std::all_of(v.begin(), v.end(), [](float x) { return x == 0.0f; });
+}
+
+// Frames since the last sound once a block of `frames` with `tail` silent frames at its end
+// went into a ring of `ring` frames (counting stops at the ring's length).
+size_t silent_after(size_t before, int frames, int tail, size_t ring) {
+    return std::min(ring, tail == frames ? before + size_t(frames) : size_t(tail));
+}
+
 }  // namespace
+
+int silent_tail_frames(const float* stereo, int frames) {
+    int i = frames;
+    while (i > 0 && stereo[2 * i - 1] == 0.0f && stereo[2 * i - 2] == 0.0f) --i;
+    return frames - i;
+}
 
 // ---- record ---------------------------------------------------------------------------------
 
@@ -73,19 +89,24 @@ void AudioEffectSpectrumAnalyzer::clear() {
         std::fill(mag_[size_t(c)].begin(), mag_[size_t(c)].end(), 0.0f);
     }
     write_ = 0;
+    silent_frames_ = kWindow;
+    stale_ = false;
 }
 
 void AudioEffectSpectrumAnalyzer::process(float* stereo, int frames) {
+    silent_frames_ =
+        int(silent_after(size_t(silent_frames_), frames, silent_tail_frames(stereo, frames), size_t(kWindow)));
+    stale_ = true;
     int first = std::max(0, frames - kWindow);  // older frames would be overwritten anyway
     for (int i = first; i < frames; ++i) {
         history_[0][size_t(write_)] = stereo[2 * i];
         history_[1][size_t(write_)] = stereo[2 * i + 1];
         write_ = (write_ + 1) % kWindow;
     }
-    analyse();
 }
 
-void AudioEffectSpectrumAnalyzer::analyse() {
+void AudioEffectSpectrumAnalyzer::analyse() const {
+    stale_ = false;
     std::array<float, kWindow> in;
     std::array<kiss_fft_cpx, kWindow / 2 + 1> out;
     const float scale = 4.0f / float(kWindow);  // 2 / sum(window)
@@ -102,7 +123,7 @@ void AudioEffectSpectrumAnalyzer::analyse() {
 
 float AudioEffectSpectrumAnalyzer::bin_magnitude(int bin, int channel) const {
     if (bin < 1 || bin > kWindow / 2 || channel < 0 || channel > 1) return 0.0f;
-    return mag_[size_t(channel)][size_t(bin)];
+    return magnitudes(channel)[size_t(bin)];
 }
 
 Vector2 AudioEffectSpectrumAnalyzer::get_magnitude_for_frequency_range(double from_hz, double to_hz,
@@ -116,8 +137,9 @@ Vector2 AudioEffectSpectrumAnalyzer::get_magnitude_for_frequency_range(double fr
     int hi = int(std::min<double>(kWindow / 2, std::floor(std::min(to_hz, nyquist) / kBinHz + 1e-9)));
     if (lo > hi) return {};
     double l = 0, r = 0;
+    const std::vector<float>&left = magnitudes(0), &right = magnitudes(1);
     for (int k = lo; k <= hi; ++k) {
-        double ml = mag_[0][size_t(k)], mr = mag_[1][size_t(k)];
+        double ml = left[size_t(k)], mr = right[size_t(k)];
         if (mode == MAGNITUDE_MAX) {
             l = std::max(l, ml);
             r = std::max(r, mr);
@@ -135,24 +157,33 @@ Vector2 AudioEffectSpectrumAnalyzer::get_magnitude_for_frequency_range(double fr
 
 // ---- distortion -----------------------------------------------------------------------------
 
-float AudioEffectDistortion::shape(float x) const {
-    const float d = std::clamp(drive, 0.0f, 1.0f);
-    const float k = 1.0f + d * d * 30.0f;
-    switch (mode) {
-        case MODE_CLIP: return std::clamp(x * k, -1.0f, 1.0f);
-        case MODE_ATAN: return std::atan(x * k) / std::atan(k);
-        case MODE_LOFI: {
-            float q = std::pow(2.0f, 15.0f - d * 14.0f);  // 16 bits down to 2
-            return std::round(x * q) / q;
-        }
-        case MODE_OVERDRIVE: return std::tanh(x * k) / std::tanh(k);
+namespace {
+// The curve's terms that hold for a whole block.
+struct Curve {
+    AudioEffectDistortion::Mode mode;
+    float k, norm, q;
+    Curve(AudioEffectDistortion::Mode m, float drive) : mode(m) {
+        const float d = std::clamp(drive, 0.0f, 1.0f);
+        k = 1.0f + d * d * 30.0f;
+        norm = m == AudioEffectDistortion::MODE_ATAN ? std::atan(k) : std::tanh(k);
+        q = std::pow(2.0f, 15.0f - d * 14.0f);  // lo-fi: 16 bits down to 2
     }
-    return x;
-}
+    float operator()(float x) const {
+        switch (mode) {
+            case AudioEffectDistortion::MODE_CLIP: return std::clamp(x * k, -1.0f, 1.0f);
+            case AudioEffectDistortion::MODE_ATAN: return std::atan(x * k) / norm;
+            case AudioEffectDistortion::MODE_LOFI: return std::round(x * q) / q;
+            case AudioEffectDistortion::MODE_OVERDRIVE: return std::tanh(x * k) / norm;
+        }
+        return x;
+    }
+};
+}  // namespace
 
 void AudioEffectDistortion::process(float* stereo, int frames) {
     const float pre = db_to_linear(pre_gain_db), post = db_to_linear(post_gain_db);
     const float a = one_pole(keep_hf_hz);
+    const Curve shape(mode, drive);
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < 2; ++c) {
             float x = stereo[2 * i + c] * pre;
@@ -182,6 +213,23 @@ AudioEffectReverb::AudioEffectReverb() {
             allpasses_[size_t(c)][i].buf.assign(size_t(kAllpassLengths[i] + c * kStereoSpread), 0.0f);
     }
     predelay_.assign(size_t(kMaxPredelayMs * kAudioMixRate / 1000.0f + 1) * 2, 0.0f);
+    silent_frames_ = predelay_.size() / 2;
+}
+
+bool AudioEffectReverb::is_quiet() {
+    if (quiet_) return true;
+    if (silent_frames_ < predelay_.size() / 2) return false;
+    for (auto& side : combs_)
+        for (Comb& cb : side)
+            if (cb.store != 0.0f) return false;
+    for (auto& side : combs_)
+        for (Comb& cb : side)
+            if (!all_zero(cb.buf)) return false;
+    for (auto& side : allpasses_)
+        for (Allpass& ap : side)
+            if (!all_zero(ap.buf)) return false;
+    quiet_ = true;
+    return true;
 }
 
 void AudioEffectReverb::set_room_size(float v) { room_size_ = std::clamp(v, 0.0f, 1.0f); }
@@ -192,6 +240,10 @@ void AudioEffectReverb::set_spread(float v) { spread_ = std::clamp(v, 0.0f, 1.0f
 void AudioEffectReverb::set_predelay_ms(float v) { predelay_ms_ = std::clamp(v, 0.0f, kMaxPredelayMs); }
 
 void AudioEffectReverb::process(float* stereo, int frames) {
+    const int tail = silent_tail_frames(stereo, frames);
+    if (quiet_ && tail == frames) return;  // all zero in, all zero state: zero out
+    quiet_ = false;
+    silent_frames_ = silent_after(silent_frames_, frames, tail, predelay_.size() / 2);
     const float feedback = 0.7f + room_size_ * 0.28f;
     const float damp = damping_ * 0.4f;
     const float wet1 = wet_ * kReverbWetScale * (spread_ / 2 + 0.5f);
@@ -234,6 +286,12 @@ AudioEffectDelay::AudioEffectDelay() {
     size_t n = size_t(kMaxDelayMs * kAudioMixRate / 1000.0f) + 1;
     line_.assign(n * 2, 0.0f);
     fb_.assign(n * 2, 0.0f);
+    line_silent_ = fb_silent_ = n;
+}
+
+bool AudioEffectDelay::is_quiet() {
+    const size_t n = line_.size() / 2;
+    return line_silent_ >= n && fb_silent_ >= n && fb_low_[0] == 0.0f && fb_low_[1] == 0.0f;
 }
 
 void AudioEffectDelay::process(float* stereo, int frames) {
@@ -259,6 +317,8 @@ void AudioEffectDelay::process(float* stereo, int frames) {
     const size_t dfb = frames_of(feedback_delay_ms);
     const float gfb = std::min(db_to_linear(feedback_level_db), 0.98f);  // never self-oscillates
     const float a = one_pole(feedback_lowpass_hz);
+    line_silent_ = silent_after(line_silent_, frames, silent_tail_frames(stereo, frames), n);
+    int last_fb = -1;  // the block's last frame that wrote a non-zero feedback value
     for (int i = 0; i < frames; ++i) {
         const float x[2] = {stereo[2 * i], stereo[2 * i + 1]};
         line_[2 * at_] = x[0];
@@ -275,13 +335,16 @@ void AudioEffectDelay::process(float* stereo, int frames) {
             float delayed = fb_[2 * rd + size_t(c)];
             float next = x[c] + delayed * gfb;
             fb_low_[size_t(c)] = flush_denormal(fb_low_[size_t(c)] + a * (next - fb_low_[size_t(c)]));
-            fb_[2 * at_ + size_t(c)] = feedback_active ? fb_low_[size_t(c)] : 0.0f;
+            const float w = feedback_active ? fb_low_[size_t(c)] : 0.0f;
+            fb_[2 * at_ + size_t(c)] = w;
+            if (w != 0.0f) last_fb = i;
             if (feedback_active) out[c] += delayed;
         }
         stereo[2 * i] = out[0];
         stereo[2 * i + 1] = out[1];
         at_ = (at_ + 1) % n;
     }
+    fb_silent_ = silent_after(fb_silent_, frames, frames - 1 - last_fb, n);
 }
 
 // ---- panner ---------------------------------------------------------------------------------

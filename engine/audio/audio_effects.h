@@ -14,6 +14,11 @@
 // - delay: two taps and a feedback line, each with its own time, level and pan; the feedback
 //   line has a low-pass in its loop;
 // - panner: moves the stereo image left or right (the far channel folds into the near one).
+//
+// Silence: an effect is quiet when its state is all zero (delay lines, filters, the analyzer's
+// history), so that a silent block would come out of it silent and change nothing. The mixer
+// skips the chain of a bus whose input is silent while all its switched-on effects are quiet:
+// exactly what processing it would have given.
 #pragma once
 
 #include <array>
@@ -35,7 +40,12 @@ public:
     virtual ~AudioEffect() = default;
     virtual const char* type_name() const = 0;
     virtual void process(float* stereo, int frames) = 0;
+    // True while its state is all zero (see above); an effect that cannot tell says false.
+    virtual bool is_quiet() { return false; }
 };
+
+// Frames at the end of a block that are silent in both channels (the whole block: `frames`).
+int silent_tail_frames(const float* stereo, int frames);
 
 class AudioEffectRecord : public AudioEffect {
 public:
@@ -44,6 +54,7 @@ public:
 
     const char* type_name() const override { return "record"; }
     void process(float* stereo, int frames) override;
+    bool is_quiet() override { return !active_; }  // a capture keeps even silence
 
     // Switching on starts a new capture (the previous one is dropped).
     void set_recording_active(bool on);
@@ -72,6 +83,7 @@ public:
     ~AudioEffectSpectrumAnalyzer() override;
     const char* type_name() const override { return "spectrum_analyzer"; }
     void process(float* stereo, int frames) override;
+    bool is_quiet() override { return silent_frames_ >= kWindow; }
 
     // (left, right) magnitude over the bins whose centre lies in [from_hz, to_hz]: their peak
     // (MAGNITUDE_MAX) or mean (MAGNITUDE_AVERAGE). A range starting below 0 reads from 0; a
@@ -82,13 +94,21 @@ public:
     void clear();
 
 private:
-    void analyse();
+    // The spectrum is that of the history after the last processed block, computed when first
+    // read after it (most blocks are never read).
+    void analyse() const;
+    const std::vector<float>& magnitudes(int channel) const {
+        if (stale_) analyse();
+        return mag_[size_t(channel)];
+    }
 
     kiss_fftr_state* fft_ = nullptr;
     std::array<float, kWindow> window_{};
     std::array<std::vector<float>, 2> history_;  // ring of the last kWindow input frames
     int write_ = 0;
-    std::array<std::vector<float>, 2> mag_;  // kWindow / 2 + 1 magnitudes per channel
+    int silent_frames_ = kWindow;  // input frames since the last sound (the history is zero past kWindow)
+    mutable bool stale_ = false;
+    mutable std::array<std::vector<float>, 2> mag_;  // kWindow / 2 + 1 magnitudes per channel
 };
 
 class AudioEffectDistortion : public AudioEffect {
@@ -96,6 +116,7 @@ public:
     enum Mode { MODE_CLIP, MODE_ATAN, MODE_LOFI, MODE_OVERDRIVE };
     const char* type_name() const override { return "distortion"; }
     void process(float* stereo, int frames) override;
+    bool is_quiet() override { return low_[0] == 0 && low_[1] == 0; }
 
     Mode mode = MODE_OVERDRIVE;
     float pre_gain_db = 0;     // before the curve
@@ -104,7 +125,6 @@ public:
     float keep_hf_hz = 16000;  // highs above this pass undistorted
 
 private:
-    float shape(float x) const;
     std::array<float, 2> low_{};
 };
 
@@ -113,6 +133,7 @@ public:
     AudioEffectReverb();
     const char* type_name() const override { return "reverb"; }
     void process(float* stereo, int frames) override;
+    bool is_quiet() override;
 
     // Setters clamp into 0 .. 1 (pre-delay 0 .. 500 ms).
     void set_room_size(float v);
@@ -143,6 +164,8 @@ private:
     std::array<std::array<Allpass, 4>, 2> allpasses_;
     std::vector<float> predelay_;  // interleaved stereo ring
     size_t predelay_at_ = 0;
+    size_t silent_frames_;  // input frames since the last sound (the pre-delay ring is zero past its length)
+    bool quiet_ = true;     // known all zero (else is_quiet looks)
 };
 
 class AudioEffectDelay : public AudioEffect {
@@ -157,6 +180,7 @@ public:
     AudioEffectDelay();
     const char* type_name() const override { return "delay"; }
     void process(float* stereo, int frames) override;
+    bool is_quiet() override;
 
     float dry = 1.0f;  // linear
     Tap tap1{true, 250, -6, 0.2f};
@@ -171,12 +195,15 @@ private:
     std::vector<float> fb_;    // interleaved stereo ring of the feedback line
     size_t at_ = 0;
     std::array<float, 2> fb_low_{};
+    // Frames since the last non-zero write to each ring: past its length the ring is all zero.
+    size_t line_silent_ = 0, fb_silent_ = 0;
 };
 
 class AudioEffectPanner : public AudioEffect {
 public:
     const char* type_name() const override { return "panner"; }
     void process(float* stereo, int frames) override;
+    bool is_quiet() override { return true; }
     float pan = 0;  // -1 left .. 1 right
 };
 

@@ -391,6 +391,12 @@ void AudioServer::on_node_exiting(Node* n) {
 
 // ---- mixing ---------------------------------------------------------------------------------
 
+bool AudioServer::effects_quiet(Bus& b) {
+    for (AudioBusEffectSlot& slot : b.desc.effects)
+        if (slot.enabled && !slot.effect->is_quiet()) return false;
+    return true;
+}
+
 void AudioServer::mix(int frames) {
     if (frames <= 0) return;
     const size_t len = size_t(frames) * 2;
@@ -403,9 +409,14 @@ void AudioServer::mix(int frames) {
     const float inv = 1.0f / float(frames);
     for (size_t i = buses_.size(); i-- > 0;) {
         Bus& b = buses_[i];
+        const float target = b.desc.mute ? 0.0f : db_to_linear(b.desc.volume_db);
+        // Silence into quiet effects comes out as silence: nothing to run, ramp or send.
+        if (silent_tail_frames(b.buf.data(), frames) == frames && effects_quiet(b)) {
+            b.gain = target;
+            continue;
+        }
         for (AudioBusEffectSlot& slot : b.desc.effects)
             if (slot.enabled) slot.effect->process(b.buf.data(), frames);
-        const float target = b.desc.mute ? 0.0f : db_to_linear(b.desc.volume_db);
         if (target != 1.0f || b.gain != 1.0f)
             for (int f = 0; f < frames; ++f) {
                 const float g = b.gain + (target - b.gain) * float(f) * inv;

@@ -146,6 +146,7 @@ private:
         std::vector<float> buf;
         float gain = 1;  // linear gain of the last block, ramped from to the next
     };
+    static bool effects_quiet(Bus& b);
     int find_bus(const std::string& name) const;
     bool valid_bus(int bus) const { return bus >= 0 && bus < int(buses_.size()); }
     void resolve_sends();
