@@ -11,7 +11,26 @@ void CanvasItem::set_visible(bool v) {
     emit_signal("visibility_changed");
 }
 
-CanvasItem* CanvasItem::parent_item() const { return dynamic_cast<CanvasItem*>(get_parent()); }
+Transform2D CanvasItem::cached_global_transform(const Transform2D& local) const {
+    if (global_valid_) return global_;
+    const CanvasItem* p = parent_item();
+    Transform2D g = p ? p->get_global_transform() * local : local;
+    if (!p || p->global_valid_) {
+        global_ = g;
+        global_valid_ = true;
+    }
+    return g;
+}
+
+void CanvasItem::global_transform_changed() {
+    // A kept transform's parent keeps its own: below an item that keeps none, none is kept.
+    if (!global_valid_) return;
+    global_valid_ = false;
+    for (size_t i = 0, n = get_child_count(); i < n; ++i) {
+        Node* c = get_child(i);
+        if (c->has_kind(KIND_CANVAS_ITEM)) static_cast<CanvasItem*>(c)->global_transform_changed();
+    }
+}
 
 bool CanvasItem::is_visible_in_tree() const {
     for (const CanvasItem* c = this; c; c = c->parent_item())
@@ -68,11 +87,7 @@ MIR_REGISTER_ENGINE(CanvasItem, "CanvasItem") {
 double Node2D::get_rotation_degrees() const { return get_rotation() * 180.0 / M_PI; }
 void Node2D::set_rotation_degrees(double d) { set_rotation(d * M_PI / 180.0); }
 
-Transform2D Node2D::get_global_transform() const {
-    const CanvasItem* p = parent_item();
-    Transform2D local = get_transform();
-    return p ? p->get_global_transform() * local : local;
-}
+Transform2D Node2D::get_global_transform() const { return cached_global_transform(get_transform()); }
 
 void Node2D::set_global_transform(const Transform2D& t) {
     const CanvasItem* p = parent_item();
@@ -84,6 +99,7 @@ void Node2D::set_transform(const Transform2D& t) {
     rotation_ = t.rotation();
     scale_ = t.scale();
     // A mirrored basis reads as a negative y scale with the rotation of x; keep it that way.
+    global_transform_changed();
     transform_changed();
 }
 

@@ -13,8 +13,8 @@ enum class BlendMode { Mix, Add, Sub, Mul };
 class CanvasItem : public Node {
     MIR_CLASS(CanvasItem, Node)
 public:
-    CanvasItem() = default;
-    using Node::Node;
+    CanvasItem() { add_kind(KIND_CANVAS_ITEM); }
+    explicit CanvasItem(std::string name) : Node(std::move(name)) { add_kind(KIND_CANVAS_ITEM); }
 
     bool is_visible() const { return visible_; }
     void set_visible(bool v);
@@ -58,7 +58,24 @@ public:
     void queue_redraw() {}
 
     // The nearest ancestor CanvasItem (stops at a non-canvas node).
-    CanvasItem* parent_item() const;
+    CanvasItem* parent_item() const {
+        Node* p = get_parent();
+        return p && p->has_kind(KIND_CANVAS_ITEM) ? static_cast<CanvasItem*>(p) : nullptr;
+    }
+
+protected:
+    // The global transform of `local` under the parent item, kept until this item or an item
+    // above it moves. Only kinds whose local transform says when it changes keep it (Node2D);
+    // an item keeps it only while its parent item keeps its own, so a stale cache can never
+    // hide under one that is not kept.
+    Transform2D cached_global_transform(const Transform2D& local) const;
+    // Drops the kept global transform of this item and of every item below it that keeps one.
+    void global_transform_changed();
+    void on_parent_changed() override { global_transform_changed(); }
+
+private:
+    mutable Transform2D global_;
+    mutable bool global_valid_ = false;
 };
 
 }  // namespace mir

@@ -66,6 +66,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     c->name_ = unique_child_name(c->name_, c);
     c->parent_ = this;
     children_.push_back(std::move(child));
+    c->on_parent_changed();
     if (tree_) {
         tree_->mark_groups_dirty();
         c->propagate_enter(tree_);
@@ -86,6 +87,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
         std::unique_ptr<Node> out = std::move(children_[i]);
         children_.erase(children_.begin() + long(i));
         out->parent_ = nullptr;
+        out->on_parent_changed();
         if (tree_) tree_->mark_groups_dirty();
         return out;
     }

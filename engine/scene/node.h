@@ -40,6 +40,10 @@ public:
     const std::string& scene_file_path() const { return scene_file_path_; }
     void set_scene_file_path(std::string p) { scene_file_path_ = std::move(p); }
 
+    // Kinds the engine's base classes mark, for per-tick paths that must not cast.
+    enum Kind : uint8_t { KIND_CANVAS_ITEM = 1, KIND_CONTROL = 2 };
+    bool has_kind(Kind k) const { return (kinds_ & k) != 0; }
+
     // ---- hierarchy ----
     Node* get_parent() const { return parent_; }
     size_t get_child_count() const { return children_.size(); }
@@ -154,8 +158,9 @@ public:
 
 protected:
     void queue_deferred(std::function<void()> fn) override;
-    // Called on the node itself after its parent changed while inside the tree (transforms).
+    // Called on the node itself after its parent changed: added to a parent or removed from it.
     virtual void on_parent_changed() {}
+    void add_kind(Kind k) { kinds_ = uint8_t(kinds_ | k); }
     // Copies engine state not covered by properties (used by duplicate()).
     virtual void duplicate_extra(Node& /*into*/) const {}
 
@@ -181,6 +186,7 @@ private:
     bool process_ = false, physics_ = false, internal_ = false, input_ = false, unhandled_ = false;
     bool process_set_ = false, physics_set_ = false, input_set_ = false, unhandled_set_ = false;
     bool defaults_applied_ = false;
+    uint8_t kinds_ = 0;
 };
 
 // Override detection for ClassRegistrar (needs Node complete).

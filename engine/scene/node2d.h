@@ -15,11 +15,13 @@ public:
     Vector2 get_position() const { return position_; }
     virtual void set_position(Vector2 p) {
         position_ = p;
+        global_transform_changed();
         transform_changed();
     }
     double get_rotation() const { return rotation_; }
     virtual void set_rotation(double r) {
         rotation_ = r;
+        global_transform_changed();
         transform_changed();
     }
     double get_rotation_degrees() const;
@@ -27,6 +29,7 @@ public:
     Vector2 get_scale() const { return scale_; }
     virtual void set_scale(Vector2 s) {
         scale_ = s;
+        global_transform_changed();
         transform_changed();
     }
 

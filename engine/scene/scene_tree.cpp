@@ -92,12 +92,12 @@ void SceneTree::apply_scene_change() {
 // ---- groups ---------------------------------------------------------------------------------
 
 void SceneTree::node_added(Node* n) {
-    order_dirty_ = true;
+    order_changed();
     for (auto& g : n->get_groups()) group_add(n, g);
 }
 
 void SceneTree::node_removed(Node* n) {
-    order_dirty_ = true;
+    order_changed();
     for (auto& s : services_) s->on_node_exiting(n);
     for (auto& g : n->get_groups()) group_remove(n, g);
     if (iterating_ > 0) dead_.insert(n);

@@ -157,8 +157,11 @@ public:
     // A node moved among its siblings: group order and tree order are stale.
     void mark_groups_dirty() {
         groups_dirty_ = true;
-        order_dirty_ = true;
+        order_changed();
     }
+    // Bumped whenever a node enters, leaves or moves among its siblings: lists kept in tree
+    // order are stale once it differs from when they were made.
+    uint64_t order_generation() const { return order_gen_; }
     const InputEvent* current_event() const { return current_event_; }
     bool is_node_dead(Node* n) const { return !dead_.empty() && dead_.count(n); }
     void note_destroyed(Node* n) {
@@ -218,6 +221,11 @@ private:
     // (physics, process, input) takes it as its snapshot, as it would a fresh walk.
     std::vector<Node*> order_;
     bool order_dirty_ = true;
+    uint64_t order_gen_ = 0;
+    void order_changed() {
+        order_dirty_ = true;
+        ++order_gen_;
+    }
     int order_users_ = 0;  // passes iterating order_ now: it must not be rebuilt under them
     std::unordered_set<Node*> dead_;
     SceneTree* prev_current_ = nullptr;

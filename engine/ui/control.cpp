@@ -355,9 +355,15 @@ void Control::notify_layout() {
     }
 }
 
-Control::Control() { hook_service(); }
+Control::Control() {
+    add_kind(KIND_CONTROL);
+    hook_service();
+}
 
-Control::Control(std::string name) : CanvasItem(std::move(name)) { hook_service(); }
+Control::Control(std::string name) : CanvasItem(std::move(name)) {
+    add_kind(KIND_CONTROL);
+    hook_service();
+}
 
 void Control::hook_service() {
     // The ui service must exist before the first event reaches the tree; game classes that

@@ -12,9 +12,18 @@ namespace mir {
 
 namespace {
 
-void collect_controls(Node* n, std::vector<Control*>& out) {
-    if (auto* c = dynamic_cast<Control*>(n)) out.push_back(c);
+void collect_controls(Node* n, std::vector<NodeRef>& out) {
+    if (n->has_kind(Node::KIND_CONTROL)) out.emplace_back(n);
     for (size_t i = 0; i < n->get_child_count(); ++i) collect_controls(n->get_child(i), out);
+}
+
+// Lays out `controls` (tree order), skipping any freed or taken out of the tree meanwhile.
+void layout_controls(const std::vector<NodeRef>& controls) {
+    // Parents come before children in tree order, so each container sorts with its final size.
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (Node* n = controls[i].get(); n && n->is_inside_tree()) static_cast<Control*>(n)->layout_children();
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (Node* n = controls[i].get(); n && n->is_inside_tree()) static_cast<Control*>(n)->notify_layout();
 }
 
 // Lays out before every drawn frame too (screenshots drawn outside the tick).
@@ -103,7 +112,7 @@ Control* UiService::control_at(Vector2 screen) const {
     if (!tree) return nullptr;
     std::vector<DrawItem> list = collect_draw_list(*tree);
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        auto* c = dynamic_cast<Control*>(it->item);
+        auto* c = it->item->has_kind(Node::KIND_CONTROL) ? static_cast<Control*>(it->item) : nullptr;
         if (!c || c->mouse_filter == MouseFilter::Ignore || !c->can_process()) continue;
         Vector2 local;
         if (screen_to_local(c, screen, local) && c->has_point(local)) return c;
@@ -113,14 +122,21 @@ Control* UiService::control_at(Vector2 screen) const {
 
 void UiService::layout() {
     if (!tree) return;
-    std::vector<Control*> all;
-    collect_controls(tree->root(), all);
-    std::vector<NodeRef> refs(all.begin(), all.end());
-    // Parents come before children in tree order, so each container sorts with its final size.
-    for (auto& r : refs)
-        if (auto* c = r.as<Control>(); c && c->is_inside_tree()) c->layout_children();
-    for (auto& r : refs)
-        if (auto* c = r.as<Control>(); c && c->is_inside_tree()) c->notify_layout();
+    if (laying_out_) {  // asked again from inside a layout: the kept list is in use
+        std::vector<NodeRef> own;
+        collect_controls(tree->root(), own);
+        layout_controls(own);
+        return;
+    }
+    if (!controls_valid_ || controls_generation_ != tree->order_generation()) {
+        controls_.clear();
+        collect_controls(tree->root(), controls_);
+        controls_generation_ = tree->order_generation();
+        controls_valid_ = true;
+    }
+    laying_out_ = true;
+    layout_controls(controls_);
+    laying_out_ = false;
 }
 
 void UiService::on_node_exiting(Node* n) {

@@ -25,6 +25,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/scene_tree.h"
 
@@ -67,6 +68,11 @@ private:
     void set_hover(Control* c);
 
     NodeRef focus_, hover_, capture_;
+    // Every control in tree order, kept until the tree's order changes.
+    std::vector<NodeRef> controls_;
+    uint64_t controls_generation_ = 0;
+    bool controls_valid_ = false;
+    bool laying_out_ = false;
     int buttons_ = 0;  // mouse buttons held on the capturing control (bit per button)
     bool accepted_ = false;
     std::unordered_map<std::string, bool> axis_held_;

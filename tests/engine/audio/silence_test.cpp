@@ -81,7 +81,9 @@ TEST(AudioSilence, SkippedBusMixesExactlyAsItsEffects) {
         rig.player->play();
         for (int n = 0; n < 4 || rig.player->is_playing(); ++n) ASSERT_TRUE(block()) << "block " << n;
         if (c.gap_blocks < 0) {
-            if (c.effect < 0) EXPECT_FALSE(chain_quiet(rig.server)) << "the tails ring on after the burst";
+            if (c.effect < 0) {
+                EXPECT_FALSE(chain_quiet(rig.server)) << "the tails ring on after the burst";
+            }
             for (int n = 0; n < 2000 && !chain_quiet(rig.server); ++n) ASSERT_TRUE(block());
             ASSERT_TRUE(chain_quiet(rig.server)) << "the tails die out to exact zero";
             EXPECT_TRUE(block());  // skipped

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/scene/scene_file.h"
 #include "engine/ui/button.h"
@@ -151,6 +152,55 @@ TEST_F(UiFixture, ResizedIsEmittedWhenTheSizeChanges) {
     tree.tick();
     tree.tick();
     EXPECT_EQ(log, (std::vector<std::string>{"A:resized"}));
+}
+
+// Controls that come and go between layouts (the service keeps its list of controls between
+// ticks): each tick lays out exactly the controls in the tree at its draw phase.
+TEST_F(UiFixture, LayoutSeesControlsAddedAndRemovedWithinATick) {
+    struct Script : Node {
+        std::function<void()> step;
+        void process(double) override {
+            if (step) step();
+            step = nullptr;
+        }
+    };
+    auto* script = tree.root()->make_child<Script>();
+    script->set_process(true);
+    auto* v = tree.root()->make_child<VBoxContainer>("V");
+    v->separation = 0;
+    auto* a = sized(v, "A", {10, 10});
+    record(a, "A", {"resized"});
+    tree.tick();
+    expect_rect(a, R(0, 0, 10, 10));
+
+    // Added, then a sibling freed, then a short-lived one added and freed, in one tick.
+    Sized* b = nullptr;
+    Sized* y = nullptr;
+    script->step = [&] {
+        b = sized(v, "B", {10, 5});
+        v->set_size({40, 15});
+        auto* w = tree.root()->make_child<VBoxContainer>("W");  // lays out its own child
+        w->set_size({30, 8});
+        y = sized(w, "Y", {10, 4});
+        auto* gone = sized(v, "Gone", {10, 100});
+        v->remove_child(gone).reset();
+    };
+    tree.tick();
+    expect_rect(a, R(0, 0, 40, 10));
+    expect_rect(b, R(0, 10, 40, 5));
+    expect_rect(y, R(0, 0, 30, 4));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:resized"}));
+
+    script->step = [&] {
+        v->remove_child(a).reset();
+        auto* h = tree.root()->make_child<HBoxContainer>("H");
+        sized(h, "X", {7, 3});
+        h->queue_free();
+    };
+    tree.tick();
+    expect_rect(b, R(0, 0, 40, 5));
+    EXPECT_EQ(tree.root()->find_node("H"), nullptr);
+    tree.tick();
 }
 
 TEST_F(UiFixture, ScenesBuildMenusWithPropertiesAndConnections) {
