@@ -440,6 +440,7 @@ void PhysicsServer::flush() {
             if (b->shapes_dirty) rebuild_fixtures(b);
             if (b->filter_dirty) {
                 b->filter_dirty = false;
+                b->area_changed = true;
                 for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
             }
         }
@@ -453,6 +454,7 @@ void PhysicsServer::flush() {
 
 void PhysicsServer::rebuild_fixtures(PhysicsBody* b) {
     b->shapes_dirty = false;
+    b->area_changed = true;
     b2Body* body = b->body;
     while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
     b->tags.clear();
@@ -541,6 +543,9 @@ void PhysicsServer::step(double dt) {
         float angle;
     };
     std::vector<Sweep> sweeps;
+    const bool any_dynamic = std::any_of(order_.begin(), order_.end(), [](const PhysicsBody* b) {
+        return b->body && b->body->GetType() == b2_dynamicBody;
+    });
     for (PhysicsBody* b : order_) {
         if (!b->body) continue;
         b2BodyType t = b->body->GetType();
@@ -558,8 +563,9 @@ void PhysicsServer::step(double dt) {
             b->velocity = {};
             b->angular_velocity = 0;
         }
-        // Sweeping costs two broadphase moves: only worth it when a simulated body is near.
-        if (moved && !teleport && t == b2_kinematicBody &&
+        // Sweeping costs two broadphase moves: only worth it when a simulated body is near (none
+        // can be when the world has none).
+        if (moved && !teleport && t == b2_kinematicBody && any_dynamic &&
             dynamic_near(world_.get(), b->body, b2Vec2(float(b->step_x), float(b->step_y)))) {
             sweeps.push_back({b, p, a});
             b->body->SetTransform(b2Vec2(float(b->step_x), float(b->step_y)), float(b->step_a));
@@ -687,15 +693,78 @@ void PhysicsServer::update_contacts(PhysicsBody* b) {
 
 // ---- areas and signals ----------------------------------------------------------------------
 
+void PhysicsServer::collect_changed_bounds(std::vector<std::array<float, 4>>& out) {
+    out.clear();
+    constexpr float kSlack = 0.01f;  // beyond the exact tests' tolerance
+    for (PhysicsBody* b : order_) {
+        const b2Transform& xf = b->body->GetTransform();
+        bool changed = b->area_changed || !b->area_seen || xf.p.x != b->area_xf[0] || xf.p.y != b->area_xf[1] ||
+                       xf.q.s != b->area_xf[2] || xf.q.c != b->area_xf[3];
+        if (b->kind == BodyKind::Area) {
+            auto* a = static_cast<Area2D*>(b->object);
+            changed = changed || a->is_monitorable() != b->seen_monitorable || a->is_monitoring() != b->seen_monitoring;
+            b->seen_monitorable = a->is_monitorable();
+            b->seen_monitoring = a->is_monitoring();
+        }
+        if (!changed) continue;
+        b2AABB box;
+        box.lowerBound.SetZero();
+        box.upperBound.SetZero();
+        bool has_box = false;
+        for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
+            for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+                b2AABB a;
+                f->GetShape()->ComputeAABB(&a, xf, c);
+                if (has_box) box.Combine(a);
+                else box = a;
+                has_box = true;
+            }
+        std::array<float, 4> around{};
+        bool any = false;
+        auto add = [&](float lx, float ly, float ux, float uy) {
+            if (!any) around = {lx, ly, ux, uy};
+            around = {std::min(around[0], lx), std::min(around[1], ly), std::max(around[2], ux),
+                      std::max(around[3], uy)};
+            any = true;
+        };
+        if (b->area_seen && b->area_has_box) add(b->area_box[0], b->area_box[1], b->area_box[2], b->area_box[3]);
+        if (has_box) add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y);
+        if (any) out.push_back({around[0] - kSlack, around[1] - kSlack, around[2] + kSlack, around[3] + kSlack});
+        b->area_seen = true;
+        b->area_changed = false;
+        b->area_xf[0] = xf.p.x;
+        b->area_xf[1] = xf.p.y;
+        b->area_xf[2] = xf.q.s;
+        b->area_xf[3] = xf.q.c;
+        b->area_has_box = has_box;
+        if (has_box) {
+            b->area_box[0] = box.lowerBound.x;
+            b->area_box[1] = box.lowerBound.y;
+            b->area_box[2] = box.upperBound.x;
+            b->area_box[3] = box.upperBound.y;
+        }
+    }
+}
+
 void PhysicsServer::update_areas_and_dispatch() {
     flush();
     for (PhysicsBody* b : order_)
         if (b->kind == BodyKind::Area) sync_from_node(b);
     flush();
+    // Overlaps change only where something moved or changed: other areas keep theirs.
+    std::vector<std::array<float, 4>> changed;
+    collect_changed_bounds(changed);
+    auto near_change = [&](const PhysicsBody* a) {
+        if (!a->area_has_box) return !changed.empty();
+        const float* box = a->area_box;
+        for (const auto& c : changed)
+            if (c[0] <= box[2] && box[0] <= c[2] && c[1] <= box[3] && box[1] <= c[3]) return true;
+        return false;
+    };
     // Areas may be removed while signals run: work on ids.
     std::vector<uint64_t> areas;
     for (PhysicsBody* b : order_)
-        if (b->kind == BodyKind::Area) areas.push_back(b->id);
+        if (b->kind == BodyKind::Area && near_change(b)) areas.push_back(b->id);
     for (uint64_t id : areas)
         if (PhysicsBody* a = find(id)) update_area(a);
     dispatch();

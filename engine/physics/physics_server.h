@@ -29,6 +29,7 @@
 // kinematic moves still work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,6 +101,13 @@ struct PhysicsBody {
     double tile_friction = 1, tile_bounce = 0;
     std::vector<Overlap> overlaps;  // areas: what overlaps; rigid with contact monitor: contacts
     bool sleeping = false;
+    // As the last area update saw it: areas near a body that changed since are queried again.
+    bool area_seen = false;     // seen by an area update at all
+    bool area_changed = true;   // its shapes or layers changed since
+    float area_xf[4] = {};      // its Box2D transform then (position x, y, sine, cosine)
+    float area_box[4] = {};     // its fixtures' bounds then (lower x, y, upper x, y), metres
+    bool area_has_box = false;  // it had fixtures
+    bool seen_monitoring = false, seen_monitorable = true;  // areas: their switches then
 };
 
 struct PhysicsQuery {
@@ -235,6 +243,9 @@ private:
     void destroy_body(PhysicsBody* b);
     void drop_overlaps_with(PhysicsBody* gone);
     void update_area(PhysicsBody* area);
+    // Bounds (metres, widened a little) around each body that moved or changed since the last
+    // area update, old and new places together; marks each as seen.
+    void collect_changed_bounds(std::vector<std::array<float, 4>>& out);
     void update_contacts(PhysicsBody* rigid);
     void create_joint(PinJoint2D* j);
     void destroy_joint(PinJoint2D* j);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "physics_fixture.h"
 
 namespace mir::test {
@@ -141,6 +143,56 @@ TEST_F(Areas, AreasSeeAreasAndLayersFilter) {
     EXPECT_EQ(log.take(), (Lines{"body_entered:Masked", "body_shape_entered:Masked"}));
     // The other area sees this one (both monitor by default).
     EXPECT_TRUE(other->overlaps_area(zone));
+}
+
+// An area is queried again only when something near it changed: every kind of change is seen,
+// whether or not the area or the body was itself moved by code.
+TEST_F(Areas, EveryChangeNearAnAreaIsSeen) {
+    make_zone();
+    auto* holder = scene->make_child<Node2D>("Holder");
+    holder->set_position({100, 0});
+    auto* child = thing("Child", {0, 0});
+    scene->remove_child(child).release();
+    holder->add_child(std::unique_ptr<Node>(child));
+    auto* hidden = body<Area2D>({-10, 0}, Shape2D::circle(5), nullptr, "Hidden");
+    hidden->set_monitorable(false);
+    auto* ball = body<RigidBody2D>({0, -60}, Shape2D::circle(3), nullptr, "Ball");
+    ball->set_gravity_scale(0);
+    tree.tick();
+    EXPECT_TRUE(log.take().empty());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Lines expected;
+    } steps[] = {
+        {"moved through its parent",
+         [&] {
+             holder->set_position({0, 0});
+         },
+         {"body_entered:Child", "body_shape_entered:Child"}},
+        {"another area becomes monitorable", [&] { hidden->set_monitorable(true); }, {"area_entered:Hidden"}},
+        {"layers no longer meet",
+         [&] {
+             child->set_collision_layer(0);
+             child->set_collision_mask(0);
+         },
+         {"body_shape_exited:Child", "body_exited:Child"}},
+        {"a rigid body carried in by the step",
+         [&] {
+             ball->set_linear_velocity({0, 3000});
+         },
+         {"body_entered:Ball", "body_shape_entered:Ball"}},
+        {"it stops inside, nothing else moves",
+         [&] {
+             ball->set_linear_velocity({0, 0});
+         },
+         {}},
+    };
+    for (const auto& st : steps) {
+        st.change();
+        tree.tick();
+        EXPECT_EQ(log.take(), st.expected) << st.what;
+    }
 }
 
 TEST_F(Areas, PointAndShapeQueriesReturnBodiesAndAreas) {
