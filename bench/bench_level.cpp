@@ -5,6 +5,8 @@
 //   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
 //   creatures costing under a two-hundredth of a 60 Hz frame);
 // - "title": the title menu.
+// BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
+// start of a run does (target: under 25 ms).
 // BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
 // screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
@@ -14,13 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/sprite_frames.h"
 #include "engine/app/app.h"
+#include "engine/audio/audio_files.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/os/random.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/ray_cast_2d.h"
 #include "engine/physics/shape_2d.h"
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
@@ -104,6 +110,30 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     state.counters["creatures"] = creatures;
 }
 
+void cold_load(benchmark::State& state) {
+    LogCapture quiet;
+    AppOptions opt;
+    opt.headless = true;
+    opt.scene = "World/Usine-1";
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_audio_stream_cache();
+        SceneLibrary::get().clear_cache();
+        Texture::clear_cache();
+        SpriteFrames::clear_cache();
+        AnimationLibrary::clear_cache();
+        auto tree = std::make_unique<SceneTree>();
+        state.ResumeTiming();
+        if (!start_tree(*tree, opt)) {
+            state.SkipWithError("World/Usine-1 does not load");
+            return;
+        }
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+}
+
 struct NamedCase {
     const char* name;
     LevelCase level;
@@ -121,6 +151,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_Level/") + c.name).c_str(), [&c](benchmark::State& st) {
             run_level(st, c.level, false);
         })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);
     })->Unit(benchmark::kMicrosecond);

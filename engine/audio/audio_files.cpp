@@ -185,6 +185,31 @@ std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::str
 }
 
 namespace {
+// A short sound as a sample whose frames are decoded the first time they are read: loading a
+// scene only reads the file's header. A file that then fails to decode says so once and stays
+// silent.
+std::shared_ptr<AudioSample> decode_on_first_play(const std::string& path, const AudioStreamFile& file,
+                                                  std::string* error) {
+    if (double(file.frame_count()) * file.channels() * 2 > double(kCassetteMaxFileBytes)) {
+        if (error) *error = "unsupported size";
+        return nullptr;
+    }
+    auto s = std::make_shared<AudioSample>();
+    s->set_format(AudioSample::FORMAT_16_BITS);
+    s->set_stereo(file.channels() >= 2);
+    s->set_mix_rate(std::max(file.sample_rate(), AudioSample::kMinMixRate));
+    s->set_data_on_demand([path] {
+        std::string err;
+        auto decoded = decode_sound_file(path, &err);
+        if (!decoded) {
+            print_line("Cannot read sound file " + path + ": " + err);
+            return std::vector<uint8_t>();
+        }
+        return decoded->get_data();
+    });
+    return s;
+}
+
 std::map<std::string, std::shared_ptr<AudioStream>>& stream_cache() {
     static std::map<std::string, std::shared_ptr<AudioStream>> cache;
     return cache;
@@ -216,7 +241,7 @@ std::shared_ptr<AudioStream> load_audio_stream(const std::string& name) {
     std::shared_ptr<AudioStream> s;
     auto file = AudioStreamFile::open(path, &err);
     if (file && file->get_length() > kStreamAboveSeconds) s = file;
-    else if (file) s = decode_sound_file(path, &err);
+    else if (file) s = decode_on_first_play(path, *file, &err);
     if (!s) {
         print_line("Cannot read sound file " + path + ": " + err);
         return nullptr;

@@ -19,6 +19,7 @@ std::shared_ptr<AudioSample> AudioSample::from_frames(std::vector<int16_t> sampl
 }
 
 void AudioSample::set_frames16(const std::vector<int16_t>& samples) {
+    fill_ = nullptr;
     format_ = FORMAT_16_BITS;
     data_.resize(samples.size() * 2);
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -37,11 +38,13 @@ void AudioSample::set_mix_rate(int hz) {
 }
 
 int64_t AudioSample::frame_count() const {
+    fill_now();
     int64_t bytes_per_frame = (format_ == FORMAT_16_BITS ? 2 : 1) * (stereo_ ? 2 : 1);
     return int64_t(data_.size()) / bytes_per_frame;
 }
 
 void AudioSample::frame_at(int64_t i, float& l, float& r) const {
+    fill_now();
     if (format_ == FORMAT_16_BITS) {
         const uint8_t* p = data_.data() + i * (stereo_ ? 4 : 2);
         l = float(int16_t(uint16_t(p[0] | (p[1] << 8)))) * (1.0f / 32768.0f);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,8 +68,18 @@ public:
                                                     bool stereo = true);
 
     // Little-endian sample bytes in `format`, interleaved when stereo.
-    const std::vector<uint8_t>& get_data() const { return data_; }
-    void set_data(std::vector<uint8_t> bytes) { data_ = std::move(bytes); }
+    const std::vector<uint8_t>& get_data() const {
+        fill_now();
+        return data_;
+    }
+    void set_data(std::vector<uint8_t> bytes) {
+        fill_ = nullptr;
+        data_ = std::move(bytes);
+    }
+    // The bytes come from `fill` the first time anything reads them (a sound file decoded when
+    // first played, not when its scene loads); format, channels and rate are set beforehand.
+    // Setting data drops a fill not run yet.
+    void set_data_on_demand(std::function<std::vector<uint8_t>()> fill) { fill_ = std::move(fill); }
     void set_frames16(const std::vector<int16_t>& samples);
     Format get_format() const { return format_; }
     void set_format(Format f) { format_ = f; }
@@ -99,7 +110,16 @@ public:
     double get_length() const override;
 
 private:
-    std::vector<uint8_t> data_;
+    void fill_now() const {
+        if (fill_) {
+            auto fill = std::move(fill_);
+            fill_ = nullptr;
+            data_ = fill();
+        }
+    }
+
+    mutable std::vector<uint8_t> data_;
+    mutable std::function<std::vector<uint8_t>()> fill_;
     Format format_ = FORMAT_16_BITS;
     bool stereo_ = true;
     int mix_rate_ = kAudioMixRate;

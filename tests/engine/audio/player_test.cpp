@@ -299,6 +299,43 @@ TEST_F(ContentSounds, LoadedByNameCachedAndStreamedWhenLong) {
     EXPECT_GT(peak(tree.service<AudioServer>().last_block(), 0), 0.1f);
 }
 
+// Two scenes playing one sound share its decoded frames; freeing the first leaves them whole for
+// the other, and what plays is the file's frames.
+TEST_F(ContentSounds, ASoundSharedByTwoScenesOutlivesTheFirst) {
+    auto make_scene = [] {
+        auto tree = std::make_unique<SceneTree>();
+        {
+            LogCapture quiet;  // no bus layout in this content folder
+            tree->service<AudioServer>();
+        }
+        auto* p = tree->root()->make_child<AudioStreamPlayer>();
+        p->set_name("P");
+        p->set("stream", "sounds/short.wav");
+        return tree;
+    };
+    auto first = make_scene();
+    auto second = make_scene();
+    auto player = [](SceneTree& t) { return static_cast<AudioStreamPlayer*>(t.root()->get_node("P")); };
+    ASSERT_NE(player(*first)->get_stream(), nullptr);
+    EXPECT_EQ(player(*first)->get_stream(), player(*second)->get_stream());
+    player(*first)->play();
+    first->step(2);
+    EXPECT_GT(peak(first->service<AudioServer>().last_block(), 0), 0.1f);
+    first.reset();
+
+    auto decoded = decode_sound_file((dir_ / "sounds" / "short.wav").string(), nullptr);
+    ASSERT_NE(decoded, nullptr);
+    auto ref = decoded->instance_playback();
+    ref->start(0);
+    std::vector<float> want(2 * 735);
+    player(*second)->play();
+    for (int block = 0; block < 5; ++block) {
+        second->step(1);
+        ref->mix(want.data(), 735, 1.0);
+        EXPECT_EQ(second->service<AudioServer>().last_block(), want) << "block " << block;
+    }
+}
+
 TEST_F(ContentSounds, BadNamesGiveOneLineAndNoStream) {
     for (const char* name : {"sounds/missing.wav", "../outside.wav", "/etc/passwd", "sounds/../../x.wav", ""}) {
         SCOPED_TRACE(name);
