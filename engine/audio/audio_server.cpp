@@ -401,7 +401,10 @@ void AudioServer::mix(int frames) {
     if (frames <= 0) return;
     const size_t len = size_t(frames) * 2;
     mixing_ = true;
-    for (Bus& b : buses_) b.buf.assign(len, 0.0f);
+    for (Bus& b : buses_) {
+        b.buf.assign(len, 0.0f);
+        b.fed = false;
+    }
     scratch_.resize(len);
     for (AudioVoice* v : voices_)
         if (!v->mix_voice(*this, frames)) finished_.emplace_back(v->voice_node());
@@ -411,7 +414,7 @@ void AudioServer::mix(int frames) {
         Bus& b = buses_[i];
         const float target = b.desc.mute ? 0.0f : db_to_linear(b.desc.volume_db);
         // Silence into quiet effects comes out as silence: nothing to run, ramp or send.
-        if (silent_tail_frames(b.buf.data(), frames) == frames && effects_quiet(b)) {
+        if ((!b.fed || silent_tail_frames(b.buf.data(), frames) == frames) && effects_quiet(b)) {
             b.gain = target;
             continue;
         }
@@ -425,6 +428,7 @@ void AudioServer::mix(int frames) {
             }
         b.gain = target;
         if (i > 0) {
+            buses_[size_t(b.send)].fed = true;
             float* dst = buses_[size_t(b.send)].buf.data();
             for (size_t k = 0; k < len; ++k) dst[k] += b.buf[k];
         }

@@ -144,7 +144,8 @@ private:
         AudioBusDesc desc;
         int send = 0;
         std::vector<float> buf;
-        float gain = 1;  // linear gain of the last block, ramped from to the next
+        float gain = 1;    // linear gain of the last block, ramped from to the next
+        bool fed = false;  // something was added into this block (else it is silent)
     };
     static bool effects_quiet(Bus& b);
     int find_bus(const std::string& name) const;

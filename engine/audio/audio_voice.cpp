@@ -101,6 +101,7 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames) {
     // Gains glide over the block from the last block's, so moves and fades never click.
     const float sl = ramp_from_last_ ? last_l_ : gl, sr = ramp_from_last_ ? last_r_ : gr;
     const float inv = 1.0f / float(frames);
+    if (got > 0) s.buses_[size_t(bus_index_)].fed = true;
     float* dst = s.buses_[size_t(bus_index_)].buf.data();
     for (int i = 0; i < got; ++i) {
         const float t = float(i) * inv;

@@ -98,6 +98,7 @@ void Node2D::set_transform(const Transform2D& t) {
     position_ = t.origin;
     rotation_ = t.rotation();
     scale_ = t.scale();
+    local_valid_ = false;
     // A mirrored basis reads as a negative y scale with the rotation of x; keep it that way.
     global_transform_changed();
     transform_changed();

@@ -15,12 +15,14 @@ public:
     Vector2 get_position() const { return position_; }
     virtual void set_position(Vector2 p) {
         position_ = p;
+        local_.origin = p;  // the basis stays as it was
         global_transform_changed();
         transform_changed();
     }
     double get_rotation() const { return rotation_; }
     virtual void set_rotation(double r) {
         rotation_ = r;
+        local_valid_ = false;
         global_transform_changed();
         transform_changed();
     }
@@ -29,6 +31,7 @@ public:
     Vector2 get_scale() const { return scale_; }
     virtual void set_scale(Vector2 s) {
         scale_ = s;
+        local_valid_ = false;
         global_transform_changed();
         transform_changed();
     }
@@ -40,7 +43,13 @@ public:
     Vector2 get_global_scale() const { return get_global_transform().scale(); }
     void set_global_transform(const Transform2D& t);
 
-    Transform2D get_transform() const override { return Transform2D::make(position_, rotation_, scale_); }
+    Transform2D get_transform() const override {
+        if (!local_valid_) {
+            local_ = Transform2D::make(position_, rotation_, scale_);
+            local_valid_ = true;
+        }
+        return local_;
+    }
     void set_transform(const Transform2D& t);
     Transform2D get_global_transform() const override;
 
@@ -59,6 +68,8 @@ private:
     Vector2 position_{};
     double rotation_ = 0;
     Vector2 scale_{1, 1};
+    mutable Transform2D local_;  // of position_, rotation_ and scale_ once valid
+    mutable bool local_valid_ = false;
 };
 
 }  // namespace mir
