@@ -752,13 +752,20 @@ void PhysicsServer::update_areas_and_dispatch() {
         if (b->kind == BodyKind::Area) sync_from_node(b);
     flush();
     // Overlaps change only where something moved or changed: other areas keep theirs.
-    std::vector<std::array<float, 4>> changed;
+    std::vector<std::array<float, 4>>& changed = changed_bounds_;
     collect_changed_bounds(changed);
+    // By left edge: an area looks only at bounds that start less than the widest one's width
+    // before its own left edge.
+    std::sort(changed.begin(), changed.end(), [](const auto& p, const auto& q) { return p[0] < q[0]; });
+    float widest = 0;
+    for (const auto& c : changed) widest = std::max(widest, c[2] - c[0]);
     auto near_change = [&](const PhysicsBody* a) {
         if (!a->area_has_box) return !changed.empty();
         const float* box = a->area_box;
-        for (const auto& c : changed)
-            if (c[0] <= box[2] && box[0] <= c[2] && c[1] <= box[3] && box[1] <= c[3]) return true;
+        auto it = std::lower_bound(changed.begin(), changed.end(), box[0] - widest,
+                                   [](const auto& c, float x) { return c[0] < x; });
+        for (; it != changed.end() && (*it)[0] <= box[2]; ++it)
+            if (box[0] <= (*it)[2] && (*it)[1] <= box[3] && box[1] <= (*it)[3]) return true;
         return false;
     };
     // Areas may be removed while signals run: work on ids.
@@ -774,7 +781,7 @@ void PhysicsServer::update_area(PhysicsBody* area) {
     auto* a = static_cast<Area2D*>(area->object);
     std::vector<PhysicsBody::Overlap> now;
     if (a->is_monitoring()) {
-        std::vector<Candidates::Item> cands;
+        static thread_local std::vector<Candidates::Item> cands;  // scratch: no script runs in here
         const b2Transform& xf = area->body->GetTransform();
         for (b2Fixture* f = area->body->GetFixtureList(); f; f = f->GetNext())
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -951,7 +958,10 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         geom::Core core;
         int shape;
     };
-    std::vector<Piece> mine;
+    // Scratch kept between calls (nothing here calls back into a script): no allocation per move.
+    static thread_local std::vector<Piece> mine;
+    static thread_local std::vector<Candidates::Item> cands;
+    mine.clear();
     for (b2Fixture* f = self->body->GetFixtureList(); f; f = f->GetNext()) {
         if (f->IsSensor()) continue;
         for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
@@ -977,7 +987,6 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         PhysicsBody* o = rec_of(f);
         return bodies_meet(self, o) && !excluded(exclude, o->id);
     };
-    std::vector<Candidates::Item> cands;
 
     // 1. Recovery: push out of whatever the body starts inside, to the margin.
     b2Vec2 recover(0, 0);

@@ -271,6 +271,7 @@ private:
         Args args;
     };
     std::vector<Pending> pending_;
+    std::vector<std::array<float, 4>> changed_bounds_;  // scratch of update_areas_and_dispatch
     bool dispatching_ = false;
     int last_substeps_ = 0;
 };
