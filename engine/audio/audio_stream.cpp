@@ -43,19 +43,6 @@ int64_t AudioSample::frame_count() const {
     return int64_t(data_.size()) / bytes_per_frame;
 }
 
-void AudioSample::frame_at(int64_t i, float& l, float& r) const {
-    fill_now();
-    if (format_ == FORMAT_16_BITS) {
-        const uint8_t* p = data_.data() + i * (stereo_ ? 4 : 2);
-        l = float(int16_t(uint16_t(p[0] | (p[1] << 8)))) * (1.0f / 32768.0f);
-        r = stereo_ ? float(int16_t(uint16_t(p[2] | (p[3] << 8)))) * (1.0f / 32768.0f) : l;
-    } else {
-        const uint8_t* p = data_.data() + i * (stereo_ ? 2 : 1);
-        l = float(int8_t(p[0])) * (1.0f / 128.0f);
-        r = stereo_ ? float(int8_t(p[1])) * (1.0f / 128.0f) : l;
-    }
-}
-
 AudioSample::LoopBounds AudioSample::effective_loop() const {
     LoopBounds b;
     if (loop_mode_ == LOOP_DISABLED) return b;
@@ -142,24 +129,44 @@ bool AudioSamplePlayback::settle(const AudioSample::LoopBounds& loop, int64_t n)
     return true;
 }
 
+int AudioPlayback::skip(int frames, double pitch_scale) {
+    skipped_.resize(size_t(std::max(frames, 0)) * 2);
+    return mix(skipped_.data(), frames, pitch_scale);
+}
+
 int AudioSamplePlayback::mix(float* out, int frames, double pitch_scale) {
+    return render<true>(out, frames, pitch_scale);
+}
+
+int AudioSamplePlayback::skip(int frames, double pitch_scale) { return render<false>(nullptr, frames, pitch_scale); }
+
+template <bool kWrite>
+int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
     const AudioSample& s = *sample_;
     const int64_t n = s.frame_count();
     if (n <= 0) return 0;
     const AudioSample::LoopBounds loop = s.effective_loop();
     const double step = double(s.get_mix_rate()) / kAudioMixRate * pitch_scale;
     if (!std::isfinite(pos_)) pos_ = 0;
+    // Playing forward with no loop or a forward one, settle() changes nothing while the playhead
+    // stays in [0, end): it is only asked when it leaves.
+    const bool loops_forward = loop.valid && s.get_loop_mode() == AudioSample::LOOP_FORWARD;
+    const bool forward = dir_ == 1 && (!loop.valid || loops_forward);
+    const double end = loop.valid ? loop.end : double(n);
     for (int i = 0; i < frames; ++i) {
-        if (!settle(loop, n)) return i;
+        if (!(forward && pos_ >= 0 && pos_ < end) && !settle(loop, n)) return i;
+        if constexpr (!kWrite) {
+            pos_ += step * dir_;
+            continue;
+        }
         int64_t idx = std::min<int64_t>(int64_t(pos_), n - 1);
         float frac = float(pos_ - double(idx));
         int64_t next = idx + 1;
-        if (loop.valid && next >= int64_t(loop.end) && s.get_loop_mode() == AudioSample::LOOP_FORWARD)
-            next = int64_t(loop.begin);  // interpolate across the seam
+        if (loops_forward && next >= int64_t(loop.end)) next = int64_t(loop.begin);  // interpolate across the seam
         if (next >= n) next = n - 1;
         float l0, r0, l1, r1;
-        s.frame_at(idx, l0, r0);
-        s.frame_at(next, l1, r1);
+        s.read_frame(idx, l0, r0);
+        s.read_frame(next, l1, r1);
         out[2 * i] = l0 + (l1 - l0) * frac;
         out[2 * i + 1] = r0 + (r1 - r0) * frac;
         pos_ += step * dir_;

@@ -37,6 +37,12 @@ public:
     // Writes up to `frames` interleaved stereo frames into `out`. Returns how many were written;
     // fewer than asked means the stream reached its end (the rest of `out` is left untouched).
     virtual int mix(float* out, int frames, double pitch_scale) = 0;
+    // Moves the playhead exactly as mix() would, writing nothing (an inaudible voice); returns
+    // the same count. By default it mixes into a scratch block.
+    virtual int skip(int frames, double pitch_scale);
+
+private:
+    std::vector<float> skipped_;
 };
 
 class AudioStream : public std::enable_shared_from_this<AudioStream> {
@@ -97,7 +103,10 @@ public:
 
     int64_t frame_count() const;
     // Frame `i` (0 <= i < frame_count) as floats in -1..1; mono gives the same value twice.
-    void frame_at(int64_t i, float& l, float& r) const;
+    void frame_at(int64_t i, float& l, float& r) const {
+        fill_now();
+        read_frame(i, l, r);
+    }
     // Loop bounds as a playback uses them: clamped into the data; `valid` is false when the
     // loop is disabled or shorter than one frame (such a sample plays to its end and stops).
     struct LoopBounds {
@@ -110,6 +119,19 @@ public:
     double get_length() const override;
 
 private:
+    friend class AudioSamplePlayback;
+    // frame_at once the data is there (the playback's loop asks frame_count first).
+    void read_frame(int64_t i, float& l, float& r) const {
+        if (format_ == FORMAT_16_BITS) {
+            const uint8_t* p = data_.data() + i * (stereo_ ? 4 : 2);
+            l = float(int16_t(uint16_t(p[0] | (p[1] << 8)))) * (1.0f / 32768.0f);
+            r = stereo_ ? float(int16_t(uint16_t(p[2] | (p[3] << 8)))) * (1.0f / 32768.0f) : l;
+        } else {
+            const uint8_t* p = data_.data() + i * (stereo_ ? 2 : 1);
+            l = float(int8_t(p[0])) * (1.0f / 128.0f);
+            r = stereo_ ? float(int8_t(p[1])) * (1.0f / 128.0f) : l;
+        }
+    }
     void fill_now() const {
         if (fill_) {
             auto fill = std::move(fill_);
@@ -136,6 +158,7 @@ public:
     void seek(double seconds) override;
     double get_position() const override;
     int mix(float* out, int frames, double pitch_scale) override;
+    int skip(int frames, double pitch_scale) override;
     // Playhead in frames of the sample (fractional).
     double frame_position() const { return pos_; }
     int direction() const { return dir_; }
@@ -143,6 +166,8 @@ public:
 private:
     // Brings the playhead into the sample's current bounds and loop; false once it has ended.
     bool settle(const AudioSample::LoopBounds& loop, int64_t n);
+    template <bool kWrite>
+    int render(float* out, int frames, double pitch_scale);
 
     std::shared_ptr<AudioSample> sample_;
     double pos_ = 0;

@@ -91,8 +91,6 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames) {
         bus_index_ = s.get_bus_index(bus_);
         bus_generation_ = s.layout_generation();
     }
-    float* tmp = s.scratch_.data();
-    const int got = playback_->mix(tmp, frames, pitch_scale_);
     float gl, gr;
     voice_gains(s, gl, gr);
     const float vol = float(std::pow(10.0, volume_db_ / 20.0));
@@ -100,10 +98,14 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames) {
     gr *= vol;
     // Gains glide over the block from the last block's, so moves and fades never click.
     const float sl = ramp_from_last_ ? last_l_ : gl, sr = ramp_from_last_ ? last_r_ : gr;
+    // Out of hearing for the whole block: every frame would add zero, only the playhead moves.
+    const bool inaudible = sl == 0.0f && sr == 0.0f && gl == 0.0f && gr == 0.0f;
+    float* tmp = s.scratch_.data();
+    const int got = inaudible ? playback_->skip(frames, pitch_scale_) : playback_->mix(tmp, frames, pitch_scale_);
     const float inv = 1.0f / float(frames);
-    if (got > 0) s.buses_[size_t(bus_index_)].fed = true;
+    if (got > 0 && !inaudible) s.buses_[size_t(bus_index_)].fed = true;
     float* dst = s.buses_[size_t(bus_index_)].buf.data();
-    for (int i = 0; i < got; ++i) {
+    for (int i = 0; i < (inaudible ? 0 : got); ++i) {
         const float t = float(i) * inv;
         dst[2 * i] += tmp[2 * i] * (sl + (gl - sl) * t);
         dst[2 * i + 1] += tmp[2 * i + 1] * (sr + (gr - sr) * t);

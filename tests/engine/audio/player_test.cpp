@@ -181,6 +181,43 @@ TEST(AudioPlayers, PositionalGainsFollowTheListener) {
     EXPECT_EQ(peak(s.last_block(), 0), 0.0f);
 }
 
+// A voice out of hearing is not rendered, but its playhead moves exactly as if it were: brought
+// back in range it plays the same frames as one that was heard all along.
+TEST(AudioPlayers, OutOfHearingKeepsThePlayheadExactly) {
+    for (auto mode : {AudioSample::LOOP_DISABLED, AudioSample::LOOP_FORWARD, AudioSample::LOOP_BACKWARD,
+                      AudioSample::LOOP_PING_PONG}) {
+        SCOPED_TRACE(int(mode));
+        auto smp = test::ramp_sample(3000);
+        smp->set_loop_mode(mode);
+        smp->set_loop_begin(500);
+        smp->set_loop_end(2500);
+        SceneTree far_tree, near_tree;
+        auto make = [&](SceneTree& t, Vector2 at) {
+            t.service<AudioServer>().set_listener_position({0, 0});
+            auto* p = t.root()->make_child<AudioStreamPlayer2D>();
+            p->max_distance = 1000;
+            p->set_position(at);
+            p->set_stream(smp);
+            p->set_pitch_scale(0.77);
+            p->play();
+            return p;
+        };
+        auto* far = make(far_tree, {0, 5000});
+        auto* heard = make(near_tree, {0, 0});
+        for (int block = 0; block < 12; ++block) {
+            far_tree.step(1);
+            near_tree.step(1);
+            EXPECT_EQ(peak(far_tree.service<AudioServer>().last_block(), 0), 0.0f);
+            ASSERT_EQ(far->get_playback_position(), heard->get_playback_position()) << "block " << block;
+            ASSERT_EQ(far->is_playing(), heard->is_playing()) << "block " << block;
+        }
+        far->set_position({0, 0});
+        far_tree.step(2);  // the gains glide in over the first block
+        near_tree.step(2);
+        EXPECT_EQ(far_tree.service<AudioServer>().last_block(), near_tree.service<AudioServer>().last_block());
+    }
+}
+
 TEST(AudioPlayers, RegisteredKindsAutoplayAndLeavingTheTreeStops) {
     for (const char* kind : {"AudioStreamPlayer", "AudioStreamPlayer2D"}) {
         SCOPED_TRACE(kind);
