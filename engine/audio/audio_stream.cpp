@@ -153,25 +153,50 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
     const bool loops_forward = loop.valid && s.get_loop_mode() == AudioSample::LOOP_FORWARD;
     const bool forward = dir_ == 1 && (!loop.valid || loops_forward);
     const double end = loop.valid ? loop.end : double(n);
-    for (int i = 0; i < frames; ++i) {
-        if (!(forward && pos_ >= 0 && pos_ < end) && !settle(loop, n)) return i;
-        if constexpr (!kWrite) {
-            pos_ += step * dir_;
-            continue;
+    // The playhead stays in a register; settle() sees it whenever it is asked.
+    auto run = [&](auto read) {
+        double pos = pos_;
+        for (int i = 0; i < frames; ++i) {
+            if (!(forward && pos >= 0 && pos < end)) {
+                pos_ = pos;
+                if (!settle(loop, n)) return i;
+                pos = pos_;
+            }
+            if constexpr (kWrite) {
+                int64_t idx = std::min<int64_t>(int64_t(pos), n - 1);
+                float frac = float(pos - double(idx));
+                int64_t next = idx + 1;
+                if (loops_forward && next >= int64_t(loop.end)) next = int64_t(loop.begin);  // across the seam
+                if (next >= n) next = n - 1;
+                float l0, r0, l1, r1;
+                read(idx, l0, r0);
+                read(next, l1, r1);
+                out[2 * i] = l0 + (l1 - l0) * frac;
+                out[2 * i + 1] = r0 + (r1 - r0) * frac;
+            }
+            pos += step * dir_;
         }
-        int64_t idx = std::min<int64_t>(int64_t(pos_), n - 1);
-        float frac = float(pos_ - double(idx));
-        int64_t next = idx + 1;
-        if (loops_forward && next >= int64_t(loop.end)) next = int64_t(loop.begin);  // interpolate across the seam
-        if (next >= n) next = n - 1;
-        float l0, r0, l1, r1;
-        s.read_frame(idx, l0, r0);
-        s.read_frame(next, l1, r1);
-        out[2 * i] = l0 + (l1 - l0) * frac;
-        out[2 * i + 1] = r0 + (r1 - r0) * frac;
-        pos_ += step * dir_;
+        pos_ = pos;
+        return frames;
+    };
+    // Frame readers by format, as AudioSample::read_frame reads them.
+    const uint8_t* d = s.data_.data();
+    constexpr float k16 = 1.0f / 32768.0f, k8 = 1.0f / 128.0f;
+    auto i16 = [](const uint8_t* p) { return float(int16_t(uint16_t(p[0] | (p[1] << 8)))); };
+    if (s.format_ == AudioSample::FORMAT_16_BITS) {
+        if (s.stereo_)
+            return run([d, i16](int64_t i, float& l, float& r) {
+                l = i16(d + i * 4) * k16;
+                r = i16(d + i * 4 + 2) * k16;
+            });
+        return run([d, i16](int64_t i, float& l, float& r) { l = r = i16(d + i * 2) * k16; });
     }
-    return frames;
+    if (s.stereo_)
+        return run([d](int64_t i, float& l, float& r) {
+            l = float(int8_t(d[i * 2])) * k8;
+            r = float(int8_t(d[i * 2 + 1])) * k8;
+        });
+    return run([d](int64_t i, float& l, float& r) { l = r = float(int8_t(d[i])) * k8; });
 }
 
 }  // namespace mir
