@@ -142,6 +142,8 @@ const NamedCase kCases[] = {
     {"usine1", {"World/Usine-1", {}, true}},
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
     {"title", {"UI/Menu", {}, false}},
+    // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
+    {"mechanisms", {"World/Test/Mechanisms", {}, false}},
 };
 
 }  // namespace
