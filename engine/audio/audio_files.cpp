@@ -115,6 +115,8 @@ CassetteRead parse_cassette_wav(const uint8_t* data, size_t size) {
         }
         if (tag_is(head, "data")) {
             const size_t frames = size_t(len / 4);
+            if (frames > size_t(kCassetteMaxFrames))
+                return fail(CassetteError::TooLarge, "Cassette file is longer than the five-minute recording cap");
             if (frames == 0) return fail(CassetteError::NoFrames, "Cassette file holds no audio frames");
             CassetteRead r;
             r.sample = std::make_shared<AudioSample>();
@@ -128,18 +130,18 @@ CassetteRead parse_cassette_wav(const uint8_t* data, size_t size) {
 
 CassetteRead load_cassette_wav(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return fail(CassetteError::Missing, "Cassette file not found: " + path);
+    const auto st = fs::status(path, ec);
+    if (!fs::exists(st)) return fail(CassetteError::Missing, "Cassette file not found: " + path);
+    if (!fs::is_regular_file(st)) return fail(CassetteError::Missing, "Cassette file is not a regular file: " + path);
     const uintmax_t size = fs::file_size(path, ec);
     if (ec) return fail(CassetteError::ReadFailed, "Cannot read cassette file: " + path);
     if (size == 0) return fail(CassetteError::Empty, "Cassette file is empty: " + path);
-    if (size > kCassetteMaxFileBytes) return fail(CassetteError::TooLarge, "Cassette file is too large: " + path);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return fail(CassetteError::ReadFailed, "Cannot read cassette file: " + path);
-    size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    if (got != bytes.size()) return fail(CassetteError::ReadFailed, "Cannot read cassette file: " + path);
-    CassetteRead r = parse_cassette_wav(bytes.data(), bytes.size());
+    if (size > kCassetteMaxFileBytes)
+        return fail(CassetteError::TooLarge, "Cassette file is longer than the five-minute recording cap: " + path);
+    std::string bytes, err;
+    if (!read_file(path, bytes, kCassetteMaxFileBytes, &err))
+        return fail(CassetteError::ReadFailed, "Cannot read cassette file: " + err);
+    CassetteRead r = parse_cassette_wav(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (r.error != CassetteError::None) r.message += ": " + path;
     return r;
 }
@@ -154,6 +156,10 @@ std::shared_ptr<AudioSample> read_cassette_wav(const std::string& path) {
 
 std::string audio_content_dir() { return content_dir(); }
 
+namespace {
+constexpr double kMaxDecodedSoundBytes = double(size_t(1) << 30);
+}
+
 std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::string* error) {
     SF_INFO info{};
     SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
@@ -163,7 +169,7 @@ std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::str
     }
     const int ch = info.channels;
     if (info.frames <= 0 || ch <= 0 || info.samplerate <= 0 ||
-        double(info.frames) * ch * 2 > double(kCassetteMaxFileBytes)) {
+        double(info.frames) * ch * 2 > double(kMaxDecodedSoundBytes)) {
         sf_close(sf);
         if (error) *error = info.frames <= 0 ? "no audio frames" : "unsupported size";
         return nullptr;

@@ -38,8 +38,11 @@ struct CassetteRead {
     std::string message;  // the line printed for the error
 };
 
-// Files above this are refused (about 100 minutes of audio).
-constexpr size_t kCassetteMaxFileBytes = size_t(1) << 30;
+// The longest recording: five minutes. The deck's takes end there, and the readers refuse longer
+// files rather than hold them whole in memory.
+constexpr int64_t kCassetteMaxFrames = int64_t(300) * kAudioMixRate;  // 13,230,000
+// Larger files are refused before anything is read: the longest recording and room for chunks.
+constexpr size_t kCassetteMaxFileBytes = size_t(kCassetteMaxFrames) * 4 + (size_t(1) << 20);
 
 // The canonical file for a sample: its frames as 16-bit stereo (mono and 8-bit are converted),
 // labelled 44100 Hz.
@@ -48,7 +51,8 @@ std::vector<uint8_t> encode_cassette_wav(const AudioSample& s);
 bool write_cassette_wav(const std::string& path, const AudioSample& s);
 // Parses a whole file's bytes (no printing).
 CassetteRead parse_cassette_wav(const uint8_t* data, size_t size);
-// Reads a file by the reading rule (no printing).
+// Reads a file by the reading rule (no printing). Only a regular file is read (a named pipe or a
+// device is refused without blocking), and never one longer than kCassetteMaxFrames.
 CassetteRead load_cassette_wav(const std::string& path);
 // Same, printing the message of a failure; null then.
 std::shared_ptr<AudioSample> read_cassette_wav(const std::string& path);

@@ -14,6 +14,10 @@ namespace mir {
 
 namespace {
 
+int (*g_flush)(int) = nullptr;
+
+int flush_fd(int fd) { return g_flush ? g_flush(fd) : ::fsync(fd); }
+
 void set_error(std::string* err, const std::string& what, const std::string& path, int e) {
     if (err) *err = what + " '" + path + "': " + std::strerror(e);
 }
@@ -72,7 +76,7 @@ bool write_file_atomic(const std::string& path, const void* data, size_t n, std:
 
     const char* what = nullptr;
     if (!write_all(fd, static_cast<const unsigned char*>(data), n)) what = "cannot write";
-    else if (::fsync(fd) != 0) what = "cannot flush";
+    else if (flush_fd(fd) != 0) what = "cannot flush";
     int saved = errno;
     if (::close(fd) != 0 && !what) {
         what = "cannot close";
@@ -98,7 +102,8 @@ bool write_text_atomic(const std::string& path, const std::string& text, std::st
 bool read_file(const std::string& path, std::string& out, size_t max_bytes, std::string* err, bool* missing) {
     out.clear();
     if (missing) *missing = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a named pipe for reading would wait for a writer forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT && missing) *missing = true;
         set_error(err, "cannot open", path, errno);
@@ -110,6 +115,8 @@ bool read_file(const std::string& path, std::string& out, size_t max_bytes, std:
         if (err) *err = "'" + path + "' is not a regular file";
         return false;
     }
+    // Regular files never block; reads go on in the ordinary mode.
+    if (int fl = ::fcntl(fd, F_GETFL); fl >= 0) (void)::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     auto too_large = [&] {
         ::close(fd);
         out.clear();
@@ -137,6 +144,8 @@ bool read_file(const std::string& path, std::string& out, size_t max_bytes, std:
     ::close(fd);
     return true;
 }
+
+void set_file_flush(int (*flush)(int fd)) { g_flush = flush; }
 
 std::string set_aside(const std::string& path) {
     namespace fs = std::filesystem;

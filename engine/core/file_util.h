@@ -16,10 +16,15 @@ bool write_file_atomic(const std::string& path, const void* data, size_t n, std:
 bool write_text_atomic(const std::string& path, const std::string& text, std::string* err = nullptr);
 
 // Reads a whole regular file into `out`. Fails (with a message in `err`) when the file is missing,
-// unreadable, not a regular file or larger than `max_bytes`; `missing` (when given) tells the
-// first case apart so callers can treat "no file yet" differently from "broken file".
+// unreadable, not a regular file (a named pipe, a device, a folder: opened without blocking and
+// refused) or larger than `max_bytes`; `missing` (when given) tells the first case apart so
+// callers can treat "no file yet" differently from "broken file".
 bool read_file(const std::string& path, std::string& out, size_t max_bytes, std::string* err = nullptr,
                bool* missing = nullptr);
+
+// Replaces the flush that runs before the rename (fsync by default; null brings it back), so tests
+// can make a write fail at that step. It returns 0 on success like fsync.
+void set_file_flush(int (*flush)(int fd));
 
 // Moves an unreadable file out of the way as `path` + ".bad", or ".bad.1", ".bad.2"... when that
 // name is taken, so an earlier damaged file is never lost. Returns the name used, "" on failure.

@@ -71,6 +71,7 @@ MIR_REGISTER_ENGINE(PhysicsBody2D, "PhysicsBody2D") {
 // ---- StaticBody2D ---------------------------------------------------------------------------
 
 void StaticBody2D::set_constant_linear_velocity(Vector2 v) {
+    if (!physics_finite(v, "velocity")) return;
     constant_linear_velocity_ = v;
     if (auto* b = physics_body()) {
         b->constant_velocity = v;
@@ -80,6 +81,7 @@ void StaticBody2D::set_constant_linear_velocity(Vector2 v) {
 }
 
 void StaticBody2D::set_constant_angular_velocity(double w) {
+    if (!physics_finite(w, "angular velocity")) return;
     constant_angular_velocity_ = w;
     if (auto* b = physics_body()) b->constant_angular = w;
 }
@@ -143,6 +145,10 @@ KinematicCollision2D KinematicBody2D::to_collision(const PhysicsMotionResult& r)
 
 bool KinematicBody2D::move_once(Vector2 motion, PhysicsMotionResult& r, const std::vector<uint64_t>& exclude,
                                 bool apply) {
+    if (!physics_finite(motion, "motion")) {
+        r = PhysicsMotionResult();
+        return false;
+    }
     PhysicsServer* s = physics();
     PhysicsBody* b = physics_body();
     if (!s || !b) {
@@ -164,6 +170,7 @@ std::optional<KinematicCollision2D> KinematicBody2D::move_and_collide(Vector2 mo
 }
 
 bool KinematicBody2D::test_move(const Transform2D& from, Vector2 motion) {
+    if (!physics_finite(from, "transform") || !physics_finite(motion, "motion")) return false;
     PhysicsServer* s = physics();
     PhysicsBody* b = physics_body();
     if (!s || !b) return false;
@@ -216,6 +223,7 @@ Vector2 KinematicBody2D::floor_carry() const {
 
 Vector2 KinematicBody2D::move_and_slide(Vector2 velocity, Vector2 up_direction, Vector2 snap, bool stop_on_slope,
                                         int max_slides, double floor_max_angle) {
+    if (!physics_finite(velocity, "velocity") || !physics_finite(snap, "snap")) return {};
     const double dt = kTickDt;
     const Vector2 up = up_direction.normalized();
     const bool has_up = up.length_squared() > 0;
@@ -395,6 +403,7 @@ Vector2 RigidBody2D::get_linear_velocity() const {
 }
 
 void RigidBody2D::set_linear_velocity(Vector2 v) {
+    if (!physics_finite(v, "velocity")) return;
     if (b2Body* b = b2_of(*this)) {
         b->SetLinearVelocity(to_m(v));
         if (v.length_squared() > 0) b->SetAwake(true);
@@ -410,6 +419,7 @@ double RigidBody2D::get_angular_velocity() const {
 }
 
 void RigidBody2D::set_angular_velocity(double w) {
+    if (!physics_finite(w, "angular velocity")) return;
     if (mode_ == Character) w = 0;  // a character never turns
     if (b2Body* b = b2_of(*this)) {
         b->SetAngularVelocity(float(w));
@@ -420,6 +430,7 @@ void RigidBody2D::set_angular_velocity(double w) {
 }
 
 void RigidBody2D::apply_impulse(Vector2 offset, Vector2 impulse) {
+    if (!physics_finite(offset, "impulse offset") || !physics_finite(impulse, "impulse")) return;
     b2Body* b = b2_of(*this);
     if (!b || b->GetType() != b2_dynamicBody) return;
     b2Vec2 at = b->GetPosition() + to_m(offset);
@@ -427,12 +438,14 @@ void RigidBody2D::apply_impulse(Vector2 offset, Vector2 impulse) {
 }
 
 void RigidBody2D::apply_central_impulse(Vector2 impulse) {
+    if (!physics_finite(impulse, "impulse")) return;
     b2Body* b = b2_of(*this);
     if (!b || b->GetType() != b2_dynamicBody) return;
     b->ApplyLinearImpulseToCenter(to_m(impulse), true);
 }
 
 void RigidBody2D::apply_torque_impulse(double torque) {
+    if (!physics_finite(torque, "torque")) return;
     b2Body* b = b2_of(*this);
     if (!b || b->GetType() != b2_dynamicBody) return;
     b->ApplyAngularImpulse(float(torque / (kPPM * kPPM)), true);

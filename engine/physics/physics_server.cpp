@@ -248,6 +248,7 @@ PhysicsServer::~PhysicsServer() {
 }
 
 void PhysicsServer::set_gravity(Vector2 g) {
+    if (!physics_finite(g, "gravity")) return;
     gravity_ = g;
     world_->SetGravity(to_m(g));
 }
@@ -374,10 +375,31 @@ void PhysicsServer::mark_filter_dirty(PhysicsBody* b) {
 
 void PhysicsServer::object_moved(PhysicsBody* b) { sync_from_node(b); }
 
+namespace {
+// Beyond this a value turns infinite in Box2D's single-precision floats.
+constexpr double kLargestPhysicsValue = 1e30;
+bool in_range(double v) { return std::abs(v) < kLargestPhysicsValue; }  // false for NaN too
+}  // namespace
+
+bool physics_finite(double v, const char* what) {
+    if (in_range(v)) return true;
+    log_error(std::string("physics: non-finite or out-of-range ") + what + " refused");
+    return false;
+}
+
+bool physics_finite(Vector2 v, const char* what) { return physics_finite(in_range(v.x) ? v.y : v.x, what); }
+
+bool physics_finite(const Transform2D& t, const char* what) {
+    for (Vector2 v : {t.x, t.y, t.origin})
+        if (!in_range(v.x) || !in_range(v.y)) return physics_finite(NAN, what);
+    return true;
+}
+
 void PhysicsServer::sync_from_node(PhysicsBody* b) {
     if (!b->object || !b->body) return;
     Transform2D g = b->object->get_global_transform();
     if (g == b->synced) return;
+    if (!physics_finite(g, "transform")) return;  // the body stays where it was
     b->synced = g;
     double angle = g.rotation();
     Transform2D basis = rigid(g.origin, angle).affine_inverse() * g;
@@ -873,6 +895,7 @@ void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
 }  // namespace
 
 std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q) {
+    if (!physics_finite(from, "ray start") || !physics_finite(to, "ray end")) return std::nullopt;
     flush();
     if ((to - from).length_squared() < 1e-12) return std::nullopt;
     struct Cb : b2RayCastCallback {
@@ -952,8 +975,9 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape
 
 bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vector2 motion, double margin_px,
                                 PhysicsMotionResult& r, const std::vector<uint64_t>& exclude) {
-    flush();
     r = PhysicsMotionResult();
+    if (!physics_finite(from, "transform") || !physics_finite(motion, "motion")) return false;
+    flush();
     struct Piece {
         geom::Core core;
         int shape;

@@ -276,6 +276,13 @@ private:
     int last_substeps_ = 0;
 };
 
+// Box2D aborts on NaN or infinite input. These print one line naming `what` and return false for
+// such a value (or one too large for Box2D's floats), so callers drop the request instead of
+// passing it on.
+bool physics_finite(double v, const char* what);
+bool physics_finite(Vector2 v, const char* what);
+bool physics_finite(const Transform2D& t, const char* what);
+
 // The tree's physics server for a node inside a tree (the current tree otherwise); null when
 // there is none.
 PhysicsServer* physics_server_for(const Node* n);

@@ -127,6 +127,10 @@ TEST(CassetteFile, ReaderRejectsBadFilesWithOneLine) {
     auto huge_data = good;
     put32(huge_data, 40, 0xffffffffu);
     cases.push_back({"oversized data chunk", huge_data, CassetteError::Truncated, 0});
+    std::vector<uint8_t> past_cap(good.begin(), good.begin() + 44);  // one frame past five minutes
+    past_cap.resize(44 + size_t(kCassetteMaxFrames + 1) * 4);
+    put32(past_cap, 40, uint32_t(kCassetteMaxFrames + 1) * 4);
+    cases.push_back({"longer than the recording cap", past_cap, CassetteError::TooLarge, 0});
     auto not_wave = good;
     not_wave[8] = 'X';
     cases.push_back({"not WAVE", not_wave, CassetteError::NotWave, 0});
@@ -167,6 +171,12 @@ TEST(CassetteFile, ReaderRejectsBadFilesWithOneLine) {
         r.sample->frame_at(2, l, rr);
         EXPECT_FLOAT_EQ(rr, 6.0f / 32768.0f);
     }
+    // A file past the cap is refused from its size, before anything is read.
+    const std::string big = user_path("big.wav");
+    write_bytes(big, good);
+    fs::resize_file(big, kCassetteMaxFileBytes + 1);
+    EXPECT_EQ(load_cassette_wav(big).error, CassetteError::TooLarge);
+    fs::remove(big);
     LogCapture log;
     EXPECT_EQ(read_cassette_wav(user_path("missing.wav")), nullptr);
     EXPECT_EQ(log.lines().size(), 1u);

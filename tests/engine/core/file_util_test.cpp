@@ -90,6 +90,45 @@ TEST(FileUtil, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(entries_in(dir.dir()), 2u);  // save.dat and folder
 }
 
+// A flush that fails before the rename: the old file stays byte for byte, nothing is left behind
+// and the write says it failed.
+TEST(FileUtil, FailedFlushKeepsTheOldFileExactly) {
+    test::ScratchDir dir;
+    std::string path = dir.path("save.dat");
+    const std::string old("old save\0with a zero byte", 25);
+    ASSERT_TRUE(write_text_atomic(path, old));
+    set_file_flush([](int) {
+        errno = EIO;
+        return -1;
+    });
+    std::string err;
+    const bool ok = write_text_atomic(path, "new save", &err);
+    set_file_flush(nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(err.find("cannot flush"), std::string::npos) << err;
+    EXPECT_EQ(read_all(path), old);
+    EXPECT_EQ(entries_in(dir.dir()), 1u);
+    ASSERT_TRUE(write_text_atomic(path, "new save"));  // the ordinary flush is back
+    EXPECT_EQ(read_all(path), "new save");
+}
+
+// What is not a regular file is refused at once, never waited on: a named pipe with no writer
+// would block an ordinary open forever.
+TEST(FileUtil, ReadRefusesPipesDevicesAndFoldersWithoutBlocking) {
+    test::ScratchDir dir;
+    const std::string fifo = dir.path("save.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), dir.dir().string()}) {
+        SCOPED_TRACE(path);
+        std::string out, err;
+        bool missing = true;
+        EXPECT_FALSE(read_file(path, out, 1 << 20, &err, &missing));
+        EXPECT_FALSE(missing);
+        EXPECT_TRUE(out.empty());
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    }
+}
+
 TEST(FileUtil, ReadRefusesWhatItShouldNotLoad) {
     test::ScratchDir dir;
     std::string path = dir.path("data.bin");
