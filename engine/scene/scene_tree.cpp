@@ -1,6 +1,7 @@
 #include "engine/scene/scene_tree.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -207,9 +208,16 @@ void SceneTree::flush_deletes() {
     }
 }
 
+int64_t ticks_for(double seconds) {
+    constexpr double kLongest = 1e15;  // ticks: far past any run, and exact in a double
+    const double t = std::round(seconds * kTickRate);
+    if (!(t >= 1)) return 1;  // NaN, zero and negative times fire on the next tick
+    return int64_t(std::min(t, kLongest));
+}
+
 std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always) {
     auto t = std::make_shared<SceneTreeTimer>();
-    t->time_left = seconds;
+    t->set_time_left(seconds);
     t->process_always = process_always;
     timers_.push_back(t);
     return t;
@@ -219,8 +227,7 @@ void SceneTree::run_timers(double dt) {
     auto list = timers_;
     for (auto& t : list) {
         if (paused_ && !t->process_always) continue;
-        t->time_left -= dt;
-        if (t->time_left <= 0) {
+        if (--t->ticks_left <= 0) {
             timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
             t->emit_signal("timeout");
         }
@@ -372,7 +379,9 @@ void SceneTree::tick() {
 }
 
 MIR_REGISTER_ENGINE(SceneTreeTimer, "SceneTreeTimer") {
-    c.property("time_left", &SceneTreeTimer::time_left);
+    c.property(
+        "time_left", &SceneTreeTimer::get_time_left,
+        [](SceneTreeTimer& t, const Value& v) { t.set_time_left(v.as_float()); }, Value::Type::Float);
     c.signal("timeout");
 }
 

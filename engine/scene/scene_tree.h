@@ -12,6 +12,7 @@
 // into the tick; each is created on first use through `service<T>()`.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ namespace mir {
 
 constexpr double kTickRate = 60.0;
 constexpr double kTickDt = 1.0 / kTickRate;
+
+// Timers count whole ticks of the fixed step: `seconds` lasts the tick nearest seconds x 60, and
+// at least one, so a tree timer and a Timer node of the same time fire on the same tick.
+int64_t ticks_for(double seconds);
 
 class SceneTree;
 
@@ -50,7 +55,9 @@ public:
 class SceneTreeTimer : public Object {
     MIR_CLASS(SceneTreeTimer, Object)
 public:
-    double time_left = 0;
+    double get_time_left() const { return double(ticks_left) * kTickDt; }
+    void set_time_left(double seconds) { ticks_left = ticks_for(seconds); }
+    int64_t ticks_left = 1;
     bool process_always = true;
 };
 

@@ -6,7 +6,7 @@ Timer::Timer() { set_process_internal(true); }
 
 void Timer::start(double time) {
     if (time > 0) wait_time = time;
-    left_ = wait_time;
+    ticks_left_ = ticks_for(wait_time);
     active_ = true;
 }
 
@@ -23,17 +23,15 @@ void Timer::internal_physics_process(double dt) {
     if (process_mode == ProcessMode::Physics) advance(dt);
 }
 
-void Timer::advance(double dt) {
+void Timer::advance(double) {
     if (!active_ || paused) return;
-    left_ -= dt;
-    if (left_ > 1e-9) return;
+    if (--ticks_left_ > 0) return;
     if (one_shot) {
         active_ = false;
-        left_ = 0;
+        ticks_left_ = 0;
     } else {
         // Repeat from the current wait time (a changed time applies now, at the restart).
-        left_ += wait_time > 0 ? wait_time : dt;
-        if (left_ <= 0) left_ = wait_time;
+        ticks_left_ = ticks_for(wait_time);
     }
     emit_signal("timeout");
 }

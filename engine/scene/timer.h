@@ -1,9 +1,11 @@
 // Timer node: counts down in the tick's process stage (or the physics stage), emits "timeout".
+// It counts whole ticks (ticks_for), like the tree timers, so the two agree on the firing tick.
 // A changed wait time applies from the next start. Pausing follows the node's pause mode; the
 // `paused` flag holds the count on its own.
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene_tree.h"
 
 namespace mir {
 
@@ -22,7 +24,7 @@ public:
     void start(double time = -1);
     void stop();
     bool is_stopped() const { return !active_; }
-    double get_time_left() const { return active_ ? left_ : 0.0; }
+    double get_time_left() const { return active_ ? double(ticks_left_) * kTickDt : 0.0; }
     void set_wait_time(double t) { wait_time = t; }
 
     void ready() override;
@@ -32,7 +34,7 @@ public:
 private:
     void advance(double dt);
     bool active_ = false;
-    double left_ = 0;
+    int64_t ticks_left_ = 0;  // whole ticks of the fixed step (ticks_for)
 };
 
 }  // namespace mir

@@ -44,6 +44,29 @@ TEST(TimerNode, OneShotRepeatingRestartAndChangedWaitTime) {
     EXPECT_EQ(ticks_until(tree, fired, 120), -1);
 }
 
+// Both kinds count whole ticks: d seconds fire on the tick nearest d x 60, at least one, and a
+// tree timer and a Timer node started together fire on the same tick.
+TEST(TimerNode, TreeTimerAndNodeFireOnTheNearestTick) {
+    const struct {
+        double seconds;
+        int tick;
+    } cases[] = {{0.1, 6}, {0.5, 30}, {1.0, 60}, {0.05, 3}, {0.026, 2}, {0.001, 1}, {0, 1}, {-3, 1}, {2.5, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        SceneTree tree;
+        auto* node = tree.root()->make_child<Timer>();
+        node->one_shot = true;
+        int node_tick = 0, tree_tick = 0;
+        node->connect("timeout", Callable([&](const Args&) { node_tick = int(tree.frame()) + 1; }));
+        tree.create_timer(c.seconds)->connect("timeout",
+                                              Callable([&](const Args&) { tree_tick = int(tree.frame()) + 1; }));
+        node->start(c.seconds > 0 ? c.seconds : 0.0001);
+        tree.step(200);
+        EXPECT_EQ(tree_tick, c.tick);
+        if (c.seconds > 0) EXPECT_EQ(node_tick, c.tick);
+    }
+}
+
 TEST(TimerNode, PausedFlagAndTreePause) {
     SceneTree tree;
     auto* t = tree.root()->make_child<Timer>();
