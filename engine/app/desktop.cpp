@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -138,14 +138,12 @@ int Desktop::run(long max_ticks, std::function<bool(long)> on_tick) {
             ++ticks;
             if (on_tick && !on_tick(ticks)) stop = true;
         }
-        present();
-        // Without vsync, give the time back until the next tick is due. The wait is rounded up
-        // to whole milliseconds: rounded down, the loop would wake just before the tick and draw
-        // a frame that ticked nothing.
-        if (!vsync_ || n == 0) {
-            double wait = kTickDt - acc;
-            if (wait > 0.001) SDL_Delay(Uint32(std::ceil(wait * 1000)));
-        }
+        // A frame only when the tree changed; then sleep until the next tick is due. Whether the
+        // present waits for vsync is the driver's choice, so the loop never counts on it.
+        if (n > 0) present();
+        const auto due =
+            last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTickDt - acc));
+        if (!stop && due > Clock::now()) std::this_thread::sleep_until(due);
     }
     return exit_code();
 }
