@@ -1,14 +1,17 @@
 #include "engine/core/file_util.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace mir {
 
@@ -27,12 +30,30 @@ std::string folder_of(const std::string& path) {
     return dir.empty() ? "." : dir;
 }
 
+// Temporary files are named `path` + ".tmp<pid>-<n>": the writer's process id tells a stale one
+// (its writer is gone) from one being written by another running game.
+constexpr std::string_view kTempMark = ".tmp";
+
+// The writer's process id of a temporary file's name, or 0 when the name is not one.
+long temp_writer(std::string_view name) {
+    const size_t at = name.rfind(kTempMark);
+    if (at == std::string_view::npos || at == 0) return 0;
+    std::string_view rest = name.substr(at + kTempMark.size());
+    const size_t dash = rest.find('-');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() < 12 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+    return std::stol(std::string(rest.substr(0, dash)));
+}
+
 // Opens a new, uniquely named file beside `path`. Created with O_EXCL so it never follows or
 // clobbers an existing entry.
 int open_temp_beside(const std::string& path, std::string& tmp) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        tmp = path + std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -146,6 +167,23 @@ bool read_file(const std::string& path, std::string& out, size_t max_bytes, std:
 }
 
 void set_file_flush(int (*flush)(int fd)) { g_flush = flush; }
+
+int remove_stale_temporaries(const std::string& dir) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, fs::directory_options::none, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code type_ec;
+        if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+        const long pid = temp_writer(it->path().filename().string());
+        if (pid <= 0 || pid == long(::getpid())) continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;  // its writer may still be at it
+        std::error_code rm_ec;
+        if (fs::remove(it->path(), rm_ec)) ++removed;
+    }
+    return removed;
+}
 
 std::string set_aside(const std::string& path) {
     namespace fs = std::filesystem;

@@ -26,6 +26,10 @@ bool read_file(const std::string& path, std::string& out, size_t max_bytes, std:
 // can make a write fail at that step. It returns 0 on success like fsync.
 void set_file_flush(int (*flush)(int fd));
 
+// Removes, under `dir` and its subfolders, the temporary files write_file_atomic left behind when
+// its process was killed mid-write (those of a writer still running are kept). Returns how many.
+int remove_stale_temporaries(const std::string& dir);
+
 // Moves an unreadable file out of the way as `path` + ".bad", or ".bad.1", ".bad.2"... when that
 // name is taken, so an earlier damaged file is never lost. Returns the name used, "" on failure.
 std::string set_aside(const std::string& path);

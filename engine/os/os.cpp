@@ -165,6 +165,9 @@ const std::string& OS::get_user_data_dir() {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) log_error("cannot create the user folder '" + dir + "': " + ec.message());
+    // Writes interrupted by a kill leave their temporary files behind: cleared once, at start.
+    if (const int n = remove_stale_temporaries(dir); n > 0)
+        print_line("user folder: removed " + std::to_string(n) + " temporary file(s) of interrupted writes");
     user_dir_ = dir;
     return user_dir_;
 }
@@ -379,13 +382,16 @@ std::string OS::get_locale_language() const { return locale_language(get_locale(
 
 int64_t OS::get_unix_time() const {
     if (fixed_time_) return *fixed_time_;
+    if (headless_) return kHeadlessStartTime + int64_t(get_ticks_msec() / 1000);
     return int64_t(std::time(nullptr));
 }
 
 DateTime OS::get_datetime() const {
     std::time_t t = std::time_t(get_unix_time());
     std::tm tm{};
-    localtime_r(&t, &tm);
+    // The headless game clock reads the same on every machine: no time zone.
+    if (headless_ && !fixed_time_) gmtime_r(&t, &tm);
+    else localtime_r(&t, &tm);
     DateTime d;
     d.year = tm.tm_year + 1900;
     d.month = tm.tm_mon + 1;

@@ -16,8 +16,9 @@
 //
 // Ticks: milliseconds since the program started, from the real clock; in headless mode
 // (`set_headless(true)`) they come from the tick counter of the running tree (frame x 1000 / 60),
-// so headless runs read the same ticks every time. Date and time always come from the real clock
-// unless `set_fixed_unix_time` pins it (for repeatable runs and tests).
+// so headless runs read the same ticks every time. Date and time come from the real clock in a
+// window; headless runs read a game clock that starts at kHeadlessStartTime (UTC) and advances
+// with those ticks. `set_fixed_unix_time` pins either (for tests).
 #pragma once
 
 #include <cstdint>
@@ -98,6 +99,8 @@ public:
     void set_locale(const std::string& locale) { locale_override_ = locale; }
 
     // ---- clocks ----
+    // 2026-06-21 14:30:00 UTC, where every headless run's clock starts.
+    static constexpr int64_t kHeadlessStartTime = 1782052200;
     int64_t get_unix_time() const;  // seconds
     DateTime get_datetime() const;  // local time
     void set_fixed_unix_time(std::optional<int64_t> t) { fixed_time_ = t; }

@@ -190,6 +190,29 @@ TEST(Clock, HeadlessTicksFollowTheTree) {
     EXPECT_GE(os.get_ticks_usec(), a);
 }
 
+// Headless runs read a game clock: the same start on every run and machine, moving with the ticks.
+TEST(Clock, HeadlessGameClockStartsFixedAndFollowsTheTicks) {
+    EnvGuard env({"TZ"});
+    setenv("TZ", "Asia/Tokyo", 1);
+    tzset();
+    OS& os = OS::get();
+    os.set_headless(true);
+    {
+        SceneTree tree;
+        EXPECT_EQ(os.get_unix_time(), OS::kHeadlessStartTime);
+        DateTime d = os.get_datetime();
+        EXPECT_EQ(d.hour, 14);
+        EXPECT_EQ(d.minute, 30);
+        EXPECT_EQ(d.second, 0);
+        tree.step(150);  // 2.5 s
+        EXPECT_EQ(os.get_unix_time(), OS::kHeadlessStartTime + 2);
+        EXPECT_EQ(os.get_datetime().second, 2);
+    }
+    os.set_headless(false);
+    EXPECT_GT(os.get_unix_time(), OS::kHeadlessStartTime - 86400 * 365 * 10);
+    EXPECT_NE(os.get_unix_time(), OS::kHeadlessStartTime);
+}
+
 TEST(Clock, DateAndTime) {
     EnvGuard env({"TZ"});
     setenv("TZ", "UTC", 1);

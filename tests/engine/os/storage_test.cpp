@@ -1,6 +1,7 @@
 // The user data folder: names confined to it, and the file operations on it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -158,4 +159,33 @@ TEST_F(Storage, FolderChoice) {
     EXPECT_EQ(os.get_user_data_dir(), (base / "from-option").string());
     if (env) setenv("MIRDOLAN_USER_DIR", saved.c_str(), 1);
     else unsetenv("MIRDOLAN_USER_DIR");
+}
+
+// Temporary files of writes killed midway are removed when the folder is first used; everything
+// else stays: a writer still running, damaged copies, the deck's pending take, unknown files.
+TEST_F(Storage, StaleTemporariesAreRemovedAtStart) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);  // a writer that is gone
+    const std::string dead = std::to_string(child), live = std::to_string(getpid());
+    const char* gone[] = {"save.dat.tmp{dead}-0", "save_cachee.dat.tmp{dead}-7", "dessins/d1.png.tmp{dead}-2"};
+    const char* kept[] = {"save.dat",       "save.dat.bad",         "cassette_nouvelle.tmp",
+                          "notes.tmp",      "save.dat.tmp{live}-1", "x.tmp{dead}-",
+                          "x.tmp-{dead}-1", "dessins/d1.png"};
+    auto name = [&](std::string n) {
+        for (auto [key, val] : {std::pair{"{dead}", dead}, std::pair{"{live}", live}})
+            if (size_t at = n.find(key); at != std::string::npos) n.replace(at, std::string(key).size(), val);
+        return n;
+    };
+    fs::create_directories(root / "dessins");
+    for (const char* n : gone) std::ofstream(root / name(n)) << "x";
+    for (const char* n : kept) std::ofstream(root / name(n)) << "x";
+    os.set_user_dir(root.string());
+    LogCapture log;
+    os.get_user_data_dir();
+    for (const char* n : gone) EXPECT_FALSE(fs::exists(root / name(n))) << name(n);
+    for (const char* n : kept) EXPECT_TRUE(fs::exists(root / name(n))) << name(n);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("3"), std::string::npos) << log.lines()[0];
 }
