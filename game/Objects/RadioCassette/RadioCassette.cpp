@@ -20,6 +20,7 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "game/Global/Global.h"
+#include "game/Objects/RadioCassette/cassette_shelf.h"
 #include "game/common/input_actions.h"
 
 namespace mir::game {
@@ -27,8 +28,6 @@ namespace mir::game {
 namespace {
 
 constexpr int64_t kMaxRecordingFrames = int64_t(RadioCassette::kMaxRecordingSeconds * kAudioMixRate);
-// The new recording is written here first and renamed into place once the kept ones moved up.
-constexpr const char* kPendingFile = names::kPendingCassette;
 constexpr double kTouchReach = 10.0;  // px around a knob that a finger grabs
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
@@ -207,7 +206,9 @@ void RadioCassette::ready() {
         volume_y = std::clamp(v->get_position().y, kVolMin, kVolMax);
     if (auto* b3 = dynamic_cast<Node2D*>(deck("bande3"))) bande3_y_ = b3->get_position().y;
 
-    // Start-up: the highest-numbered (oldest kept) recording is the one "play" plays.
+    // Start-up: a rotation a kill interrupted is finished first; then the highest-numbered
+    // (oldest kept) recording is the one "play" plays.
+    cassette_shelf::recover();
     cassette_files = list_cassettes();
     last_recorded_file.clear();
     for (int slot = kSlots - 1; slot >= 0; --slot)
@@ -361,23 +362,9 @@ void RadioCassette::end_recording() {
         recording = false;
         return;
     }
-    OS& os = OS::get();
     // Written whole before anything moves, so a failed write keeps every recording.
-    const std::vector<uint8_t> bytes = encode_cassette_wav(*take);
-    if (!os.write_file(kPendingFile, bytes.data(), bytes.size())) {
-        print_line("Impossible d'écrire l'enregistrement.");
-        os.delete_file(kPendingFile);
-        recording = false;
-        return;
-    }
-    if (os.file_exists(slot_name(3))) os.delete_file(slot_name(3));
-    for (int slot = kSlots - 2; slot >= 0; --slot)
-        if (os.file_exists(slot_name(slot))) os.rename_file(slot_name(slot), slot_name(slot + 1));
-    int slot = 0;
-    while (os.file_exists(slot_name(slot))) ++slot;
-    const std::string name = slot_name(slot);
-    if (!os.rename_file(kPendingFile, name)) {
-        print_line("Impossible d'écrire l'enregistrement.");
+    const std::string name = cassette_shelf::store(encode_cassette_wav(*take));
+    if (name.empty()) {
         recording = false;
         return;
     }

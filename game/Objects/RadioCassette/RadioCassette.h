@@ -52,7 +52,7 @@ namespace mir::game {
 class RadioCassette : public Node2D {
     MIR_CLASS(RadioCassette, Node2D)
 public:
-    static constexpr int kSlots = 4;
+    static constexpr int kSlots = names::kCassetteSlots;
     static constexpr double kMaxRecordingSeconds = 300.0;
     static constexpr double kPitchMinAngle = -20, kPitchMaxAngle = 25;  // PITCH_MIN_ANGLE, PITCH_MAX_ANGLE
     static constexpr double kPitchMin = 20.0, kPitchMax = 0.1;          // PITCH_MIN (top), PITCH_MAX (bottom)
