@@ -37,6 +37,13 @@ void DialogRunner::begin(const std::string& name) {
     }
 }
 
+bool DialogRunner::has_events_left() const {
+    if (!timeline_ || state_ == State::Finished) return false;
+    for (const Frame& f : frames_)
+        if (f.next < f.list->size()) return true;
+    return false;
+}
+
 void DialogRunner::push(const DialogEventList& list) {
     if (!list.empty()) frames_.push_back({&list, 0});
 }

@@ -57,6 +57,9 @@ public:
     State state() const { return state_; }
     // Begun and waiting for its first `run()`.
     bool pending() const { return pending_; }
+    // Events still to run: false for a timeline that could not load, one with no events, or one
+    // whose only events were the leading variable changes `begin` already ran.
+    bool has_events_left() const;
     const std::string& timeline_name() const { return name_; }
     const DialogTimelinePtr& timeline() const { return timeline_; }
     // The line on show (the last text, or the prompt of the current choice).

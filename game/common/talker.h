@@ -47,7 +47,8 @@ public:
     // "TRAD/ENG/" + dialog_start unless the language is "FR", else dialog_start.
     void choose_timeline();
     // Starts `name` as the talker's dialog (child of the owner, strings to its dialog_listener)
-    // and pauses the game. Returns the dialog node (null outside a tree).
+    // and pauses the game. Returns the dialog node; null outside a tree and when the dialog does
+    // not start (missing, broken or empty timeline: one line printed, the game left running).
     DialogNode* start(const std::string& name);
     // The whole starting step: start the chosen timeline, pause, hide the HUD (run state).
     void dialogue();
