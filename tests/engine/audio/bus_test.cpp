@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "audio_test_util.h"
 #include "engine/audio/audio_files.h"
@@ -136,6 +137,40 @@ TEST(AudioBuses, EveryBusReachesMasterWithItsVolumeAndMute) {
     rig.server.set_bus_volume_db(0, -6.0206f);
     rig.tree.step(2);
     EXPECT_NEAR(peak(rig.server.last_block(), 0), full / 2, 0.01);
+}
+
+// Unmuting a bus, or bringing it back to 0 dB, ramps the gain across the block: a steady tone
+// comes back without a step (a click) between two frames.
+TEST(AudioBuses, UnmuteAndBackToZeroDecibelsRampWithinTheBlock) {
+    std::vector<int16_t> level(44100 * 2, int16_t(16384));  // a steady 0.5 on both channels
+    auto steady = AudioSample::from_frames(std::move(level));
+    steady->set_loop_mode(AudioSample::LOOP_FORWARD);
+    steady->set_loop_end(44100);
+    const struct {
+        const char* what;
+        std::function<void(AudioServer&)> quiet, back;
+    } cases[] = {
+        {"unmute", [](AudioServer& s) { s.set_bus_mute(0, true); }, [](AudioServer& s) { s.set_bus_mute(0, false); }},
+        {"back to 0 dB", [](AudioServer& s) { s.set_bus_volume_db(0, -60); },
+         [](AudioServer& s) { s.set_bus_volume_db(0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PlayerRig rig(steady);
+        rig.player->play();
+        rig.tree.step(2);
+        c.quiet(rig.server);
+        rig.tree.step(3);
+        c.back(rig.server);
+        rig.tree.step(1);
+        const std::vector<float>& b = rig.server.last_block();
+        ASSERT_GE(b.size(), 4u);
+        EXPECT_LT(b[0], 0.01f) << "the block starts where the quiet one ended";
+        EXPECT_NEAR(b[b.size() - 2], 0.5f, 0.01f);
+        float step = 0;
+        for (size_t i = 2; i < b.size(); ++i) step = std::max(step, std::fabs(b[i] - b[i - 2]));
+        EXPECT_LT(step, 0.002f) << "no jump between two frames";
+    }
 }
 
 TEST(AudioBuses, SendsOnlyGoToEarlierBuses) {

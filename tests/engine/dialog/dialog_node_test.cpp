@@ -233,6 +233,32 @@ TEST_F(DialogNodeTest, ChoicesByTouchAndHiddenOptions) {
     EXPECT_EQ(heard, (Strings{"d"}));
 }
 
+// An index past the options shown (the place of a hidden option, a selection left over from a
+// longer list) picks nothing: nothing is emitted and the dialog still waits for a real choice.
+TEST_F(DialogNodeTest, AChoicePastTheShownOptionsIsIgnored) {
+    timeline("Choix", R"({"events": [{"type": "choice", "text": "Alors ?", "options": [
+      {"label": "Oui", "emit": "oui"},
+      {"label": "Cachée", "emit": "cachee", "if": {"var": "Cle", "op": "set"}},
+      {"label": "Non", "emit": "non"}]}]})");
+    DialogNode* d = start("Choix");
+    tree.tick();
+    DialogBox* box = d->box();
+    box->reveal_all();
+    ASSERT_EQ(d->runner().choices(), (Strings{"Oui", "Non"}));
+    for (int index : {2, 3, 1000, -1}) {
+        d->choose(index);
+        EXPECT_TRUE(heard.empty()) << index;
+        EXPECT_EQ(d->runner().state(), State::Choice) << index;
+    }
+    box->set_choices({"Oui", "Cachée", "Non"});  // a stale list on the box
+    box->move_selection(2);
+    d->accept();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(d->runner().state(), State::Choice);
+    d->choose(1);
+    EXPECT_EQ(heard, (Strings{"non"}));
+}
+
 TEST_F(DialogNodeTest, UpAndDownWrapAndActionRevealsBeforeGoingOn) {
     timeline("Nav", R"({"events": [{"type": "text", "text": "Une phrase qui prend son temps."},
       {"type": "choice", "options": [{"label": "1", "emit": "1"}, {"label": "2", "emit": "2"}, {"label": "3", "emit": "3"}]}]})");

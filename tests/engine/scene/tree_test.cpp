@@ -149,6 +149,29 @@ TEST(Tree, DeferredCallsRunBeforeFreesInQueueOrder) {
     EXPECT_EQ(events(), (std::vector<std::string>{"A:1", "fn", "A:2", "exit A"}));
 }
 
+// Frees chained through exits: A's exit frees B, whose exit frees C (in another branch). All
+// three are gone by the end of the tick that freed A.
+TEST(Tree, ANodeFreedByAnotherExitTwoLinksDownIsGoneInTheSameTick) {
+    SceneTree tree;
+    Probe* a = tree.root()->add(probe("A"));
+    Probe* b = tree.root()->add(probe("B"));
+    Node* branch = tree.root()->add(std::make_unique<Node>("Branch"));
+    Probe* c = branch->add(probe("C"));
+    NodeRef ra(a), rb(b), rc(c);
+    a->connect("tree_exiting", Callable([rb](const Args&) {
+                   if (Node* n = rb.get()) n->queue_free();
+               }));
+    b->connect("tree_exiting", Callable([rc](const Args&) {
+                   if (Node* n = rc.get()) n->queue_free();
+               }));
+    a->queue_free();
+    tree.tick();
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rb);
+    EXPECT_FALSE(rc);
+    EXPECT_EQ(branch->get_child_count(), 0u);
+}
+
 TEST(Tree, SceneChangeKeepsSiblingsOfTheCurrentScene) {
     SceneTree tree;
     Node* global = tree.root()->make_child<Node>("Global");
