@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/app/debug_shapes.h"
 #include "engine/app/desktop.h"
@@ -43,9 +45,9 @@ bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, b
     exit_code = 0;
     CLI::App cli{"Mirdolan, a 2D platform game"};
     std::vector<std::string> shots;
-    std::string seed;
+    std::string seed, frames;
     cli.add_flag("--headless", o.headless, "No window, no sleep, no audio device");
-    cli.add_option("--frames", o.frames, "Ticks to run, then exit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Ticks to run, then exit");
     cli.add_option("--scene", o.scene, "Start in this scene (content/scenes/NAME.json)");
     cli.add_option("--input", o.input_file, "Replay file of input actions by frame");
     cli.add_option("--screenshot", shots, "FRAME:FILE, a PNG of the frame drawn at that tick (repeatable)");
@@ -68,10 +70,28 @@ bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, b
         exit_code = 2;
         return false;
     }
+    if (!frames.empty()) {
+        errno = 0;
+        char* end = nullptr;
+        const long long v = std::strtoll(frames.c_str(), &end, 10);
+        if (!end || *end || frames[0] == '-' || frames[0] == '+' || v < 0 || errno == ERANGE) {
+            message = "--frames wants a whole number of ticks, 0 or more (60 a second), got '" + frames + "'";
+            exit_code = 2;
+            return false;
+        }
+        o.frames = long(v);
+    }
+    const long last_tick = o.frames >= 0 ? o.frames : (o.headless ? kDefaultHeadlessFrames : -1);
     for (auto& s : shots) {
         std::pair<long, std::string> shot;
         if (!parse_screenshot(s, shot)) {
             message = "--screenshot wants FRAME:FILE, got '" + s + "'";
+            exit_code = 2;
+            return false;
+        }
+        if (last_tick >= 0 && shot.first > last_tick) {
+            message = "--screenshot " + s + " would never be written: the run ends after tick " +
+                      std::to_string(last_tick) + (o.frames >= 0 ? " (--frames)" : " (the headless default)");
             exit_code = 2;
             return false;
         }
@@ -160,7 +180,7 @@ int run_headless(const AppOptions& opt) {
     tree.service<Renderer>().drawing_enabled = false;
     if (!start_tree(tree, opt)) return 1;
     if (!start_replay(tree, opt.input_file)) return 2;
-    long frames = opt.frames >= 0 ? opt.frames : 600;
+    long frames = opt.frames >= 0 ? opt.frames : kDefaultHeadlessFrames;
     if (!take_screenshots(tree, opt, 0)) return 3;
     for (long f = 1; f <= frames && !tree.quit_requested() && !OS::get().quit_requested(); ++f) {
         tree.tick();

@@ -18,9 +18,12 @@ namespace mir {
 
 class SceneTree;
 
+// Ticks a headless run takes when --frames is not given (ten seconds).
+constexpr long kDefaultHeadlessFrames = 600;
+
 struct AppOptions {
     bool headless = false;
-    long frames = -1;   // headless: ticks to run (default 600); desktop: stop after N ticks if >= 0
+    long frames = -1;   // headless: ticks to run (default kDefaultHeadlessFrames); desktop: stop after N ticks if >= 0
     std::string scene;  // empty: the game's first scene
     std::string input_file;
     std::vector<std::pair<long, std::string>> screenshots;  // frame, path

@@ -47,6 +47,14 @@ TEST(Options, BadValuesAreRefusedWithExitTwoAndAMessage) {
         {{"--screenshot", "five:a.png"}, false},
         {{"--screenshot", "5"}, false},
         {{"--no-such-option"}, false},
+        {{"--frames", "99999999999999999999999999"}, false},
+        {{"--frames", "12.5"}, false},
+        {{"--frames", "0", "--screenshot", "0:a.png"}, true},
+        {{"--frames", "100", "--screenshot", "100:a.png"}, true},
+        {{"--frames", "100", "--screenshot", "101:a.png"}, false},  // never drawn: refused at start
+        {{"--headless", "--screenshot", "600:a.png"}, true},        // the headless default run
+        {{"--headless", "--screenshot", "601:a.png"}, false},
+        {{"--screenshot", "100000:a.png"}, true},  // a window runs until closed
     };
     for (const Case& k : cases) {
         Parsed p = parse(k.args);
@@ -57,6 +65,15 @@ TEST(Options, BadValuesAreRefusedWithExitTwoAndAMessage) {
             EXPECT_FALSE(p.message.empty()) << line;
         }
     }
+    // Refusals say what is wanted in words (no 300-digit bound) and name the option.
+    for (const char* bad : {"-3", "99999999999999999999999999"}) {
+        Parsed f = parse({"--frames", bad});
+        EXPECT_NE(f.message.find("--frames wants a whole number of ticks, 0 or more"), std::string::npos) << f.message;
+        EXPECT_LT(f.message.size(), 120u) << f.message;
+    }
+    Parsed late = parse({"--frames", "100", "--screenshot", "101:a.png"});
+    EXPECT_NE(late.message.find("101:a.png"), std::string::npos) << late.message;
+    EXPECT_NE(late.message.find("100"), std::string::npos) << late.message;
     Parsed p = parse({"--screenshot", "5:a.png", "--screenshot", "9:b.png", "--seed", "7"});
     ASSERT_EQ(p.opt.screenshots.size(), 2u);
     EXPECT_EQ(p.opt.screenshots[1], (std::pair<long, std::string>{9, "b.png"}));
