@@ -132,9 +132,10 @@ void AnimatedSprite::draw(Canvas& c) {
     const SpriteFrame& f = a->frames[size_t(frame_)];
     const Texture& tex = f.get_texture();
     const Rect2 src = f.source_rect();
+    const Vector2 size = f.size();
     Vector2 pos = offset;
-    if (centered) pos -= src.size * 0.5;
-    c.draw_texture_rect_region(tex, Rect2(pos, src.size), src, Color(1, 1, 1, 1), flip_h, flip_v);
+    if (centered) pos -= size * 0.5;
+    c.draw_texture_rect_region(tex, Rect2(pos, size), src, Color(1, 1, 1, 1), flip_h, flip_v);
 }
 
 MIR_REGISTER_ENGINE(AnimatedSprite, "AnimatedSprite") {

@@ -14,8 +14,14 @@ const Texture& SpriteFrame::get_texture() const {
     return *tex_;
 }
 
+Vector2 SpriteFrame::size() const {
+    if (has_region && region.size.x > 0 && region.size.y > 0) return region.size;
+    return source_rect().size;
+}
+
 Rect2 SpriteFrame::source_rect() const {
     const Texture& t = get_texture();
+    if (t.placeholder) return Rect2(0, 0, t.width, t.height);  // a missing sheet: its whole magenta box
     if (has_region) return region;
     if (cell >= 0 && hframes > 0 && vframes > 0) {
         const double w = double(t.width / hframes), h = double(t.height / vframes);

@@ -41,6 +41,9 @@ struct SpriteFrame {
     // The texture (loaded once) and the part of it the frame shows.
     const Texture& get_texture() const;
     Rect2 source_rect() const;
+    // The frame's size on screen: its region's (also when the sheet is missing and the magenta
+    // box stands in for it), else the source's.
+    Vector2 size() const;
 
 private:
     mutable TexturePtr tex_;

@@ -46,17 +46,21 @@ void Sprite::set_frame_coords(Vector2 c) {
 
 Rect2 Sprite::source_rect() const {
     if (!texture_) return {};
+    // A missing picture shows its whole magenta box, never one cell of it.
+    if (texture_.tex->placeholder) return {{0, 0}, texture_.tex->size()};
     Rect2 base = region_enabled ? region_rect : Rect2{{0, 0}, texture_.tex->size()};
-    if (texture_.tex->placeholder) base = {{0, 0}, texture_.tex->size()};
     Vector2 fs{base.size.x / hframes_, base.size.y / vframes_};
     return {base.position + Vector2{fs.x * (frame_ % hframes_), fs.y * (frame_ / hframes_)}, fs};
 }
 
 Rect2 Sprite::get_rect() const {
-    Rect2 src = source_rect();
+    Vector2 size = source_rect().size;
+    // The box of a missing picture takes the sprite's size where the scene gives it (its region).
+    if (texture_ && texture_.tex->placeholder && region_enabled && region_rect.size.x > 0 && region_rect.size.y > 0)
+        size = region_rect.size;
     Vector2 pos = offset;
-    if (centered) pos -= Vector2{std::floor(src.size.x / 2), std::floor(src.size.y / 2)};
-    return {pos, src.size};
+    if (centered) pos -= Vector2{std::floor(size.x / 2), std::floor(size.y / 2)};
+    return {pos, size};
 }
 
 void Sprite::draw(Canvas& c) {

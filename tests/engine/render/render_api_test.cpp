@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "engine/anim/animated_sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/os/os.h"
@@ -84,6 +86,65 @@ TEST(Textures, MissingOrCorruptFilesPrintOneLineAndDrawAMagentaBox) {
     EXPECT_EQ(img.raw(100, 100), 0xffff00ffu);
     EXPECT_EQ(img.raw(115, 115), 0xffff00ffu);
     EXPECT_NE(img.raw(116, 116), 0xffff00ffu);
+}
+
+// A missing picture is a visible magenta box of the sprite's size: its region where it has one,
+// else the whole placeholder, never one cell of the placeholder cut by hframes and vframes.
+TEST(Textures, MissingPictureDrawsABoxOfTheSpritesSize) {
+    LogCapture log;
+    auto magenta_area = [](const Image& img) {
+        int n = 0;
+        for (uint32_t p : img.pixels) n += p == 0xffff00ffu;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node*)> place;
+        int area;
+    };
+    const Case cases[] = {
+        {"a sheet of 8 x 2 cells",
+         [](Node* root) {
+             auto* s = root->make_child<Sprite>();
+             s->set_texture("sprites/missing_sheet.png");
+             s->set_hframes(8);
+             s->set_vframes(2);
+             s->set_frame(3);
+             s->set_position({100, 100});
+         },
+         16 * 16},
+        {"a region",
+         [](Node* root) {
+             auto* s = root->make_child<Sprite>();
+             s->set_texture("sprites/missing_sheet.png");
+             s->region_enabled = true;
+             s->region_rect = {64, 32, 24, 40};
+             s->set_position({100, 100});
+         },
+         24 * 40},
+        {"an animated frame cut from a sheet",
+         [](Node* root) {
+             SpriteAnimation a;
+             a.name = "default";
+             SpriteFrame f;
+             f.texture = "sprites/missing_sheet.png";
+             f.has_region = true;
+             f.region = {96, 0, 20, 30};
+             a.frames.push_back(f);
+             auto frames = std::make_shared<SpriteFrames>();
+             frames->add(a);
+             auto* s = root->make_child<AnimatedSprite>();
+             s->set_sprite_frames(frames);
+             s->set_position({100, 100});
+         },
+         20 * 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneTree tree;
+        c.place(tree.root());
+        EXPECT_EQ(magenta_area(test::draw_tree(tree)), c.area);
+    }
 }
 
 TEST(CustomDrawing, PolygonsFanWhenNotSimpleAndDegenerateInputIsSafe) {
