@@ -200,10 +200,11 @@ void Button::draw_face(Canvas& c) {
     const Vector2 s = get_size();
     const DrawMode m = get_draw_mode();
     if (!flat) {
-        Color bg = m == DrawMode::Pressed || m == DrawMode::HoverPressed ? th.button_pressed
-                   : m == DrawMode::Hover                                ? th.button_hover
-                   : m == DrawMode::Disabled                             ? th.button_disabled
-                                                                         : th.button_normal;
+        // The focused button is lit like a hovered one, so keyboard and pad players see it.
+        Color bg = m == DrawMode::Pressed || m == DrawMode::HoverPressed            ? th.button_pressed
+                   : m == DrawMode::Hover || (m == DrawMode::Normal && has_focus()) ? th.button_hover
+                   : m == DrawMode::Disabled                                        ? th.button_disabled
+                                                                                    : th.button_normal;
         c.draw_rect({{0, 0}, s}, bg);
         c.draw_rect({{0.5, 0.5}, s - Vector2{1, 1}}, th.panel_border, false, 1);
     }
@@ -235,7 +236,7 @@ void Button::draw_face(Canvas& c) {
         st.valign = VAlign::Center;
         draw_text_box(c, font(), {{x, 0}, {std::max(tw, 1.0), s.y}}, text, fc, st);
     }
-    if (has_focus()) c.draw_rect({{1.5, 1.5}, s - Vector2{3, 3}}, th.focus, false, 1);
+    if (has_focus()) c.draw_rect({{2, 2}, s - Vector2{4, 4}}, th.focus, false, 2);  // a frame two pixels wide
 }
 
 void Button::draw(Canvas& c) { draw_face(c); }

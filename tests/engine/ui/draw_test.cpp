@@ -57,8 +57,11 @@ TEST_F(MenuPicture, FocusFrameAndBarFillAreWhereTheyBelong) {
     const UiTheme& th = ui_theme();
     Rect2 p = play->get_screen_rect();
     EXPECT_EQ(img.raw(int(p.position.x) + 1, int(p.position.y) + 1), pack_color(th.focus)) << "focus frame";
+    EXPECT_EQ(img.raw(int(p.position.x) + 2, int(p.position.y) + 2), pack_color(th.focus)) << "two pixels wide";
+    EXPECT_EQ(img.raw(int(p.position.x) + 4, int(p.position.y) + 4), pack_color(th.button_hover)) << "lit face";
     Rect2 q = quit->get_screen_rect();
     EXPECT_EQ(img.raw(int(q.position.x) + 1, int(q.position.y) + 1), pack_color(th.button_normal));
+    EXPECT_EQ(img.raw(int(q.position.x) + 4, int(q.position.y) + 4), pack_color(th.button_normal));
 
     Rect2 b = bar->get_screen_rect();
     int y = int(b.position.y) + 1;
