@@ -17,6 +17,7 @@
 #include "engine/core/json_value.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/os/os.h"
 
 namespace mir {
 
@@ -419,6 +420,10 @@ TextLayout draw_text_box(Canvas& c, const Font& font, const Rect2& box, const st
 
 // ---- Label2D ----------------------------------------------------------------------------------
 
+const std::string& text_for_locale(const std::string& text, const std::string& eng) {
+    return eng.empty() || OS::get().get_locale_language() == "fr" ? text : eng;
+}
+
 const Font& Label2D::font() const {
     if (!font_ || font_key_file_ != font_file || font_key_size_ != font_size) {
         font_ = font_file.empty() ? Font::get_default(font_size)
@@ -461,6 +466,7 @@ void Label2D::draw(Canvas& c) {
 
 MIR_REGISTER_ENGINE(Label2D, "Label2D") {
     c.property("text", &Label2D::text);
+    c.property("text_eng", &Label2D::text_eng);
     c.property("size", &Label2D::size);
     c.property("font_color", &Label2D::font_color);
     c.property("font_size", &Label2D::font_size);

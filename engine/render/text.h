@@ -102,11 +102,16 @@ Vector2 text_minimum_size(const Font& font, const std::string& text, int line_sp
 // Label2D: a text box as a plain canvas node (world or canvas-layer text, the demo). The ui
 // module's Label control draws through draw_text_box the same way. `text_scale` scales the text
 // about `pivot_offset` (box coordinates), on top of the node's own transform.
+// Scene texts in both languages: `text` is the French one, `eng` the English one, shown when the
+// locale is not French (the rule the dialogs follow). An empty `eng` keeps `text` everywhere.
+const std::string& text_for_locale(const std::string& text, const std::string& eng);
+
 class Label2D : public Node2D {
     MIR_CLASS(Label2D, Node2D)
 public:
     std::string text;
-    Vector2 size{0, 0};  // 0 width: as wide as the text
+    std::string text_eng;  // the English text (text_for_locale), taken on entering the tree
+    Vector2 size{0, 0};    // 0 width: as wide as the text
     Color font_color{1, 1, 1, 1};
     int font_size = 0;      // 0: the default size
     std::string font_file;  // "": the default font
@@ -125,6 +130,7 @@ public:
     void set_text(const std::string& t) { text = t; }
     const std::string& get_text() const { return text; }
     int get_line_count() const;
+    void enter_tree() override { text = text_for_locale(text, text_eng); }
     void draw(Canvas& c) override;
 
 private:

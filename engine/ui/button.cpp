@@ -375,6 +375,7 @@ MIR_REGISTER_ENGINE(BaseButton, "BaseButton") {
 
 MIR_REGISTER_ENGINE(Button, "Button") {
     c.property("text", &Button::text);
+    c.property("text_eng", &Button::text_eng);
     c.property("flat", &Button::flat);
     c.property("align", &Button::align);
     c.property("font_size", &Button::font_size);

@@ -74,6 +74,8 @@ public:
     explicit Button(std::string name) : BaseButton(std::move(name)) {}
 
     std::string text;
+    std::string text_eng;  // the English text (text_for_locale), taken on entering the tree
+    void enter_tree() override { text = text_for_locale(text, text_eng); }
     bool flat = false;
     int align = 1;  // 0 left, 1 centre, 2 right
     int font_size = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/os/os.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/tile_map.h"
 #include "engine/render/view.h"
@@ -13,6 +14,7 @@ namespace {
 
 TEST(DemoScene, LoadsAndMatchesItsGoldenFrame) {
     LogCapture log;
+    OS::get().set_locale("fr_FR");  // the picture holds the French texts
     SceneTree tree;
     std::string err;
     auto root = SceneLibrary::get().instance("Demo", &err);
@@ -30,6 +32,7 @@ TEST(DemoScene, LoadsAndMatchesItsGoldenFrame) {
     Node* start = tree.current_scene()->get_node("HUD/Start");
     ASSERT_TRUE(start);
     EXPECT_TRUE(start->call("has_focus").as_bool()) << "the button takes the focus when ready";
+    OS::get().set_locale("");
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The demo scenes' texts and the studio's key help read in the player's language.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/os/os.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_tree.h"
+
+namespace mir {
+namespace {
+
+// Every text of the demo scenes and of the studio's key help reads in the player's language.
+TEST(SceneTexts, DemosAndTheStudioHelpInBothLanguages) {
+    struct Case {
+        const char* scene;
+        const char* node;
+        const char* fr;
+        const char* eng;
+    };
+    const Case cases[] = {
+        {"Demo", "HUD/Start", "Jouer", "Play"},
+        {"PhysicsDemo", "Keys", "Flèches : marcher · Haut ou Espace : sauter", "Arrows: walk · Up or Space: jump"},
+        {"World/Test/Studio", "Aide", "R enr.", "R rec"},
+    };
+    for (const Case& c : cases) {
+        for (const char* locale : {"fr_FR", "en_GB"}) {
+            SCOPED_TRACE(std::string(c.scene) + " in " + locale);
+            OS::get().set_locale(locale);
+            SceneTree tree;
+            tree.set_current_scene(SceneLibrary::get().instance(c.scene));
+            Node* n = tree.current_scene()->find_node(std::string(c.node).substr(std::string(c.node).rfind('/') + 1));
+            ASSERT_NE(n, nullptr);
+            const std::string want = std::string(locale) == "fr_FR" ? c.fr : c.eng;
+            std::string text = n->get("text").as_string();
+            EXPECT_EQ(text.substr(0, want.size()), want);
+        }
+    }
+    OS::get().set_locale("");
+}
+
+}  // namespace
+}  // namespace mir
