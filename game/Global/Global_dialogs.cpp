@@ -6,6 +6,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/common/names.h"
+#include "game/common/talker.h"
 
 namespace mir::game {
 
@@ -26,9 +27,10 @@ void Global::Dialogue() {
     std::string lang = detect_language();
     print("global : DIALOGUE");
     if (!get_tree()) return;
-    get_tree()->set_pause(true);
     auto node =
         dialog()->start(DialogSystem::timeline_for_language(names::kGameOverTimeline, lang == "ENG" ? "ENG" : "FR"));
+    if (!Talker::will_run(*node)) return;
+    get_tree()->set_pause(true);
     node->connect(DialogNode::kStringSignal, Callable(this, "dialog_listener"));
     add_child(std::move(node));
     hide_ui_elements();
@@ -64,6 +66,7 @@ void Global::show_save_failure(Node* talker) {
     // The dialog that asked for the save has ended: the talker says it in a dialog of its own,
     // whose "quit" ends it as its own dialogs end.
     auto node = dialog()->start(timeline);
+    if (!Talker::will_run(*node)) return;
     node->set_pause_mode(PauseMode::Process);
     node->connect(DialogNode::kStringSignal, Callable(talker, "dialog_listener"));
     talker->add_child(std::move(node));

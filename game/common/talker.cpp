@@ -29,17 +29,19 @@ DialogNode* Talker::start(const std::string& name) {
     SceneTree* tree = owner_.get_tree();
     if (!tree) return nullptr;
     auto node = tree->service<DialogSystem>().start(name);
-    // A dialog that does not start never pauses the game: a missing or broken timeline (its line
-    // is printed by the loader) or one with nothing to show.
-    if (!node->runner().has_events_left()) {
-        if (node->runner().timeline()) print_line("dialog: timeline \"" + name + "\" has nothing to show");
-        return nullptr;
-    }
+    if (!will_run(*node)) return nullptr;  // the game is not paused for a dialog that does not start
     node->set_pause_mode(PauseMode::Process);
     node->connect(DialogNode::kStringSignal, Callable(&owner_, "dialog_listener"));
     DialogNode* raw = owner_.add(std::move(node));
     tree->set_pause(true);
     return raw;
+}
+
+bool Talker::will_run(const DialogNode& node) {
+    if (node.runner().has_events_left()) return true;
+    // A missing or broken timeline printed its line when it was loaded.
+    if (node.runner().timeline()) print_line("dialog: timeline \"" + node.timeline_name() + "\" has nothing to show");
+    return false;
 }
 
 void Talker::dialogue() {

@@ -69,6 +69,9 @@ public:
     static void write_clock(SceneTree* tree);
     // Ends the dialog the way trigger areas do: the dialog system to "Fin", the game unpaused.
     static void end_to_idle(SceneTree* tree);
+    // Whether a dialog node just started has anything to run: false (with one line) for a missing,
+    // broken or empty timeline, which must not pause the game nor hide the HUD.
+    static bool will_run(const DialogNode& node);
     // Whether the dialog variable "Mecanique/DialogueEnCours" reads "1".
     static bool dialog_running(SceneTree* tree);
     // The text of a letter ("" for the erasing letter).

@@ -199,9 +199,9 @@ void MenuPause::_on_Tuto_pressed() {
         if (g->has_cahier) d.set_variable("Cahier", int64_t(1));
         if (g->has_crayon) d.set_variable("Crayon", int64_t(1));
     }
-    close_wipe();
     talker.choose_timeline();
-    talker.start(talker.timeline);
+    if (!talker.start(talker.timeline)) return;  // no tutorial: the menu stays as it is
+    close_wipe();
     wait_seconds(
         1.0,
         [this] {
