@@ -379,6 +379,11 @@ namespace {
 // Beyond this a value turns infinite in Box2D's single-precision floats.
 constexpr double kLargestPhysicsValue = 1e30;
 bool in_range(double v) { return std::abs(v) < kLargestPhysicsValue; }  // false for NaN too
+bool in_range(const Transform2D& t) {
+    for (Vector2 v : {t.x, t.y, t.origin})
+        if (!in_range(v.x) || !in_range(v.y)) return false;
+    return true;
+}
 }  // namespace
 
 bool physics_finite(double v, const char* what) {
@@ -389,17 +394,20 @@ bool physics_finite(double v, const char* what) {
 
 bool physics_finite(Vector2 v, const char* what) { return physics_finite(in_range(v.x) ? v.y : v.x, what); }
 
-bool physics_finite(const Transform2D& t, const char* what) {
-    for (Vector2 v : {t.x, t.y, t.origin})
-        if (!in_range(v.x) || !in_range(v.y)) return physics_finite(NAN, what);
-    return true;
+bool physics_finite(const Transform2D& t, const char* what) { return in_range(t) || physics_finite(NAN, what); }
+
+bool physics_finite(PhysicsBody& b, const Transform2D& t) {
+    const bool sound = in_range(t);
+    if (!sound && !b.bad_transform) physics_finite(NAN, "transform");
+    b.bad_transform = !sound;
+    return sound;
 }
 
 void PhysicsServer::sync_from_node(PhysicsBody* b) {
     if (!b->object || !b->body) return;
     Transform2D g = b->object->get_global_transform();
     if (g == b->synced) return;
-    if (!physics_finite(g, "transform")) return;  // the body stays where it was
+    if (!physics_finite(*b, g)) return;  // the body stays where it was
     b->synced = g;
     double angle = g.rotation();
     Transform2D basis = rigid(g.origin, angle).affine_inverse() * g;
@@ -976,7 +984,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape
 bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vector2 motion, double margin_px,
                                 PhysicsMotionResult& r, const std::vector<uint64_t>& exclude) {
     r = PhysicsMotionResult();
-    if (!physics_finite(from, "transform") || !physics_finite(motion, "motion")) return false;
+    if (!physics_finite(*self, from) || !physics_finite(motion, "motion")) return false;
     flush();
     struct Piece {
         geom::Core core;

@@ -108,6 +108,7 @@ struct PhysicsBody {
     float area_box[4] = {};     // its fixtures' bounds then (lower x, y, upper x, y), metres
     bool area_has_box = false;  // it had fixtures
     bool seen_monitoring = false, seen_monitorable = true;  // areas: their switches then
+    bool bad_transform = false;  // its node's transform was refused (said once until it mends)
 };
 
 struct PhysicsQuery {
@@ -282,6 +283,9 @@ private:
 bool physics_finite(double v, const char* what);
 bool physics_finite(Vector2 v, const char* what);
 bool physics_finite(const Transform2D& t, const char* what);
+// The same for the transform of body `b`, which is said once until the transform is sound again
+// (a node left at NaN would otherwise print a line every step).
+bool physics_finite(PhysicsBody& b, const Transform2D& t);
 
 // The tree's physics server for a node inside a tree (the current tree otherwise); null when
 // there is none.

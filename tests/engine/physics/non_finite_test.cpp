@@ -94,15 +94,22 @@ TEST_F(NonFinite, EverySetterAndQueryRefusesWithOneLine) {
     EXPECT_TRUE(server->intersect_ray({0, -50}, {0, 200}));
 }
 
-// A node placed at NaN (a damaged save restored into it) keeps its body where it was.
+// A node placed at NaN (a damaged save restored into it) keeps its body where it was, and says
+// so once, not once a step; a kinematic body left there does not move.
 TEST_F(NonFinite, BodyOfANodeMovedToNaNStaysPut) {
     wall({0, 100}, {200, 10});
     auto* box = body<StaticBody2D>({0, 0}, Shape2D::rectangle({8, 8}));
+    auto* kin = body<KinematicBody2D>({100, 0}, Shape2D::rectangle({8, 8}));
     tree.step(1);
     LogCapture log;
     box->set_position({std::nan(""), 0});
-    tree.step(2);
-    EXPECT_GE(log.lines().size(), 1u);
+    kin->set_position({0, std::numeric_limits<double>::infinity()});
+    for (int i = 0; i < 30; ++i) {
+        kin->move_and_slide({10, 10});
+        tree.step(1);
+    }
+    EXPECT_EQ(log.lines().size(), 2u);  // one for each body
+    EXPECT_TRUE(std::isinf(kin->get_position().y));
     auto hit = server->intersect_ray({0, -50}, {0, 200});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, box);  // still found where it stood
