@@ -92,8 +92,9 @@ public:
     // The fixed-step loop: events, then ticks from a real-time accumulator (at most 4 a drawn
     // frame; time beyond that is dropped, so a stall never fast-forwards the game), then one
     // present when anything ticked, then a sleep until the next tick is due (with or without
-    // vsync, so an idle screen leaves the processor alone). Stops when should_quit, after `max_ticks` ticks (< 0: no
-    // limit), or when `on_tick` (called after each tick with the tick count from 1) returns false. Returns exit_code().
+    // vsync, so an idle screen leaves the processor alone). Stops when should_quit, after
+    // `max_ticks` ticks (< 0: no limit), or when `on_tick` (called after each tick with the tick
+    // count from 1) returns false. Returns exit_code().
     int run(long max_ticks = -1, std::function<bool(long)> on_tick = {});
 
     SdlWindow& window();
