@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/touch_screen_button.h"
 #include "game/Objects/RadioCassette/RadioCassette.h"
+#include "game/common/names.h"
 #include "game/support/game_fixture.h"
 
 namespace mir {
@@ -139,6 +140,20 @@ TEST_F(RadioCassetteTest, FifthRecordingRotatesTheFilesAndAddsOneCassette) {
     EXPECT_EQ(RadioCassette::list_cassettes().size(), 4u);
     EXPECT_FALSE(OS::get().file_exists("cassette4.wav"));
     EXPECT_TRUE(deck->RegleEndPoint);
+}
+
+// A rotation a kill cut short (a gap at 1, the new take still pending) is finished when the deck
+// starts, before it picks its start-up recording.
+TEST_F(RadioCassetteTest, StartUpFinishesAnInterruptedRotation) {
+    ASSERT_TRUE(write_cassette_wav(OS::get().user_path(game::names::kPendingCassette), *tagged(100, 9)));
+    ASSERT_TRUE(make_deck({0, 2}));
+    EXPECT_EQ(tag_of("cassette0.wav"), 9);
+    EXPECT_EQ(tag_of("cassette1.wav"), 1);
+    EXPECT_EQ(tag_of("cassette2.wav"), 3);
+    EXPECT_FALSE(OS::get().file_exists("cassette3.wav"));
+    EXPECT_FALSE(OS::get().file_exists(game::names::kPendingCassette));
+    EXPECT_EQ(deck->last_recorded_file, "cassette2.wav");
+    EXPECT_EQ(deck->cassette_files, (std::vector<std::string>{"cassette0.wav", "cassette1.wav", "cassette2.wav"}));
 }
 
 TEST_F(RadioCassetteTest, RecordingOfTheHeadlessMixReadsBackBitIdentical) {
