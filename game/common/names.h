@@ -39,6 +39,10 @@ inline constexpr const char* kLapiwifiTimeline = "Lapiwifi";
 inline constexpr const char* kTimelines[] = {kGameOverTimeline, kTutorialTimeline, kSaveFailedTimeline,
                                              kLapiwifiTimeline};
 
+// ---- sounds ----
+// The rally mix that a music zone's eighth track takes on entry.
+inline constexpr const char* kMonde1RallyMix = "sounds/musique/monde1/mix_rally.ogg";
+
 // ---- scenes ----
 inline constexpr const char* kLogoScreen = "UI/Intro_logo";
 inline constexpr const char* kTitleMenu = "UI/Menu";

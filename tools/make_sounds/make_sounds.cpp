@@ -271,6 +271,20 @@ std::vector<double> sfx_umbrella_flight() {
     return k.v;
 }
 
+// Half a second that the slowed looping sample stretches into a long drone: a falling saw
+// chord over low-passed noise (slowed down, only its slow swells and steps remain).
+std::vector<double> sfx_sample_boucle() {
+    Track k(0.5);
+    Noise n(157);
+    double lp = 0;
+    k.add(0, 0.5, [&](double t, double u) {
+        lp += 0.05 * (n.next() - lp);
+        const double f = 180 * (1 - 0.4 * u);
+        return (0.4 * saw(f * t) + 0.3 * saw(1.5 * f * t) + lp * 2) * std::sin(kPi * u);
+    });
+    return k.v;
+}
+
 // ---- music ------------------------------------------------------------------------------------
 
 struct Song {
@@ -355,6 +369,7 @@ std::vector<Output> outputs() {
         {"ventilateur.wav", sfx_ventilateur},
         {"bonus.wav", sfx_bonus},
         {"umbrella_flight.wav", sfx_umbrella_flight},
+        {"musique/monde1/sample_boucle.wav", sfx_sample_boucle},
     };
     for (auto& [name, make] : effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
@@ -380,6 +395,19 @@ std::vector<Output> outputs() {
         {"music/studio_loop.ogg", {112, 4, {57, 53, 48, 55}, true, 1, 3}},
         {"music/usine_loop.ogg", {126, 8, {52, 52, 48, 50, 52, 52, 55, 50}, true, 1, 9}},
         {"music/nature_loop.ogg", {96, 4, {60, 57, 53, 55}, false, 2, 17}},
+        // World 1's music zones: ten short tracks (two bars, three to four seconds) and the
+        // rally mix the eighth zone plays.
+        {"musique/monde1/piste1.ogg", {132, 2, {52, 48}, true, 1, 101}},
+        {"musique/monde1/piste2.ogg", {120, 2, {57, 55}, true, 1, 103}},
+        {"musique/monde1/piste3.ogg", {140, 2, {50, 53}, false, 1, 107}},
+        {"musique/monde1/piste4.ogg", {110, 2, {55, 60}, false, 2, 109}},
+        {"musique/monde1/piste5.ogg", {126, 2, {45, 48}, true, 2, 113}},
+        {"musique/monde1/piste6.ogg", {136, 2, {53, 50}, true, 1, 127}},
+        {"musique/monde1/piste7.ogg", {116, 2, {60, 55}, false, 1, 131}},
+        {"musique/monde1/piste8.ogg", {144, 2, {48, 52}, true, 1, 137}},
+        {"musique/monde1/piste9.ogg", {100, 2, {43, 46}, true, 1, 139}},
+        {"musique/monde1/piste10.ogg", {104, 2, {58, 53}, false, 2, 149}},
+        {"musique/monde1/mix_rally.ogg", {160, 4, {52, 55, 57, 50}, false, 2, 151}},
     };
     for (auto& [name, song] : songs)
         out.push_back({name, [song](const std::string& path) {
