@@ -15,7 +15,7 @@ class World : public Node2D {
 public:
     static constexpr const char* kQuitScene = names::kTitleMenu;
 
-    void calculate_switch_blocks() {}
+    virtual void calculate_switch_blocks() {}
 
     void ready() override;
     void process(double dt) override;

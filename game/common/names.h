@@ -39,9 +39,14 @@ inline constexpr const char* kLapiwifiTimeline = "Lapiwifi";
 inline constexpr const char* kTimelines[] = {kGameOverTimeline, kTutorialTimeline, kSaveFailedTimeline,
                                              kLapiwifiTimeline};
 
-// ---- sounds ----
+// ---- sounds and pictures ----
 // The rally mix that a music zone's eighth track takes on entry.
 inline constexpr const char* kMonde1RallyMix = "sounds/musique/monde1/mix_rally.ogg";
+
+// World 4's vote posters in English (the French ones are the scene's own).
+inline constexpr const char* kVotePosterEnglish1 = "sprites/World/decors/usine/affiches/votez_1_ENG.png";
+inline constexpr const char* kVotePosterEnglish2 = "sprites/World/decors/usine/affiches/votez_2_ENG.png";
+inline constexpr const char* kVotePosterEnglish3 = "sprites/World/decors/usine/affiches/votez_3_ENG.png";
 
 // ---- scenes ----
 inline constexpr const char* kLogoScreen = "UI/Intro_logo";

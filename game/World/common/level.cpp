@@ -18,6 +18,11 @@ const std::vector<SwitchPair>& pairs_worlds_6_7() {
     return p;
 }
 
+const std::vector<SwitchPair>& pairs_world_origine() {
+    static const std::vector<SwitchPair> p = {{2, 4}, {5, 3}};
+    return p;
+}
+
 int repaint_switch_blocks(TileMap* map, bool phase, const std::vector<SwitchPair>& pairs) {
     if (!map) return 0;
     int changed = 0;
@@ -37,13 +42,17 @@ Transition* transition_of(Node* root) {
     return root ? dynamic_cast<Transition*>(root->get_node_or_null("UI/Transition")) : nullptr;
 }
 
+void rest_dialog(SceneTree& tree) {
+    auto& dialog = tree.service<DialogSystem>();
+    dialog.change_timeline(DialogSystem::kIdleTimeline);
+    dialog.set_variable("Mecanique/DialogueEnCours", "0");
+}
+
 void run_entry(Node* root, const std::string& world, std::function<void()> before_wipe,
                std::function<void()> after_wipe) {
     SceneTree* tree = root ? root->get_tree() : nullptr;
     if (!tree) return;
-    auto& dialog = tree->service<DialogSystem>();
-    dialog.change_timeline(DialogSystem::kIdleTimeline);
-    dialog.set_variable("Mecanique/DialogueEnCours", "0");
+    rest_dialog(*tree);
     root->wait_frames(1, [root, world, before_wipe, after_wipe] {
         Global* g = Global::of(root);
         if (g) g->on_world_entered(world);

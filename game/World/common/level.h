@@ -8,6 +8,7 @@
 
 namespace mir {
 class Node;
+class SceneTree;
 class TileMap;
 }  // namespace mir
 
@@ -26,6 +27,8 @@ struct SwitchPair {
 const std::vector<SwitchPair>& pairs_worlds_1_to_5();
 // Worlds 6 and 7: the same plus 22 / 23 and 20 / 21.
 const std::vector<SwitchPair>& pairs_worlds_6_7();
+// The test world `World/World-origine`: 2 / 4 and 5 / 3.
+const std::vector<SwitchPair>& pairs_world_origine();
 
 // Swaps the cells of `map` so they show `phase`'s tiles; other tiles are never touched.
 // Returns the number of cells changed (0 when the phase is already shown). Rebuilds the map's
@@ -34,6 +37,9 @@ int repaint_switch_blocks(TileMap* map, bool phase, const std::vector<SwitchPair
 
 // The transition overlay of a scene: "UI/Transition" under `root`, or null.
 Transition* transition_of(Node* root);
+
+// The dialog system back to rest: its idle timeline "Fin", "Mecanique/DialogueEnCours" at "0".
+void rest_dialog(SceneTree& tree);
 
 // The entry sequence of the factory worlds, on `root` (the level root, whose controller runs it):
 // the dialog system to "Fin" with "Mecanique/DialogueEnCours" at "0"; one frame later the saved

@@ -1,0 +1,7 @@
+#include "game/World/Usine5.h"
+
+namespace mir::game {
+
+MIR_REGISTER_SCRIPT(Usine5, "World/Usine5") {}
+
+}  // namespace mir::game

@@ -1,0 +1,191 @@
+// The level controllers of factory worlds 2 to 5, the prison and the first test world, each on a
+// small level of its own: the entry sequence, switch blocks, language choices and the way out.
+#include <gtest/gtest.h>
+
+#include "engine/anim/animation_player.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/os/os.h"
+#include "engine/render/sprite.h"
+#include "engine/render/tile_map.h"
+#include "game/Global/SaveManager.h"
+#include "game/UI/Transition/Transition.h"
+#include "game/World/Usine-4.h"
+#include "game/common/names.h"
+#include "world_fixture.h"
+
+namespace mir::test {
+namespace {
+
+// A level of `script` with root `root`: a tile map `map` holding 5, 7, 6 and an unrelated 9 in
+// row 0, the six birds of worlds 3 and 4, posters and TV screens under `Map`, and the wipe.
+std::string level_text(const std::string& script, const std::string& root, const std::string& map = "Map") {
+    std::string posters;
+    for (int n = 1; n <= 9; ++n)
+        posters += R"(, {"type": "Sprite", "name": "Votez)" + std::to_string(n) +
+                   R"(", "properties": {"texture": "sprites/World/decors/usine/lampadaire_dos.png"}})";
+    const char* tv = R"({"type": "AnimationPlayer", "name": "AnimationPlayer", "properties": {"animations": {
+        "affiche": {"length": 1, "tracks": []}, "eteinte": {"length": 1, "tracks": []}}}})";
+    return R"({"root": {"type": ")" + script + R"(", "name": ")" + root + R"(", "groups": ["usine"], "children": [
+      {"type": "TileMap", "name": ")" +
+           map + R"(", "properties": {"cells": [0, 0, 5, 1, 0, 7, 2, 0, 6, 3, 0, 9, 4, 0, 2, 5, 0, 3]},
+       "children": [{"type": "Node2D", "name": "telepuce", "children": [)" +
+           tv + R"(]},
+                    {"type": "Node2D", "name": "telepuce2", "children": [)" +
+           tv + R"(]})" + posters + R"(]},
+      {"type": "Node2D", "name": "Objets", "children": [
+        {"type": "Node2D", "name": "OIseau_Tuto"}, {"type": "Node2D", "name": "OIseau_Tuto_ENG"},
+        {"type": "Node2D", "name": "OIseau_Tuto_K7"}, {"type": "Node2D", "name": "OIseau_Tuto_K7_ENG"}]},
+      {"type": "CanvasLayer", "name": "UI", "children": [
+        {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": true}}]}
+    ]}})";
+}
+
+class ControllersTest : public WorldTest {
+protected:
+    Node* open(const std::string& script, const std::string& root, const std::string& map = "Map") {
+        const std::string name = "Test/Niveau_" + root;
+        SceneLibrary::get().add_virtual(name, level_text(script, root, map));
+        return load_level(name);
+    }
+    std::vector<int> row0(const std::string& map = "Map") {
+        auto* m = at<TileMap>(map);
+        std::vector<int> out;
+        for (int x = 0; m && x < 6; ++x) out.push_back(m->get_cell(x, 0));
+        return out;
+    }
+    // A save holding one robot of the test entity scene, recorded in `world`.
+    void save_one_robot(const std::string& world) {
+        Dictionary rec;
+        rec.set("id", "0f0e0d0c-0b0a-4908-8706-050403020100");
+        rec.set("position", Vector2{300, 250});
+        rec.set("scene_path", "Test/Entite");
+        rec.set("save_time", int64_t(1));
+        rec.set("properties", Dictionary());
+        rec.set("state", Dictionary());
+        rec.set("groups", Array{Value("ennemis")});
+        Dictionary entry;
+        entry.set("ennemis", Array{Value(rec)});
+        entry.set("amis", Array());
+        entry.set("objets", Array());
+        Dictionary worlds;
+        worlds.set(world, entry);
+        Dictionary save;
+        save.set("worlds", worlds);
+        ASSERT_TRUE(game::SaveManager::write(save, names_save()));
+    }
+    static std::string names_save() { return game::names::kSaveFile; }
+};
+
+TEST_F(ControllersTest, FactoryWorldsRunTheEntrySequenceUnderTheirOwnName) {
+    for (auto [script, world] : {std::pair{"World/Usine-2", "Usine2"}, std::pair{"World/Usine-3", "Usine3"},
+                                 std::pair{"World/Usine-4", "Usine4"}, std::pair{"World/Usine5", "Usine5"}}) {
+        SCOPED_TRACE(script);
+        save_one_robot(world);
+        dialog().change_timeline("Save");
+        dialog().set_variable("Mecanique/DialogueEnCours", "1");
+        global->text_box = "vieux panneau";
+        open(script, world);
+        EXPECT_EQ(dialog().current_timeline(), "Fin");
+        EXPECT_EQ(dialog().get_variable("Mecanique/DialogueEnCours").as_string(), "0");
+        EXPECT_EQ(global->text_box, "vieux panneau") << "emptied one frame later";
+        step(3);
+        EXPECT_EQ(global->text_box, "");
+        EXPECT_EQ(group("ennemis").size(), 1u);
+        EXPECT_EQ(at<game::Transition>("UI/Transition")->state, "open");
+        // Phase true shows 6 and 8; a flip repaints at once; other tiles stay.
+        EXPECT_EQ(row0(), (std::vector<int>{6, 8, 6, 9, 2, 3}));
+        global->switch_blocks();
+        EXPECT_EQ(row0(), (std::vector<int>{5, 7, 5, 9, 2, 3}));
+        global->switch_blocks();
+        // The timer `Load` opens the test world.
+        scene()->call("_on_Load_timeout");
+        step(2);
+        EXPECT_EQ(scene_name(), "World");
+    }
+}
+
+TEST_F(ControllersTest, WorldsThreeAndFourShowTheirBirdsInThePlayersLanguage) {
+    struct Row {
+        const char* script;
+        const char* root;
+        const char* locale;
+        std::vector<std::string> shown, hidden;
+    };
+    const Row rows[] = {
+        {"World/Usine-3",
+         "Usine3",
+         "fr_FR",
+         {"OIseau_Tuto", "OIseau_Tuto_K7"},
+         {"OIseau_Tuto_ENG", "OIseau_Tuto_K7_ENG"}},
+        {"World/Usine-3",
+         "Usine3",
+         "en_GB",
+         {"OIseau_Tuto_ENG", "OIseau_Tuto_K7_ENG"},
+         {"OIseau_Tuto", "OIseau_Tuto_K7"}},
+        {"World/Usine-4", "Usine4", "fr_FR", {"OIseau_Tuto"}, {"OIseau_Tuto_ENG"}},
+        {"World/Usine-4", "Usine4", "en_US", {"OIseau_Tuto_ENG"}, {"OIseau_Tuto"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.script << " " << r.locale);
+        OS::get().set_locale(r.locale);
+        open(r.script, r.root);
+        step(2);
+        for (const auto& b : r.shown) EXPECT_TRUE(at<CanvasItem>("Objets/" + b)->is_visible()) << b;
+        for (const auto& b : r.hidden) EXPECT_FALSE(at<CanvasItem>("Objets/" + b)->is_visible()) << b;
+    }
+    OS::get().set_locale("fr_FR");
+}
+
+TEST_F(ControllersTest, WorldFourTranslatesItsPostersAndLightsItsScreensBeforeTheWipe) {
+    const std::string french = "sprites/World/decors/usine/lampadaire_dos.png";
+    for (const char* locale : {"fr_FR", "en_GB"}) {
+        SCOPED_TRACE(locale);
+        OS::get().set_locale(locale);
+        open("World/Usine-4", "Usine4");
+        step(2);
+        const bool english = std::string(locale) != "fr_FR";
+        for (int n = 1; n <= 9; ++n) {
+            const std::string want = !english ? french
+                                     : n <= 3 ? game::names::kVotePosterEnglish1
+                                     : n <= 6 ? game::names::kVotePosterEnglish3
+                                              : game::names::kVotePosterEnglish2;
+            EXPECT_EQ(at<Sprite>("Map/Votez" + std::to_string(n))->texture_path(), want) << n;
+        }
+        for (const char* tv : {"Map/telepuce", "Map/telepuce2"})
+            EXPECT_EQ(at<AnimationPlayer>(std::string(tv) + "/AnimationPlayer")->get_current_animation(), "affiche")
+                << tv;
+    }
+    OS::get().set_locale("fr_FR");
+}
+
+TEST_F(ControllersTest, ThePrisonOpensAndRestsTheDialogButRestoresNothing) {
+    save_one_robot("Usine_Prison");
+    dialog().change_timeline("Save");
+    dialog().set_variable("Mecanique/DialogueEnCours", "1");
+    global->text_box = "vieux panneau";
+    open("World/Usine_Prison", "Usine_Prison");
+    EXPECT_EQ(dialog().current_timeline(), "Fin");
+    EXPECT_EQ(dialog().get_variable("Mecanique/DialogueEnCours").as_string(), "0");
+    EXPECT_EQ(at<game::Transition>("UI/Transition")->state, "open");
+    step(3);
+    EXPECT_EQ(global->text_box, "vieux panneau");
+    EXPECT_TRUE(group("ennemis").empty());
+    EXPECT_EQ(row0(), (std::vector<int>{5, 7, 6, 9, 2, 3}));
+}
+
+TEST_F(ControllersTest, TheFirstTestWorldRepaintsItsWorldMapAndLeavesOnPause) {
+    global->text_box = "vieux panneau";
+    open("World/World-origine", "World-origine", "WorldMap");
+    EXPECT_EQ(global->text_box, "");
+    // Phase true turns 4 into 2 and 3 into 5 (5, 7 and 6 are not its tiles).
+    EXPECT_EQ(row0("WorldMap"), (std::vector<int>{5, 7, 6, 9, 2, 5}));
+    global->switch_blocks();
+    EXPECT_EQ(row0("WorldMap"), (std::vector<int>{3, 7, 6, 9, 4, 3}));
+    EXPECT_EQ(at<game::Transition>("UI/Transition")->state, "open");
+    hold("pause", 1);
+    step();
+    EXPECT_EQ(scene_name(), "Menu");
+}
+
+}  // namespace
+}  // namespace mir::test
