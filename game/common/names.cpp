@@ -7,7 +7,7 @@ namespace {
 constexpr const char* kNotBuiltYet[] = {
     kDahlia,         kTomato,         kCarrot,         kBramble,        kTelepuceMenu,   kTelepuceTarget,
     kNatureWorld,    "World/Usine-2", "World/Usine-3", "World/Usine-4", "World/Usine-5", "World/Usine-6",
-    "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kActionPad,
+    "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kActionPad,      kTitmouse,
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -61,7 +61,8 @@ std::vector<std::string> all_scenes() {
                                     kLaser,
                                     kTurretLaser,
                                     kTurretLaserMirrored,
-                                    kBomb};
+                                    kBomb,
+                                    kTitmouse};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

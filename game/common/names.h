@@ -83,6 +83,8 @@ inline constexpr const char* kLaser = "Objects/laser/laser";
 inline constexpr const char* kTurretLaser = "Objects/laser/laser_fix";
 inline constexpr const char* kTurretLaserMirrored = "Objects/laser/laser_fix2";
 inline constexpr const char* kBomb = "Objects/Armes/Bombe";
+// The trailing titmouse that the nature world and the test cage send after the hero.
+inline constexpr const char* kTitmouse = "World/decors/animaux/oiseau-mesange_suiveur";
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);
