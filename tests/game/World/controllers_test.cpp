@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animation_player.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/os/os.h"
 #include "engine/render/sprite.h"
@@ -15,6 +17,28 @@
 
 namespace mir::test {
 namespace {
+
+// A bouncing barrel that only answers `Stop`.
+class StandInBarrel : public Node2D {
+    MIR_CLASS(StandInBarrel, Node2D)
+public:
+    bool stopped = false;
+    void Stop() { stopped = true; }
+};
+MIR_REGISTER_SCRIPT(StandInBarrel, "Test/Tonneau") { c.method("Stop", &StandInBarrel::Stop); }
+
+constexpr const char* kWorld6 =
+    R"({"root": {"type": "World/Usine-6", "name": "Usine6", "groups": ["usine", "usine6"], "children": [
+  {"type": "TileMap", "name": "Map", "properties": {"cells": [0, 0, 5, 1, 0, 7, 2, 0, 23, 3, 0, 21, 4, 0, 19]}},
+  {"type": "Node2D", "name": "Rez_de_chaussee", "children": [
+    {"type": "AudioStreamPlayer", "name": "Machines", "properties": {"stream": "sounds/click.wav", "autoplay": true}},
+    {"type": "AudioStreamPlayer", "name": "Vapeur", "properties": {"stream": "sounds/step.wav", "autoplay": true}}]},
+  {"type": "Node2D", "name": "Heros", "groups": ["player"]},
+  {"type": "Node2D", "name": "Caisse"},
+  {"type": "Test/Tonneau", "name": "Tonneau1", "groups": ["balle"]},
+  {"type": "Test/Tonneau", "name": "Tonneau2", "groups": ["balle"]},
+  {"type": "Node2D", "name": "Balle", "groups": ["balle"]}
+]}})";
 
 // A level of `script` with root `root`: a tile map `map` holding 5, 7, 6 and an unrelated 9 in
 // row 0, the six birds of worlds 3 and 4, posters and TV screens under `Map`, and the wipe.
@@ -50,7 +74,7 @@ protected:
     std::vector<int> row0(const std::string& map = "Map") {
         auto* m = at<TileMap>(map);
         std::vector<int> out;
-        for (int x = 0; m && x < 6; ++x) out.push_back(m->get_cell(x, 0));
+        for (int x = 0; m && x < 6 && m->get_cell(x, 0) != TileMap::kInvalidCell; ++x) out.push_back(m->get_cell(x, 0));
         return out;
     }
     // A save holding one robot of the test entity scene, recorded in `world`.
@@ -78,7 +102,8 @@ protected:
 
 TEST_F(ControllersTest, FactoryWorldsRunTheEntrySequenceUnderTheirOwnName) {
     for (auto [script, world] : {std::pair{"World/Usine-2", "Usine2"}, std::pair{"World/Usine-3", "Usine3"},
-                                 std::pair{"World/Usine-4", "Usine4"}, std::pair{"World/Usine5", "Usine5"}}) {
+                                 std::pair{"World/Usine-4", "Usine4"}, std::pair{"World/Usine5", "Usine5"},
+                                 std::pair{"World/Usine-6", "Usine6"}}) {
         SCOPED_TRACE(script);
         save_one_robot(world);
         dialog().change_timeline("Save");
@@ -156,6 +181,34 @@ TEST_F(ControllersTest, WorldFourTranslatesItsPostersAndLightsItsScreensBeforeTh
                 << tv;
     }
     OS::get().set_locale("fr_FR");
+}
+
+TEST_F(ControllersTest, WorldSixPaintsItsExtraPairsLoopsItsAmbienceAndStopsTheBarrels) {
+    SceneLibrary::get().add_virtual("Test/Usine6", kWorld6);
+    load_level("Test/Usine6");
+    step(2);
+    EXPECT_EQ(row0(), (std::vector<int>{6, 8, 22, 20, 19}));
+    global->switch_blocks();
+    EXPECT_EQ(row0(), (std::vector<int>{5, 7, 23, 21, 19}));
+    for (const char* name : {"Rez_de_chaussee/Machines", "Rez_de_chaussee/Vapeur"}) {
+        SCOPED_TRACE(name);
+        auto* p = at<AudioStreamPlayer>(name);
+        bool ended = false;
+        p->connect("finished", Callable([&](const Args&) { ended = true; }));
+        p->seek(p->get_stream()->get_length() - 0.02);
+        ASSERT_GE(step_until([&] { return ended; }, 4), 0);
+        EXPECT_TRUE(p->is_playing());
+    }
+    auto barrels_stopped = [&] {
+        return at<StandInBarrel>("Tonneau1")->stopped + at<StandInBarrel>("Tonneau2")->stopped;
+    };
+    scene()->call("_on_stop_barl_body_entered", {Value(at("Caisse"))});
+    EXPECT_EQ(barrels_stopped(), 0) << "only the hero stops them";
+    scene()->call("_on_stop_barl_body_entered", {Value(at("Heros"))});
+    EXPECT_EQ(barrels_stopped(), 2);
+    LogCapture log;
+    scene()->call("stop_pompage");
+    EXPECT_TRUE(log.contains("STOP POMPAGE"));
 }
 
 TEST_F(ControllersTest, ThePrisonOpensAndRestsTheDialogButRestoresNothing) {
