@@ -5,9 +5,26 @@ namespace mir::game::names {
 namespace {
 
 constexpr const char* kNotBuiltYet[] = {
-    kDahlia,         kTomato,         kCarrot,         kBramble,        kTelepuceMenu,   kTelepuceTarget,
-    kNatureWorld,    "World/Usine-2", "World/Usine-3", "World/Usine-4", "World/Usine-5", "World/Usine-6",
-    "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kActionPad,      kTitmouse,
+    kDahlia,
+    kTomato,
+    kCarrot,
+    kBramble,
+    kTelepuceMenu,
+    kTelepuceTarget,
+    kNatureWorld,
+    "World/Usine-2",
+    "World/Usine-3",
+    "World/Usine-4",
+    "World/Usine-5",
+    "World/Usine-6",
+    "World/Usine-7",
+    kLoaderMainMap,
+    kEnemyCar,
+    kActionPad,
+    kTitmouse,
+    kChipPhoneScreen,
+    kSurveillanceMarker,
+    kRunningBrain,
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -62,7 +79,10 @@ std::vector<std::string> all_scenes() {
                                     kTurretLaser,
                                     kTurretLaserMirrored,
                                     kBomb,
-                                    kTitmouse};
+                                    kTitmouse,
+                                    kChipPhoneScreen,
+                                    kSurveillanceMarker,
+                                    kRunningBrain};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

@@ -83,6 +83,11 @@ inline constexpr const char* kLaser = "Objects/laser/laser";
 inline constexpr const char* kTurretLaser = "Objects/laser/laser_fix";
 inline constexpr const char* kTurretLaserMirrored = "Objects/laser/laser_fix2";
 inline constexpr const char* kBomb = "Objects/Armes/Bombe";
+// World 7's surveillance: the chip phone's screen and the target marker it puts on the level.
+inline constexpr const char* kChipPhoneScreen = "UI/Menu_Bravo/Menu_Bravo";
+inline constexpr const char* kSurveillanceMarker = "UI/MenuTelepuce/Cible_mirdolan";
+// The running brain that leaves world 7's tube.
+inline constexpr const char* kRunningBrain = "Mob/Cerveau";
 // The trailing titmouse that the nature world and the test cage send after the hero.
 inline constexpr const char* kTitmouse = "World/decors/animaux/oiseau-mesange_suiveur";
 inline constexpr int kFactoryWorlds = 7;
