@@ -69,12 +69,10 @@ void Usine_7::surveillance() {
 void Usine_7::parcourir_nodes(Node* node) {
     if (!node) return;
     if (node->has_method("feu")) node->call("Ca_va_peter");
-    for (const NodeRef& child : [node] {
-             std::vector<NodeRef> refs;
-             for (Node* c : node->get_children()) refs.emplace_back(c);
-             return refs;
-         }())
-        parcourir_nodes(child.get());
+    // Handles taken first: a wall that breaks at once is skipped, not read after it is gone.
+    std::vector<NodeRef> children;
+    for (Node* c : node->get_children()) children.emplace_back(c);
+    for (const NodeRef& c : children) parcourir_nodes(c.get());
 }
 
 void Usine_7::_on_Active_zik_body_entered(Node* body) {
