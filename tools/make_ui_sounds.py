@@ -74,6 +74,8 @@ def hum(seconds, freqs, amp, noise_amp, seed):
 def main():
     write("click.wav", click())
     write("select.wav", tone(0.12, 660, 990, 0.3, 4.0))
+    # The on-screen pads' tick: short, high and dry, so quick presses stay apart.
+    write("pad_clic.wav", tone(0.04, 1800, 1400, 0.25, 8.0))
     write("unselect.wav", tone(0.12, 880, 550, 0.25, 4.0))
     # 2 s loops: 50 Hz and its harmonics fit a whole number of cycles.
     write("son_carte.wav", hum(2.0, [(50, 0.5), (100, 0.25), (150, 0.1)], 0.25, 0.0, 11))

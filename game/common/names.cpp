@@ -82,7 +82,9 @@ std::vector<std::string> all_scenes() {
                                     kTitmouse,
                                     kChipPhoneScreen,
                                     kSurveillanceMarker,
-                                    kRunningBrain};
+                                    kRunningBrain,
+                                    kItemPad,
+                                    kDirectionPad};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

@@ -90,6 +90,10 @@ inline constexpr const char* kSurveillanceMarker = "UI/MenuTelepuce/Cible_mirdol
 inline constexpr const char* kRunningBrain = "Mob/Cerveau";
 // The trailing titmouse that the nature world and the test cage send after the hero.
 inline constexpr const char* kTitmouse = "World/decors/animaux/oiseau-mesange_suiveur";
+// The on-screen pads: the full item pad and the main direction pad, which the console forms put
+// in their own place.
+inline constexpr const char* kItemPad = "UI/Manette/Manette_action";
+inline constexpr const char* kDirectionPad = "UI/Manette/Manette_direction";
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);
