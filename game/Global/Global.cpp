@@ -77,7 +77,7 @@ void Global::ready() {
     current_language = detect_language();
     change_language(current_language);
     load_saved_bindings();
-    waiter()->wait_frames(1, [this] { apply_key_bindings(current_language); });
+    waiter()->wait_frames(1, [this] { bind_start_up_table(current_language); });
 }
 
 void Global::unhandled_input(const InputEvent& e) {

@@ -200,6 +200,10 @@ private:
     bool write_full_save(const std::string& path, bool hidden);
     save_record::Source save_source();
     void load_saved_bindings();
+    // Binds each action of the language's table exactly (a key taken away stays away), beside the
+    // input map's own pad bindings.
+    void bind_table_exactly(const Dictionary& actions);
+    void bind_start_up_table(const std::string& language);
     void save_finished();
     Node* find_hero();
     void respawn_world(const Dictionary& entry);

@@ -40,16 +40,29 @@ void Global::apply_key_bindings(const std::string& language) {
     print("Key bindings updated for language: ", language);
 }
 
+void Global::bind_table_exactly(const Dictionary& actions) {
+    if (!get_tree()) return;
+    InputMap& map = Input::of(*get_tree()).map();
+    for (const auto& [action, list] : actions)
+        if (action.is_string() && !map.has_action(action.str_ref())) map.add_action(action.str_ref());
+    bindings::rebind_exactly(map, actions);
+    // The input map's own pad bindings stay, or a pad player could no longer move.
+    for (const auto& [action, list] : actions)
+        if (action.is_string()) bind_project_pad(map, action.str_ref());
+}
+
+void Global::bind_start_up_table(const std::string& language) {
+    // A saved table replaces what its actions had: added on top of the defaults, a key the
+    // player took away would be back after every restart.
+    Value actions = key_bindings.get(language);
+    if (actions.is_dict()) bind_table_exactly(actions.as_dict());
+    print("Key bindings updated for language: ", language);
+}
+
 void Global::reset_to_default_bindings(const std::string& language) {
     Value defaults = default_key_bindings.get(language);
     if (defaults.is_dict()) {
-        if (get_tree()) {
-            InputMap& map = Input::of(*get_tree()).map();
-            bindings::rebind_exactly(map, defaults.as_dict());
-            // The input map's own pad bindings stay, or a pad player could no longer move.
-            for (const auto& [action, list] : defaults.as_dict())
-                if (action.is_string()) bind_project_pad(map, action.str_ref());
-        }
+        bind_table_exactly(defaults.as_dict());
         key_bindings.set(language, defaults.as_dict().duplicate(true));
     }
     print("Touches réinitialisées pour la langue : ", language);

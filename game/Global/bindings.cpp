@@ -122,8 +122,16 @@ void bind_all(InputMap& map, const Dictionary& actions) {
 }
 
 void rebind_exactly(InputMap& map, const Dictionary& actions) {
-    for (const auto& [action, list] : actions)
-        if (action.is_string() && map.has_action(action.str_ref())) map.action_erase_events(action.str_ref());
+    for (const auto& [action, list] : actions) {
+        if (!action.is_string() || !list.is_array() || !map.has_action(action.str_ref())) continue;
+        bool keys = false, pads = false;
+        for (const Value& e : list.as_array()) (is_pad_entry(e) ? pads : keys) = true;
+        std::vector<InputEvent> drop;
+        for (const InputEvent& e : map.get_action_list(action.str_ref()))
+            if ((keys && e.kind == InputEvent::Kind::Key) || (pads && e.kind == InputEvent::Kind::JoyButton))
+                drop.push_back(e);
+        for (const InputEvent& e : drop) map.action_erase_event(action.str_ref(), e);
+    }
     bind_all(map, actions);
 }
 

@@ -39,7 +39,9 @@ void bind_keys(InputMap& map, const Dictionary& actions);
 // Binds every entry, keys and gamepad buttons of pad 0, on top of what each action has; a
 // malformed gamepad entry is skipped with a printed line.
 void bind_all(InputMap& map, const Dictionary& actions);
-// Removes every binding of each action of `actions`, then binds exactly its entries.
+// Binds each action of `actions` to exactly its entries, kind by kind: an action whose list holds
+// keys loses its other keys, one whose list holds gamepad buttons its other buttons; bindings of a
+// kind its list does not name (the pad buttons beside a remapped key, stick axes) stay.
 void rebind_exactly(InputMap& map, const Dictionary& actions);
 
 // A binding table read from a save file, checked: languages and actions are texts, entries are

@@ -4,119 +4,191 @@
 #include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "game/Global/Global.h"
 #include "game/Global/bindings.h"
-#include "game/common/input_actions.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
 namespace {
 
-Button* row_button(Node* panel, const std::string& name) {
-    if (auto* b = panel->get_node_as<Button>("Rows/" + name)) return b;
-    return dynamic_cast<Button*>(panel->find_node(name));
+constexpr const char* kMessage = "Rows/Ligne8/Message";
+
+std::string pad_caption(int button) {
+    return std::string(bindings::kPadPrefix) + " 0, Bouton " + std::to_string(button);
 }
+
+bool is_pad_button(const InputEvent& e) { return e.kind == InputEvent::Kind::JoyButton; }
+bool is_key(const InputEvent& e) { return e.kind == InputEvent::Kind::Key; }
+
+// The English captions of the rows' labels (the scene holds the French ones).
+const std::pair<const char*, const char*> kEnglishLabels[] = {{"up_label", "UP"},
+                                                              {"down_label", "DOWN"},
+                                                              {"left_label", "LEFT"},
+                                                              {"right_label", "RIGHT"},
+                                                              {"action_label", "ACTION"},
+                                                              {"jump_label", "JUMP"},
+                                                              {"left_item_label", "PREV. ITEM"},
+                                                              {"right_item_label", "NEXT ITEM"},
+                                                              {"start_label", "START"},
+                                                              {"select_label", "SELECT"},
+                                                              {"LB_label", "LB"},
+                                                              {"LT_label", "LT"},
+                                                              {"RB_label", "RB"},
+                                                              {"RT_label", "RT"}};
 
 }  // namespace
 
+const std::vector<std::pair<std::string, std::string>>& Menu_Configuration_touche::button_actions() {
+    static const std::vector<std::pair<std::string, std::string>> table = {{"up_button", "up"},
+                                                                           {"down_button", "down"},
+                                                                           {"left_button", "left"},
+                                                                           {"right_button", "right"},
+                                                                           {"action_button", "action"},
+                                                                           {"jump_button", "jump"},
+                                                                           {"jump_button2", "jump"},
+                                                                           {"left_item_button", "left_item"},
+                                                                           {"right_item_button", "right_item"},
+                                                                           {"start_button", "start"},
+                                                                           {"select_button", "select"},
+                                                                           {"LB_button", "LB"},
+                                                                           {"LB_button2", "LB"},
+                                                                           {"LT_button", "LT"},
+                                                                           {"LT_button2", "LT"},
+                                                                           {"RB_button", "RB"},
+                                                                           {"RT_button2", "RT"}};
+    return table;
+}
+
+Node* Menu_Configuration_touche::find_button(const std::string& name) {
+    Node* rows = get_node_or_null("Rows");
+    if (!rows) return nullptr;
+    for (Node* row : rows->get_children())
+        if (Node* b = row->get_node_or_null(name)) return b;
+    return nullptr;
+}
+
 void Menu_Configuration_touche::ready() {
-    for (const std::string& action : play_actions()) {
-        for (bool pad : {false, true}) {
-            Button* b = row_button(this, action + (pad ? "_button2" : "_button"));
-            if (!b) continue;
-            b->connect("pressed", Callable([this, action, pad](const Args&) { begin_rebind(action, pad); }));
-        }
+    Global* g = Global::of(this);
+    if (g) current_language = g->detect_language();
+    for (const auto& [button, action] : button_actions()) {
+        std::string a = action;
+        if (Node* b = find_button(button))
+            b->connect("pressed", Callable::bound(this, [this, a](const Args&) { _on_change_key_button_pressed(a); }));
     }
+    if (auto* t = get_node_as<Timer>("TimerMessage")) t->connect("timeout", Callable(this, "_on_TimerMessage_timeout"));
     update_buttons();
+    list_input_map_actions();
+    detected_language = g ? g->detect_language() : current_language;
+    if (detected_language == "FR") {
+        util::set_caption(this, kMessage, "Clique sur le bouton que tu veux modifier");
+    } else {
+        for (auto [label, text] : kEnglishLabels)
+            if (Node* l = find_button(label)) util::set_caption(l, ".", text);
+    }
 }
 
 void Menu_Configuration_touche::update_buttons() {
     Global* g = Global::of(this);
-    if (!g) return;
-    Value table = g->key_bindings.get(g->current_language);
+    if (!g || !get_tree()) return;
+    Value table = g->key_bindings.get(current_language);
     if (!table.is_dict()) return;
-    for (const auto& [action_v, entries_v] : table.as_dict()) {
-        const std::string action = action_v.as_string();
-        std::string key_caption = "None", pad_caption = "None";
-        bool key_found = false, pad_found = false;
-        if (entries_v.is_array()) {
-            for (const Value& e : entries_v.as_array()) {
-                if (bindings::is_pad_entry(e)) {
-                    if (pad_found) continue;
-                    int b = bindings::extract_joypad_button_index(e.as_string());
-                    if (b < 0) continue;
-                    pad_caption = "Périphérique 0, Bouton " + std::to_string(b);
-                    pad_found = true;
-                } else if (!key_found && e.is_int()) {
-                    key_caption = key_name(int(e.as_int()));
-                    key_found = true;
-                }
+    const InputMap& map = Input::of(*get_tree()).map();
+    for (const auto& [action_v, entries] : table.as_dict()) {
+        if (!action_v.is_string()) continue;
+        const std::string& action = action_v.str_ref();
+        std::string key = "None", pad = "None";
+        if (map.has_action(action)) {
+            for (const InputEvent& e : map.get_action_list(action)) {
+                if (key == "None" && is_key(e)) key = key_name(e.code);
+                if (pad == "None" && is_pad_button(e)) pad = pad_caption(e.code);
             }
         }
-        if (Button* b = row_button(this, action + "_button")) b->text = key_caption;
-        if (Button* b = row_button(this, action + "_button2")) b->text = pad_caption;
+        if (Node* b = find_button(action + "_button")) util::set_caption(b, ".", key);
+        if (Node* b = find_button(action + "_button2")) util::set_caption(b, ".", pad);
     }
 }
 
-void Menu_Configuration_touche::begin_rebind(const std::string& action, bool pad) {
-    waiting_ = action;
-    waiting_pad_ = pad;
-    if (Button* b = row_button(this, action + (pad ? "_button2" : "_button"))) b->text = "...";
+void Menu_Configuration_touche::_on_change_key_button_pressed(const std::string& action) {
+    current_action_to_change = action;
+    message("Appuie sur la nouvelle touche, s'il te plaît.", "Please press the new key");
 }
 
-void Menu_Configuration_touche::finish(const Value& entry, const InputEvent& binding) {
-    Global* g = Global::of(this);
-    std::string action = waiting_;
-    waiting_.clear();
-    if (!g || !get_tree()) return;
-    InputMap& map = Input::of(*get_tree()).map();
-    if (!map.has_action(action)) map.add_action(action);
-    map.action_erase_events(action);
-    map.action_add_event(action, binding);
-    Value table_v = g->key_bindings.get(g->current_language);
-    Dictionary table = table_v.is_dict() ? table_v.as_dict() : Dictionary();
-    Array one;
-    one.push_back(entry);
-    table.set(action, one);
-    g->key_bindings.set(g->current_language, table);
-    print("Touche changée pour ", action, " : ", entry);
-    update_buttons();
+void Menu_Configuration_touche::message(const char* fr, const char* eng) {
+    util::set_caption(this, kMessage, detected_language == "FR" ? fr : eng);
 }
 
-bool Menu_Configuration_touche::rebind_key(int key_code) {
-    if (waiting_.empty() || waiting_pad_) return false;
-    finish(Value(int64_t(key_code)), InputEvent::key(key_code, true));
-    return true;
-}
-
-bool Menu_Configuration_touche::rebind_pad_button(int button) {
-    if (waiting_.empty() || !waiting_pad_) return false;
-    finish(Value("Périphérique 0, Bouton " + std::to_string(button)), InputEvent::joy_button(button, true, 0));
-    return true;
+void Menu_Configuration_touche::_on_TimerMessage_timeout() {
+    message("Clique sur le bouton que tu veux modifier", "Click the button you want to change");
 }
 
 void Menu_Configuration_touche::input(const InputEvent& e) {
-    if (waiting_.empty() || !e.pressed || e.echo) return;
-    if ((e.kind == InputEvent::Kind::Key && e.code == Key::Escape) ||
-        (e.kind == InputEvent::Kind::JoyButton && e.code == JoyButton::Back)) {
-        waiting_.clear();
-        update_buttons();
-        set_input_as_handled();
+    if (current_action_to_change.empty() || !e.pressed || e.echo) return;
+    if (is_key(e)) {
+        assign(InputEvent::key(e.code, true), Value(int64_t(e.code)));
+    } else if (is_pad_button(e)) {
+        assign(InputEvent::joy_button(e.code, true, 0), Value(pad_caption(e.code)));
+    } else {
         return;
     }
-    if (e.kind == InputEvent::Kind::Key && !waiting_pad_) {
-        rebind_key(e.code);
-        set_input_as_handled();
-    } else if (e.kind == InputEvent::Kind::JoyButton && waiting_pad_) {
-        rebind_pad_button(e.code);
-        set_input_as_handled();
+    // The assigning press stops here: Enter or Space would otherwise press the focused button
+    // again and start a new wait.
+    set_input_as_handled();
+}
+
+void Menu_Configuration_touche::assign(const InputEvent& binding, const Value& entry) {
+    Global* g = Global::of(this);
+    const std::string action = current_action_to_change;
+    if (!g || !get_tree()) return;
+    InputMap& map = Input::of(*get_tree()).map();
+    if (!map.has_action(action)) map.add_action(action);
+    std::vector<InputEvent> kept;
+    for (const InputEvent& e : map.get_action_list(action))
+        if (is_key(binding) ? is_pad_button(e) : is_key(e)) kept.push_back(e);
+    map.action_erase_events(action);
+    map.action_add_event(action, binding);
+    for (const InputEvent& e : kept) map.action_add_event(action, e);
+    Value table_v = g->key_bindings.get(current_language);
+    Dictionary table = table_v.is_dict() ? table_v.as_dict() : Dictionary();
+    table.set(action, Array({entry}));
+    g->key_bindings.set(current_language, table);
+    print("Touche changée pour ", action, " : ", entry);
+    update_buttons();
+    current_action_to_change.clear();
+    message("Impeccable ! Nouvelle touche assignée !", "Perfect! New key assigned !");
+    if (auto* t = get_node_as<Timer>("TimerMessage")) t->start();
+}
+
+void Menu_Configuration_touche::list_input_map_actions() {
+    if (!get_tree()) return;
+    const InputMap& map = Input::of(*get_tree()).map();
+    for (const std::string& action : map.get_actions()) {
+        std::string line;
+        for (const InputEvent& e : map.get_action_list(action)) {
+            if (!line.empty()) line += ", ";
+            switch (e.kind) {
+                case InputEvent::Kind::Key: line += key_name(e.code); break;
+                case InputEvent::Kind::JoyButton: line += pad_caption(e.code); break;
+                case InputEvent::Kind::JoyAxis:
+                    line += "Axe " + std::to_string(e.code) + (e.axis_value < 0 ? " -" : " +");
+                    break;
+                default: line += "Autre"; break;
+            }
+        }
+        print("Action : ", action, " -> ", line.empty() ? "aucune" : line);
     }
 }
 
 MIR_REGISTER_SCRIPT(Menu_Configuration_touche, "UI/Manette/Menu_Configuration_touche") {
+    c.property("current_action_to_change", &Menu_Configuration_touche::current_action_to_change);
+    c.property("current_language", &Menu_Configuration_touche::current_language);
+    c.property("detected_language", &Menu_Configuration_touche::detected_language);
     c.method("update_buttons", &Menu_Configuration_touche::update_buttons);
-    c.method("begin_rebind", &Menu_Configuration_touche::begin_rebind);
+    c.method("_on_change_key_button_pressed", &Menu_Configuration_touche::_on_change_key_button_pressed);
+    c.method("list_input_map_actions", &Menu_Configuration_touche::list_input_map_actions);
+    c.method("_on_TimerMessage_timeout", &Menu_Configuration_touche::_on_TimerMessage_timeout);
 }
 
 }  // namespace mir::game

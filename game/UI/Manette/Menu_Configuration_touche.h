@@ -1,14 +1,18 @@
 // The key-remapping panel (scene "UI/Manette/Menu_Configuration_touche"), hosted by the
-// key-configuration menu. One row per play action, with a key button "<action>_button" and a pad
-// button "<action>_button2" under the node "Rows".
+// key-configuration menu. Its column `Rows` holds rows of binding buttons named after their
+// action: "<action>_button" shows the action's first key, "<action>_button2" its first gamepad
+// button ("Périphérique 0, Bouton N"), both read from the live bindings ("None" when there is
+// none). Fourteen actions are offered: the four directions, "action", "jump", "left_item",
+// "right_item", "start", "select", "LB", "LT", "RB" and "RT".
 //
-// `update_buttons()` writes the captions from the run state's binding table of the current
-// language: the action's first key by name ("None" when it has none) and "Périphérique 0,
-// Bouton N" for its first gamepad button ("None" when none).
-//
-// Pressing a row button waits for the next key (key buttons) or pad button (pad buttons); that
-// input replaces the action's bindings and the table's entry list becomes that one entry. Escape
-// (or the pad's Back) cancels the wait.
+// A binding button of either column makes its action wait; the next key press (any key) or
+// gamepad button press decides what is replaced: a key replaces the action's keys and keeps its
+// gamepad buttons, a gamepad button replaces its gamepad buttons (on pad 0) and keeps its keys;
+// other kinds (stick axes) are dropped. The run state's table of the current language then holds
+// that one entry for the action. The press that assigns is consumed, so it never reaches the
+// screen's buttons. Mouse, touch, motion and releases are ignored while waiting. The message
+// label `Rows/Ligne8/Message` says what to do, in French and English; its timer
+// `TimerMessage` brings the first message back after a confirmation.
 #pragma once
 
 #include <string>
@@ -20,21 +24,26 @@ namespace mir::game {
 class Menu_Configuration_touche : public Control {
     MIR_CLASS(Menu_Configuration_touche, Control)
 public:
+    std::string current_action_to_change;
+    std::string current_language = "FR";
+    std::string detected_language = "FR";
+
+    // The binding buttons and the action each one starts.
+    static const std::vector<std::pair<std::string, std::string>>& button_actions();
+
     void update_buttons();
-    // Starts waiting for a key (pad false) or a pad button (pad true) for `action`.
-    void begin_rebind(const std::string& action, bool pad);
-    // Rebinds the waiting action to a key code or a pad button number; false when none waits.
-    bool rebind_key(int key_code);
-    bool rebind_pad_button(int button);
-    const std::string& waiting_action() const { return waiting_; }
+    void _on_change_key_button_pressed(const std::string& action);
+    void list_input_map_actions();
+    void _on_TimerMessage_timeout();
 
     void ready() override;
     void input(const InputEvent& e) override;
 
 private:
-    void finish(const Value& entry, const InputEvent& binding);
-    std::string waiting_;
-    bool waiting_pad_ = false;
+    // Replaces the waiting action's bindings of one kind by `binding` (its table entry `entry`).
+    void assign(const InputEvent& binding, const Value& entry);
+    void message(const char* fr, const char* eng);
+    Node* find_button(const std::string& name);
 };
 
 }  // namespace mir::game

@@ -1,5 +1,5 @@
 // Language detection and the key and gamepad binding tables: defaults per language, start-up
-// merge with a saved table, applying and resetting.
+// binding of a saved table, applying and resetting.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -125,7 +125,7 @@ TEST_F(Bindings, UnknownLanguageIsRefused) {
     EXPECT_TRUE(log.contains("Langue non supportée : DE"));
 }
 
-TEST_F(Bindings, SavedTableIsMergedAtStartUp) {
+TEST_F(Bindings, SavedTableReplacesTheDefaultsAtStartUp) {
     Dictionary table = game::bindings::default_tables();
     table.get("FR").as_dict().set("jump", Array({int64_t(Key::X)}));
     table.get("FR").as_dict().set("start", Array({int64_t(Key::P)}));
@@ -136,9 +136,10 @@ TEST_F(Bindings, SavedTableIsMergedAtStartUp) {
     reset();
     boot();
     EXPECT_TRUE(key_is(*tree, Key::X, "jump"));
-    EXPECT_TRUE(key_is(*tree, Key::Space, "jump")) << "the language's default keys were bound one step earlier";
-    EXPECT_TRUE(key_is(*tree, Key::L, "jump"));
-    EXPECT_TRUE(pad_is(*tree, 0, "jump"));
+    EXPECT_FALSE(key_is(*tree, Key::Space, "jump")) << "a key taken away stays away after a restart";
+    EXPECT_FALSE(key_is(*tree, Key::L, "jump"));
+    EXPECT_TRUE(pad_is(*tree, 0, "jump")) << "the pad's jump button stays beside the remapped key";
+    EXPECT_TRUE(key_is(*tree, Key::Z, "up")) << "actions the table keeps as they were";
     EXPECT_TRUE(key_is(*tree, Key::P, "start"));
     EXPECT_EQ(global->key_bindings.get("FR").as_dict().get("jump"), Value(Array({int64_t(Key::X)})));
 }
@@ -162,11 +163,12 @@ TEST_F(Bindings, DamagedSavedTableKeepsTheDefaults) {
         reset();
         boot();
         EXPECT_TRUE(key_is(*tree, Key::Z, "up")) << c.what;
-        EXPECT_TRUE(key_is(*tree, Key::Space, "jump")) << c.what;
         if (c.table.is_dict()) {
             EXPECT_TRUE(key_is(*tree, Key::X, "jump")) << "the good entries are kept";
+            EXPECT_FALSE(key_is(*tree, Key::Space, "jump")) << "and replace the defaults";
             EXPECT_EQ(global->key_bindings.get("FR").as_dict().get("jump"), Value(Array({int64_t(Key::X)})));
         } else {
+            EXPECT_TRUE(key_is(*tree, Key::Space, "jump")) << c.what;
             EXPECT_EQ(global->key_bindings, game::bindings::default_tables()) << c.what;
         }
     }

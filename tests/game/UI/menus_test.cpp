@@ -362,8 +362,8 @@ TEST_F(ScreensTest, KeyConfigurationResetRestoresTheDefaultsAndCaptions) {
     open("UI/Menu_Configuration");
     auto* panel = tree->current_scene()->get_node_as<Menu_Configuration_touche>("Menu_Configuration_touche");
     ASSERT_NE(panel, nullptr);
-    auto* jump = panel->get_node_as<Button>("Rows/jump_button");
-    auto* jump_pad = panel->get_node_as<Button>("Rows/jump_button2");
+    auto* jump = panel->get_node_as<Button>("Rows/Ligne3/jump_button");
+    auto* jump_pad = panel->get_node_as<Button>("Rows/Ligne3/jump_button2");
     EXPECT_EQ(jump->text, "Space");
     EXPECT_EQ(jump_pad->text, "Périphérique 0, Bouton 0");
 
