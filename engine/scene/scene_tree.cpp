@@ -7,6 +7,17 @@
 
 namespace mir {
 
+namespace {
+
+// Calls `f` on every service by index: a service created during a call (a callback asking for it
+// the first time) grows the list without breaking the walk, and is called from then on.
+template <class F>
+void each_service(std::vector<std::unique_ptr<TreeService>>& services, F&& f) {
+    for (size_t i = 0; i < services.size(); ++i) f(*services[i]);
+}
+
+}  // namespace
+
 static SceneTree* g_current = nullptr;
 
 SceneTree* SceneTree::current() { return g_current; }
@@ -99,7 +110,7 @@ void SceneTree::node_added(Node* n) {
 
 void SceneTree::node_removed(Node* n) {
     order_changed();
-    for (auto& s : services_) s->on_node_exiting(n);
+    each_service(services_, [&](TreeService& s) { s.on_node_exiting(n); });
     for (auto& g : n->get_groups()) group_remove(n, g);
     if (iterating_ > 0) dead_.insert(n);
 }
@@ -285,10 +296,9 @@ void SceneTree::dispatch_event(const InputEvent& e) {
         n->input(e);
     }
     if (!e.handled)
-        for (auto& s : services_) {
-            if (e.handled) break;
-            s->on_ui_input(e);
-        }
+        each_service(services_, [&](TreeService& s) {
+            if (!e.handled) s.on_ui_input(e);
+        });
     for (auto it = nodes.rbegin(); it != nodes.rend() && !e.handled; ++it) {
         Node* n = *it;
         if (is_node_dead(n) || !n->is_processing_unhandled_input() || !runs_now(n)) continue;
@@ -324,7 +334,7 @@ const std::vector<Node*>& SceneTree::nodes_in_order(std::vector<Node*>& spare) {
 
 void SceneTree::tick() {
     const double dt = kTickDt;
-    for (auto& s : services_) s->on_tick_begin();
+    each_service(services_, [&](TreeService& s) { s.on_tick_begin(); });
 
     auto events = std::move(events_);
     events_.clear();
@@ -345,8 +355,8 @@ void SceneTree::tick() {
     iterating_--;
     if (iterating_ == 0) dead_.clear();
 
-    for (auto& s : services_) s->on_physics_step(dt);
-    for (auto& s : services_) s->on_after_physics();
+    each_service(services_, [&](TreeService& s) { s.on_physics_step(dt); });
+    each_service(services_, [&](TreeService& s) { s.on_after_physics(); });
     flush_deferred();
     run_waits(WaitKind::PhysicsFrames, dt);
 
@@ -371,8 +381,8 @@ void SceneTree::tick() {
     apply_scene_change();
     flush_deletes();
 
-    for (auto& s : services_) s->on_draw();
-    for (auto& s : services_) s->on_audio(dt);
+    each_service(services_, [&](TreeService& s) { s.on_draw(); });
+    each_service(services_, [&](TreeService& s) { s.on_audio(dt); });
 
     if (!paused_) time_ += dt;
     frame_++;

@@ -10,7 +10,6 @@ constexpr const char* kNotBuiltYet[] = {
     kCarrot,
     kBramble,
     kTelepuceMenu,
-    kTelepuceTarget,
     kNatureWorld,
     "World/Usine-2",
     "World/Usine-3",
@@ -20,10 +19,8 @@ constexpr const char* kNotBuiltYet[] = {
     "World/Usine-7",
     kLoaderMainMap,
     kEnemyCar,
-    kActionPad,
     kTitmouse,
     kChipPhoneScreen,
-    kSurveillanceMarker,
     kRunningBrain,
 };
 
@@ -84,7 +81,8 @@ std::vector<std::string> all_scenes() {
                                     kSurveillanceMarker,
                                     kRunningBrain,
                                     kItemPad,
-                                    kDirectionPad};
+                                    kDirectionPad,
+                                    kIntruderTarget};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

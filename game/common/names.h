@@ -72,6 +72,7 @@ inline constexpr const char* kThrownCassette = "Objects/RadioCassette/Cassette";
 inline constexpr const char* kFireball = "Objects/RadioCassette/Boule_feu";
 inline constexpr const char* kTelepuceMenu = "UI/MenuTelepuce/Menu_Telepuce";
 inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
+inline constexpr const char* kIntruderTarget = "UI/MenuTelepuce/Cible_mirdolan";
 inline constexpr const char* kNatureWorld = "World/Usine_Fin";
 // The older energy chain's link.
 inline constexpr const char* kChainLink = "Objects/Lumieres/lumiere_chaine/Maillon";

@@ -322,4 +322,28 @@ TEST(Transform, GlobalTransformsWithRotationAndMirroring) {
     EXPECT_NEAR(child->to_global({10, 0}).y, 10, 1e-9);
 }
 
+// A service created from inside another service's callback (an area signal asking for a
+// service the first time) joins the list without breaking the walk over it.
+template <int N>
+struct LateService : TreeService {
+    int steps = 0;
+    void on_after_physics() override { ++steps; }
+};
+struct SpawningService : TreeService {
+    void on_after_physics() override { spawn(std::make_integer_sequence<int, 16>{}); }
+    template <int... N>
+    void spawn(std::integer_sequence<int, N...>) {
+        (tree->service<LateService<N>>(), ...);
+    }
+};
+
+TEST(Tree, ServiceCreatedDuringATickIsSafeAndRunsFromThen) {
+    SceneTree tree;
+    tree.service<SpawningService>();
+    tree.service<LateService<99>>().order = 10;  // one after the spawner in the walk
+    tree.step(2);
+    EXPECT_EQ(tree.service<LateService<99>>().steps, 2);
+    EXPECT_GE(tree.service<LateService<15>>().steps, 1);
+}
+
 }  // namespace
