@@ -157,9 +157,49 @@ def direction_pixel_pad():
             "children": [arrow_look("Style_Pixel", "direction_console.png", True)] + direction_buttons()}
 
 
+# The reduced item pads: the full pad's layout, without the slot panel (and, for the run pad,
+# without the second side frames); the older inventory display lives in UI/inventaire.
+VARIANTS = [
+    ("Manette_action_carte", ["manette", "manette_action"], []),
+    ("Manette_action_run", ["manette", "manette_action"], ["ItemFrameLeft2", "ItemFrameRight2"]),
+    ("Manette_action_prison", ["manette", "manette_action"], []),
+    ("Manette_action_console", ["manette_action"], []),
+]
+
+
+def variant(kind, groups, dropped, folder="UI/Manette/"):
+    root = item_pad()
+    root["type"] = folder + kind
+    root["groups"] = groups
+    root["children"] = [c for c in root["children"] if c["name"] not in ["Cassettes_Mobile"] + dropped]
+    return root
+
+
+def pixel_pad():
+    highlights = [sprite(n, "surbrillance.png", pos, visible=False) for n, pos in zip(HIGHLIGHTS, BUTTONS)]
+    buttons = [sprite("Bouton%d" % (i + 1), "action_console.png", pos, hframes=4, frame=i)
+               for i, pos in enumerate(BUTTONS)]
+    return {"type": "UI/Manette/Manette_action_Pixel", "name": "Manette_action", "groups": ["manette"],
+            "properties": {"rect_position": [482, 262], "rect_size": [150, 94], "mouse_filter": 2},
+            "children": [node2d("Style_console", buttons + highlights), node2d("Style_Invisible", [], visible=False),
+                         {"type": "AudioStreamPlayer", "name": "Clic", "properties": {"stream": "sounds/UI/pad_clic.wav"}}]
+            + [touch("Bouton%d" % (i + 1), pos, action) for i, (pos, action) in
+               enumerate(zip(BUTTONS, ["", "jump", "action", ""]))]}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("Manette_action", item_pad())
+    for kind, groups, dropped in VARIANTS:
+        write(kind, variant(kind, groups, dropped))
+    write("Manette_action_Pixel", pixel_pad())
+    inv_dir = os.path.join(ROOT, "content", "scenes", "UI", "inventaire")
+    os.makedirs(inv_dir, exist_ok=True)
+    with open(os.path.join(inv_dir, "Inventaire.json"), "w", encoding="utf-8") as f:
+        inv = variant("Inventaire", ["manette_action"], [], folder="UI/inventaire/")
+        inv["name"] = "Inventaire"
+        json.dump({"root": inv}, f, indent=1, ensure_ascii=False)
+        f.write("\n")
     write("Manette_direction", direction_pad())
     write("Manette_direction_console", direction_console_pad())
     write("Manette_direction_pixel", direction_pixel_pad())

@@ -81,7 +81,7 @@ const char* const kParts[] = {"ItemSpriteContainer",
 const char* const kHighlights[] = {"ManetteActionConsoleRetour", "ManetteActionConsoleJump",
                                    "ManetteActionConsoleAction", "ManetteActionConsoleNext"};
 
-bool just(Node* n, const char* action) {
+bool just_pressed(const Node* n, const char* action) {
     return n->get_tree() && Input::of(*n->get_tree()).is_action_just_pressed(action);
 }
 
@@ -108,6 +108,8 @@ bool Manette_action::part_shown(const char* path) const {
     return util::is_shown(const_cast<Manette_action*>(this), path);
 }
 
+bool Manette_action::just(const char* action) const { return just_pressed(this, action); }
+
 Timer* Manette_action::seed_timer() const { return get_node_as<Timer>("TimerChoixGraine"); }
 
 void Manette_action::show_picture(const char* frame, const char* sprite_name) {
@@ -119,7 +121,8 @@ void Manette_action::show_picture(const char* frame, const char* sprite_name) {
 void Manette_action::report_missing_parts() {
     std::string missing;
     for (const char* p : kParts)
-        if (!get_node_or_null(p)) missing += (missing.empty() ? "" : ", ") + std::string(p);
+        if (!get_node_or_null(p) && (slot_panel || std::string(p) != "Cassettes_Mobile"))
+            missing += (missing.empty() ? "" : ", ") + std::string(p);
     if (!missing.empty()) print("Manette_action : nœuds absents de la scène : ", missing);
 }
 
@@ -139,7 +142,7 @@ void Manette_action::ready() {
     if (is_jardinage_mode_active) {
         selected_item.reset();
         selected_graine.reset();
-        for (int k = 0; k < kSeedCount; ++k)
+        for (int k = 0; k < seed_ring; ++k)
             if (seed_count(k) > 0) {
                 selected_item = GRAINE;
                 selected_graine = k;
@@ -172,7 +175,7 @@ void Manette_action::process(double) {
     copy_picture(get_node_as<Sprite>("ItemFrameRight"), get_node_as<Sprite>("ItemFrameRight2"));
     Global* g = run();
     if (Radio_Cassette_Actif || !g) return;
-    if (g->selected_item == "Graine" && just(this, "action")) {
+    if (g->selected_item == "Graine" && just("action")) {
         update_display();
         check_inventory_zero();
     }
@@ -187,35 +190,35 @@ void Manette_action::process(double) {
         if (timer && timer->is_stopped()) timer->start();
         ensure_graine_is_available();
         set_part_shown("Cassettes_Mobile", false);
-        if (just(this, "jump")) {
+        if (just("jump")) {
             JUMP();
             update_display();
         }
-        if (just(this, "left_item")) {
+        if (just("left_item")) {
             LEFT_ITEM();
             if (timer) timer->start();
             update_display();
-        } else if (just(this, "right_item")) {
+        } else if (just("right_item")) {
             RIGHT_ITEM();
             if (timer) timer->start();
         }
         return;
     }
     if (timer && !timer->is_stopped()) timer->stop();
-    if (just(this, "left_item")) {
+    if (just("left_item")) {
         print("left item");
         LEFT_ITEM();
-    } else if (just(this, "right_item")) {
+    } else if (just("right_item")) {
         print("right item");
         RIGHT_ITEM();
     }
-    if (g->selected_item == "Cassette" && get_tree()->get_nodes_in_group("k7").empty()) {
-        if (just(this, "RT")) {
+    if (slot_panel && g->selected_item == "Cassette" && get_tree()->get_nodes_in_group("k7").empty()) {
+        if (just("RT")) {
             print("Manette action RT pressé");
             g->selected_K7 = (g->selected_K7 + 1) % names::kCassetteSlots;
             update_menu_cassette_visibility();
         }
-        if (just(this, "LT")) {
+        if (just("LT")) {
             print("Manette action LT pressé");
             g->selected_K7 = (g->selected_K7 + names::kCassetteSlots - 1) % names::kCassetteSlots;
             update_menu_cassette_visibility();
@@ -242,6 +245,23 @@ void Manette_action::JUMP() {
     if (Global* g = run()) g->set_jardinage_mode(false);
 }
 
+void Manette_action::pause_at_start() {
+    SceneTree* tree = get_tree();
+    if (!tree) return;
+    tree->set_pause(true);
+    wait_seconds(
+        0.3, [this] { get_tree()->set_pause(false); }, true);
+}
+
+void Manette_action::refresh_items_only() {
+    if (!selected_item) selected_item = MAIN;
+    update_item_display();
+}
+
+void Manette_action::item_empty_check() {
+    if (item_count(selected_item.value_or(MAIN)) == 0) selected_item = get_next_available_item();
+}
+
 void Manette_action::gift(int item) {
     selected_item = item;
     update_display();
@@ -249,30 +269,33 @@ void Manette_action::gift(int item) {
 
 std::optional<int> Manette_action::get_next_available_item() {
     if (is_jardinage_mode_active) return std::nullopt;
-    int i = walk(selected_item, kItemCount, MAIN, +1, [this](int k) { return item_count(k); });
+    int i = walk(selected_item, item_ring, MAIN, +1, [this](int k) { return item_count(k); });
     after_item_walk();
     return i;
 }
 
 std::optional<int> Manette_action::get_previous_available_item() {
     if (is_jardinage_mode_active || is_mode_run_active) return std::nullopt;
-    int i = walk(selected_item, kItemCount, MAIN, -1, [this](int k) { return item_count(k); });
+    int i = walk(selected_item, item_ring, MAIN, -1, [this](int k) { return item_count(k); });
     after_item_walk();
     return i;
 }
 
 void Manette_action::after_item_walk() {
+    if (!slot_panel) return;
     Global* g = run();
     if (g && g->selected_item == "Cassette") update_menu_cassette_visibility();
     else set_part_shown("Cassettes_Mobile", false);
 }
 
 std::optional<int> Manette_action::get_next_available_graine() const {
-    return walk(selected_graine, kSeedCount, TOMATE, +1, [this](int k) { return seed_count(k); });
+    if (seed_ring == 0) return std::nullopt;
+    return walk(selected_graine, seed_ring, TOMATE, +1, [this](int k) { return seed_count(k); });
 }
 
 std::optional<int> Manette_action::get_previous_available_graine() const {
-    return walk(selected_graine, kSeedCount, TOMATE, -1, [this](int k) { return seed_count(k); });
+    if (seed_ring == 0) return std::nullopt;
+    return walk(selected_graine, seed_ring, TOMATE, -1, [this](int k) { return seed_count(k); });
 }
 
 void Manette_action::ensure_graine_is_available() {
@@ -317,10 +340,11 @@ void Manette_action::vehicule_off() {
 // ---- displays --------------------------------------------------------------------------------
 
 void Manette_action::update_display() {
-    check_inventory_zero();
+    if (refresh_checks_empty) check_inventory_zero();
     Global* g = run();
     if (is_mode_run_active || !g) return;
-    if (g->selected_item == "Cassette") {
+    if (!slot_panel) {
+    } else if (g->selected_item == "Cassette") {
         update_cassette_visibility();
     } else if (part_shown("Cassettes_Mobile")) {
         set_part_shown("Cassettes_Mobile", false);

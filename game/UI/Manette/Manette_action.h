@@ -81,15 +81,23 @@ public:
     bool Radio_Cassette_Actif = false;
     std::string os_name;
 
+    // What the reduced pads change (UI/Manette/Manette_action_variants.h): the rings' lengths
+    // (each ring is the first members of its table), the cassette slot panel with "RT"/"LT", and
+    // whether a refresh starts with the empty check.
+    int item_ring = pad::kItemCount;
+    int seed_ring = pad::kSeedCount;
+    bool slot_panel = true;
+    bool refresh_checks_empty = true;
+
     // ---- called from outside ----
-    void update_display();
+    virtual void update_display();
     void check_manette_style();
     void cado_parapluie() { gift(pad::PARAPLUIE); }
     void cado_radio() { gift(pad::CASSETTE); }
     void cado_arrosoir() { gift(pad::ARROSOIR); }
     void Radio_Cassette_ON() { Radio_Cassette_Actif = true; }
     void Radio_Cassette_OFF() { Radio_Cassette_Actif = false; }
-    void _on_TimerChoixGraine_timeout();
+    virtual void _on_TimerChoixGraine_timeout();
     std::optional<int> get_next_available_graine() const;
     std::optional<int> get_next_available_item();
     std::optional<int> get_previous_available_item();
@@ -101,7 +109,7 @@ public:
     void LEFT_ITEM() { step_selection(-1); }
     void RIGHT_ITEM() { step_selection(+1); }
     void JUMP();
-    void check_inventory_zero();
+    virtual void check_inventory_zero();
     void ensure_graine_is_available();
     void update_item_display();
     void update_graine_display();
@@ -112,28 +120,37 @@ public:
     void play_cassette(int index);
     void _on_inventory_changed() { update_display(); }
     void on_slot_pressed(int slot);
-    void on_button_pressed(int button);
-    void on_button_released(int button);
+    virtual void on_button_pressed(int button);
+    virtual void on_button_released(int button);
 
     bool is_phone() const { return os_name == "Android" || os_name == "iOS"; }
 
     void ready() override;
     void process(double dt) override;
 
-private:
+protected:
     Global* run() const;
     int item_count(int item) const;
     int seed_count(int kind) const;
     void gift(int item);
     void step_selection(int dir);
+    // Pauses the game for 0.3 s on a timer that runs while paused (the reduced pads' start).
+    void pause_at_start();
+    bool console_look() const;
+    void highlight(const char* name, bool shown);
+    Timer* seed_timer() const;
+    bool just(const char* action) const;
+    // The item display alone (no selection counts as Main), for the pads without modes.
+    void refresh_items_only();
+    // The item part of the empty check: an emptied selection moves on by the forward walk.
+    void item_empty_check();
+
+private:
     void after_item_walk();
     void show_picture(const char* frame, const char* sprite_name);
     Sprite* sprite_of(const std::string& name) const;
     void set_part_shown(const char* path, bool shown);
     bool part_shown(const char* path) const;
-    Timer* seed_timer() const;
-    bool console_look() const;
-    void highlight(const char* name, bool shown);
     void previous_pressed();
     void report_missing_parts();
 };
