@@ -51,6 +51,7 @@ struct LevelCase {
     const char* scene;
     Populate extra;
     bool walk_right;
+    const char* os = "X11";  // "Android": the phone path, with the item pad's slot panel and the touch pads
 };
 
 // Adds the extras along the player's way: creatures in the air ahead of and behind the start,
@@ -91,6 +92,7 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     AppOptions opt;
     opt.headless = true;
     opt.scene = c.scene;
+    opt.os_name = c.os;
     if (!start_tree(tree, opt)) {
         state.SkipWithError((std::string(c.scene) + " does not load").c_str());
         return;
@@ -141,6 +143,8 @@ struct NamedCase {
 const NamedCase kCases[] = {
     {"usine1", {"World/Usine-1", {}, true}},
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
+    // World 1 on the phone path, its real pads drawn and touched as on a phone.
+    {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
     {"title", {"UI/Menu", {}, false}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
