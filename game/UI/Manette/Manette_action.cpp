@@ -249,8 +249,19 @@ void Manette_action::pause_at_start() {
     SceneTree* tree = get_tree();
     if (!tree) return;
     tree->set_pause(true);
-    wait_seconds(
-        0.3, [this] { get_tree()->set_pause(false); }, true);
+    start_pause_pending_ = true;
+    auto lift = [this] {
+        start_pause_pending_ = false;
+        get_tree()->set_pause(false);
+    };
+    wait_seconds(0.3, lift, true);
+}
+
+void Manette_action::exit_tree() {
+    // Freed during its paused start (the scene changed at once): its wait goes with it, so the
+    // pad lifts the pause itself rather than leave the game paused.
+    if (start_pause_pending_ && get_tree()) get_tree()->set_pause(false);
+    start_pause_pending_ = false;
 }
 
 void Manette_action::refresh_items_only() {

@@ -127,6 +127,7 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void exit_tree() override;
 
 protected:
     Global* run() const;
@@ -146,6 +147,7 @@ protected:
     void item_empty_check();
 
 private:
+    bool start_pause_pending_ = false;
     void after_item_walk();
     void show_picture(const char* frame, const char* sprite_name);
     Sprite* sprite_of(const std::string& name) const;

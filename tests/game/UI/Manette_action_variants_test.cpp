@@ -52,6 +52,14 @@ TEST_F(VariantsTest, EveryReducedPadPausesTheGameForAMomentAtStartExceptPixel) {
     }
 }
 
+TEST_F(VariantsTest, APadFreedDuringItsPausedStartLeavesTheGameUnpaused) {
+    Node* p = start("UI/Manette/Manette_action_carte");
+    ASSERT_TRUE(tree->is_paused());
+    p->queue_free();  // the scene changes at once, say
+    step();
+    EXPECT_FALSE(tree->is_paused());
+}
+
 TEST_F(VariantsTest, PrisonPadTogglesBoucheAndMainOnlyWithAMouth) {
     auto* prison = dynamic_cast<game::Manette_action_prison*>(start("UI/Manette/Manette_action_prison"));
     ASSERT_NE(prison, nullptr);

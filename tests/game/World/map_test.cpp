@@ -23,6 +23,11 @@ using game::PlayerCarte;
 class MapTest : public WorldTest {
 protected:
     PlayerCarte* avatar() { return dynamic_cast<PlayerCarte*>(tree->get_first_node_in_group("playercarte")); }
+    // Opens the map and waits out its item pad's paused start (0.3 s).
+    void load_map() {
+        load_level("World/Carte/CarteUsine");
+        step_until([&] { return !tree->is_paused(); }, 60);
+    }
     BouleBlanche* portal(const std::string& n) { return at<BouleBlanche>("Lumieres/Portails/BouleBlanche" + n); }
     // Puts the avatar on a portal and lets the area see it.
     void stand_on(BouleBlanche* p) {
@@ -52,7 +57,7 @@ TEST(PortalTable, KeysAndScenes) {
 
 TEST_F(MapTest, LocksFollowTheRunStateAndAnOutOfRangeDestinationIsLocked) {
     global->unlock_world("usine3");
-    load_level("World/Carte/CarteUsine");
+    load_map();
     step();
     EXPECT_FALSE(portal("Quitter")->bloquee);
     EXPECT_FALSE(portal("Usine1")->bloquee);
@@ -69,7 +74,7 @@ TEST_F(MapTest, LocksFollowTheRunStateAndAnOutOfRangeDestinationIsLocked) {
 }
 
 TEST_F(MapTest, ALockedPortalIgnoresTheAvatarAndTheActionKey) {
-    load_level("World/Carte/CarteUsine");
+    load_map();
     step(90);  // the wipe has opened
     BouleBlanche* p = portal("Usine2");
     stand_on(p);
@@ -90,7 +95,7 @@ TEST_F(MapTest, TouchingAnOpenPortalUpdatesTheSaveAndKeepsItsOtherKeys) {
     save.set("vie", int64_t(7));
     ASSERT_TRUE(game::SaveManager::write(save, "save.dat"));
     global->set_controller_style("console");
-    load_level("World/Carte/CarteUsine");
+    load_map();
     step();
     BouleBlanche* p = portal("Usine1");
     stand_on(p);
@@ -112,7 +117,7 @@ TEST_F(MapTest, TouchingAnOpenPortalUpdatesTheSaveAndKeepsItsOtherKeys) {
 }
 
 TEST_F(MapTest, AfterANewGameAPortalWritesASaveWithoutAHeroPosition) {
-    load_level("World/Carte/CarteUsine");
+    load_map();
     stand_on(portal("Quitter"));
     Dictionary d = read_save();
     EXPECT_TRUE(d.has("playermap_position"));
@@ -125,12 +130,12 @@ TEST_F(MapTest, TheMapOpensWithTheAvatarWhereItLastTouchedAPortal) {
     Dictionary save;
     save.set("playermap_position", Vector2{333, 222});
     ASSERT_TRUE(game::SaveManager::write(save, "save.dat"));
-    load_level("World/Carte/CarteUsine");
+    load_map();
     EXPECT_EQ(avatar()->get_position(), (Vector2{333, 222}));
 }
 
 TEST_F(MapTest, WalkingIntoWorldOneFromTheMap) {
-    load_level("World/Carte/CarteUsine");
+    load_map();
     step(80);
     BouleBlanche* p = portal("Usine1");
     press("right");
@@ -148,7 +153,7 @@ TEST_F(MapTest, WalkingIntoWorldOneFromTheMap) {
 }
 
 TEST_F(MapTest, TheQuitPortalLeadsToTheTitleMenu) {
-    load_level("World/Carte/CarteUsine");
+    load_map();
     stand_on(portal("Quitter"));
     hold("action", 2);
     ASSERT_GE(step_until([&] { return scene_name() == "Menu"; }, 120), 0);
@@ -156,7 +161,7 @@ TEST_F(MapTest, TheQuitPortalLeadsToTheTitleMenu) {
 
 TEST_F(MapTest, AnUnlockedWorldWithoutASceneReopensTheWipeOnTheMap) {
     global->unlock_world("usine6");
-    load_level("World/Carte/CarteUsine");
+    load_map();
     if (SceneLibrary::get().exists("World/Usine-6")) GTEST_SKIP() << "world 6 exists now";
     stand_on(portal("Usine6"));
     hold("action", 2);
@@ -171,7 +176,7 @@ TEST_F(MapTest, PortalLoadBringsBackTheSavedDialogState) {
     save.set("dialog_state", dialog().export_state());
     ASSERT_TRUE(game::SaveManager::write(save, "save.dat"));
     dialog().set_variable("Quete/Etape", "9");
-    load_level("World/Carte/CarteUsine");
+    load_map();
     stand_on(portal("Usine1"));
     hold("action", 2);
     step(62);
@@ -180,7 +185,7 @@ TEST_F(MapTest, PortalLoadBringsBackTheSavedDialogState) {
 
 TEST_F(MapTest, NatureUnlockedClearsTheMistAndLightsTheMap) {
     global->unlock_world("nature");
-    load_level("World/Carte/CarteUsine");
+    load_map();
     auto* light = at<Light2D>("Murs/Lumiere");
     ASSERT_TRUE(light);
     EXPECT_TRUE(light->enabled);
@@ -190,7 +195,7 @@ TEST_F(MapTest, NatureUnlockedClearsTheMistAndLightsTheMap) {
 
 TEST_F(MapTest, EnglishSignTextsAndTheCaptionFollowTheSign) {
     OS::get().set_locale("en_US");
-    load_level("World/Carte/CarteUsine");
+    load_map();
     EXPECT_EQ(at("Pancartes/DialogArea")->get("text").as_string(), "BACK");
     EXPECT_EQ(at("Pancartes_devant/DialogArea4")->get("text").as_string(), "FACTORY WORLD  3  >> MECHANISM <<");
     EXPECT_EQ(at("Pancartes/DialogArea9")->get("text").as_string(), "FACTORY WORLD  8  >> END <<");
@@ -207,7 +212,7 @@ TEST_F(MapTest, EnglishSignTextsAndTheCaptionFollowTheSign) {
 TEST_F(MapTest, TheMapPutsTheDialogSystemAtRestAndVehicleModeOff) {
     global->set_vehicule_mode(true);
     dialog().change_timeline("Save");
-    load_level("World/Carte/CarteUsine");
+    load_map();
     EXPECT_FALSE(global->mode_vehicule);
     EXPECT_EQ(dialog().current_timeline(), "Fin");
     EXPECT_EQ(dialog().get_variable("Mecanique/DialogueEnCours").as_string(), "0");
@@ -230,7 +235,7 @@ TEST(AvatarSpeed, VelocityTable) {
 }
 
 TEST_F(MapTest, AvatarAnimationsFollowItsWalk) {
-    load_level("World/Carte/CarteUsine");
+    load_map();
     PlayerCarte* a = avatar();
     a->set_global_position({320, 240});
     step();
