@@ -95,8 +95,8 @@ def item_pad():
         sprite("ItemFrameLeft2", pos=LEFT2, scale=0.6, modulate="#ffffffa0", **frame_tex),
         sprite("ItemFrameRight2", pos=RIGHT2, scale=0.6, modulate="#ffffffa0", **frame_tex),
     ]
-    count_frame = sprite("ItemFrame2", pos=(66, 14), scale=0.6, **frame_tex)
-    count_frame["children"] = [label("ItemCountLabel", [6, -6, 24, 12], 10, "2")]
+    count_frame = sprite("ItemFrame2", pos=(120, 8), scale=0.6, **frame_tex)
+    count_frame["children"] = [label("ItemCountLabel", [8, -10, 30, 20], 16, "2")]
     slots = {"type": "Control", "name": "Cassettes_Mobile",
              "properties": {"rect_position": [27, -20], "rect_size": [96, 16], "visible": False},
              "children": [{"type": "Button", "name": "Cassette%d" % k,

@@ -264,6 +264,18 @@ void Manette_action::exit_tree() {
     start_pause_pending_ = false;
 }
 
+void Manette_action::start_on_main(bool pause) {
+    is_jardinage_mode_active = is_mode_vehicule_active = is_mode_run_active = false;
+    selected_item = MAIN;
+    update_display();
+    if (pause) pause_at_start();
+}
+
+void Manette_action::step_by_keys() {
+    if (just("left_item")) LEFT_ITEM();
+    else if (just("right_item")) RIGHT_ITEM();
+}
+
 void Manette_action::refresh_items_only() {
     if (!selected_item) selected_item = MAIN;
     update_item_display();

@@ -141,6 +141,11 @@ protected:
     void highlight(const char* name, bool shown);
     Timer* seed_timer() const;
     bool just(const char* action) const;
+    // The modeless pads' start: the mode copies off, Main selected and shown, then (with
+    // `pause`) the paused start.
+    void start_on_main(bool pause);
+    // "left_item" or "right_item" just pressed steps the selection.
+    void step_by_keys();
     // The item display alone (no selection counts as Main), for the pads without modes.
     void refresh_items_only();
     // The item part of the empty check: an emptied selection moves on by the forward walk.

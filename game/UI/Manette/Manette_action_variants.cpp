@@ -48,14 +48,12 @@ void Manette_action_carte::process(double) {
             JUMP();
         }
         // Left and right leave the timer running: the choice ends one period after it began.
-        if (just("left_item")) LEFT_ITEM();
-        else if (just("right_item")) RIGHT_ITEM();
+        step_by_keys();
         return;
     }
     if (any_play_press(this)) update_display();
     if (is_mode_vehicule_active || is_mode_run_active) return;
-    if (just("left_item")) LEFT_ITEM();
-    else if (just("right_item")) RIGHT_ITEM();
+    step_by_keys();
 }
 
 void Manette_action_carte::check_inventory_zero() {
@@ -97,8 +95,7 @@ void Manette_action_run::process(double) {
         update_display();
         if (just("jump")) JUMP();
     }
-    if (just("left_item")) LEFT_ITEM();
-    else if (just("right_item")) RIGHT_ITEM();
+    step_by_keys();
 }
 
 void Manette_action_run::_on_TimerChoixGraine_timeout() { JUMP(); }
@@ -119,10 +116,7 @@ Manette_action_prison::Manette_action_prison() {
 void Manette_action_prison::ready() {
     Manette_action::ready();
     // It never reads the modes: no seed choice, no vehicle frames, no "left_item" tap.
-    is_jardinage_mode_active = is_mode_vehicule_active = is_mode_run_active = false;
-    selected_item = MAIN;
-    update_display();
-    pause_at_start();
+    start_on_main(true);
 }
 
 void Manette_action_prison::update_display() {
@@ -133,8 +127,7 @@ void Manette_action_prison::update_display() {
 void Manette_action_prison::process(double) {
     if (Radio_Cassette_Actif || !run()) return;
     if (any_play_press(this)) update_display();
-    if (just("left_item")) LEFT_ITEM();
-    else if (just("right_item")) RIGHT_ITEM();
+    step_by_keys();
 }
 
 void Manette_action_prison::on_button_pressed(int button) {
@@ -154,10 +147,7 @@ void Manette_action_console::ready() {
     Global* g = run();
     if (g && g->get_controller_style() == "vitre" && replace_by_scene(this, names::kItemPad)) return;
     Manette_action::ready();
-    is_jardinage_mode_active = is_mode_vehicule_active = is_mode_run_active = false;
-    selected_item = MAIN;
-    update_display();
-    pause_at_start();
+    start_on_main(true);
 }
 
 void Manette_action_console::update_display() { refresh_items_only(); }
@@ -171,8 +161,7 @@ void Manette_action_console::process(double dt) {
     running_ += dt;
     update_display();
     empty_check_after_start();
-    if (just("left_item")) LEFT_ITEM();
-    else if (just("right_item")) RIGHT_ITEM();
+    step_by_keys();
 }
 
 void Manette_action_console::on_button_pressed(int button) {
@@ -193,10 +182,7 @@ void Inventaire::ready() {
         while (g->get_item_count("cassette") < files) g->add_item("cassette");
     }
     Manette_action::ready();
-    is_jardinage_mode_active = is_mode_vehicule_active = is_mode_run_active = false;
-    selected_item = MAIN;
-    update_display();
-    if (idle) pause_at_start();
+    start_on_main(idle);
 }
 
 void Inventaire::process(double dt) {
@@ -213,8 +199,7 @@ void Inventaire::process(double dt) {
     set_visible(true);
     empty_check_after_start();
     if (!g->is_mode_run_active()) {
-        if (just("left_item")) LEFT_ITEM();
-        else if (just("right_item")) RIGHT_ITEM();
+        step_by_keys();
     }
 }
 
