@@ -48,7 +48,7 @@ void Usine_7::surveillance() {
     if (!tree) return;
     std::string error;
     std::unique_ptr<Node> screen = instance_scene(names::kChipPhoneScreen, &error);
-    std::unique_ptr<Node> marker = instance_scene(names::kSurveillanceMarker, &error);
+    std::unique_ptr<Node> marker = instance_scene(names::kIntruderTarget, &error);
     if (!screen || !marker) {
         log_warning("Usine7: surveillance: " + error);
         return;

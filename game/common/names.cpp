@@ -78,9 +78,7 @@ std::vector<std::string> all_scenes() {
                                     kBomb,
                                     kTitmouse,
                                     kChipPhoneScreen,
-                                    kSurveillanceMarker,
                                     kRunningBrain,
-                                    kItemPad,
                                     kDirectionPad,
                                     kIntruderTarget};
     for (int n = 1; n <= kFactoryWorlds; ++n) {

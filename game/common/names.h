@@ -84,16 +84,14 @@ inline constexpr const char* kLaser = "Objects/laser/laser";
 inline constexpr const char* kTurretLaser = "Objects/laser/laser_fix";
 inline constexpr const char* kTurretLaserMirrored = "Objects/laser/laser_fix2";
 inline constexpr const char* kBomb = "Objects/Armes/Bombe";
-// World 7's surveillance: the chip phone's screen and the target marker it puts on the level.
+// World 7's surveillance: the chip phone's screen (its target marker is `kIntruderTarget`).
 inline constexpr const char* kChipPhoneScreen = "UI/Menu_Bravo/Menu_Bravo";
-inline constexpr const char* kSurveillanceMarker = "UI/MenuTelepuce/Cible_mirdolan";
 // The running brain that leaves world 7's tube.
 inline constexpr const char* kRunningBrain = "Mob/Cerveau";
 // The trailing titmouse that the nature world and the test cage send after the hero.
 inline constexpr const char* kTitmouse = "World/decors/animaux/oiseau-mesange_suiveur";
-// The on-screen pads: the full item pad and the main direction pad, which the console forms put
-// in their own place.
-inline constexpr const char* kItemPad = "UI/Manette/Manette_action";
+// The main direction pad, which the console direction pad puts in its own place (the full item
+// pad, which the console item pad puts in its place, is `kActionPad`).
 inline constexpr const char* kDirectionPad = "UI/Manette/Manette_direction";
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".

@@ -145,7 +145,7 @@ Manette_action_console::Manette_action_console() {
 
 void Manette_action_console::ready() {
     Global* g = run();
-    if (g && g->get_controller_style() == "vitre" && replace_by_scene(this, names::kItemPad)) return;
+    if (g && g->get_controller_style() == "vitre" && replace_by_scene(this, names::kActionPad)) return;
     Manette_action::ready();
     start_on_main(true);
 }

@@ -4,8 +4,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/canvas_item.h"
 #include "engine/scene/scene_file.h"
-#include "engine/ui/control.h"
-#include "game/common/names.h"
 #include "game/common/node_util.h"
 
 namespace mir::game {
@@ -46,24 +44,6 @@ bool replace_by_scene(Node* pad, const char* scene) {
     parent->move_child(added, size_t(index));
     pad->queue_free();
     return true;
-}
-
-Node* swap_in_full_item_pad(Node* pad) {
-    Node* parent = pad ? pad->get_parent() : nullptr;
-    std::string error;
-    std::unique_ptr<Node> fresh = parent ? instance_scene(names::kItemPad, &error) : nullptr;
-    if (!fresh) {
-        print("Impossible de charger la scène ", names::kItemPad, " : ", error);
-        return nullptr;
-    }
-    std::string name = pad->get_name();
-    pad->set_name(name + "_remplace");
-    pad->queue_free();
-    fresh->set_name(name);
-    Node* added = parent->add_child(std::move(fresh));
-    auto* box = dynamic_cast<Control*>(parent);
-    if (auto* c = dynamic_cast<Control*>(added); c && box) c->set_position(box->get_size() - c->get_size());
-    return added;
 }
 
 }  // namespace mir::game

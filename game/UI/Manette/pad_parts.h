@@ -31,10 +31,4 @@ void apply_look(Node* pad, const ItemPadLook& look);
 // does not load or `pad` has no parent; `pad` then stays.
 bool replace_by_scene(Node* pad, const char* scene);
 
-// The prison's way out: frees the reduced pad `pad` and adds a full item pad (scene
-// "UI/Manette/Manette_action") to the same parent under the same name, at the parent's
-// bottom-right corner when the parent is a control. The new pad, or null (one printed line) when
-// the scene does not load.
-Node* swap_in_full_item_pad(Node* pad);
-
 }  // namespace mir::game

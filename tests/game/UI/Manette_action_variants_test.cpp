@@ -5,7 +5,6 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
 #include "game/UI/Manette/Manette_action_variants.h"
-#include "game/UI/Manette/pad_parts.h"
 #include "game/common/node_util.h"
 #include "game/support/game_fixture.h"
 
@@ -78,21 +77,6 @@ TEST_F(VariantsTest, PrisonPadTogglesBoucheAndMainOnlyWithAMouth) {
         hit(a);
         EXPECT_EQ(global->selected_item, "Main") << a;
     }
-}
-
-TEST_F(VariantsTest, ThePrisonWayOutSwapsInAFullPadAtTheBottomRight) {
-    Node* prison = start("UI/Manette/Manette_action_prison");
-    auto* ui = tree->current_scene()->get_node_as<Control>("UI");
-    ui->set_size({640, 360});
-    Node* full = game::swap_in_full_item_pad(prison);
-    ASSERT_NE(full, nullptr);
-    step(20);
-    EXPECT_EQ(pad(), full);
-    EXPECT_NE(dynamic_cast<game::Manette_action*>(full), nullptr);
-    EXPECT_EQ(dynamic_cast<game::Manette_action_prison*>(full), nullptr);
-    auto* c = dynamic_cast<Control*>(full);
-    EXPECT_EQ(c->get_position() + c->get_size(), (Vector2{640, 360}));
-    EXPECT_TRUE(full->is_in_group("manette_action"));
 }
 
 TEST_F(VariantsTest, ConsolePadGivesItsPlaceToAFullPadInStyleVitre) {

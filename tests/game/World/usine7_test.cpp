@@ -107,7 +107,7 @@ protected:
         WorldTest::SetUp();
         auto& lib = SceneLibrary::get();
         lib.add_virtual(game::names::kChipPhoneScreen, R"({"root": {"type": "Test/EcranPuce", "name": "Menu_Bravo"}})");
-        lib.add_virtual(game::names::kSurveillanceMarker,
+        lib.add_virtual(game::names::kIntruderTarget,
                         R"({"root": {"type": "Node2D", "name": "Cible", "groups": ["cible"]}})");
         lib.add_virtual(game::names::kRunningBrain,
                         R"({"root": {"type": "Node2D", "name": "Cerveau", "groups": ["cerveau_fuyard"]}})");
