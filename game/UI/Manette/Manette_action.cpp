@@ -366,10 +366,9 @@ void Manette_action::update_display() {
     if (refresh_checks_empty) check_inventory_zero();
     Global* g = run();
     if (is_mode_run_active || !g) return;
-    if (!slot_panel) {
-    } else if (g->selected_item == "Cassette") {
+    if (slot_panel && g->selected_item == "Cassette") {
         update_cassette_visibility();
-    } else if (part_shown("Cassettes_Mobile")) {
+    } else if (slot_panel && part_shown("Cassettes_Mobile")) {
         set_part_shown("Cassettes_Mobile", false);
         update_cassette_visibility();
     }
