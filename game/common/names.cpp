@@ -5,23 +5,10 @@ namespace mir::game::names {
 namespace {
 
 constexpr const char* kNotBuiltYet[] = {
-    kDahlia,
-    kTomato,
-    kCarrot,
-    kBramble,
-    kTelepuceMenu,
-    kNatureWorld,
-    "World/Usine-2",
-    "World/Usine-3",
-    "World/Usine-4",
-    "World/Usine-5",
-    "World/Usine-6",
-    "World/Usine-7",
-    kLoaderMainMap,
-    kEnemyCar,
-    kTitmouse,
-    kChipPhoneScreen,
-    kRunningBrain,
+    kDahlia,          kTomato,         kCarrot,         kBramble,        kTelepuceMenu,
+    kNatureWorld,     "World/Usine-2", "World/Usine-3", "World/Usine-4", "World/Usine-5",
+    "World/Usine-6",  "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kTitmouse,
+    kChipPhoneScreen, kRunningBrain,   kRiddenBicycle,  kStageReport,
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -80,7 +67,9 @@ std::vector<std::string> all_scenes() {
                                     kChipPhoneScreen,
                                     kRunningBrain,
                                     kDirectionPad,
-                                    kIntruderTarget};
+                                    kIntruderTarget,
+                                    kRiddenBicycle,
+                                    kStageReport};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

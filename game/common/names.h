@@ -74,6 +74,10 @@ inline constexpr const char* kTelepuceMenu = "UI/MenuTelepuce/Menu_Telepuce";
 inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
 inline constexpr const char* kIntruderTarget = "UI/MenuTelepuce/Cible_mirdolan";
 inline constexpr const char* kNatureWorld = "World/Usine_Fin";
+// What the vehicle tunnel makes at its partner (with `kEnemyCar` below), and the report the
+// end-of-stage exit shows (with the follower `kIntruderTarget` at the body).
+inline constexpr const char* kRiddenBicycle = "Objects/Vehicules/VeloPeujoV2_pilote";
+inline constexpr const char* kStageReport = "UI/Menu_Bravo/Menu_Bravo_stage";
 // The older energy chain's link.
 inline constexpr const char* kChainLink = "Objects/Lumieres/lumiere_chaine/Maillon";
 // Made by the level machines: the car the car lift lets out, the item pad the prison cupboard
