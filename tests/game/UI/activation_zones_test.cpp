@@ -10,6 +10,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
 #include "game/UI/STOP_Node/ACTIVE_node.h"
+#include "game/UI/STOP_Node/STOP_nodes.h"
 #include "game/World/Test/Machine.h"
 #include "game/support/game_fixture.h"
 
@@ -153,6 +154,41 @@ TEST_F(ActivationZones, AllAtOnceFormsDisableShapesAndPauseSounds) {
         EXPECT_EQ(son->get_playback_position() > 0.3, c.sound_goes_on) << son->get_playback_position();
         EXPECT_EQ(m(0)->get_node_as<StaticBody2D>("Tapis")->get_constant_linear_velocity(), Vector2(60, 0));
     }
+}
+
+}  // namespace mir::test
+
+namespace mir::test {
+
+TEST_F(ActivationZones, OverlapZoneRunsItsMachinesThroughChargeThenWaitsForTheHeroByName) {
+    SceneLibrary::get().add_virtual("Test/Carton",
+                                    R"({"root": {"type": "KinematicBody2D", "name": "Carton", "groups": ["carton"],
+        "properties": {"collision_layer": 1}, "children": [
+        {"type": "CollisionShape2D", "name": "C", "properties": {"shape": {"type": "rectangle", "extents": [6, 6]}}},
+        {"type": "Timer", "name": "Timer", "properties": {"wait_time": 0.2, "autostart": true}}]}})");
+    level(R"({"instance": "UI/STOP_Node/STOP_nodes", "name": "Zone"}, {"instance": "Test/Carton", "name": "Carton"})",
+          0);
+    auto* timer = tree->current_scene()->get_node_as<Timer>("Carton/Timer");
+    auto* zone = tree->current_scene()->get_node_as<game::STOP_nodes>("Zone");
+    step(45);  // "ouvre" has ended: the machines run while "charge" plays
+    EXPECT_TRUE(zone->player_in_area);
+    EXPECT_FALSE(timer->paused);
+    step(60);  // "charge" has ended
+    EXPECT_FALSE(zone->player_in_area);
+    EXPECT_TRUE(timer->paused);
+
+    // A ridden bicycle is not the hero; the hero's own node is.
+    auto* body = tree->current_scene()->get_node_as<Node2D>("Corps");
+    hero_at(0);
+    step(2);
+    EXPECT_TRUE(timer->paused);
+    hero_at(-3000);
+    step(2);
+    body->set_name("Player");
+    body->set_global_position({0, 0});
+    step(2);
+    EXPECT_TRUE(zone->player_in_area);
+    EXPECT_FALSE(timer->paused);
 }
 
 }  // namespace mir::test
