@@ -36,7 +36,7 @@ void TeleporterArea_activable::send(Node* body, bool /*by_use*/) {
 }
 
 MIR_REGISTER_SCRIPT(TeleporterArea_activable, "Objects/Teleporter/TeleporterArea_activable") {
-    c.property("activated", &TeleporterArea_activable::activated);
+    c.property("activated", &TeleporterArea_activable::activated).exported();
     c.method("activation", &TeleporterArea_activable::activation);
 }
 
