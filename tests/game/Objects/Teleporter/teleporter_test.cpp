@@ -24,14 +24,14 @@ public:
     void open(double, double) { calls.emplace_back(get_tree()->time(), "open"); }
     void close(double, double) { calls.emplace_back(get_tree()->time(), "close"); }
 };
-MIR_REGISTER_SCRIPT(RecordingWipe, "Test/Wipe") {
+MIR_REGISTER_SCRIPT(RecordingWipe, "Test/WipeRecorder") {
     c.method("open", &RecordingWipe::open);
     c.method("close", &RecordingWipe::close);
 }
 
 // An enemy car: its facing and whether the tunnel removed it.
-class StandInCar : public KinematicBody2D {
-    MIR_CLASS(StandInCar, KinematicBody2D)
+class TunnelCar : public KinematicBody2D {
+    MIR_CLASS(TunnelCar, KinematicBody2D)
 public:
     int64_t sens = 1;
     bool removed = false;
@@ -41,14 +41,14 @@ public:
         queue_free();
     }
 };
-MIR_REGISTER_SCRIPT(StandInCar, "Test/Voiture") {
-    c.method("set_sens", &StandInCar::set_sens);
-    c.method("supprimer_voiture", &StandInCar::supprimer_voiture);
+MIR_REGISTER_SCRIPT(TunnelCar, "Test/VoitureTunnel") {
+    c.method("set_sens", &TunnelCar::set_sens);
+    c.method("supprimer_voiture", &TunnelCar::supprimer_voiture);
 }
 
 // A ridden bicycle: rides once told to, frees itself when told to.
-class StandInBike : public KinematicBody2D {
-    MIR_CLASS(StandInBike, KinematicBody2D)
+class TunnelBike : public KinematicBody2D {
+    MIR_CLASS(TunnelBike, KinematicBody2D)
 public:
     bool ridden = false;
     bool stopped = false;
@@ -56,10 +56,10 @@ public:
     void descative() { stopped = true; }
     void supprimer_velo() { queue_free(); }
 };
-MIR_REGISTER_SCRIPT(StandInBike, "Test/Velo") {
-    c.method("Pilotage", &StandInBike::Pilotage);
-    c.method("descative", &StandInBike::descative);
-    c.method("supprimer_velo", &StandInBike::supprimer_velo);
+MIR_REGISTER_SCRIPT(TunnelBike, "Test/VeloTunnel") {
+    c.method("Pilotage", &TunnelBike::Pilotage);
+    c.method("descative", &TunnelBike::descative);
+    c.method("supprimer_velo", &TunnelBike::supprimer_velo);
 }
 
 namespace {
@@ -80,7 +80,7 @@ protected:
         static int n = 0;
         std::string name = "Test/TeleportLevel" + std::to_string(++n);
         SceneLibrary::get().add_virtual(name, R"({"root": {"type": "Node2D", "name": "Niveau", "children": [
-            {"type": "Node", "name": "UI", "children": [{"type": "Test/Wipe", "name": "Transition"})" +
+            {"type": "Node", "name": "UI", "children": [{"type": "Test/WipeRecorder", "name": "Transition"})" +
                                                   ui_extra + R"(]},
             )" + nodes + "]}}");
         Node* root = load_level(name);
@@ -240,18 +240,18 @@ TEST_F(Teleporters, SupermarketDoorPicksAnotherDoorOrNobody) {
 TEST_F(Teleporters, TunnelCarriesACarAndCoolsDownBothEnds) {
     SceneLibrary::get().add_virtual(
         game::names::kEnemyCar,
-        R"({"root": {"type": "Test/Voiture", "name": "Voiture", "groups": ["voiture_ennemis"],
+        R"({"root": {"type": "Test/VoitureTunnel", "name": "Voiture", "groups": ["voiture_ennemis"],
                                        "properties": {"collision_layer": 2}, "children": [)" +
             std::string(kShape) + "]}}");
     level(R"({"instance": "Objects/Teleporter/Tunnel_Teleporter", "name": "A", "properties": {"destination": "../B"}},
              {"instance": "Objects/Teleporter/Tunnel_Teleporter", "name": "B",
               "properties": {"position": [600, 0], "scale": [-1, 1], "destination": "../A"}}, )" +
-          body("Test/Voiture", "Voiture", {0, 0}, R"(["voiture_ennemis"])"));
+          body("Test/VoitureTunnel", "Voiture", {0, 0}, R"(["voiture_ennemis"])"));
     auto* a = tp<game::Tunnel_Teleporter>("A");
     auto* b = tp<game::Tunnel_Teleporter>("B");
     auto cars = group("voiture_ennemis");
     ASSERT_EQ(cars.size(), 1u) << "the old car is removed, one new car made";
-    auto* fresh = dynamic_cast<StandInCar*>(cars[0]);
+    auto* fresh = dynamic_cast<TunnelCar*>(cars[0]);
     ASSERT_NE(fresh, nullptr);
     // B is mirrored: 32 pixels to its left, 20 below, turned.
     EXPECT_NEAR(fresh->get_position().x, 600 - 32, 1e-6);
@@ -260,7 +260,7 @@ TEST_F(Teleporters, TunnelCarriesACarAndCoolsDownBothEnds) {
     EXPECT_TRUE(a->cooling_down());
     EXPECT_TRUE(b->cooling_down());
     // Another car driven into A while it cools down stays where it is.
-    auto* other = dynamic_cast<StandInCar*>(
+    auto* other = dynamic_cast<TunnelCar*>(
         tree->current_scene()->add_child(SceneLibrary::get().instance(game::names::kEnemyCar)));
     other->set_global_position({0, 0});
     step(2);
@@ -271,15 +271,15 @@ TEST_F(Teleporters, TunnelCarriesACarAndCoolsDownBothEnds) {
 TEST_F(Teleporters, TunnelReplacesARiddenBicycle) {
     SceneLibrary::get().add_virtual(
         game::names::kRiddenBicycle,
-        R"({"root": {"type": "Test/Velo", "name": "Velo", "groups": ["player", "velo_player"],
+        R"({"root": {"type": "Test/VeloTunnel", "name": "Velo", "groups": ["player", "velo_player"],
                                        "properties": {"collision_layer": 2}, "children": [)" +
             std::string(kShape) + "]}}");
     level(R"({"instance": "Objects/Teleporter/Tunnel_Teleporter", "name": "A", "properties": {"destination": "../B"}},
              {"instance": "Objects/Teleporter/Tunnel_Teleporter", "name": "B", "properties": {"position": [600, 0], "destination": "../A"}}, )" +
-          body("Test/Velo", "Velo", {0, 0}, R"(["player", "velo_player"])"));
+          body("Test/VeloTunnel", "Velo", {0, 0}, R"(["player", "velo_player"])"));
     auto bikes = group("velo_player");
     ASSERT_EQ(bikes.size(), 1u);
-    auto* fresh = dynamic_cast<StandInBike*>(bikes[0]);
+    auto* fresh = dynamic_cast<TunnelBike*>(bikes[0]);
     EXPECT_TRUE(fresh->ridden);
     EXPECT_NEAR(fresh->get_global_position().x, 600, 1e-6);
     EXPECT_EQ(group("player").size(), 1u);
