@@ -186,9 +186,7 @@ void ACTIVE_node_V2_old::suspend() {
         n->set_process(false);
         n->set_physics_process(false);
         search(n, true);
-        auto it = std::find_if(held_.begin(), held_.end(), [n](const auto& h) { return h.first.get() == n; });
-        if (it == held_.end()) it = held_.insert(held_.end(), {NodeRef(n), {}});
-        zones::suspend_children(n, it->second, stops_child_sounds());
+        zones::suspend_children(n, held_.of(n), stops_child_sounds());
     }
     zones::call_tempo(this, "stop");
 }
@@ -201,11 +199,8 @@ void ACTIVE_node_V2_old::resume() {
         n->set_physics_process(true);
         search(n, false);
         n->set_process_internal(true);
-        auto it = std::find_if(held_.begin(), held_.end(), [n](const auto& h) { return h.first.get() == n; });
-        zones::Held none;
-        zones::resume_children(n, it == held_.end() ? none : it->second);
+        zones::resume_children(n, held_.of(n));
     }
-    std::erase_if(held_, [](const auto& h) { return !h.first; });
     zones::call_tempo(this, "start");
 }
 

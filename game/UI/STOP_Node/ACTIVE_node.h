@@ -75,7 +75,7 @@ protected:
 
 private:
     void search(Node* n, bool suspending);
-    std::vector<std::pair<NodeRef, zones::Held>> held_;
+    zones::HeldByNode held_;
 };
 
 class ACTIVE_node_V2_test : public ACTIVE_node_V2_old {

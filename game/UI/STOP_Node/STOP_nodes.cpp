@@ -43,13 +43,6 @@ void OverlapZone::hook_signals() {
 
 void OverlapZone::play(const char* animation) { util::play_animation(this, "AnimationPlayer", animation); }
 
-zones::Held& OverlapZone::held_for(Node* n) {
-    std::erase_if(held_, [](const auto& h) { return !h.first; });
-    auto it = std::find_if(held_.begin(), held_.end(), [n](const auto& h) { return h.first.get() == n; });
-    if (it == held_.end()) it = held_.insert(held_.end(), {NodeRef(n), {}});
-    return it->second;
-}
-
 bool OverlapZone::hero_overlaps() const {
     auto bodies = get_overlapping_bodies();
     return std::any_of(bodies.begin(), bodies.end(), [](Node* b) { return b->get_name() == "Player"; });

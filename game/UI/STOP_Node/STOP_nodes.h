@@ -31,11 +31,11 @@ protected:
     // Switches the zone's members: what overlaps it now.
     virtual void toggle_zone(bool on) = 0;
     void play(const char* animation);
-    zones::Held& held_for(Node* n);
+    zones::Held& held_for(Node* n) { return held_.of(n); }
     bool hero_overlaps() const;
 
 private:
-    std::vector<std::pair<NodeRef, zones::Held>> held_;
+    zones::HeldByNode held_;
 };
 
 class STOP_nodes : public OverlapZone {

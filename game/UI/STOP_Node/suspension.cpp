@@ -21,6 +21,13 @@ void Held::keep_static(Node* n, Vector2 v) {
         statics.emplace_back(NodeRef(n), v);
 }
 
+Held& HeldByNode::of(Node* n) {
+    std::erase_if(held_, [](const auto& h) { return !h.first; });
+    auto it = std::find_if(held_.begin(), held_.end(), [n](const auto& h) { return h.first.get() == n; });
+    if (it == held_.end()) it = held_.insert(held_.end(), {NodeRef(n), {}});
+    return it->second;
+}
+
 void set_processing(Node* n, bool on) {
     n->set_process(on);
     n->set_physics_process(on);

@@ -25,6 +25,15 @@ struct Held {
     void keep_static(Node* n, Vector2 v);
 };
 
+// What each node's suspension took, for the zones that manage nodes they do not list.
+class HeldByNode {
+public:
+    Held& of(Node* n);
+
+private:
+    std::vector<std::pair<NodeRef, Held>> held_;
+};
+
 void set_processing(Node* n, bool on);
 // The direct children's part of a suspension: timers paused, positional sound players stopped
 // (unless `stop_sounds` is false), static bodies stilled.
