@@ -11,12 +11,19 @@ void Machine::ready() {
 
 void Machine::start() {
     ++starts;
-    if (auto* p = get_node_as<CPUParticles2D>("Particles")) p->emitting = true;
+    if (auto* p = get_node_as<CPUParticles2D>("Particles")) {
+        p->emitting = true;
+        p->set_process_internal(true);
+    }
 }
 
 void Machine::stop() {
     ++stops;
-    if (auto* p = get_node_as<CPUParticles2D>("Particles")) p->emitting = false;
+    // Stopped puffs cost nothing: the emitter's pool is not walked while the machine is off.
+    if (auto* p = get_node_as<CPUParticles2D>("Particles")) {
+        p->emitting = false;
+        p->set_process_internal(false);
+    }
 }
 
 MIR_REGISTER_SCRIPT(Machine, "World/Test/Machine") {
