@@ -15,7 +15,7 @@ MIR_REGISTER_SCRIPT(StandInBarrel, "Test/Baril") { c.property("velocity", &Stand
 
 MIR_REGISTER_SCRIPT(StandInPad, "Test/Manette") {
     for (const char* m : {"update_display", "check_manette_style", "_on_TimerChoixGraine_timeout",
-                          "get_next_available_graine", "get_next_available_item"})
+                          "get_next_available_graine", "get_next_available_item", "Radio_Cassette_ON", "Radio_Cassette_OFF"})
         c.method_raw(m, [name = std::string(m)](StandInPad& p, const Args&) {
             ++p.calls[name];
             return Value();
