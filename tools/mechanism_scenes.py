@@ -611,6 +611,11 @@ def main():
     lasers()
     bomb()
     test_level()
+    write_scenes(check)
+
+
+def write_scenes(check):
+    """Writes every scene built so far (or, with `check`, fails on any that is out of date)."""
     stale = []
     for name, d in sorted(SCENE_FILES.items()):
         path = os.path.join(SCENES, name + ".json")

@@ -344,6 +344,7 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 
 #include "drawing_sounds.h"
 #include "machine_sounds.h"
+#include "wheel_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -376,6 +377,8 @@ std::vector<Output> outputs() {
     for (auto& [name, make] : drawing_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : machine_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : wheel_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     const std::pair<const char*, std::vector<double> (*)(int)> sets[] = {
         {"animaux/abeille", sfx_abeille}, {"animaux/frelon", sfx_frelon}, {"animaux/mouche", sfx_mouche}};
