@@ -8,7 +8,7 @@ constexpr const char* kNotBuiltYet[] = {
     kDahlia,          kTomato,         kCarrot,         kBramble,        kTelepuceMenu,
     kNatureWorld,     "World/Usine-2", "World/Usine-3", "World/Usine-4", "World/Usine-5",
     "World/Usine-6",  "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kTitmouse,
-    kChipPhoneScreen, kRunningBrain,   kRiddenBicycle,  kStageReport,
+    kChipPhoneScreen, kRunningBrain,   kRiddenBicycle,  kStageReport,    kSmiley,
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -69,7 +69,8 @@ std::vector<std::string> all_scenes() {
                                     kDirectionPad,
                                     kIntruderTarget,
                                     kRiddenBicycle,
-                                    kStageReport};
+                                    kStageReport,
+                                    kSmiley};
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

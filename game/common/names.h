@@ -97,6 +97,8 @@ inline constexpr const char* kTitmouse = "World/decors/animaux/oiseau-mesange_su
 // The main direction pad, which the console direction pad puts in its own place (the full item
 // pad, which the console item pad puts in its place, is `kActionPad`).
 inline constexpr const char* kDirectionPad = "UI/Manette/Manette_direction";
+// What the Lapiwifi colour zone's robot pet shoots at the hero.
+inline constexpr const char* kSmiley = "Mob/Smiley";
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

@@ -1,7 +1,7 @@
 // The handwheels' sounds: six struck tones for the musical wheels, the pollution wheels' turning
 // ratchet, their closing clunk and opening hiss, the large wheel's second sound (a low drone)
-// and its cut (a valve slamming and the pressure dying). Included by make_sounds.cpp inside its
-// namespace.
+// and its cut (a valve slamming and the pressure dying); and the colour zones' blob, the robot
+// pet's strike and its shot. Included by make_sounds.cpp inside its namespace.
 
 std::vector<double> wheel_tone(double note, double len, double bright) {  // a struck metal pipe
     Track k(len);
@@ -76,7 +76,32 @@ std::vector<double> sfx_wheel_cut() {  // the slam and the pressure dying away
     return k.v;
 }
 
+std::vector<double> sfx_blob() {  // a wobbling gloop: a low tone bending up and down
+    Track k(0.8);
+    k.add(0, 0.8, [](double t, double u) {
+        const double f = 120 + 60 * std::sin(2 * kPi * 3 * t);
+        return std::sin(2 * kPi * f * t) * 0.5 * std::sin(kPi * u);
+    });
+    return k.v;
+}
+std::vector<double> sfx_pet_strike() {  // a quick electric zap
+    Track k(0.25);
+    Noise n(71);
+    k.add(0, 0.25, [&](double t, double u) {
+        return (square(1800 * t - 2000 * t * t) * 0.3 + n.next() * 0.3) * std::exp(-t / 0.06) * tail(u, 0.25);
+    });
+    return k.v;
+}
+std::vector<double> sfx_pet_shot() {  // a bubbly pop with a falling whistle
+    Track k(0.35);
+    k.add(0, 0.35, [](double t, double u) {
+        return std::sin(2 * kPi * (1400 * t - 1500 * t * t)) * 0.5 * std::exp(-t / 0.1) * tail(u, 0.35);
+    });
+    return k.v;
+}
+
 const std::pair<const char*, std::vector<double> (*)()> wheel_effects[] = {
+    {"zones/blob.wav", sfx_blob},           {"zones/impact.wav", sfx_pet_strike},  {"zones/tir.wav", sfx_pet_shot},
     {"volant/son1.wav", sfx_wheel_1},       {"volant/son2.wav", sfx_wheel_2},      {"volant/son3.wav", sfx_wheel_3},
     {"volant/son4.wav", sfx_wheel_4},       {"volant/son5.wav", sfx_wheel_5},      {"volant/son6.wav", sfx_wheel_6},
     {"volant/tourne.wav", sfx_wheel_turn},  {"volant/ferme.wav", sfx_wheel_close}, {"volant/ouvre.wav", sfx_wheel_open},
