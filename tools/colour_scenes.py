@@ -100,6 +100,13 @@ def main():
     m.scene("Objects/ZonesK7/Grille_Couleur_K7", node("Objects/ZonesK7/Grille_Couleur_K7", "Grille_Couleur_K7", {
         "square_scene": "Objects/RadioCassette/Zone_Couleur_Cassette"},
         [node("VisibilityNotifier2D", "VisibilityNotifier2D"), node("VisibilityNotifier2D", "VisibilityNotifier2D2")]))
+    # The spectrum displays: the first plays the newest recording itself, the second the scene's loop.
+    base = "Objects/RadioCassette/analyseur/"
+    m.scene(base + "Analyzer", node(base + "Analyzer", "Analyzer", {}, [m.sound("AudioStreamPlayer2D", "click.wav")]))
+    loop = m.sound("AudioStreamPlayer2D", "music/studio_loop.ogg", -12)
+    loop["properties"]["autoplay"] = True
+    m.scene(base + "analyseur/Analyzer", node(base + "analyseur/Analyzer", "Analyzer", {}, [loop]))
+    m.scene(base + "analyseur/show_spectrum", node(base + "analyseur/show_spectrum", "show_spectrum", {}))
     m.write_scenes("--check" in sys.argv[1:])
 
 

@@ -33,11 +33,13 @@ const std::array<Band, kBands>& bands() {
     return k;
 }
 
-double energy_of(Vector2 m) {
+double energy_of(Vector2 m) { return energy_of(m, kMinDb); }
+
+double energy_of(Vector2 m, double min_db) {
     double len = std::sqrt(m.x * m.x + m.y * m.y);
     if (!(len > 0)) return 0.0;
     double db = 20.0 * std::log10(len);
-    return std::clamp((kMinDb + db) / kMinDb, 0.0, 1.0);
+    return std::clamp((min_db + db) / min_db, 0.0, 1.0);
 }
 
 double energy(const AudioEffectSpectrumAnalyzer& a, double low, double high) {

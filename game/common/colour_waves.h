@@ -46,8 +46,11 @@ constexpr const char* kFire = "feu";
 constexpr int kAnalyzerBus = 0;
 constexpr int kAnalyzerSlot = 1;
 
-// Energy for a magnitude pair (left, right).
+// Energy for a magnitude pair (left, right), on the scale of the last kMinDb dB or of `min_db`.
 double energy_of(Vector2 magnitude);
+double energy_of(Vector2 magnitude, double min_db);
+// An opaque colour from 0..255 components.
+constexpr Color rgb(int r, int g, int b) { return Color{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1.f}; }
 // Energy over [low, high] Hz (a bound below 0 reads from 0).
 double energy(const AudioEffectSpectrumAnalyzer& a, double low, double high);
 // The analyzer of slot 1 of "Master", or null when that slot holds none.

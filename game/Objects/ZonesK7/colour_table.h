@@ -14,6 +14,7 @@
 
 #include "engine/core/value.h"
 #include "engine/os/random.h"
+#include "game/common/colour_waves.h"
 
 namespace mir {
 class Node;
@@ -29,7 +30,7 @@ constexpr uint32_t kSolidMask = 1 | 2;
 // In the colour-wave band order.
 enum Couleur { VIOLETTE, ROUGE, BLEUE, VERTE, ORANGE, JAUNE, BLANCHE, kCount };
 
-constexpr Color rgb(int r, int g, int b) { return Color{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1.f}; }
+using waves::rgb;
 
 struct Table {
     Color violette_color = rgb(85, 15, 105);
