@@ -42,6 +42,7 @@ void RadioCassetteMenu::ready() {
         if (g && g->check_radiocassette()) util::set_shown(this, kOpenButton, true);
     } else {
         util::set_shown(this, kOpenButton, false);
+        util::set_shown(this, "BoutonZoom", false);
     }
     update_cassette_visibility();
 }
