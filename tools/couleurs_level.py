@@ -52,7 +52,7 @@ def build():
     kids += [inst("Objects/RadioCassette/analyseur/Analyzer", "Analyseur", {"position": [-640, -200]}),
              inst("Objects/RadioCassette/analyseur/analyseur/Analyzer", "Analyseur2", {"position": [-380, -200]}),
              inst("Objects/RadioCassette/analyseur/analyseur/show_spectrum", "Barres",
-                  {"position": [-760, -130], "scale": [0.6, 0.6]})]
+                  {"position": [-800, -250], "scale": [0.4, 0.4]})]
     # The colour objects: the solid zone floats at jump height, the blob stands in the way.
     kids += [
         inst("Objects/BriqueCouleurMusique/Brique_Couleur_Musique", "Brique", {"position": [420, -60]}),
@@ -91,7 +91,8 @@ def build():
             inst("UI/RadioCassetteMenu/RadioCassetteMenu", "RadioCassetteMenu"),
             node("Label2D", "Outil", {"position": [8, 20], "font_color": "#f5d04a", "font_size": 10, "text": "Main"}),
             node("Label2D", "Aide", {"position": [8, 6], "size": [520, 0], "font_color": "#c0c0d0", "font_size": 10,
-                                     "text": "Entrée K7 (select)  V/N outil / tool  B action  bas+B inverse / reverse"}),
+                                     "text": "Tab puis Entrée : K7  R enr.  V/N outil  B action  Bas+B inverse",
+                                     "text_eng": "Tab then Enter: tape deck  R rec  V/N tool  B action  Down+B reverse"}),
         ]),
     ]
     # The trap slides in and out of the tempo wheel's reach.

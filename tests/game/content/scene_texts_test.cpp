@@ -22,6 +22,7 @@ TEST(SceneTexts, DemosAndTheStudioHelpInBothLanguages) {
         {"Demo", "HUD/Start", "Jouer", "Play"},
         {"PhysicsDemo", "Keys", "Flèches : marcher · Haut ou Espace : sauter", "Arrows: walk · Up or Space: jump"},
         {"World/Test/Studio", "Aide", "R enr.", "R rec"},
+        {"World/Test/Couleurs", "UI/Aide", "Tab puis Entrée : K7", "Tab then Enter: tape deck"},
     };
     for (const Case& c : cases) {
         for (const char* locale : {"fr_FR", "en_GB"}) {
