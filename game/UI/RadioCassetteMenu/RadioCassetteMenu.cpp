@@ -42,8 +42,8 @@ void RadioCassetteMenu::ready() {
         if (g && g->check_radiocassette()) util::set_shown(this, kOpenButton, true);
     } else {
         util::set_shown(this, kOpenButton, false);
-        util::set_shown(this, "BoutonZoom", false);
     }
+    show_zoom();
     update_cassette_visibility();
 }
 
@@ -64,6 +64,9 @@ void RadioCassetteMenu::physics_process(double) {
 void RadioCassetteMenu::_on_TimerReapparition_timeout() {
     if (phone()) util::set_shown(this, kOpenButton, true);
 }
+
+// The phones' zoom button is offered while the deck is open.
+void RadioCassetteMenu::show_zoom() { util::set_shown(this, "BoutonZoom", radiocassette && phone()); }
 
 void RadioCassetteMenu::play(const std::string& anim) { util::play_animation(this, "AnimationPlayer", anim); }
 
@@ -127,6 +130,7 @@ void RadioCassetteMenu::Menu_Selection() {
         play("ouvre");
         util::call_if_has(hero, "Mode_Radio_Cassettte_ON");
     }
+    show_zoom();
     const char* verb = radiocassette ? "Radio_Cassette_ON" : "Radio_Cassette_OFF";
     if (!util::call_if_has(deck, verb)) print("pas trouvé le radiocassette gro");
     if (!util::call_if_has(pad, verb)) print("pas trouvé le Manette_activation gro");
@@ -140,6 +144,7 @@ void RadioCassetteMenu::_on_BoutonOuvre_pressed() {
         return;
     }
     radiocassette = !radiocassette;
+    show_zoom();
     if (radiocassette) {
         play("ouvre");
         return;

@@ -8,10 +8,10 @@
 // (so a running take is written first) and switches all three off again.
 //
 // Nodes it uses (each optional): `AnimationPlayer` ("ouvre", "ferme", "zoom", "dezoom"), the
-// phones' `BoutonOuvre` and `BoutonZoom` ("pressed"), the timers `TimerReapparition` (the phones'
-// button comes back that long after the last movement input) and `TimerCheckPlayer` (retry of the
-// hero search), and the computers' indicator `Cassette_Ordi/RadioCassetteIcone2/Cassette0..3`
-// (toggle buttons).
+// phones' `BoutonOuvre` and `BoutonZoom` ("pressed"; the zoom button shows while the deck is open), the timers
+// `TimerReapparition` (the phones' button comes back that long after the last movement input) and `TimerCheckPlayer`
+// (retry of the hero search), and the computers' indicator `Cassette_Ordi/RadioCassetteIcone2/Cassette0..3` (toggle
+// buttons).
 #pragma once
 
 #include <string>
@@ -51,6 +51,7 @@ private:
     void find_pad();
     void find_player();
     void retry_later();
+    void show_zoom();
     void play(const std::string& anim);
 };
 
