@@ -7,10 +7,13 @@
 #include "engine/audio/audio_files.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
+#include "engine/render/image.h"
+#include "engine/render/software_canvas.h"
 #include "engine/scene/scene_file.h"
 #include "game/Objects/RadioCassette/analyseur/Analyzer.h"
 #include "game/common/colour_waves.h"
 #include "game/support/game_fixture.h"
+#include "support/golden.h"
 
 namespace mir::test {
 namespace {
@@ -95,6 +98,28 @@ TEST_F(DisplayTest, AThousandHertzToneLightsSpokeOneOrangeRedAndBarTwo) {
         if (bars->heights[size_t(i - 1)] > bars->heights[size_t(tallest - 1)]) tallest = i;
     EXPECT_EQ(tallest, 2);
     EXPECT_EQ(show_spectrum::bar(2, 50).position.x, 50.0);
+}
+
+// Both radial displays and the bars on one fixed spectrum, falling with the frequency.
+TEST_F(DisplayTest, Golden) {
+    auto* a = add<Analyzer>("Objects/RadioCassette/analyseur/Analyzer");
+    auto* b = add<Analyzer>("Objects/RadioCassette/analyseur/analyseur/Analyzer");
+    auto* bars = add<show_spectrum>("Objects/RadioCassette/analyseur/analyseur/show_spectrum");
+    auto spectrum = [](double lo, double hi) { return std::clamp(0.95 - (lo + hi) / 2 / 16000.0, 0.0, 1.0); };
+    a->advance(spectrum, true, 0.0);
+    b->advance(spectrum, true, 0.0);
+    bars->advance(spectrum);
+    Image img(560, 400, 0xff202030u);
+    SoftwareCanvas c(&img);
+    c.transform = Transform2D::make({140, 140}, 0, {1, 1});
+    a->draw(c);
+    c.transform = Transform2D::make({420, 140}, 0, {1, 1});
+    b->draw(c);
+    c.transform = Transform2D::make({60, 290}, 0, {1, 1});
+    bars->draw(c);
+    EXPECT_TRUE(matches_golden_file(
+        img, std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Objects/RadioCassette/golden/displays.png",
+        "displays"));
 }
 
 }  // namespace
