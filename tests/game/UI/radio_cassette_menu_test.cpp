@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/os/os.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "game/UI/RadioCassetteMenu/RadioCassetteMenu.h"
 #include "game/support/game_fixture.h"
 #include "game/support/tool_stand_ins.h"
+#include "support/golden.h"
 
 namespace mir::test {
 
@@ -194,6 +196,20 @@ TEST_F(PanelTest, PhoneButtonUnzoomsFirstAndNeverSwitchesRadioMode) {
     EXPECT_EQ(at<StandInRadioBody>("Heros")->on, 0);
     EXPECT_EQ(pad()->calls["Radio_Cassette_ON"], 0);
     EXPECT_FALSE(deck()->Radio_Cassette_Actif);
+}
+
+// The open panel on a computer with the second cassette selected.
+TEST_F(PanelTest, OpenPanelGolden) {
+    level(kHero);
+    global->selected_item = "Cassette";
+    global->selected_K7 = 1;
+    panel()->update_cassette_visibility();
+    panel()->Menu_Selection();
+    step(30);  // "ouvre" has run
+    Renderer& r = tree->service<Renderer>();
+    r.draw_frame();
+    EXPECT_TRUE(matches_golden_file(
+        r.capture(), std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/UI/golden/radio_cassette_panel.png", "panel"));
 }
 
 }  // namespace
