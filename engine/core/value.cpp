@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "engine/scene/object.h"
-
 namespace mir {
 
 // ---- Color ----------------------------------------------------------------------------------
@@ -73,10 +71,6 @@ Vector2 Transform2D::scale() const {
     if (determinant() < 0) sy = -sy;
     return {sx, sy};
 }
-
-// ---- NodeRef --------------------------------------------------------------------------------
-
-NodeRef::NodeRef(const Object* o) : slot_(o ? o->slot() : nullptr) {}
 
 // ---- Array ----------------------------------------------------------------------------------
 

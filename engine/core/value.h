@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -110,11 +111,21 @@ struct Transform2D {
     bool operator==(const Transform2D&) const = default;
 };
 
+// The base of every object NodeRef handles can point to (Object): it owns the slot those
+// handles share, which the object clears when it dies.
+class SlotOwner {
+public:
+    const std::shared_ptr<ObjSlot>& slot() const { return slot_; }
+
+protected:
+    std::shared_ptr<ObjSlot> slot_;
+};
+
 // Weak handle to a node (or any object): reads null once it is freed.
 class NodeRef {
 public:
     NodeRef() = default;
-    explicit NodeRef(const Object* o);
+    explicit NodeRef(const SlotOwner* o) : slot_(o ? o->slot() : nullptr) {}
     Node* get() const { return slot_ ? slot_->node : nullptr; }
     Object* object() const { return slot_ ? slot_->obj : nullptr; }
     template <class T>
@@ -223,7 +234,10 @@ public:
     Value(mir::Array a) : v_(std::move(a)) {}
     Value(mir::Dictionary d) : v_(std::move(d)) {}
     Value(NodeRef r) : v_(std::move(r)) {}
-    Value(const Object* o) : v_(NodeRef(o)) {}
+    // An object (a node) as a weak reference. The type must be complete here, so that a pointer
+    // to a merely declared class cannot quietly turn into a bool.
+    template <class T>
+    requires std::is_base_of_v<SlotOwner, T> Value(const T* o) : v_(NodeRef(o)) {}
 
     Type type() const { return Type(v_.index()); }
     static const char* type_name(Type t);

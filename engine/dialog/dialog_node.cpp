@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_system.h"
+#include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
@@ -88,6 +89,7 @@ void DialogNode::choose(int index) {
 void DialogNode::input(const InputEvent& e) {
     State st = runner_.state();
     if (st != State::Text && st != State::Choice) return;
+    if (SceneTree* tree = get_tree()) Input::of(*tree);  // the tree's map answers the action tests
     auto any = [&](std::initializer_list<const char*> actions) {
         for (const char* a : actions)
             if (e.is_action_pressed(a)) return true;

@@ -2,6 +2,7 @@
 
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
+#include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_tree.h"
@@ -10,6 +11,7 @@ namespace mir {
 
 void DialogStarter::unhandled_input(const InputEvent& e) {
     if (dialog_) return;
+    if (SceneTree* tree = get_tree()) Input::of(*tree);  // the tree's map answers the action test
     bool by_action = !action.empty() && e.is_action_pressed(action);
     bool by_key = false;
     if (!key.empty() && e.kind == InputEvent::Kind::Key && e.pressed && !e.echo) {

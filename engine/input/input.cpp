@@ -56,6 +56,15 @@ void Input::install() {
         if (previous) previous(e);
         on_event(e);
     };
+    tree->action_matcher = [this](const InputEvent& e, const std::string& action) {
+        ActionMatch m;
+        m.is_action = map_.event_is_action(e, action);
+        for (const InputMap::Match& b : map_.match_event(e, action)) {
+            m.matched = true;
+            m.pressed = m.pressed || b.pressed;
+        }
+        return m;
+    };
 }
 
 void Input::on_tick_begin() {

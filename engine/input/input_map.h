@@ -22,7 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 
 namespace mir {
 

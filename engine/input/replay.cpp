@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/file_util.h"
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/input/input_map.h"
 
 namespace mir {

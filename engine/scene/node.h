@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/value.h"
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/scene/class_db.h"
 #include "engine/scene/object.h"
 

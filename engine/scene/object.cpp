@@ -45,7 +45,10 @@ bool Callable::same_as(const Callable& o) const {
 
 // ---- Object ---------------------------------------------------------------------------------
 
-Object::Object() : slot_(std::make_shared<ObjSlot>()) { slot_->obj = this; }
+Object::Object() {
+    slot_ = std::make_shared<ObjSlot>();
+    slot_->obj = this;
+}
 Object::~Object() {
     slot_->obj = nullptr;
     slot_->node = nullptr;

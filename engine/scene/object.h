@@ -41,7 +41,7 @@ struct Callable {
     bool same_as(const Callable& o) const;
 };
 
-class Object {
+class Object : public SlotOwner {
 public:
     Object();
     virtual ~Object();
@@ -90,9 +90,6 @@ public:
     bool has_meta(const std::string& name) const { return meta_.has(name); }
     void remove_meta(const std::string& name) { meta_.erase(name); }
 
-    // The weak slot NodeRef handles share; cleared when the object dies.
-    const std::shared_ptr<ObjSlot>& slot() const { return slot_; }
-
 protected:
     // Where deferred connections are queued; nodes inside a tree answer their tree.
     virtual void queue_deferred(std::function<void()> fn);
@@ -113,9 +110,6 @@ private:
 
     std::vector<SignalSlot> signals_;
     Dictionary meta_;
-
-protected:
-    std::shared_ptr<ObjSlot> slot_;
 };
 
 }  // namespace mir

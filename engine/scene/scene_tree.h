@@ -21,7 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/scene/node.h"
 
 namespace mir {
@@ -119,6 +119,8 @@ public:
     void dispatch_event(const InputEvent& e);
     // Hook run on every event before dispatch (the input map updates action states here).
     std::function<void(const InputEvent&)> event_filter;
+    // Answers InputEvent::is_action* for this tree's events (set by the input module).
+    std::function<ActionMatch(const InputEvent&, const std::string&)> action_matcher;
 
     ViewInfo& view() { return view_; }
     const ViewInfo& view() const { return view_; }

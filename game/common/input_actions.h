@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 
 namespace mir {
 class InputMap;

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/input/key_codes.h"
 #include "engine/os/os.h"
 #include "engine/render/text.h"

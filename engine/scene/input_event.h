@@ -1,5 +1,6 @@
 // Input events as they travel from a device (or a test, or a replay file) to the input map,
-// the nodes' input callbacks and the focused controls.
+// the nodes' input callbacks and the focused controls. The scene tree queues and dispatches
+// them; the input module (engine/input) keeps the map that gives them their actions.
 #pragma once
 
 #include <string>
@@ -7,6 +8,16 @@
 #include "engine/core/value.h"
 
 namespace mir {
+
+struct InputEvent;
+
+// What an event does to one action, as the input map of the running tree reads it: the
+// tree's `action_matcher` answers it (engine/input installs it with the tree's Input).
+struct ActionMatch {
+    bool is_action = false;  // the event is one of the action's inputs (a centred stick too)
+    bool matched = false;    // at least one binding of the action matched
+    bool pressed = false;    // one of those bindings is held by the event
+};
 
 struct InputEvent {
     enum class Kind { Key, JoyButton, JoyAxis, MouseButton, MouseMotion, Touch, ScreenDrag, Action };
@@ -24,7 +35,9 @@ struct InputEvent {
     // Set when a callback or control consumed the event; later stages skip it.
     mutable bool handled = false;
 
-    bool is_action(const std::string& name) const;          // through the input map
+    // Through the input map of SceneTree::current(); with no running tree (or a tree without
+    // an Input) only action events answer, by name.
+    bool is_action(const std::string& name) const;
     bool is_action_pressed(const std::string& name) const;  // pressed, not an echo
     bool is_action_released(const std::string& name) const;
     bool is_touch_like() const {
