@@ -9,6 +9,7 @@
 #include "engine/scene/node2d.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "game/game.h"
 
 using namespace mir;
 
@@ -19,7 +20,7 @@ static void BM_TestLevelHeroAndFlies(benchmark::State& state) {
     AppOptions opt;
     opt.headless = true;
     opt.scene = "World/World";
-    if (!start_tree(tree, opt)) {
+    if (!start_tree(tree, opt, game::hooks())) {
         state.SkipWithError("World/World does not load");
         return;
     }

@@ -30,6 +30,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "game/game.h"
 
 using namespace mir;
 
@@ -93,7 +94,7 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     opt.headless = true;
     opt.scene = c.scene;
     opt.os_name = c.os;
-    if (!start_tree(tree, opt)) {
+    if (!start_tree(tree, opt, game::hooks())) {
         state.SkipWithError((std::string(c.scene) + " does not load").c_str());
         return;
     }

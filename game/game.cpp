@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/app/app.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
@@ -10,18 +9,22 @@
 
 namespace mir::game {
 
+GameHooks hooks() {
+    GameHooks h;
+    h.title = "Mirdolan";
+    h.description = "Mirdolan, a 2D platform game";
+    h.message_prefix = "mirdolan";
+    h.identity = {.organisation = "Mirdolan", .folder = "mirdolan", .env_prefix = "MIRDOLAN"};
+    h.content_dir = MIRDOLAN_CONTENT_DIR;
+    h.first_scene = "UI/Intro_logo";
+    h.boot = boot;
+    return h;
+}
+
 void boot(SceneTree& tree, const AppOptions& /*options*/) {
     // --lang is applied to the locale by the program before this runs; the run state reads it.
     install_project_actions(Input::of(tree).map());
     if (!Global::of(&tree)) tree.root()->add_child(std::make_unique<Global>());
 }
-
-namespace {
-const bool boot_hook_set = [] {
-    game_hooks().boot = boot;
-    game_hooks().first_scene = "UI/Intro_logo";
-    return true;
-}();
-}  // namespace
 
 }  // namespace mir::game

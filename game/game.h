@@ -1,19 +1,17 @@
-// The game's identity for the platform layer (window title, user data folder name) and its boot
-// step.
+// The game as the program sees it: its names (window title, user folder, message prefix,
+// environment variables), its content folder, its first scene and its boot step. app/main.cpp
+// hands these to the engine: `run_app(argc, argv, game::hooks())`.
 #pragma once
 
-namespace mir {
-class SceneTree;
-struct AppOptions;
-}  // namespace mir
+#include "engine/app/app.h"
 
 namespace mir::game {
-inline constexpr const char* kTitle = "Mirdolan";
-inline constexpr const char* kOrg = "Mirdolan";
-inline constexpr const char* kAppFolder = "mirdolan";
+
+GameHooks hooks();
 
 // What runs once the tree exists, before the first scene: the project's input actions, then the
-// run state `Global` under the root (kept across every scene change). Installed as the
-// program's boot hook; tests call it on their own trees.
+// run state `Global` under the root (kept across every scene change). The hooks' boot step;
+// tests call it on their own trees.
 void boot(SceneTree& tree, const AppOptions& options);
+
 }  // namespace mir::game

@@ -25,10 +25,15 @@
 
 namespace mir {
 
-GameHooks& game_hooks() {
-    static GameHooks h;
-    return h;
+namespace {
+
+// One message on stderr, after the program's message prefix.
+void complain(const GameHooks& hooks, const std::string& text) {
+    if (hooks.message_prefix.empty()) std::fprintf(stderr, "%s\n", text.c_str());
+    else std::fprintf(stderr, "%s: %s\n", hooks.message_prefix.c_str(), text.c_str());
 }
+
+}  // namespace
 
 static bool parse_screenshot(const std::string& arg, std::pair<long, std::string>& out) {
     size_t colon = arg.find(':');
@@ -40,10 +45,11 @@ static bool parse_screenshot(const std::string& arg, std::pair<long, std::string
     return true;
 }
 
-bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, bool& exit_now, int& exit_code) {
+bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, bool& exit_now, int& exit_code,
+                   const GameHooks& hooks) {
     exit_now = false;
     exit_code = 0;
-    CLI::App cli{"Mirdolan, a 2D platform game"};
+    CLI::App cli{hooks.description};
     std::vector<std::string> shots;
     std::string seed, frames;
     cli.add_flag("--headless", o.headless, "No window, no sleep, no audio device");
@@ -110,9 +116,13 @@ bool parse_options(int argc, char** argv, AppOptions& o, std::string& message, b
     return true;
 }
 
-bool start_tree(SceneTree& tree, const AppOptions& opt) {
-    if (!opt.content_dir.empty()) set_content_dir(opt.content_dir);
+bool start_tree(SceneTree& tree, const AppOptions& opt, const GameHooks& hooks) {
     OS& os = OS::get();
+    os.set_identity(hooks.identity);
+    std::string content = opt.content_dir;
+    if (content.empty()) content = hooks.identity.env("CONTENT");
+    if (content.empty()) content = hooks.content_dir;
+    if (!content.empty()) set_content_dir(content);
     os.set_headless(opt.headless);
     if (!opt.user_dir.empty()) os.set_user_dir(opt.user_dir);
     if (!opt.os_name.empty() && !os.set_name(opt.os_name)) return false;
@@ -126,17 +136,17 @@ bool start_tree(SceneTree& tree, const AppOptions& opt) {
     tree.service<UiService>();    // before any control can enter from inside a service callback
     tree.service<ViewService>();  // keeps the pointer from the first event on
     tree.service<AudioServer>();
-    if (game_hooks().boot) game_hooks().boot(tree, opt);
+    if (hooks.boot) hooks.boot(tree, opt);
     if (opt.debug_shapes) {
         tree.service<PhysicsServer>().debug_draw = true;
         tree.root()->make_child<PhysicsDebugOverlay>();
     }
 
-    std::string scene = opt.scene.empty() ? game_hooks().first_scene : opt.scene;
+    std::string scene = opt.scene.empty() ? hooks.first_scene : opt.scene;
     std::string err;
     auto root = SceneLibrary::get().instance(scene, &err);
     if (!root) {
-        std::fprintf(stderr, "mirdolan: cannot load scene '%s': %s\n", scene.c_str(), err.c_str());
+        complain(hooks, "cannot load scene '" + scene + "': " + err);
         return false;
     }
     tree.set_current_scene(std::move(root));
@@ -144,11 +154,11 @@ bool start_tree(SceneTree& tree, const AppOptions& opt) {
 }
 
 // Loads the replay file (after the game booted, so its actions exist) and plays it by frame.
-static bool start_replay(SceneTree& tree, const std::string& path) {
+static bool start_replay(SceneTree& tree, const std::string& path, const GameHooks& hooks) {
     if (path.empty()) return true;
     ReplayScript script;
     if (!script.load(path, &Input::of(tree).map())) {
-        std::fprintf(stderr, "mirdolan: bad replay file:\n%s\n", script.error_text().c_str());
+        complain(hooks, "bad replay file:\n" + script.error_text());
         return false;
     }
     tree.service<ReplayPlayer>().start(std::move(script));
@@ -157,7 +167,7 @@ static bool start_replay(SceneTree& tree, const std::string& path) {
 
 // Writes the screenshots asked for tick `frame` (0: before the first tick). False when one
 // cannot be written.
-static bool take_screenshots(SceneTree& tree, const AppOptions& opt, long frame) {
+static bool take_screenshots(SceneTree& tree, const AppOptions& opt, long frame, const GameHooks& hooks) {
     bool ok = true;
     for (auto& [f, path] : opt.screenshots) {
         if (f != frame) continue;
@@ -165,7 +175,7 @@ static bool take_screenshots(SceneTree& tree, const AppOptions& opt, long frame)
         if (!r.drawing_enabled) r.draw_frame();
         std::string err;
         if (!r.save_png(path, &err)) {
-            std::fprintf(stderr, "mirdolan: cannot write screenshot '%s': %s\n", path.c_str(), err.c_str());
+            complain(hooks, "cannot write screenshot '" + path + "': " + err);
             ok = false;
         } else {
             std::printf("screenshot: %s\n", path.c_str());
@@ -174,17 +184,17 @@ static bool take_screenshots(SceneTree& tree, const AppOptions& opt, long frame)
     return ok;
 }
 
-int run_headless(const AppOptions& opt) {
+int run_headless(const AppOptions& opt, const GameHooks& hooks) {
     SceneTree tree;
     // Headless runs draw only the frames they save, with the software renderer.
     tree.service<Renderer>().drawing_enabled = false;
-    if (!start_tree(tree, opt)) return 1;
-    if (!start_replay(tree, opt.input_file)) return 2;
+    if (!start_tree(tree, opt, hooks)) return 1;
+    if (!start_replay(tree, opt.input_file, hooks)) return 2;
     long frames = opt.frames >= 0 ? opt.frames : kDefaultHeadlessFrames;
-    if (!take_screenshots(tree, opt, 0)) return 3;
+    if (!take_screenshots(tree, opt, 0, hooks)) return 3;
     for (long f = 1; f <= frames && !tree.quit_requested() && !OS::get().quit_requested(); ++f) {
         tree.tick();
-        if (!take_screenshots(tree, opt, f)) return 3;
+        if (!take_screenshots(tree, opt, f, hooks)) return 3;
     }
     if (OS::get().quit_requested()) return OS::get().exit_code();
     return tree.exit_code();
@@ -193,34 +203,34 @@ int run_headless(const AppOptions& opt) {
 // The desktop front end (engine/app/desktop.h): a window, the SDL audio device, keyboard, pads,
 // mouse and touch, and the fixed 60 Hz tick paced by the real clock. Without a display it says so
 // and runs headless.
-int run_desktop(const AppOptions& opt) {
+int run_desktop(const AppOptions& opt, const GameHooks& hooks) {
     SceneTree tree;  // outlives the Desktop
     Desktop desk;
     DesktopOptions wo;
-    wo.title = game_hooks().title;
+    wo.title = hooks.title;
     wo.fullscreen = opt.fullscreen;
     std::string err;
     if (!desk.open(tree, wo, &err)) {
-        std::fprintf(stderr, "mirdolan: cannot open a window (%s); running headless\n", err.c_str());
+        complain(hooks, "cannot open a window (" + err + "); running headless");
         desk.close();
-        return run_headless(opt);
+        return run_headless(opt, hooks);
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     tree.service<AudioServer>().open_device();  // without a device: one line, mixed as headless
-    if (!start_tree(tree, opt) || !start_replay(tree, opt.input_file)) return 1;
-    if (!take_screenshots(tree, opt, 0)) return 3;
+    if (!start_tree(tree, opt, hooks) || !start_replay(tree, opt.input_file, hooks)) return 1;
+    if (!take_screenshots(tree, opt, 0, hooks)) return 3;
     bool shots_ok = true;
-    int code = desk.run(opt.frames, [&](long t) { return shots_ok = take_screenshots(tree, opt, t); });
+    int code = desk.run(opt.frames, [&](long t) { return shots_ok = take_screenshots(tree, opt, t, hooks); });
     return shots_ok ? code : 3;
 }
 
-int run_app(int argc, char** argv) {
+int run_app(int argc, char** argv, const GameHooks& hooks) {
     AppOptions opt;
     std::string message;
     bool exit_now = false;
     int code = 0;
-    if (!parse_options(argc, argv, opt, message, exit_now, code)) {
-        std::fprintf(stderr, "mirdolan: %s\n", message.c_str());
+    if (!parse_options(argc, argv, opt, message, exit_now, code, hooks)) {
+        complain(hooks, message);
         return code;
     }
     if (exit_now) {
@@ -228,7 +238,7 @@ int run_app(int argc, char** argv) {
         return 0;
     }
     OS::get().set_cmdline_args(argc, argv);
-    int result = opt.headless ? run_headless(opt) : run_desktop(opt);
+    int result = opt.headless ? run_headless(opt, hooks) : run_desktop(opt, hooks);
     SDL_Quit();
     return result;
 }

@@ -1,6 +1,6 @@
 // The program: command line, the scene tree, the fixed 60 Hz loop, headless and desktop modes.
 //
-//   mirdolan [--headless] [--frames N] [--scene NAME] [--input FILE] [--screenshot FRAME:FILE]...
+//   <program> [--headless] [--frames N] [--scene NAME] [--input FILE] [--screenshot FRAME:FILE]...
 //            [--user-dir DIR] [--lang FR|ENG] [--fullscreen] [--seed S] [--os NAME]
 //            [--debug-shapes] [--content DIR]
 //
@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/os/os.h"
 
 namespace mir {
 
@@ -36,24 +38,29 @@ struct AppOptions {
     std::string content_dir;
 };
 
-// What the game plugs into the program (set from the game library's static initialisers).
+// What a game plugs into the program: `run_app(argc, argv, game::hooks())`. The engine holds no
+// name of its own for the window, the user folder or its messages: they all come from here.
 struct GameHooks {
-    std::string title = "Mirdolan";
-    std::string first_scene = "Demo";
+    std::string title;           // window title
+    std::string description;     // first line of --help
+    std::string message_prefix;  // starts the program's own error lines ("<prefix>: cannot ...")
+    AppIdentity identity;        // user folder names, prefix of the environment variables
+    std::string content_dir;     // content folder unless --content or <PREFIX>_CONTENT says
+    std::string first_scene;     // the scene without --scene
     // Called once the tree exists, before the first scene: the game creates its run state here.
     std::function<void(SceneTree&, const AppOptions&)> boot;
 };
-GameHooks& game_hooks();
 
 // Parses the command line; returns false with a message for bad values.
-bool parse_options(int argc, char** argv, AppOptions& out, std::string& message, bool& exit_now, int& exit_code);
+bool parse_options(int argc, char** argv, AppOptions& out, std::string& message, bool& exit_now, int& exit_code,
+                   const GameHooks& hooks = {});
 
 // Sets up services, boots the game and loads the first scene. Returns false when the scene
 // cannot load (message printed).
-bool start_tree(SceneTree& tree, const AppOptions& opt);
+bool start_tree(SceneTree& tree, const AppOptions& opt, const GameHooks& hooks);
 
-int run_headless(const AppOptions& opt);
-int run_desktop(const AppOptions& opt);
-int run_app(int argc, char** argv);
+int run_headless(const AppOptions& opt, const GameHooks& hooks);
+int run_desktop(const AppOptions& opt, const GameHooks& hooks);
+int run_app(int argc, char** argv, const GameHooks& hooks);
 
 }  // namespace mir

@@ -5,7 +5,7 @@
 //   start_tree(tree, opt);
 //   Desktop desk;
 //   std::string err;
-//   if (!desk.open(tree, {"Mirdolan", 1280, 720, opt.fullscreen}, &err)) { ...headless... }
+//   if (!desk.open(tree, {hooks.title, 1280, 720, opt.fullscreen}, &err)) { ...headless... }
 //   int code = desk.run(opt.frames, [&](long tick) { return take_screenshots(tick); });
 //
 // or, driving the loop by hand:
@@ -52,7 +52,7 @@ class SdlInput;
 class SdlWindow;
 
 struct DesktopOptions {
-    std::string title = "Mirdolan";
+    std::string title;
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;

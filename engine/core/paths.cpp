@@ -1,21 +1,18 @@
 #include "engine/core/paths.h"
 
-#include <cstdlib>
-
 namespace mir {
 
 static std::string& dir_storage() {
-    static std::string d = [] {
-        const char* env = std::getenv("MIRDOLAN_CONTENT");
-        std::string s = env && *env ? env : MIRDOLAN_CONTENT_DIR;
-        while (s.size() > 1 && s.back() == '/') s.pop_back();
-        return s;
-    }();
+    static std::string d = MIR_DEFAULT_CONTENT_DIR;
     return d;
 }
 
 const std::string& content_dir() { return dir_storage(); }
-void set_content_dir(const std::string& dir) { dir_storage() = dir; }
+void set_content_dir(const std::string& dir) {
+    std::string& d = dir_storage();
+    d = dir;
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+}
 std::string content_path(const std::string& relative) { return content_dir() + "/" + relative; }
 
 bool is_safe_relative_name(const std::string& name) {

@@ -1,4 +1,5 @@
-// Where content lives: the build's source content folder, or MIRDOLAN_CONTENT when set.
+// Where content lives: what the program set (the app: --content, the environment or the game's
+// hooks), else the source tree's content folder (tests and benchmarks).
 #pragma once
 
 #include <string>

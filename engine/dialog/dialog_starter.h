@@ -1,4 +1,4 @@
-// DialogStarter: a plain talker for demo scenes and simple signs. When the player presses its
+// DialogStarter: a plain talker for examples and simple signs. When the player presses its
 // action (and no dialog of its own runs) it starts its timeline in its language (the device's
 // when `language` is empty: "FR" for a French locale, "ENG" otherwise),
 // pauses the tree, and ends the dialog on the string "quit": the system goes back to the idle

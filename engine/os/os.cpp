@@ -151,14 +151,13 @@ void OS::set_cmdline_args(int argc, const char* const* argv) {
 const std::string& OS::get_user_data_dir() {
     if (!user_dir_.empty()) return user_dir_;
     std::string dir = user_dir_override_;
-    if (dir.empty())
-        if (const char* env = std::getenv("MIRDOLAN_USER_DIR"); env && *env) dir = env;
+    if (dir.empty()) dir = identity_.env("USER_DIR");
     if (dir.empty()) {
-        if (char* pref = SDL_GetPrefPath("Mirdolan", "mirdolan")) {
+        if (char* pref = SDL_GetPrefPath(identity_.organisation.c_str(), identity_.folder.c_str())) {
             dir = pref;
             SDL_free(pref);
         } else {
-            dir = home_dir() + "/.local/share/mirdolan";
+            dir = home_dir() + "/.local/share/" + identity_.folder;
         }
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -175,6 +174,16 @@ const std::string& OS::get_user_data_dir() {
 void OS::set_user_dir(const std::string& dir) {
     user_dir_override_ = dir;
     user_dir_.clear();
+}
+
+void OS::set_identity(const AppIdentity& id) {
+    identity_ = id;
+    user_dir_.clear();
+}
+
+std::string AppIdentity::env(const std::string& name) const {
+    const char* v = std::getenv((env_prefix + "_" + name).c_str());
+    return v ? v : "";
 }
 
 std::string OS::confined_path(std::string_view name, bool allow_root) {

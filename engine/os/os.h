@@ -4,8 +4,10 @@
 //
 // User data folder, first of:
 //   1. `set_user_dir` (the app passes `--user-dir DIR` here),
-//   2. the environment variable MIRDOLAN_USER_DIR (every test run sets it),
-//   3. SDL's per-user preference folder for "Mirdolan"/"mirdolan" (~/.local/share/mirdolan).
+//   2. the environment variable <PREFIX>_USER_DIR (every test run sets it),
+//   3. SDL's per-user preference folder for the identity's organisation and folder
+//      (~/.local/share/<folder>).
+// The identity (`set_identity`) comes from the program's hooks; the engine's own is "mir".
 // The folder is created when first needed.
 //
 // Names in the user folder ("save.dat", "cassettes/cassette0.wav", "user://save.dat") are relative
@@ -31,6 +33,16 @@
 #include "engine/core/value.h"
 
 namespace mir {
+
+// Who the program is to the machine: the names of its user data folder and the prefix of the
+// environment variables it reads (<PREFIX>_USER_DIR, <PREFIX>_CONTENT, <PREFIX>_FONT).
+struct AppIdentity {
+    std::string organisation = "mir";
+    std::string folder = "mir";
+    std::string env_prefix = "MIR";
+    // The value of <PREFIX>_<name>, or empty when unset.
+    std::string env(const std::string& name) const;
+};
 
 // Local date and time. month 1..12, day 1..31, weekday 0 (Sunday) .. 6, hour 0..23.
 struct DateTime {
@@ -59,6 +71,10 @@ public:
     // ---- user data folder and files confined to it ----
     const std::string& get_user_data_dir();
     void set_user_dir(const std::string& dir);  // empty: back to the environment / SDL default
+    // The names the user folder and the environment variables are read under; the user folder
+    // is chosen again on next use.
+    void set_identity(const AppIdentity& id);
+    const AppIdentity& identity() const { return identity_; }
     // The full path of `name` inside the user folder, or "" (with a message) when refused.
     std::string user_path(std::string_view name);
     bool file_exists(std::string_view name);  // a regular file
@@ -134,6 +150,7 @@ private:
 
     std::vector<std::string> args_;
     std::string user_dir_override_;
+    AppIdentity identity_;
     std::string user_dir_;  // resolved, without a trailing slash; empty until first needed
     std::string locale_override_;
     std::optional<int64_t> fixed_time_;

@@ -30,7 +30,7 @@ class SceneTree;
 class SdlWindow {
 public:
     struct Options {
-        std::string title = "Mirdolan";
+        std::string title;
         int width = 1280, height = 720;
         bool fullscreen = false;
         bool vsync = true;

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <map>
 
-#ifdef MIRDOLAN_HAVE_FONTCONFIG
+#ifdef MIR_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -58,7 +58,7 @@ const FontSetting& setting() {
 }
 
 std::string fontconfig_match(const std::string& family) {
-#ifdef MIRDOLAN_HAVE_FONTCONFIG
+#ifdef MIR_HAVE_FONTCONFIG
     std::string out;
     FcConfig* cfg = FcInitLoadConfigAndFonts();
     if (!cfg) return out;
@@ -104,7 +104,7 @@ std::string& default_override() {
 
 std::string resolve_default() {
     if (!default_override().empty()) return default_override();
-    if (const char* env = std::getenv("MIRDOLAN_FONT"); env && readable_file(env)) return env;
+    if (std::string env = OS::get().identity().env("FONT"); readable_file(env)) return env;
     const FontSetting& s = setting();
     if (std::string f = resolve_file(s.file); readable_file(f)) return f;
     if (std::string f = fontconfig_match(s.family); readable_file(f)) return f;

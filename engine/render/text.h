@@ -2,10 +2,11 @@
 //
 // The default font is named by content/fonts/default.json:
 //   {"family": "DejaVu Sans", "file": "", "size": 14, "fallback_files": ["/usr/share/..."]}
-// and resolved once, in this order: the MIRDOLAN_FONT environment variable (a file), the setting's
-// "file" (absolute, or relative to the content folder), fontconfig's match for "family", then
-// each of "fallback_files". When nothing loads, one line is printed and text is drawn as magenta
-// boxes, one per character, so a missing font shows without stopping the game.
+// and resolved once, in this order: the <PREFIX>_FONT environment variable (a file; the prefix
+// is the program's, engine/os/os.h), the setting's "file" (absolute, or relative to the content
+// folder), fontconfig's match for "family", then each of "fallback_files". When nothing loads,
+// one line is printed and text is drawn as magenta boxes, one per character, so a missing font
+// shows without stopping the game.
 #pragma once
 
 #include <memory>
@@ -99,7 +100,7 @@ TextLayout draw_text_box(Canvas& c, const Font& font, const Rect2& box, const st
 // The smallest box that holds `text` unwrapped (a Label's minimum size).
 Vector2 text_minimum_size(const Font& font, const std::string& text, int line_spacing = 0);
 
-// Label2D: a text box as a plain canvas node (world or canvas-layer text, the demo). The ui
+// Label2D: a text box as a plain canvas node (world or canvas-layer text). The ui
 // module's Label control draws through draw_text_box the same way. `text_scale` scales the text
 // about `pivot_offset` (box coordinates), on top of the node's own transform.
 // Scene texts in both languages: `text` is the French one, `eng` the English one, shown when the

@@ -1,6 +1,7 @@
 // The program's command line and the runner's refusals: a bad option is exit 2 with a message,
 // an unknown scene exit 1, a bad replay file exit 2; every OS name the option takes is one the
-// OS layer takes too.
+// OS layer takes too. What the program is called, where its content and user folder are, its
+// first scene and boot step all come from the hooks it is given.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +10,10 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/core/paths.h"
 #include "engine/os/os.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_tree.h"
 
 using namespace mir;
 
@@ -23,7 +27,7 @@ struct Parsed {
 };
 
 Parsed parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "mirdolan");
+    args.insert(args.begin(), "program");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     Parsed p{};
@@ -37,7 +41,7 @@ TEST(Options, BadValuesAreRefusedWithExitTwoAndAMessage) {
         std::vector<std::string> args;
         bool ok;
     } cases[] = {
-        {{"--headless", "--frames", "10", "--scene", "Demo", "--seed", "7", "--lang", "FR"}, true},
+        {{"--headless", "--frames", "10", "--scene", "Empty", "--seed", "7", "--lang", "FR"}, true},
         {{"--screenshot", "5:a.png", "--screenshot", "9:b.png"}, true},
         {{"--frames", "-3"}, false},
         {{"--lang", "DE"}, false},
@@ -91,19 +95,70 @@ TEST(Options, EveryOsNameTheOptionTakesTheOsLayerTakes) {
     OS::get().set_name(before);
 }
 
-TEST(Runner, UnknownSceneAndBadReplayFileStopTheRun) {
+// A program of the engine's own, with a scene of its own.
+GameHooks test_hooks() {
+    GameHooks h;
+    h.title = "Hooks test";
+    h.message_prefix = "hooktest";
+    h.identity = {.organisation = "HooksOrg", .folder = "hooks-folder", .env_prefix = "HOOKS_TEST"};
+    h.first_scene = "Hooks/First";
+    SceneLibrary::get().add_virtual("Hooks/First", R"({"root": {"type": "Node", "name": "First"}})");
+    return h;
+}
+
+TEST(Runner, UnknownSceneAndBadReplayFileStopTheRunWithTheProgramsPrefix) {
     AppOptions opt;
     opt.headless = true;
     opt.frames = 2;
     opt.scene = "NoSuchScene";
-    EXPECT_EQ(run_headless(opt), 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run_headless(opt, test_hooks()), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().rfind("hooktest: cannot load scene 'NoSuchScene'", 0), 0u);
 
-    auto bad = std::filesystem::temp_directory_path() / "mirdolan_bad_replay.txt";
+    auto bad = std::filesystem::temp_directory_path() / "mir_bad_replay.txt";
     std::ofstream(bad) << "this is not a replay\n";
-    opt.scene = "Demo";
+    opt.scene = "";  // the hooks' first scene
     opt.input_file = bad.string();
-    EXPECT_EQ(run_headless(opt), 2);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run_headless(opt, test_hooks()), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().rfind("hooktest: bad replay file", 0), 0u);
     std::filesystem::remove(bad);
+}
+
+TEST(Runner, TheHooksNameTheProgramAndBootItBeforeItsFirstScene) {
+    const std::string content_before = content_dir();
+    const AppIdentity identity_before = OS::get().identity();
+    GameHooks h = test_hooks();
+    h.content_dir = content_before + "/";
+    std::vector<std::string> booted;
+    h.boot = [&](SceneTree& t, const AppOptions&) {
+        booted.push_back(t.current_scene() ? "late" : "before the scene");
+    };
+    {
+        SceneTree tree;
+        ASSERT_TRUE(start_tree(tree, AppOptions{}, h));
+        EXPECT_EQ(booted, std::vector<std::string>{"before the scene"});
+        ASSERT_NE(tree.current_scene(), nullptr);
+        EXPECT_EQ(tree.current_scene()->get_name(), "First");
+        EXPECT_EQ(OS::get().identity().folder, "hooks-folder");
+        EXPECT_EQ(OS::get().identity().organisation, "HooksOrg");
+        EXPECT_EQ(content_dir(), content_before) << "the hooks' content folder, trailing slash dropped";
+    }
+    // The environment variable under the hooks' prefix wins over the hooks, the option over both.
+    setenv("HOOKS_TEST_CONTENT", "/from/env", 1);
+    {
+        SceneTree tree;
+        start_tree(tree, AppOptions{}, h);
+        EXPECT_EQ(content_dir(), "/from/env");
+        AppOptions opt;
+        opt.content_dir = "/from/option";
+        SceneTree other;
+        start_tree(other, opt, h);
+        EXPECT_EQ(content_dir(), "/from/option");
+    }
+    unsetenv("HOOKS_TEST_CONTENT");
+    set_content_dir(content_before);
+    OS::get().set_identity(identity_before);
 }
 
 }  // namespace

@@ -149,16 +149,17 @@ TEST_F(Storage, FileOperations) {
 }
 
 TEST_F(Storage, FolderChoice) {
-    const char* env = std::getenv("MIRDOLAN_USER_DIR");
-    std::string saved = env ? env : "";
-    setenv("MIRDOLAN_USER_DIR", (base / "from-env").c_str(), 1);
+    // The environment variable and the default folder are named by the program's identity.
+    const AppIdentity before = os.identity();
+    os.set_identity({.organisation = "Org", .folder = "folder-choice", .env_prefix = "FOLDER_CHOICE"});
+    setenv("FOLDER_CHOICE_USER_DIR", (base / "from-env").c_str(), 1);
     os.set_user_dir("");
     EXPECT_EQ(os.get_user_data_dir(), (base / "from-env").string());
     EXPECT_TRUE(fs::is_directory(base / "from-env"));   // created on first use
     os.set_user_dir((base / "from-option/").string());  // the command line wins over the environment
     EXPECT_EQ(os.get_user_data_dir(), (base / "from-option").string());
-    if (env) setenv("MIRDOLAN_USER_DIR", saved.c_str(), 1);
-    else unsetenv("MIRDOLAN_USER_DIR");
+    unsetenv("FOLDER_CHOICE_USER_DIR");
+    os.set_identity(before);
 }
 
 // Temporary files of writes killed midway are removed when the folder is first used; everything

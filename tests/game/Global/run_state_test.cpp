@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "engine/scene/timer.h"
+#include "game/game.h"
 #include "game/support/game_fixture.h"
 
 namespace mir::test {
@@ -46,7 +47,7 @@ TEST_F(RunState, BootsBeforeTheFirstScene) {
     opt.headless = true;
     opt.scene = "Test/Niveau";
     opt.lang = "ENG";
-    ASSERT_TRUE(start_tree(*tree, opt));
+    ASSERT_TRUE(start_tree(*tree, opt, game::hooks()));
     global = game::Global::of(tree.get());
     ASSERT_NE(global, nullptr);
     ASSERT_NE(tree->current_scene(), nullptr);

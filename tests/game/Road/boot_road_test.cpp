@@ -21,6 +21,7 @@
 #include "game/Player/PlayerCarte.h"
 #include "game/UI/MenuPause/MenuPause.h"
 #include "game/UI/Transition/Transition.h"
+#include "game/game.h"
 #include "game/support/game_fixture.h"
 
 namespace mir::test {
@@ -99,7 +100,7 @@ protected:
 };
 
 TEST_P(BootRoadTest, FromTheLogoToASaveInWorldOneAndBackThroughTheLoadButton) {
-    ASSERT_EQ(tree->change_scene(game_hooks().first_scene), Error::Ok);
+    ASSERT_EQ(tree->change_scene(game::hooks().first_scene), Error::Ok);
     step();
     ASSERT_EQ(scene(), "UI/Intro_logo");
 
@@ -227,7 +228,7 @@ TEST_F(GameTest, TheRoadReplayFileEndsInWorldOneAtTheSavedSpot) {
     ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/boot_road.replay",
                             &Input::of(*tree).map()))
         << script.error_text();
-    ASSERT_EQ(tree->change_scene(game_hooks().first_scene), Error::Ok);
+    ASSERT_EQ(tree->change_scene(game::hooks().first_scene), Error::Ok);
     tree->service<ReplayPlayer>().start(std::move(script));
     int guard = 0;
     while (!tree->service<ReplayPlayer>().finished() && guard++ < 3000) step();

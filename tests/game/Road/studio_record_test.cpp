@@ -9,6 +9,7 @@
 #include "engine/audio/audio_files.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/os/os.h"
+#include "game/game.h"
 
 namespace mir::test {
 namespace {
@@ -23,7 +24,7 @@ TEST(StudioRecord, HeadlessRunRecordsTwoSecondsIntoACassette) {
     opt.frames = 200;
     opt.user_dir = dir.string();
     opt.input_file = std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/studio_record.replay";
-    EXPECT_EQ(run_headless(opt), 0);
+    EXPECT_EQ(run_headless(opt, game::hooks()), 0);
     auto take = read_cassette_wav((dir / "cassette0.wav").string());
     ASSERT_NE(take, nullptr);
     EXPECT_NEAR(double(take->frame_count()) / 44100.0, 2.0, 0.1);

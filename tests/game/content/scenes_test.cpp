@@ -17,6 +17,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/names.h"
+#include "game/game.h"
 
 using namespace mir;
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ TEST(SceneContent, EverySceneLoadsAndRuns) {
         AppOptions opt;
         opt.headless = true;
         opt.scene = name;
-        ASSERT_TRUE(start_tree(tree, opt));
+        ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
         for (int i = 0; i < 3; ++i) tree.tick();
     }
 }

@@ -6,23 +6,23 @@
 #include "engine/render/tile_map.h"
 #include "engine/render/view.h"
 #include "engine/scene/scene_file.h"
-#include "render_fixture.h"
+#include "examples_fixture.h"
 
 using namespace mir;
 
 namespace {
 
-TEST(DemoScene, LoadsAndMatchesItsGoldenFrame) {
+TEST(DrawingExample, LoadsAndMatchesItsGoldenFrame) {
     LogCapture log;
     OS::get().set_locale("fr_FR");  // the picture holds the French texts
     SceneTree tree;
     std::string err;
-    auto root = SceneLibrary::get().instance("Demo", &err);
+    auto root = SceneLibrary::get().instance("Drawing", &err);
     ASSERT_TRUE(root) << err;
     tree.set_current_scene(std::move(root));
     tree.step(240);
-    EXPECT_TRUE(test::matches_golden(test::draw_tree(tree), "demo_frame240"));
-    EXPECT_FALSE(log.contains("ERROR")) << "the demo loads every texture and font it names";
+    EXPECT_TRUE(test::matches_example_golden(test::draw_tree(tree), "drawing_frame240"));
+    EXPECT_FALSE(log.contains("ERROR")) << "the example loads every texture and font it names";
 
     // The camera follows the walker: after 240 ticks at 80 px/s (x = 360) it has left the left limit.
     auto* cam = dynamic_cast<Camera2D*>(tree.current_scene()->get_node("Hero/Camera2D"));

@@ -1,4 +1,4 @@
-// The physics demo scene, loaded headless and driven by injected actions: the box walks up the
+// The physics example, loaded headless and driven by injected actions: the box walks up the
 // slope and down the steps, rides the conveyor and the lift, pushes the ball, and the lamp lights
 // while a body stands in its area.
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 
 #include "engine/app/app.h"
 #include "engine/app/debug_shapes.h"
-#include "engine/app/demo_nodes.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_server.h"
@@ -17,18 +16,20 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "examples/demo_nodes.h"
+#include "examples/examples.h"
 
 using namespace mir;
 
 namespace {
 
-// Where the scene puts things (content/scenes/PhysicsDemo.json).
+// Where the scene puts things (examples/content/scenes/Physics.json).
 constexpr double kFloorY = 288;    // box centre standing on the ground (top y = 300, half size 12)
 constexpr double kPlateauY = 208;  // on the plateau above the slope (top y = 220)
 constexpr double kLedgeY = 128;    // on the ledge past the lift (top y = 140)
 constexpr double kLampX = 150, kLampHalf = 22;
 
-struct PhysicsDemo : ::testing::Test {
+struct PhysicsExample : ::testing::Test {
     LogCapture log;
     std::vector<bool> lit_changes;  // before the tree: freeing the scene still reports to it
     SceneTree tree;
@@ -41,7 +42,7 @@ struct PhysicsDemo : ::testing::Test {
 
     void SetUp() override {
         std::string err;
-        auto root = SceneLibrary::get().instance("PhysicsDemo", &err);
+        auto root = SceneLibrary::get().instance("Physics", &err);
         ASSERT_TRUE(root) << err;
         scene = tree.set_current_scene(std::move(root));
         box = scene->get_node_as<DemoBox>("Box");
@@ -59,7 +60,7 @@ struct PhysicsDemo : ::testing::Test {
     void settle() { tree.step(10); }
 };
 
-TEST_F(PhysicsDemo, HoldingRightRunsTheWholeCourse) {
+TEST_F(PhysicsExample, HoldingRightRunsTheWholeCourse) {
     settle();
     ASSERT_TRUE(box->is_on_floor());
     EXPECT_NEAR(at().y, kFloorY, 0.5);
@@ -128,7 +129,7 @@ TEST_F(PhysicsDemo, HoldingRightRunsTheWholeCourse) {
     EXPECT_NEAR(tree.view().camera_center.x, 1432 - 320, 1.0);
 }
 
-TEST_F(PhysicsDemo, ConveyorCarriesABoxStandingStill) {
+TEST_F(PhysicsExample, ConveyorCarriesABoxStandingStill) {
     box->set_position({700, kFloorY});
     settle();
     ASSERT_TRUE(box->is_on_floor());
@@ -146,7 +147,7 @@ TEST_F(PhysicsDemo, ConveyorCarriesABoxStandingStill) {
     EXPECT_NEAR(at().x - x0, -(120 - 60) / 2.0, 2.0);
 }
 
-TEST_F(PhysicsDemo, LiftCarriesTheBoxUpAndBackDown) {
+TEST_F(PhysicsExample, LiftCarriesTheBoxUpAndBackDown) {
     // The deck (80 px wide, top y = 300) waits 1 s at the bottom, rises to the ledge (y = 140) in
     // 2 s, waits 1.5 s, and comes down in 1.5 s.
     box->set_position({920, kFloorY});
@@ -167,7 +168,7 @@ TEST_F(PhysicsDemo, LiftCarriesTheBoxUpAndBackDown) {
     EXPECT_NEAR(at().y, kFloorY, 0.5) << "back down with the deck";
 }
 
-TEST_F(PhysicsDemo, JumpsFromTheFloorOnlyWithUpOrAccept) {
+TEST_F(PhysicsExample, JumpsFromTheFloorOnlyWithUpOrAccept) {
     for (const char* action : {"ui_up", "ui_accept"}) {
         SCOPED_TRACE(action);
         settle();
@@ -196,7 +197,7 @@ TEST_F(PhysicsDemo, JumpsFromTheFloorOnlyWithUpOrAccept) {
     }
 }
 
-TEST_F(PhysicsDemo, LampLightsForTheBallAndGoesOutWhenItLeaves) {
+TEST_F(PhysicsExample, LampLightsForTheBallAndGoesOutWhenItLeaves) {
     // Any body on the lamp's mask lights it, the rigid ball as well as the box.
     ball->set_position({kLampX + 10, 250});
     tree.step(40);
@@ -225,7 +226,7 @@ TEST_F(PhysicsDemo, LampLightsForTheBallAndGoesOutWhenItLeaves) {
     EXPECT_EQ(lit_changes, (std::vector<bool>{true, false}));
 }
 
-TEST_F(PhysicsDemo, DrawsTheLampLitAndTheCollisionOutlines) {
+TEST_F(PhysicsExample, DrawsTheLampLitAndTheCollisionOutlines) {
     Renderer& r = tree.service<Renderer>();
     settle();
     auto bulb_brightness = [&] {
@@ -262,16 +263,16 @@ TEST_F(PhysicsDemo, DrawsTheLampLitAndTheCollisionOutlines) {
     EXPECT_EQ(changed, 2 * int(kLampHalf) - 4);
 }
 
-TEST(PhysicsDemoProgram, RunsHeadlessAndSavesAScreenshot) {
+TEST(ExamplesProgram, RunsHeadlessAndSavesAScreenshot) {
     auto png = std::filesystem::temp_directory_path() / "mirdolan_physics_demo.png";
     std::filesystem::remove(png);
     AppOptions opt;
     opt.headless = true;
-    opt.scene = "PhysicsDemo";
+    opt.scene = "Physics";
     opt.frames = 120;
     opt.debug_shapes = true;
     opt.screenshots = {{120, png.string()}};
-    EXPECT_EQ(run_headless(opt), 0);
+    EXPECT_EQ(run_headless(opt, examples::hooks()), 0);
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
     std::filesystem::remove(png);
 }

@@ -1,7 +1,7 @@
 // DemoWalker: a sprite that walks back and forth between `from_x` and `to_x` at `speed` pixels a
 // second, facing its way (flip_h) and stepping through its frames every `frame_time` seconds.
-// It gives the demo scene (and render tests) something to follow with a camera, with no game
-// code and no physics.
+// It gives the drawing example (examples/content/scenes/Drawing.json) something to follow with a
+// camera, with no physics.
 #pragma once
 
 #include "engine/render/sprite.h"

@@ -1,4 +1,4 @@
-#include "engine/render/demo_walker.h"
+#include "examples/demo_walker.h"
 
 #include <algorithm>
 

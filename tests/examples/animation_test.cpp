@@ -1,5 +1,5 @@
 // Animation content inside a scene file: an animated sprite, a label tweened by a method track,
-// and a particle burst fired by a method key (the demo's animated corner).
+// and a particle burst fired by a method key (the animation example).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +26,8 @@ std::string read_text(const std::filesystem::path& p) {
     return ss.str();
 }
 
-TEST(AnimContent, DemoCornerPlaysFromSceneData) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "data" / "anim_demo.json";
+TEST(AnimationExample, PlaysFromSceneData) {
+    const auto file = std::filesystem::path(MIR_SOURCE_DIR) / "examples/content/scenes/Animation.json";
     LogCapture log;
     std::string err;
     auto root = SceneLibrary::get().instance_from_text(read_text(file), "AnimDemo", &err);

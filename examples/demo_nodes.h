@@ -1,6 +1,5 @@
-// Nodes of the physics demo scene (content/scenes/PhysicsDemo.json): a box the player steers and
-// a lamp that lights while something stands in its area. Engine-side, so the demo runs with no
-// game code.
+// Nodes of the physics example (examples/content/scenes/Physics.json): a box the player steers
+// and a lamp that lights while something stands in its area.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/app/demo_nodes.h"
+#include "examples/demo_nodes.h"
 
 #include <cmath>
 
