@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Objects/Audio_FX/FxZone.h"
 #include "game/Objects/Audio_FX/audio_fx_common.h"
 
 namespace mir::game {

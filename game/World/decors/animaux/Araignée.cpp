@@ -1,4 +1,4 @@
-#include "game/World/decors/animaux/Araignee.h"
+#include "game/World/decors/animaux/Araignée.h"
 
 namespace mir::game {
 
