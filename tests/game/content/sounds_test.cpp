@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "audio_test_util.h"
 #include "engine/audio/audio_files.h"
+#include "engine/audio/audio_test_util.h"
 #include "engine/core/paths.h"
 
 namespace mir {
