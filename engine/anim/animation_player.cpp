@@ -26,7 +26,7 @@ void AnimationPlayer::set_library(const std::string& name) {
 void AnimationPlayer::add_animation(AnimationPtr a) {
     if (!a) return;
     if (!code_lib_) code_lib_ = std::make_shared<AnimationLibrary>();
-    code_lib_->add(a);
+    code_lib_->add(std::move(a));
     rebuild_library();
 }
 

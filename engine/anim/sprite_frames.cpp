@@ -24,8 +24,9 @@ Rect2 SpriteFrame::source_rect() const {
     if (t.placeholder) return Rect2(0, 0, t.width, t.height);  // a missing sheet: its whole magenta box
     if (has_region) return region;
     if (cell >= 0 && hframes > 0 && vframes > 0) {
-        const double w = double(t.width / hframes), h = double(t.height / vframes);
-        return Rect2((cell % hframes) * w, (cell / hframes) * h, w, h);
+        // Whole-pixel cells: a sheet's leftover columns and rows belong to no cell.
+        const int cell_w = t.width / hframes, cell_h = t.height / vframes, col = cell % hframes, row = cell / hframes;
+        return Rect2(col * cell_w, row * cell_h, cell_w, cell_h);
     }
     return Rect2(0, 0, t.width, t.height);
 }

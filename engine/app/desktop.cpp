@@ -115,7 +115,7 @@ int Desktop::exit_code() const {
 
 Vector2 Desktop::window_to_viewport(Vector2 p) const { return window_->window_to_viewport(p); }
 
-int Desktop::run(long max_ticks, std::function<bool(long)> on_tick) {
+int Desktop::run(long max_ticks, const std::function<bool(long)>& on_tick) {
     if (!is_open()) return exit_code();
     using Clock = std::chrono::steady_clock;
     constexpr int kMaxTicksPerFrame = 4;

@@ -95,7 +95,7 @@ public:
     // vsync, so an idle screen leaves the processor alone). Stops when should_quit, after
     // `max_ticks` ticks (< 0: no limit), or when `on_tick` (called after each tick with the tick
     // count from 1) returns false. Returns exit_code().
-    int run(long max_ticks = -1, std::function<bool(long)> on_tick = {});
+    int run(long max_ticks = -1, const std::function<bool(long)>& on_tick = {});
 
     SdlWindow& window();
     SdlInput& sdl_input();

@@ -134,7 +134,7 @@ Vector2 AudioEffectSpectrumAnalyzer::get_magnitude_for_frequency_range(double fr
     if (to_hz < from_hz || from_hz > nyquist) return {};
     // Bins whose centre k * kBinHz lies in [from, to]; the tiny slack absorbs rounding.
     int lo = std::max(1, int(std::ceil(from_hz / kBinHz - 1e-9)));
-    int hi = int(std::min<double>(kWindow / 2, std::floor(std::min(to_hz, nyquist) / kBinHz + 1e-9)));
+    int hi = int(std::min(kWindow / 2.0, std::floor(std::min(to_hz, nyquist) / kBinHz + 1e-9)));
     if (lo > hi) return {};
     double l = 0, r = 0;
     const std::vector<float>&left = magnitudes(0), &right = magnitudes(1);
@@ -208,9 +208,9 @@ constexpr float kMaxPredelayMs = 500.0f;
 AudioEffectReverb::AudioEffectReverb() {
     for (int c = 0; c < 2; ++c) {
         for (size_t i = 0; i < kCombLengths.size(); ++i)
-            combs_[size_t(c)][i].buf.assign(size_t(kCombLengths[i] + c * kStereoSpread), 0.0f);
+            combs_[size_t(c)][i].buf.assign(size_t(kCombLengths[i]) + size_t(c) * size_t(kStereoSpread), 0.0f);
         for (size_t i = 0; i < kAllpassLengths.size(); ++i)
-            allpasses_[size_t(c)][i].buf.assign(size_t(kAllpassLengths[i] + c * kStereoSpread), 0.0f);
+            allpasses_[size_t(c)][i].buf.assign(size_t(kAllpassLengths[i]) + size_t(c) * size_t(kStereoSpread), 0.0f);
     }
     predelay_.assign(size_t(kMaxPredelayMs * kAudioMixRate / 1000.0f + 1) * 2, 0.0f);
     silent_frames_ = predelay_.size() / 2;

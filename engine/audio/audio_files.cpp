@@ -34,7 +34,11 @@ void put_tag(std::vector<uint8_t>& b, const char* t) {
 uint32_t get_u32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-bool tag_is(const uint8_t* p, const char* t) { return p[0] == t[0] && p[1] == t[1] && p[2] == t[2] && p[3] == t[3]; }
+bool tag_is(const uint8_t* p, const char* t) {
+    for (int i = 0; i < 4; ++i)
+        if (p[i] != uint8_t(t[i])) return false;
+    return true;
+}
 
 CassetteRead fail(CassetteError e, std::string msg) {
     CassetteRead r;

@@ -423,8 +423,8 @@ void AudioServer::mix(int frames) {
         if (target != 1.0f || b.gain != 1.0f)
             for (int f = 0; f < frames; ++f) {
                 const float g = b.gain + (target - b.gain) * float(f) * inv;
-                b.buf[size_t(2 * f)] *= g;
-                b.buf[size_t(2 * f + 1)] *= g;
+                b.buf[2 * size_t(f)] *= g;
+                b.buf[2 * size_t(f) + 1] *= g;
             }
         b.gain = target;
         if (i > 0) {

@@ -9,7 +9,7 @@ namespace mir {
 
 // ---- AudioSample ----------------------------------------------------------------------------
 
-std::shared_ptr<AudioSample> AudioSample::from_frames(std::vector<int16_t> samples, int mix_rate, bool stereo) {
+std::shared_ptr<AudioSample> AudioSample::from_frames(const std::vector<int16_t>& samples, int mix_rate, bool stereo) {
     auto s = std::make_shared<AudioSample>();
     s->set_stereo(stereo);
     s->set_format(FORMAT_16_BITS);

@@ -70,7 +70,7 @@ public:
 
     AudioSample() = default;
     // 16-bit frames, interleaved when stereo.
-    static std::shared_ptr<AudioSample> from_frames(std::vector<int16_t> samples, int mix_rate = kAudioMixRate,
+    static std::shared_ptr<AudioSample> from_frames(const std::vector<int16_t>& samples, int mix_rate = kAudioMixRate,
                                                     bool stereo = true);
 
     // Little-endian sample bytes in `format`, interleaved when stereo.

@@ -226,12 +226,12 @@ public:
                     // Container keys are refused: they hash by size, so many of them would make
                     // each lookup slow.
                     if (k.is_array() || k.is_dict()) return fail_at(key_at, "dictionary key is a container");
-                    Value* slot = d.insert_new(std::move(k));
-                    if (!slot) {
+                    if (d.has(k)) {
                         std::string shown = k.to_string();
                         if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
                         return fail_at(key_at, "duplicate dictionary key " + shown);
                     }
+                    Value* slot = d.insert_new(std::move(k));
                     if (!value(*slot, depth + 1)) return false;
                 }
                 out = Value(std::move(d));

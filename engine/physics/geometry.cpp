@@ -167,6 +167,7 @@ bool make_polygon(const std::vector<Vector2>& px, b2PolygonShape& out) {
     // Box2D welds points closer than half a linear slop and needs 3 to 8 hull points with a
     // real area; check that here, since its own check is an assertion.
     std::vector<b2Vec2> pts;
+    pts.reserve(px.size());
     for (Vector2 p : px) pts.push_back(to_m(p));
     if (pts.size() < 3 || pts.size() > size_t(b2_maxPolygonVertices)) return false;
     std::sort(pts.begin(), pts.end(), [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });

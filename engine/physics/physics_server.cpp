@@ -20,10 +20,12 @@ constexpr double kPPM = kPixelsPerMeter;
 constexpr double kTeleport = 256.0;  // px in one step: a kinematic body jumped, it did not sweep
 
 PhysicsBody* rec_of(const b2Body* b) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
     return reinterpret_cast<PhysicsBody*>(const_cast<b2Body*>(b)->GetUserData().pointer);
 }
 PhysicsBody* rec_of(const b2Fixture* f) { return rec_of(f->GetBody()); }
 PhysicsBody::FixtureTag* tag_of(const b2Fixture* f) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
     return reinterpret_cast<PhysicsBody::FixtureTag*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 int shape_of(const b2Fixture* f) {
@@ -212,6 +214,7 @@ class PhysicsServer::Destruction : public b2DestructionListener {
 public:
     PhysicsServer* server = nullptr;
     void SayGoodbye(b2Joint* j) override {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
         if (auto* pj = reinterpret_cast<PinJoint2D*>(j->GetUserData().pointer)) {
             pj->joint_ = nullptr;
             server->joints_dirty_ = true;

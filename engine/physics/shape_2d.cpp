@@ -312,6 +312,7 @@ std::vector<std::vector<Vector2>> decompose_polygon(const std::vector<Vector2>& 
         std::vector<ShapePiece> pieces;
         split_convex(v, pieces);
         std::vector<std::vector<Vector2>> out;
+        out.reserve(pieces.size());
         for (auto& p : pieces) out.push_back(std::move(p.points));
         return out;
     }
@@ -357,6 +358,7 @@ std::vector<std::vector<Vector2>> decompose_polygon(const std::vector<Vector2>& 
     // Merge neighbours while the union stays convex and small (Hertel-Mehlhorn).
     auto points_of = [&](const std::vector<size_t>& p) {
         std::vector<Vector2> out;
+        out.reserve(p.size());
         for (size_t i : p) out.push_back(v[i]);
         return out;
     };

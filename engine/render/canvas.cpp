@@ -184,6 +184,7 @@ Triangulation triangulate_polygon(const std::vector<Vector2>& pts) {
     };
     if (!simple_indexed(pts, idx)) return fan();
     std::vector<Vector2> ring;
+    ring.reserve(idx.size());
     for (int i : idx) ring.push_back(pts[i]);
     if (std::fabs(signed_area(ring)) < 1e-12) return t;  // flat: nothing to fill
     double sign = signed_area(ring) > 0 ? 1.0 : -1.0;
@@ -314,7 +315,8 @@ void Canvas::draw_polygon(const std::vector<Vector2>& pts, const std::vector<Col
             uv += uv_at(i);
             ++n;
         }
-        center.color = {r / n, g / n, b / n, a / n};
+        const float count = float(n);
+        center.color = {r / count, g / count, b / count, a / count};
         center.uv = uv / double(n);
     }
     std::vector<Vertex> v;

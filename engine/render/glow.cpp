@@ -60,6 +60,7 @@ Image compute_glow(const Image& frame, const GlowSettings& g) {
     const float gain = float(g.intensity * g.strength * kGain);
     for (size_t i = 0; i < size_t(gw) * gh; ++i) {
         uint32_t c[3];
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped, never negative
         for (int ch = 0; ch < 3; ++ch) c[ch] = uint32_t(std::clamp(buf[i * 3 + ch] * gain, 0.f, 1.f) * 255.f + 0.5f);
         out.pixels[i] = c[0] | c[1] << 8 | c[2] << 16 | 0xff000000u;
     }

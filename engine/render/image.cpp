@@ -16,7 +16,7 @@ constexpr size_t kMaxImageFileBytes = size_t(128) << 20;
 
 uint8_t to_byte(float v) {
     v = std::clamp(v, 0.f, 1.f);
-    return uint8_t(v * 255.f + 0.5f);
+    return uint8_t(v * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 // An SDL_RWops writing into a growable byte buffer, so PNG data can be written atomically.

@@ -14,6 +14,7 @@ namespace {
 
 constexpr uint64_t kTextureMaxAge = 600;  // frames a texture stays uploaded without being drawn
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped, never negative
 Uint8 channel(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 SDL_BlendMode sub_mode() {

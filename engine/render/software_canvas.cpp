@@ -20,7 +20,7 @@ inline uint32_t div255(uint32_t x) {
 inline uint32_t to_c16(double v) {
     if (!(v > 0)) return 0;
     if (v > 65280.0) return 65280;
-    return uint32_t(v + 0.5);
+    return uint32_t(v + 0.5);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 // A flat colour channel (in 1/256 units) as a byte, rounded like pack_color.
@@ -28,7 +28,7 @@ inline uint32_t flat8(double v256) {
     double v = v256 / 256.0;
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
-    return uint32_t(v * 255.0 + 0.5);
+    return uint32_t(v * 255.0 + 0.5);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 inline uint32_t mod8(uint32_t t, uint32_t c16) {

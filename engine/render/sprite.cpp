@@ -50,7 +50,8 @@ Rect2 Sprite::source_rect() const {
     if (texture_.tex->placeholder) return {{0, 0}, texture_.tex->size()};
     Rect2 base = region_enabled ? region_rect : Rect2{{0, 0}, texture_.tex->size()};
     Vector2 fs{base.size.x / hframes_, base.size.y / vframes_};
-    return {base.position + Vector2{fs.x * (frame_ % hframes_), fs.y * (frame_ / hframes_)}, fs};
+    const int col = frame_ % hframes_, row = frame_ / hframes_;
+    return {base.position + Vector2{fs.x * col, fs.y * row}, fs};
 }
 
 Rect2 Sprite::get_rect() const {

@@ -196,8 +196,7 @@ std::string utf8_upper(std::string_view s) {
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         uint32_t cp = next_cp(s, i);
-        if (cp >= 'a' && cp <= 'z') cp -= 0x20;
-        else if (cp >= 0xe0 && cp <= 0xfe && cp != 0xf7) cp -= 0x20;
+        if ((cp >= 'a' && cp <= 'z') || (cp >= 0xe0 && cp <= 0xfe && cp != 0xf7)) cp -= 0x20;
         else if (cp == 0xff) cp = 0x178;
         else if (cp == 0x153) cp = 0x152;
         append_cp(out, cp);

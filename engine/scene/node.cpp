@@ -77,7 +77,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 
 void Node::add_child_below(Node* sibling, std::unique_ptr<Node> child) {
     Node* c = add_child(std::move(child));
-    if (c && sibling && sibling->parent_ == this) move_child(c, size_t(sibling->get_index() + 1));
+    if (c && sibling && sibling->parent_ == this) move_child(c, size_t(sibling->get_index()) + 1);
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
@@ -348,7 +348,7 @@ void Node::queue_deferred(std::function<void()> fn) {
 
 void Node::call_deferred(const std::string& method, Args args) {
     NodeRef self(this);
-    queue_deferred([self, method, args] {
+    queue_deferred([self, method, args = std::move(args)] {
         if (Node* n = self.get()) n->call(method, args);
     });
 }

@@ -175,7 +175,8 @@ size_t Object::connection_count(const std::string& signal) const {
     return n;
 }
 
-void Object::queue_deferred(std::function<void()> fn) { fn(); }
+// Overrides keep the function for later: it is taken by value.
+void Object::queue_deferred(std::function<void()> fn) { fn(); }  // NOLINT(performance-unnecessary-value-param)
 
 void Object::emit_signal(const std::string& signal, const Args& args) {
     // Connections added during the emit wait for the next one; removed ones are skipped.

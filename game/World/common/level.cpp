@@ -53,7 +53,7 @@ void run_entry(Node* root, const std::string& world, std::function<void()> befor
     SceneTree* tree = root ? root->get_tree() : nullptr;
     if (!tree) return;
     rest_dialog(*tree);
-    root->wait_frames(1, [root, world, before_wipe, after_wipe] {
+    root->wait_frames(1, [root, world, before_wipe = std::move(before_wipe), after_wipe = std::move(after_wipe)] {
         Global* g = Global::of(root);
         if (g) g->on_world_entered(world);
         if (before_wipe) before_wipe();
