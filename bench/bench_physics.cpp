@@ -22,7 +22,7 @@
 namespace mir {
 namespace {
 
-constexpr int kTilesX = 200, kRows = 3;  // 600 tiles
+constexpr int kTilesX = 200;  // three rows of tiles, 600 in all
 constexpr double kTile = 16;
 constexpr int kWalkers = 40, kAreas = 60, kRays = 30, kRigid = 20;
 

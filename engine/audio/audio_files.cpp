@@ -191,7 +191,7 @@ std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::str
         out[size_t(f) * (stereo ? 2 : 1)] = all[size_t(f) * size_t(ch)];
         if (stereo) out[size_t(f) * 2 + 1] = all[size_t(f) * size_t(ch) + 1];
     }
-    return AudioSample::from_frames(std::move(out), std::max(info.samplerate, AudioSample::kMinMixRate), stereo);
+    return AudioSample::from_frames(out, std::max(info.samplerate, AudioSample::kMinMixRate), stereo);
 }
 
 namespace {

@@ -29,7 +29,10 @@ public:
     int get_frame() const { return frame_; }
     // Frames outside 0..hframes*vframes-1 are refused with a message.
     void set_frame(int f);
-    Vector2 get_frame_coords() const { return {double(frame_ % hframes_), double(frame_ / hframes_)}; }
+    Vector2 get_frame_coords() const {
+        const int col = frame_ % hframes_, row = frame_ / hframes_;
+        return {double(col), double(row)};
+    }
     void set_frame_coords(Vector2 c);
 
     // The drawn rectangle in local space, and the source rectangle in texture pixels.

@@ -19,7 +19,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/node2d.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace mir {
 
