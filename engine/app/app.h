@@ -38,8 +38,9 @@ struct AppOptions {
     std::string content_dir;
 };
 
-// What a game plugs into the program: `run_app(argc, argv, game::hooks())`. The engine holds no
-// name of its own for the window, the user folder or its messages: they all come from here.
+// What a game plugs into the program: `run_app(argc, argv, game::hooks())`. The window title,
+// the user folder, the messages' prefix and the environment variables all come from here; the
+// engine's own identity (AppIdentity's "mir") only serves programs that set none, as tests.
 struct GameHooks {
     std::string title;           // window title
     std::string description;     // first line of --help
