@@ -15,7 +15,7 @@ constexpr const char* kDialogueEnCours = "Mecanique/DialogueEnCours";
 
 DialogNode* running_dialog_under(Node* owner) {
     if (!owner) return nullptr;
-    for (int i = owner->get_child_count() - 1; i >= 0; --i)
+    for (size_t i = owner->get_child_count(); i-- > 0;)
         if (auto* d = dynamic_cast<DialogNode*>(owner->get_child(i));
             d && !d->is_finished() && !d->is_queued_for_deletion())
             return d;

@@ -143,7 +143,7 @@ void Global::Charger_la_sauvegarde(const std::string& path) {
         print("Global : scène de sauvegarde inconnue, chargement annulé : ", scene_v);
         return;
     }
-    std::string scene = scene_v.str_ref();
+    const std::string& scene = scene_v.str_ref();  // scene_v is this function's own copy
     free_entities(true);
     waiter()->wait_frames(2, [this, data, hidden, scene] { finish_load(data, hidden, scene); });
 }

@@ -93,7 +93,7 @@ TEST(SceneContent, ScenesTheCodeOpensExist) {
 // Each dialog timeline the code opens exists in French and in English.
 TEST(SceneContent, TimelinesTheCodeOpensExistInBothLanguages) {
     for (const char* name : game::names::kTimelines)
-        for (const std::string& lang : {"FR", "ENG"}) {
+        for (const char* lang : {"FR", "ENG"}) {
             std::string file = DialogSystem::timeline_for_language(name, lang);
             EXPECT_TRUE(load_dialog_timeline(file).timeline) << file;
         }
