@@ -2,7 +2,7 @@
 // events into the tree's input events, draws and shows frames, and runs the fixed 60 Hz loop.
 //
 //   SceneTree tree;                 // declared first: the tree must outlive the Desktop
-//   start_tree(tree, opt);
+//   start_tree(tree, opt, hooks);
 //   Desktop desk;
 //   std::string err;
 //   if (!desk.open(tree, {hooks.title, 1280, 720, opt.fullscreen}, &err)) { ...headless... }
