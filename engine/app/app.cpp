@@ -122,7 +122,11 @@ bool start_tree(SceneTree& tree, const AppOptions& opt, const GameHooks& hooks) 
     std::string content = opt.content_dir;
     if (content.empty()) content = hooks.identity.env("CONTENT");
     if (content.empty()) content = hooks.content_dir;
-    if (!content.empty()) set_content_dir(content);
+    if (!content.empty() && content != content_dir()) {
+        set_content_dir(content);
+        SceneLibrary::get().clear_cache();  // scenes read from the folder before are not these
+        SceneLibrary::get().rescan();
+    }
     os.set_headless(opt.headless);
     if (!opt.user_dir.empty()) os.set_user_dir(opt.user_dir);
     if (!opt.os_name.empty() && !os.set_name(opt.os_name)) return false;
