@@ -157,7 +157,23 @@ TEST(Runner, TheHooksNameTheProgramAndBootItBeforeItsFirstScene) {
         EXPECT_EQ(content_dir(), "/from/option");
     }
     unsetenv("HOOKS_TEST_CONTENT");
+
+    // A program with a content folder of its own finds its scenes there.
+    const auto own = std::filesystem::temp_directory_path() / "mir_hooks_content";
+    std::filesystem::create_directories(own / "scenes");
+    std::ofstream(own / "scenes" / "Own.json") << R"({"root": {"type": "Node2D", "name": "Own"}})";
+    h.content_dir = own.string();
+    h.first_scene = "Own";
+    EXPECT_FALSE(SceneLibrary::get().exists("Own")) << "not in the folder read so far";
+    {
+        SceneTree tree;
+        ASSERT_TRUE(start_tree(tree, AppOptions{}, h));
+        EXPECT_EQ(tree.current_scene()->get_name(), "Own");
+        EXPECT_TRUE(SceneLibrary::get().exists("Own"));
+    }
+    std::filesystem::remove_all(own);
     set_content_dir(content_before);
+    SceneLibrary::get().rescan();
     OS::get().set_identity(identity_before);
 }
 
