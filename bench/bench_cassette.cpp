@@ -23,6 +23,7 @@
 #include "game/Global/Global.h"
 #include "game/Objects/RadioCassette/cassette_flower.h"
 #include "game/Player/Player.h"
+#include "game/game.h"
 
 using namespace mir;
 
@@ -47,7 +48,7 @@ void run_level(benchmark::State& state, bool thrown) {
     opt.headless = true;
     opt.scene = "World/Test/Cassette";
     opt.user_dir = dir.string();
-    if (!start_tree(tree, opt)) {
+    if (!start_tree(tree, opt, game::hooks())) {
         state.SkipWithError("World/Test/Cassette does not load");
         return;
     }

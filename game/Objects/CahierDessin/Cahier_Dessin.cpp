@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/input/input_event.h"
 #include "engine/os/os.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view.h"
+#include "engine/scene/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Objects/CahierDessin/cell_file.h"
 

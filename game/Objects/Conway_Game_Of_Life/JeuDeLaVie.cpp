@@ -1,6 +1,6 @@
 #include "game/Objects/Conway_Game_Of_Life/JeuDeLaVie.h"
 
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/render/view.h"
 
 namespace mir::game {

@@ -5,7 +5,7 @@
 #include <functional>
 #include "drawing_fixture.h"
 #include "engine/input/input.h"
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/os/os.h"
 #include "engine/render/view.h"
 #include "engine/scene/timer.h"

@@ -74,7 +74,9 @@ TEST_F(Network, EachChainDrivesItsOwnSideAndTheTwoFedLineNeedsBothCut) {
         EXPECT_EQ(live("P1"), s.p1) << s.what;
         EXPECT_EQ(live("P2"), s.p2) << s.what;
         EXPECT_EQ(ligne->live(), s.line) << s.what;
-        if (s.line) EXPECT_EQ(ligne->hum_starts(), hums + 1) << s.what << ": restarted";
+        if (s.line) {
+            EXPECT_EQ(ligne->hum_starts(), hums + 1) << s.what << ": restarted";
+        }
     }
 }
 

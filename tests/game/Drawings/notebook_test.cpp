@@ -6,7 +6,7 @@
 
 #include "drawing_fixture.h"
 #include "engine/input/input.h"
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/os/os.h"
 #include "engine/render/view.h"
 #include "game/Global/Global.h"

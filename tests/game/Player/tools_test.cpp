@@ -209,7 +209,9 @@ TEST_F(Tools, Planting) {
         } else {
             EXPECT_EQ(global->get_item_graine_count(Player::seed_name(c.seed)), seeds) << "no seed taken";
         }
-        if (c.pad_call) EXPECT_EQ(get<StandInPad>("Pad")->calls[c.pad_call], 1);
+        if (c.pad_call) {
+            EXPECT_EQ(get<StandInPad>("Pad")->calls[c.pad_call], 1);
+        }
         EXPECT_EQ(global->is_jardinage_mode_active(), c.gardening);
     }
     // A plant scene that does not load: nothing planted, no seed taken.

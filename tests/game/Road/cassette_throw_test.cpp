@@ -18,6 +18,7 @@
 #include "game/Objects/RadioCassette/Cassette.h"
 #include "game/Player/Player.h"
 #include "game/World/Test/Recepteur.h"
+#include "game/game.h"
 
 namespace mir::test {
 namespace {
@@ -33,7 +34,7 @@ TEST(CassetteThrowRoad, ReplayFreesTheRobotThenDoubleThrowsAndBurnsTheTarget) {
     opt.seed = 17;
     SceneTree tree;
     tree.service<Renderer>().drawing_enabled = false;
-    ASSERT_TRUE(start_tree(tree, opt));
+    ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
     ReplayScript script;
     ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/cassette_throw.replay",
                             &Input::of(tree).map()))

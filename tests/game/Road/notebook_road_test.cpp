@@ -15,6 +15,7 @@
 #include "game/Objects/Conway_Game_Of_Life/Game_OL_Dessini.h"
 #include "game/Objects/Conway_Game_Of_Life/Game_OL_Orgue_Barbarie.h"
 #include "game/World/decors/usine/Animation/compteur_vote.h"
+#include "game/game.h"
 
 namespace mir::test {
 namespace {
@@ -31,10 +32,10 @@ TEST(NotebookRoad, TheReplayDrawsSavesSeedsPlaysAndVotes) {
     opt.scene = "World/Test/Notebook";
     opt.user_dir = dir.string();
     opt.lang = "FR";
-    ASSERT_TRUE(start_tree(tree, opt));
+    ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
     ReplayScript script;
-    ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/notebook.replay",
-                            &Input::of(tree).map()))
+    ASSERT_TRUE(
+        script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/notebook.replay", &Input::of(tree).map()))
         << script.error_text();
     tree.service<ReplayPlayer>().start(std::move(script));
     Node* level = tree.current_scene();
