@@ -370,8 +370,7 @@ std::string OS::get_documents_dir() const { return user_dir_from_xdg("XDG_DOCUME
 std::string OS::get_pictures_dir() const { return user_dir_from_xdg("XDG_PICTURES_DIR", "Pictures"); }
 
 std::string OS::get_external_dir() const {
-    const char* env = std::getenv("MIRDOLAN_EXTERNAL_DIR");
-    std::string dir = env ? env : "";
+    std::string dir = identity_.env("EXTERNAL_DIR");
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
 }

@@ -35,7 +35,8 @@
 namespace mir {
 
 // Who the program is to the machine: the names of its user data folder and the prefix of the
-// environment variables it reads (<PREFIX>_USER_DIR, <PREFIX>_CONTENT, <PREFIX>_FONT).
+// environment variables it reads (<PREFIX>_USER_DIR, <PREFIX>_CONTENT, <PREFIX>_FONT,
+// <PREFIX>_EXTERNAL_DIR).
 struct AppIdentity {
     std::string organisation = "mir";
     std::string folder = "mir";
@@ -101,7 +102,7 @@ public:
     // From the XDG user dirs file (~/.config/user-dirs.dirs), else ~/Documents and ~/Pictures.
     std::string get_documents_dir() const;
     std::string get_pictures_dir() const;
-    // The phone's external storage, taken from MIRDOLAN_EXTERNAL_DIR (without a trailing slash);
+    // The phone's external storage, taken from <PREFIX>_EXTERNAL_DIR (without a trailing slash);
     // "" when it is not set, and callers then have no external storage to write to.
     std::string get_external_dir() const;
 
