@@ -22,7 +22,7 @@ void Cahier_Dessin::ready() {
 void Cahier_Dessin::draw(Canvas& c) {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const bool black = cells[size_t(y * kSide + x)] == cells::kBlack;
+            const bool black = cells[size_t(y) * size_t(kSide) + size_t(x)] == cells::kBlack;
             const float v = black ? 0.f : 1.f;
             c.draw_rect(Rect2{{double(x * kCell), double(y * kCell)}, {double(kCell), double(kCell)}},
                         Color{v, v, v, 1.f});
@@ -32,7 +32,7 @@ void Cahier_Dessin::draw(Canvas& c) {
 void Cahier_Dessin::toggle_at(Vector2 local) {
     const int x = int(std::floor(local.x / kCell)), y = int(std::floor(local.y / kCell));
     if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
-    uint32_t& c = cells[size_t(y * kSide + x)];
+    uint32_t& c = cells[size_t(y) * size_t(kSide) + size_t(x)];
     c = c == cells::kBlack ? cells::kWhite : cells::kBlack;
     update();
 }

@@ -102,8 +102,8 @@ void DrawingBook::draw(Canvas& c, double cs) const {
     for (int y = 0; y < grid_height; ++y)
         for (int x = 0; x < grid_width; ++x) {
             const uint32_t v = cells[size_t(y) * size_t(grid_width) + size_t(x)];
-            c.draw_rect(Rect2{{x * cs, y * cs}, {cs, cs}}, Color{((v >> 16) & 0xff) / 255.f, ((v >> 8) & 0xff) / 255.f,
-                                                                 (v & 0xff) / 255.f, ((v >> 24) & 0xff) / 255.f});
+            const auto channel = [v](int shift) { return float((v >> shift) & 0xff) / 255.f; };
+            c.draw_rect(Rect2{{x * cs, y * cs}, {cs, cs}}, Color{channel(16), channel(8), channel(0), channel(24)});
         }
 }
 

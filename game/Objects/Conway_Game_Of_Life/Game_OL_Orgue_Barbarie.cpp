@@ -12,8 +12,8 @@
 #include "engine/render/text.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
-#include "game/common/node_util.h"
 #include "game/common/names.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -53,7 +53,7 @@ void Game_OL_Orgue_Barbarie::fix_settings() {
 
 void Game_OL_Orgue_Barbarie::ready() {
     LifeGrid::ready();
-    auto press = [this](const char* body, std::function<void()> act) {
+    auto press = [this](const char* body, const std::function<void()>& act) {
         if (Node* t = get_node_or_null(std::string(body) + "/Touche"))
             t->connect("pressed", Callable::bound(this, [act](const Args&) { act(); }));
     };

@@ -13,8 +13,9 @@ public:
     double speed = 1.0;
 
     Game_OL_Orgue_Barbarie_sans_GOL() { reset_column = 32; }
-    void physics_process(double dt) override { LifeGrid::physics_process(dt); }
-    void ouvre_porte() override { LifeGrid::ouvre_porte(); }
+    // The plain grid's step and door, not the newer organ's.
+    void physics_process(double dt) override { LifeGrid::physics_process(dt); }  // NOLINT(bugprone-parent-virtual-call)
+    void ouvre_porte() override { LifeGrid::ouvre_porte(); }                     // NOLINT(bugprone-parent-virtual-call)
     void update_field() override;
     void _on_VisibilityNotifier2D_screen_exited() override {}
 
