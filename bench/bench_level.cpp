@@ -127,7 +127,7 @@ void cold_load(benchmark::State& state) {
         AnimationLibrary::clear_cache();
         auto tree = std::make_unique<SceneTree>();
         state.ResumeTiming();
-        if (!start_tree(*tree, opt)) {
+        if (!start_tree(*tree, opt, game::hooks())) {
             state.SkipWithError("World/Usine-1 does not load");
             return;
         }

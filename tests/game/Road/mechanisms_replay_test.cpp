@@ -23,6 +23,7 @@
 #include "game/Objects/Swing/Assets/SwingMusic.h"
 #include "game/Objects/placard/placard_usine.h"
 #include "game/World/Test/Figurant.h"
+#include "game/game.h"
 #include "game/support/game_fixture.h"
 
 namespace mir::test {
@@ -55,7 +56,7 @@ TEST_F(MechanismsReplay, TheReplayWorksEveryMachineOnTheWay) {
     opt.headless = true;
     opt.scene = "World/Test/Mechanisms";
     opt.seed = 7;
-    ASSERT_TRUE(start_tree(*tree, opt));
+    ASSERT_TRUE(start_tree(*tree, opt, game::hooks()));
     global = game::Global::of(tree.get());
     ASSERT_NE(global, nullptr);
     ReplayScript script;
