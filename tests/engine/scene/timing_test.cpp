@@ -63,7 +63,9 @@ TEST(TimerNode, TreeTimerAndNodeFireOnTheNearestTick) {
         node->start(c.seconds > 0 ? c.seconds : 0.0001);
         tree.step(200);
         EXPECT_EQ(tree_tick, c.tick);
-        if (c.seconds > 0) EXPECT_EQ(node_tick, c.tick);
+        if (c.seconds > 0) {
+            EXPECT_EQ(node_tick, c.tick);
+        }
     }
 }
 

@@ -53,7 +53,9 @@ TEST_F(Limits, SecondSprayDuringInvincibilityWaitsForItsEnd) {
     EXPECT_EQ(P->roundup_count, 2);
     while (!invincible->is_stopped()) {
         step();
-        if (!invincible->is_stopped()) ASSERT_NE(P->apparence, Player::Roundup) << "killed while invincible";
+        if (!invincible->is_stopped()) {
+            ASSERT_NE(P->apparence, Player::Roundup) << "killed while invincible";
+        }
     }
     step();
     EXPECT_EQ(P->apparence, Player::Roundup) << "the frame after the invincibility";

@@ -10,6 +10,7 @@
 
 #include "engine/app/app.h"
 #include "engine/os/os.h"
+#include "game/game.h"
 
 namespace mir::test {
 namespace {
@@ -35,7 +36,7 @@ std::vector<std::string> run_road(const fs::path& user, const fs::path& shots) {
     opt.input_file = std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/boot_road.replay";
     for (long f = 0; f <= opt.frames; f += 50)
         opt.screenshots.emplace_back(f, (shots / ("f" + std::to_string(f) + ".png")).string());
-    EXPECT_EQ(run_headless(opt), 0);
+    EXPECT_EQ(run_headless(opt, game::hooks()), 0);
     std::vector<std::string> out;
     for (const auto& [frame, path] : opt.screenshots) out.push_back(bytes_of(path));
     return out;

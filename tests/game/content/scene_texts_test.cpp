@@ -1,4 +1,4 @@
-// The demo scenes' texts and the studio's key help read in the player's language.
+// The studio's key help reads in the player's language (the examples' texts: tests/examples).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +10,7 @@
 namespace mir {
 namespace {
 
-// Every text of the demo scenes and of the studio's key help reads in the player's language.
-TEST(SceneTexts, DemosAndTheStudioHelpInBothLanguages) {
+TEST(SceneTexts, TheStudioHelpInBothLanguages) {
     struct Case {
         const char* scene;
         const char* node;
@@ -19,8 +18,6 @@ TEST(SceneTexts, DemosAndTheStudioHelpInBothLanguages) {
         const char* eng;
     };
     const Case cases[] = {
-        {"Demo", "HUD/Start", "Jouer", "Play"},
-        {"PhysicsDemo", "Keys", "Flèches : marcher · Haut ou Espace : sauter", "Arrows: walk · Up or Space: jump"},
         {"World/Test/Studio", "Aide", "R enr.", "R rec"},
         {"World/Test/Couleurs", "UI/Aide", "Tab puis Entrée : K7", "Tab then Enter: tape deck"},
     };
@@ -29,7 +26,9 @@ TEST(SceneTexts, DemosAndTheStudioHelpInBothLanguages) {
             SCOPED_TRACE(std::string(c.scene) + " in " + locale);
             OS::get().set_locale(locale);
             SceneTree tree;
-            tree.set_current_scene(SceneLibrary::get().instance(c.scene));
+            auto root = SceneLibrary::get().instance(c.scene);
+            ASSERT_NE(root, nullptr);
+            tree.set_current_scene(std::move(root));
             Node* n = tree.current_scene()->find_node(std::string(c.node).substr(std::string(c.node).rfind('/') + 1));
             ASSERT_NE(n, nullptr);
             const std::string want = std::string(locale) == "fr_FR" ? c.fr : c.eng;
