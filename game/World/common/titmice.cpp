@@ -18,7 +18,7 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 
 // Bird `left` of the hero's run, then the next one 10 s later.
-void next(Node* owner, NodeRef hero, int left) {
+void next(Node* owner, const NodeRef& hero, int left) {
     SceneTree* tree = owner->get_tree();
     if (!tree || left <= 0) return;
     if (tree->get_nodes_in_group("mouche_mort").size() >= size_t(kMaxFollowers)) {
