@@ -12,6 +12,7 @@
 #include "engine/scene/node2d.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "game/game.h"
 
 namespace mir::bench {
 namespace {
@@ -38,7 +39,7 @@ struct Level {
         opt.user_dir = (std::filesystem::temp_directory_path() / "mirdolan-bench-zones").string();
         opt.seed = 5;
         tree.service<Renderer>().drawing_enabled = false;
-        start_tree(tree, opt);
+        start_tree(tree, opt, game::hooks());
         SceneLibrary::get().add_virtual("Bench/ZonesLevel", level_text());
         tree.change_scene("Bench/ZonesLevel");
         tree.step(2);

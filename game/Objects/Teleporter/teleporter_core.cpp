@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/log.h"
-#include "engine/input/input_event.h"
+#include "engine/scene/input_event.h"
 #include "engine/scene/node2d.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/node_util.h"

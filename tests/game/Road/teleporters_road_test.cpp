@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Player/Player.h"
+#include "game/game.h"
 
 namespace mir::test {
 namespace {
@@ -27,7 +28,7 @@ TEST(TeleportersRoad, ReplayJumpsThroughTheTeleportersAndRidesTheTunnel) {
     opt.seed = 17;
     SceneTree tree;
     tree.service<Renderer>().drawing_enabled = false;
-    ASSERT_TRUE(start_tree(tree, opt));
+    ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
     ReplayScript script;
     ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/teleporters.replay",
                             &Input::of(tree).map()))
