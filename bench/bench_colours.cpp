@@ -15,6 +15,7 @@
 #include "engine/os/random.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
+#include "game/game.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/common/colour_waves.h"
@@ -38,7 +39,7 @@ void run_level(benchmark::State& state, bool draw) {
     AppOptions opt;
     opt.headless = true;
     opt.scene = "World/Test/Couleurs";
-    if (!start_tree(tree, opt)) {
+    if (!start_tree(tree, opt, game::hooks())) {
         state.SkipWithError("the level does not load");
         return;
     }
@@ -73,7 +74,7 @@ void run_displays(benchmark::State& state, bool draw) {
     AppOptions opt;
     opt.headless = true;
     opt.scene = "Objects/RadioCassette/analyseur/analyseur/show_spectrum";
-    if (!start_tree(tree, opt)) {
+    if (!start_tree(tree, opt, game::hooks())) {
         state.SkipWithError("the displays do not load");
         return;
     }

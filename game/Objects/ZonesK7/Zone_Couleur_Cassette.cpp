@@ -61,12 +61,6 @@ void Zone_Couleur_Cassette2::colour(Couleur c) {
     est_il_solide();
 }
 
-MIR_REGISTER_SCRIPT(Zone_Couleur_Cassette, "Objects/RadioCassette/Zone_Couleur_Cassette") {
-    MIR_COLOUR_TABLE(Zone_Couleur_Cassette);
-    c.property("coloree", &Zone_Couleur_Cassette::coloree);
-    c.method("_on_Timer_timeout", &Zone_Couleur_Cassette::_on_Timer_timeout);
-}
-
 MIR_REGISTER_SCRIPT(Zone_Couleur_Cassette_Blob, "Objects/ZonesK7/Zone_Couleur_Cassette") {
     c.method("randomizator", &Zone_Couleur_Cassette_Blob::randomizator);
 }

@@ -24,6 +24,7 @@
 #include "game/Player/Player.h"
 #include "game/UI/RadioCassetteMenu/RadioCassetteMenu.h"
 #include "game/World/Test/Couleurs.h"
+#include "game/game.h"
 
 namespace mir::test {
 namespace {
@@ -41,7 +42,7 @@ TEST(ColoursRoad, ReplayRecordsRedThrowsItAndCutsThePollution) {
     opt.seed = 17;
     SceneTree tree;
     tree.service<Renderer>().drawing_enabled = false;
-    ASSERT_TRUE(start_tree(tree, opt));
+    ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
     ReplayScript script;
     ASSERT_TRUE(
         script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/colours.replay", &Input::of(tree).map()))

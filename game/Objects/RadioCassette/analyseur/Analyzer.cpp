@@ -129,7 +129,5 @@ void show_spectrum::draw(Canvas& c) {
 MIR_REGISTER_SCRIPT(Analyzer, "Objects/RadioCassette/analyseur/Analyzer") {
     c.method("_on_AudioStreamPlayer2D_finished", &Analyzer::_on_AudioStreamPlayer2D_finished);
 }
-MIR_REGISTER_SCRIPT(Analyzer2, "Objects/RadioCassette/analyseur/analyseur/Analyzer") {}
-MIR_REGISTER_SCRIPT(show_spectrum, "Objects/RadioCassette/analyseur/analyseur/show_spectrum") {}
 
 }  // namespace mir::game

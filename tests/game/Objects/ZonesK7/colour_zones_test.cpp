@@ -79,15 +79,19 @@ TEST_F(ColourTest, EveryEntryPointOnEveryKind) {
             ASSERT_TRUE(table) << what;
             EXPECT_EQ(rect(o), table->of(c)) << what;
             const bool red = c == colours::ROUGE, out = red || c == colours::ORANGE;
-            if (auto* b = dynamic_cast<Brique_Couleur_Musique*>(o))
+            if (auto* b = dynamic_cast<Brique_Couleur_Musique*>(o)) {
                 EXPECT_EQ(b->get_node_as<CollisionShape2D>("Area2D/CollisionShape2D")->is_disabled(), !red) << what;
+            }
             if (auto* z = dynamic_cast<Zone_Couleur_Cassette*>(o)) {
                 EXPECT_TRUE(z->coloree) << what;
                 EXPECT_FALSE(timer_runs(z, "Timer")) << what;
             }
-            if (auto* z = dynamic_cast<Zone_Couleur_Cassette2*>(o))
+            if (auto* z = dynamic_cast<Zone_Couleur_Cassette2*>(o)) {
                 EXPECT_EQ(z->get_collision_mask(), red ? colours::kSolidMask : 0u) << what;
-            if (auto* g = dynamic_cast<Zone_K7_Grafen*>(o)) EXPECT_EQ(g->desactive, c != colours::BLEUE) << what;
+            }
+            if (auto* g = dynamic_cast<Zone_K7_Grafen*>(o)) {
+                EXPECT_EQ(g->desactive, c != colours::BLEUE) << what;
+            }
             if (auto* l = dynamic_cast<Zone_Lapiwifi_Cassette*>(o)) {
                 EXPECT_EQ(l->sorti, out) << what;
                 EXPECT_EQ(l->get_collision_mask(), out ? colours::kSolidMask : 0u) << what;
