@@ -36,8 +36,14 @@ inline constexpr const char* kSaveFailedTimeline = "Save_Echec";
 // What the Lapiwifi pet says at a door or in the intro cage; the intro cage also switches the
 // dialog system to it.
 inline constexpr const char* kLapiwifiTimeline = "Lapiwifi";
-inline constexpr const char* kTimelines[] = {kGameOverTimeline, kTutorialTimeline, kSaveFailedTimeline,
-                                             kLapiwifiTimeline};
+// The robots' talks: the robot man, the robot woman, the afraid robot woman, the talkative robot.
+inline constexpr const char* kRobotManTimeline = "Zeruzudod/Travail";
+inline constexpr const char* kRobotWomanTimeline = "Zeruzudod/Hurobodame";
+inline constexpr const char* kAfraidWomanTimeline = "Zeruzudod/Hurobodame_peur";
+inline constexpr const char* kTalkativeRobotTimeline = "Zeruzudod/Bavard";
+inline constexpr const char* kTimelines[] = {kGameOverTimeline,   kTutorialTimeline,    kSaveFailedTimeline,
+                                             kLapiwifiTimeline,   kRobotManTimeline,    kRobotWomanTimeline,
+                                             kAfraidWomanTimeline, kTalkativeRobotTimeline};
 
 // ---- sounds and pictures ----
 // The rally mix that a music zone's eighth track takes on entry.
@@ -73,6 +79,18 @@ inline constexpr const char* kFireball = "Objects/RadioCassette/Boule_feu";
 inline constexpr const char* kTelepuceMenu = "UI/MenuTelepuce/Menu_Telepuce";
 inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
 inline constexpr const char* kIntruderTarget = "UI/MenuTelepuce/Cible_mirdolan";
+// The robots and what they become (the factory worlds' people).
+inline constexpr const char* kChip = "Mob/Puce";
+inline constexpr const char* kChipProjectile = "Mob/Puce_Projectile";
+inline constexpr const char* kRobotMan = "Mob/Zeruzudod/Zeruzudod_v2";
+inline constexpr const char* kMaskedRobotMan = "Mob/Zeruzudod/Zeruzudod_v2_masque";
+inline constexpr const char* kRobotWoman = "Mob/Zeruzudod/Hurobodame_v2";
+inline constexpr const char* kSheepHuman = "Mob/Zeruzudod/Humain_Mouton";
+// Free humans by wave: colourless, yellow, blue, green.
+inline constexpr const char* kFreeMen[] = {"Mob/Zeruzudod/Humain_libre", "Mob/Zeruzudod/Humain_libre_jaune",
+                                           "Mob/Zeruzudod/Humain_libre_bleu", "Mob/Zeruzudod/Humain_libre_vert"};
+inline constexpr const char* kFreeWomen[] = {"Mob/Zeruzudod/Humaine_libre", "Mob/Zeruzudod/Humaine_libre_jaune",
+                                             "Mob/Zeruzudod/Humaine_libre_bleue", "Mob/Zeruzudod/Humaine_libre_verte"};
 inline constexpr const char* kNatureWorld = "World/Usine_Fin";
 // What the vehicle tunnel makes at its partner (with `kEnemyCar` below), and the report the
 // end-of-stage exit shows (with the follower `kIntruderTarget` at the body).

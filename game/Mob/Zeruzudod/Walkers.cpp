@@ -1,0 +1,180 @@
+#include "game/Mob/Zeruzudod/Walkers.h"
+
+#include "engine/core/log.h"
+#include "engine/dialog/dialog_system.h"
+#include "engine/scene/scene_tree.h"
+#include "game/common/hud.h"
+#include "game/common/names.h"
+#include "game/common/node_util.h"
+
+namespace mir::game {
+
+namespace {
+
+constexpr std::array<const char*, 4> kMen{names::kFreeMen[0], names::kFreeMen[1], names::kFreeMen[2],
+                                          names::kFreeMen[3]};
+constexpr std::array<const char*, 4> kWomen{names::kFreeWomen[0], names::kFreeWomen[1], names::kFreeWomen[2],
+                                            names::kFreeWomen[3]};
+
+WalkerKind man() {
+    WalkerKind k;
+    k.controlled = true;
+    k.talk = WalkerKind::Talk::OnceWhenFree;
+    k.clock = WalkerKind::Clock::WhileTalking;
+    k.freed = kMen;
+    return k;
+}
+
+WalkerKind woman() {
+    WalkerKind k;
+    k.speed = 70;
+    k.walks_at_entry = true;
+    k.entry_state = "marche";
+    k.talk = WalkerKind::Talk::Once;
+    k.clock = WalkerKind::Clock::Always;
+    k.freed = kWomen;
+    return k;
+}
+
+WalkerKind afraid() {
+    WalkerKind k = woman();
+    k.gravity = 200;
+    k.entry_state = "marche_peur";
+    k.still_state = "idle_peur";
+    k.walk_state = "marche_peur";
+    k.angry_state = "marche_peur";
+    k.draw3_state = "marche_masque";
+    k.flat_state = "modem";
+    k.umbrella_state = "marche_peur";
+    k.walks_after_flat = true;
+    k.draw = WalkerKind::Draw::Afraid;
+    k.talk = WalkerKind::Talk::OnceUnafraid;
+    return k;
+}
+
+WalkerKind pilot() {
+    WalkerKind k;
+    k.gravity = 50;
+    k.walk_state = "marche_masque";
+    k.angry_state = "marche_masque";
+    k.draw3_state = "marche_masque";
+    k.flat_state = "modem";
+    k.draw = WalkerKind::Draw::Afraid;
+    k.never_moves = true;
+    return k;
+}
+
+WalkerKind talkative() {
+    WalkerKind k;
+    k.talk = WalkerKind::Talk::Always;
+    k.clock = WalkerKind::Clock::Always;
+    k.answers_puce = false;
+    k.freed = kMen;
+    return k;
+}
+
+constexpr const char* kHudNodes[] = {"MenuPause/BoutonPause", "Manette_direction", "Manette_action", "CoinCounter"};
+
+}  // namespace
+
+const WalkerKind Zeruzudod_v2::kKind = man();
+const WalkerKind Hurobodame_v2::kKind = woman();
+const WalkerKind Hurobodame_v2_peur::kKind = afraid();
+const WalkerKind Zeruzudod_pilote_masque::kKind = pilot();
+const WalkerKind Zeruzudod_v2_bavard::kKind = talkative();
+
+void Hurobodame_v2_peur::ready() {
+    RobotWalker::ready();
+    if (Node* n = get_node_or_null("VisibilityNotifier2D"))
+        n->connect("screen_entered", Callable(this, "_on_VisibilityNotifier2D_screen_entered"));
+}
+
+void Hurobodame_v2_peur::dialog_listener(const std::string& s) {
+    if (s != "masque") {
+        RobotWalker::dialog_listener(s);
+        return;
+    }
+    cado_masque = true;
+    talker.fin_dialogue();
+    for (const NodeRef& p : util::group_members(get_tree(), "player")) util::call_if_has(p.get(), "Cado_Masque");
+    talker.envoie_lettre();
+}
+
+void Zeruzudod_v2_bavard::show_hud(bool shown) {
+    SceneTree* tree = get_tree();
+    if (!tree) return;
+    // The pause button lives in the pause menu: hiding it keeps the pause menu from opening over
+    // the dialog on phones.
+    for (const char* n : kHudNodes) {
+        const std::string path = talker.usine_choice + "/UI/" + n;
+        Node* node = tree->root()->get_node_or_null(path);
+        if (!node) {
+            print(get_name(), ": no HUD node ", path);
+            continue;
+        }
+        hud::set_node_visible(node, shown);
+    }
+}
+
+void Zeruzudod_v2_bavard::Dialogue() {
+    if (!talker.start(talker.timeline)) return;
+    show_hud(false);
+}
+
+void Zeruzudod_v2_bavard::dialog_listener(const std::string& s) {
+    if (s == "quit") {
+        SceneTree* tree = get_tree();
+        if (tree) {
+            auto& dialog = tree->service<DialogSystem>();
+            dialog.change_timeline(DialogSystem::kIdleTimeline);
+            dialog.set_variable("Mecanique/DialogueEnCours", "0");
+            tree->set_pause(false);
+            show_hud(true);
+            dialog.change_timeline(DialogSystem::kIdleTimeline);
+        }
+    } else {
+        talker.take_letter(s);
+    }
+    talker.envoie_lettre();
+}
+
+MIR_REGISTER_SCRIPT(RobotWalker, "Mob/Zeruzudod/RobotWalker") { register_walker_base(c); }
+
+MIR_REGISTER_SCRIPT(Zeruzudod_v2, names::kRobotMan) {
+    register_speed(c);
+    register_talk(c, true);
+    register_vote(c);
+    register_liberation(c);
+    register_umbrella(c);
+    register_control(c);
+}
+
+MIR_REGISTER_SCRIPT(Hurobodame_v2, names::kRobotWoman) {
+    register_speed(c);
+    register_talk(c, true);
+    register_liberation(c);
+    register_umbrella(c);
+}
+
+MIR_REGISTER_SCRIPT(Hurobodame_v2_peur, "Mob/Zeruzudod/Hurobodame_v2_peur") {
+    register_speed(c);
+    register_talk(c, true);
+    register_liberation(c);
+    register_umbrella(c);
+    c.method("acide", &Hurobodame_v2_peur::acide);
+    c.property("cado_masque", &Hurobodame_v2_peur::cado_masque);
+    c.method("_on_VisibilityNotifier2D_screen_entered", &Hurobodame_v2_peur::_on_VisibilityNotifier2D_screen_entered);
+}
+
+MIR_REGISTER_SCRIPT(Zeruzudod_pilote_masque, "Mob/Zeruzudod/Zeruzudod_pilote_masque") {
+    register_speed(c);
+    c.method("acide", &Zeruzudod_pilote_masque::acide);
+}
+
+MIR_REGISTER_SCRIPT(Zeruzudod_v2_bavard, "Mob/Zeruzudod_v2") {
+    register_speed(c);
+    register_talk(c, false);
+    register_liberation(c);
+}
+
+}  // namespace mir::game

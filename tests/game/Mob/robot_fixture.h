@@ -1,0 +1,40 @@
+// A tiny factory floor for the robots' tests: a floor from x -400 to 400 with a gap from 120 to
+// 200, a wall at x 300, the level's HUD, and a stand-in hero that counts shakes, recalls and masks.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node2d.h"
+#include "game/support/game_fixture.h"
+
+namespace mir::test {
+
+class RobotHero : public StandInPlayer {
+    MIR_CLASS(RobotHero, StandInPlayer)
+public:
+    int shakes = 0, recalls = 0, masks = 0;
+    Vector2 velocity;
+    void apply_shake() { ++shakes; }
+    void _on_TimerRetourCassette_timeout() { ++recalls; }
+    void Cado_Masque() { ++masks; }
+};
+
+class RobotTest : public GameTest {
+protected:
+    void SetUp() override;
+    // Loads the floor with `extra` nodes (JSON objects, comma-separated) under the level root.
+    Node* level(const std::string& extra);
+    // A JSON instance of `scene` named `name` at `at` (and more properties, comma-led).
+    static std::string at(const std::string& scene, const std::string& name, Vector2 p, const std::string& props = "");
+    template <class T = Node>
+    T* get(const std::string& path) {
+        return tree->current_scene() ? tree->current_scene()->get_node_as<T>(path) : nullptr;
+    }
+    RobotHero* robot_hero() { return get<RobotHero>("Player"); }
+    // The live nodes made from `scene` in the level.
+    std::vector<Node2D*> made_from(const std::string& scene);
+    // Physics frames of `seconds`.
+    void run(double seconds) { step(int(seconds * 60 + 0.5)); }
+};
+
+}  // namespace mir::test

@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+"""Writes the robots' and free humans' pixel grids (content/sprites/src/Mob_Zeruzudod_*.txt,
+drawn into PNGs by tools/pixelart.py), their animation library
+(content/anims/Mob/Zeruzudod/Robots.json) and their scenes (content/scenes/Mob/Zeruzudod/*.json and
+content/scenes/Mob/Zeruzudod_v2.json) from the tables below.
+
+Usage: tools/robot_scenes.py && tools/pixelart.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# A robot: 16 x 24. Letters are palette characters; A is the body colour, E the eyes, C the chip.
+ROBOT = [
+    ".......y........",
+    ".......K........",
+    "....gggggggg....",
+    "...gAAAAAAAAg...",
+    "...gAkkkkkkAg...",
+    "...gAkEkkEkAg...",
+    "...gAkkkkkkAg...",
+    "...gAAAAAAAAg...",
+    "....gggggggg....",
+    "......gKKg......",
+    "..gAAAAAAAAAAg..",
+    ".gAAAAkkkkAAAAg.",
+    ".gAgAAkCCkAAgAg.",
+    ".gAgAAkCCkAAgAg.",
+    ".gAgAAkkkkAAgAg.",
+    ".KKgAAAAAAAAgKK.",
+    "...gAAAAAAAAg...",
+    "...gggggggggg...",
+    "....gAg..gAg....",
+    "....gAg..gAg....",
+    "....gAg..gAg....",
+    "....gAg..gAg....",
+    "...kkkk..kkkk...",
+    "................",
+]
+# Legs of the second walking frame.
+STRIDE = [
+    "...gAg....gAg...",
+    "..gAg......gAg..",
+    "..gAg......gAg..",
+    ".gAg........gAg.",
+    "kkkk........kkkk",
+    "................",
+]
+# A free human: 16 x 24; H hair, S shirt, t skin.
+HUMAN = [
+    "................",
+    ".....HHHHHH.....",
+    "....HHHHHHHH....",
+    "....HttttttH....",
+    "....tkttttkt....",
+    "....tttttttt....",
+    "....ttkrrktt....",
+    ".....tttttt.....",
+    "......tttt......",
+    "...SSSSSSSSSS...",
+    "..SSSSSSSSSSSS..",
+    "..tSSSSSSSSSSt..",
+    "..tSSSSSSSSSSt..",
+    "..t.SSSSSSSS.t..",
+    "....SSSSSSSS....",
+    "....KKKKKKKK....",
+    "....KKKKKKKK....",
+    "....KKK..KKK....",
+    "....KKK..KKK....",
+    "....KKK..KKK....",
+    "....KKK..KKK....",
+    "....KKK..KKK....",
+    "...nnnn..nnnn...",
+    "................",
+]
+
+
+def frame(rows, body, eyes, chip="y", hair="N", shirt="b"):
+    table = str.maketrans({"A": body, "E": eyes, "C": chip, "H": hair, "S": shirt})
+    return [r.translate(table) for r in rows]
+
+
+def robot_frames(body, hair=None):
+    """idle, blink, walk a, walk b, angry a, angry b, flat, masked."""
+    base = ROBOT if hair is None else [r if i not in (2,) else r.replace("gggg", hair * 4) for i, r in enumerate(ROBOT)]
+    idle = frame(base, body, "B")
+    blink = frame(base, body, "k")
+    walk_b = frame(base[:18] + STRIDE, body, "B")
+    angry = frame(base, body, "r", chip="r")
+    angry_b = frame(base[:18] + STRIDE, body, "r", chip="r")
+    flat = ["................"] * 14 + frame(base[2:9] + base[10:12] + base[18:19], body, "k")
+    masked = [r for r in idle]
+    masked[6] = masked[6][:5] + "wwwwww" + masked[6][11:]
+    masked[7] = masked[7][:5] + "wwwwww" + masked[7][11:]
+    return [idle, blink, idle, walk_b, angry, angry_b, flat, masked]
+
+
+def human_frames(shirt, hair):
+    b = list(HUMAN)
+    # arms up: the dance
+    b[9] = ".t.SSSSSSSSSS.t."
+    b[10] = ".tSSSSSSSSSSSSt."
+    b[11] = "...SSSSSSSSSS..."
+    b[12] = "...SSSSSSSSSS..."
+    b[13] = "....SSSSSSSS...."
+    return [frame(HUMAN, "g", "k", hair=hair, shirt=shirt), frame(b, "g", "k", hair=hair, shirt=shirt)]
+
+
+def write_grid(name, frames):
+    path = os.path.join(ROOT, "content", "sprites", "src", name + ".txt")
+    out = "out: Mob/Zeruzudod/%s.png\n\n" % name.replace("Mob_Zeruzudod_", "")
+    out += "\n---\n".join("\n".join(f) for f in frames) + "\n"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(out)
+
+
+ROBOTS = {  # sheet: (body colour, hair marker)
+    "robot_homme": ("s", None),
+    "robot_femme": ("p", "o"),
+    "robot_pilote": ("K", None),
+}
+HUMANS = {  # sheet: (shirt, hair)
+    "homme_libre": ("g", "N"),
+    "homme_libre_jaune": ("y", "N"),
+    "homme_libre_bleu": ("b", "N"),
+    "homme_libre_vert": ("G", "N"),
+    "femme_libre": ("g", "o"),
+    "femme_libre_jaune": ("y", "o"),
+    "femme_libre_bleue": ("b", "o"),
+    "femme_libre_verte": ("G", "o"),
+}
+
+
+def track(path, prop, keys):
+    return {"type": "value", "path": path, "property": prop, "interp": "discrete",
+            "keys": [{"time": t, "value": v} for t, v in keys]}
+
+
+def frames_anim(length, cells, loop=True, node="roboman"):
+    step = length / len(cells)
+    return {"length": length, "loop": loop, "tracks": [track(node, "frame", [(i * step, c) for i, c in enumerate(cells)])]}
+
+
+ROBOT_ANIMS = {
+    "idle": frames_anim(1.2, [0, 0, 0, 1]),
+    "marche": frames_anim(0.6, [2, 3]),
+    "marche_colere": frames_anim(0.4, [4, 5]),
+    "marche_peur": frames_anim(0.3, [2, 3]),
+    "idle_peur": frames_anim(0.4, [0, 1]),
+    "marche_masque": frames_anim(0.6, [7, 3]),
+    "marche_acide": frames_anim(0.2, [4, 1]),
+    "modem": frames_anim(1.0, [6]),
+}
+HUMAN_ANIMS = {}
+for dance in ["h_danse", "h_danse_jaune", "h_danse_bleu", "h_danse_vert", "danse", "danse_jaune", "danse_bleue",
+              "danse_verte"]:
+    HUMAN_ANIMS[dance] = frames_anim(0.5, [0, 1], node="Sprite")
+
+
+def shape(ext, name="CollisionShape2D", **props):
+    p = {"shape": {"type": "rectangle", "extents": ext}}
+    p.update(props)
+    return {"type": "CollisionShape2D", "name": name, "properties": p}
+
+
+def area(name, ext, extra=None, props=None):
+    a = {"type": "Area2D", "name": name, "children": [shape(ext)] + (extra or [])}
+    if props:
+        a["properties"] = props
+    return a
+
+
+def timer(name, wait, one_shot, autostart=False):
+    return {"type": "Timer", "name": name, "properties": {"wait_time": wait, "one_shot": one_shot, "autostart": autostart}}
+
+
+def anim_tree(states, start="idle"):
+    names = sorted(states)
+    return {"type": "AnimationTree", "name": "AnimationTree",
+            "properties": {"anim_player": "../AnimationPlayer",
+                           "state_machine": {"start": start, "states": {s: s for s in names},
+                                             "transitions": []}}}
+
+
+def robot_scene(script, sheet, props, groups=("ennemis",), talk=True, extra=()):
+    children = [
+        shape([6, 11], properties=None) if False else shape([6, 11]),
+        {"type": "Sprite", "name": "roboman",
+         "properties": {"texture": "sprites/Mob/Zeruzudod/%s.png" % sheet, "hframes": 8, "frame": 0}},
+        {"type": "AnimationPlayer", "name": "AnimationPlayer", "properties": {"library": "Mob/Zeruzudod/Robots"}},
+        anim_tree(ROBOT_ANIMS),
+        area("Tete", [6, 3], props={"position": [0, -12]}),
+        timer("IdleTimer", 2.0, False, True),
+        timer("TimerFlat", 2.0, True),
+        timer("TimerControl", 5.0, True),
+        {"type": "AudioStreamPlayer2D", "name": "Son_Impact", "properties": {"stream": "sounds/hit.wav"}},
+    ]
+    if talk:
+        children.append(area("ZoneDialogue", [30, 14], [{"instance": "Objects/Bulle/Bulle", "name": "Bulle",
+                                                            "properties": {"position": [0, -24]}}]))
+    children += list(extra)
+    props = dict(props)
+    props.setdefault("collision_layer", 4)
+    props.setdefault("collision_mask", 1)
+    return {"root": {"type": script, "name": script.split("/")[-1], "properties": props, "groups": list(groups),
+                     "children": children}}
+
+
+def human_scene(script, sheet, dance, name=None):
+    return {"root": {"type": script, "name": name or script.split("/")[-1], "groups": ["amis"],
+                     "properties": {"collision_layer": 8, "collision_mask": 1},
+                     "children": [
+                         shape([6, 11]),
+                         {"type": "Sprite", "name": "Sprite",
+                          "properties": {"texture": "sprites/Mob/Zeruzudod/%s.png" % sheet, "hframes": 2, "frame": 0}},
+                         {"type": "AnimationPlayer", "name": "AnimationPlayer",
+                          "properties": {"library": "Mob/Zeruzudod/Robots", "autoplay": dance}},
+                         area("ZoneDetect", [12, 12]),
+                         timer("TimerLibre", 1.0, True, True),
+                     ]}}
+
+
+def write_json(rel, data):
+    path = os.path.join(ROOT, "content", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    for sheet, (body, hair) in ROBOTS.items():
+        write_grid("Mob_Zeruzudod_" + sheet, robot_frames(body, hair))
+    for sheet, (shirt, hair) in HUMANS.items():
+        write_grid("Mob_Zeruzudod_" + sheet, human_frames(shirt, hair))
+    lib = dict(ROBOT_ANIMS)
+    lib.update(HUMAN_ANIMS)
+    write_json("anims/Mob/Zeruzudod/Robots.json", lib)
+    scenes = "scenes/Mob/Zeruzudod/"
+    write_json(scenes + "Zeruzudod_v2.json",
+               robot_scene("Mob/Zeruzudod/Zeruzudod_v2", "robot_homme", {"dialog_start": "Zeruzudod/Travail"}))
+    write_json(scenes + "Hurobodame_v2.json",
+               robot_scene("Mob/Zeruzudod/Hurobodame_v2", "robot_femme", {"dialog_start": "Zeruzudod/Hurobodame"}))
+    write_json(scenes + "Hurobodame_v2_peur.json",
+               robot_scene("Mob/Zeruzudod/Hurobodame_v2_peur", "robot_femme",
+                           {"dialog_start": "Zeruzudod/Hurobodame_peur", "usine_choice": "Usine2"},
+                           extra=[{"type": "VisibilityNotifier2D", "name": "VisibilityNotifier2D"}]))
+    write_json(scenes + "Zeruzudod_pilote_masque.json",
+               robot_scene("Mob/Zeruzudod/Zeruzudod_pilote_masque", "robot_pilote", {}, talk=False))
+    write_json("scenes/Mob/Zeruzudod_v2.json",
+               robot_scene("Mob/Zeruzudod_v2", "robot_homme", {"dialog_start": "Zeruzudod/Bavard"}))
+    men = [("Humain_libre", "homme_libre", "h_danse"), ("Humain_libre_jaune", "homme_libre_jaune", "h_danse_jaune"),
+           ("Humain_libre_bleu", "homme_libre_bleu", "h_danse_bleu"),
+           ("Humain_libre_vert", "homme_libre_vert", "h_danse_vert"),
+           ("Humain_libre_bleu_usie", "homme_libre_bleu", "h_danse_bleu")]
+    women = [("Humaine_libre", "femme_libre", "danse"), ("Humaine_libre_jaune", "femme_libre_jaune", "danse_jaune"),
+             ("Humaine_libre_verte", "femme_libre_verte", "danse_verte")]
+    for script, sheet, dance in men + women:
+        write_json(scenes + script + ".json", human_scene("Mob/Zeruzudod/" + script, sheet, dance))
+    write_json(scenes + "Humaine_libre_bleue.json",
+               human_scene("Mob/Zeruzudod/Humaine_libre_bleuegd", "femme_libre_bleue", "danse_bleue",
+                           name="Humaine_libre_bleue"))
+
+
+if __name__ == "__main__":
+    main()
