@@ -1,5 +1,6 @@
 #include "game/Mob/Zeruzudod/RobotWalker.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/anim/animated_sprite.h"
@@ -104,7 +105,7 @@ void RobotWalker::physics_process(double dt) {
     }
     if (kind.jitter)
         if (auto* idle = get_node_as<Timer>("IdleTimer")) idle->wait_time = rng_.randf_range(1.0, 3.0);
-    if (is_on_wall()) {
+    if (wall_ahead()) {
         if (!controle_en_cours) direction = -direction;
     } else {
         bougeable = true;
@@ -118,6 +119,15 @@ void RobotWalker::physics_process(double dt) {
     }
     if (bougeable) velocity = move_and_slide(velocity, Vector2{0, -1});
     else velocity = {};
+}
+
+bool RobotWalker::wall_ahead() const {
+    // Only a wall on the walking side turns the walker: a wall it is walking away from (the
+    // contact lingers a frame while it stands against it) would turn it back and forth.
+    if (!is_on_wall()) return false;
+    for (const KinematicCollision2D& c : slide_collisions())
+        if (std::abs(c.normal.x) > 0.5 && c.normal.x * double(direction) < 0) return true;
+    return false;
 }
 
 void RobotWalker::process(double) {

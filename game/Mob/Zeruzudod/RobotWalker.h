@@ -117,6 +117,7 @@ protected:
     void stand(const char* anim);
     Timer* timer(const char* name, double default_length, bool one_shot);
     void mirror();
+    bool wall_ahead() const;
 
     RandomNumberGenerator rng_;
 };
