@@ -132,6 +132,21 @@ HUMANS = {  # sheet: (shirt, hair)
 }
 
 
+# The chip: 12 x 10; stand, hop, three burst frames.
+CHIP = [
+    [".....y......", ".....K......", "..kkkkkkkk..", ".kGGGGGGGGk.", ".kGyGyyGyGk.", ".kGGGGGGGGk.",
+     ".kGyyGGyyGk.", "..kkkkkkkk..", "..K.K..K.K..", ".K..K..K..K."],
+    [".....y......", ".....K......", "..kkkkkkkk..", ".kGGGGGGGGk.", ".kGyGyyGyGk.", ".kGGGGGGGGk.",
+     ".kGyyGGyyGk.", "..kkkkkkkk..", "..KK....KK..", "............"],
+    ["............", "....y..y....", "..k.kkkk.k..", ".kGG.GG.GGk.", "..Gyy..yyG..", ".kG..yy..Gk.",
+     "..GyyGGyy...", "..k.kkkk.k..", "....y..y....", "............"],
+    ["..y......y..", "............", "y..o....o..y", "....y..y....", ".o........o.", "....o..o....",
+     "y..........y", "...y....y...", "............", "..y......y.."],
+    ["............", "............", "............", "....o..o....", "............", "............",
+     "....o..o....", "............", "............", "............"],
+]
+
+
 def track(path, prop, keys):
     return {"type": "value", "path": path, "property": prop, "interp": "discrete",
             "keys": [{"time": t, "value": v} for t, v in keys]}
@@ -194,7 +209,7 @@ def robot_scene(script, sheet, props, groups=("ennemis",), talk=True, extra=()):
         timer("IdleTimer", 2.0, False, True),
         timer("TimerFlat", 2.0, True),
         timer("TimerControl", 5.0, True),
-        {"type": "AudioStreamPlayer2D", "name": "Son_Impact", "properties": {"stream": "sounds/hit.wav"}},
+        {"type": "AudioStreamPlayer2D", "name": "Son_Impact", "properties": {"stream": "sounds/Mob/robot_impact.wav"}},
     ]
     if talk:
         children.append(area("ZoneDialogue", [30, 14], [{"instance": "Objects/Bulle/Bulle", "name": "Bulle",
@@ -221,6 +236,37 @@ def human_scene(script, sheet, dance, name=None):
                      ]}}
 
 
+CHIP_ANIMS = {
+    "saute": frames_anim(0.4, [1, 0], loop=False, node="Sprite"),
+    "marche": frames_anim(0.3, [0, 1], node="Sprite"),
+    "eclate": frames_anim(0.45, [2, 3, 4], loop=False, node="Sprite"),
+}
+
+
+def chip_scene(script, projectile=False):
+    children = [
+        shape([5, 4]),
+        {"type": "Sprite", "name": "Sprite",
+         "properties": {"texture": "sprites/Mob/Zeruzudod/puce.png", "hframes": 5, "frame": 0}},
+        {"type": "AnimationPlayer", "name": "AnimationPlayer", "properties": {"library": "Mob/Zeruzudod/Puce"}},
+        area("Antenne", [90, 40], props={"collision_mask": 2}),
+        area("Implantation", [7, 6], props={"collision_mask": 14}),
+        {"type": "AudioStreamPlayer2D", "name": "Son_Saut", "properties": {"stream": "sounds/Mob/puce_saut.wav"}},
+        timer("Timer", 12.0, True),
+        {"type": "VisibilityNotifier2D", "name": "VisibilityNotifier2D"},
+    ]
+    if projectile:
+        children.append(timer("TimerProjectile", 1.2, True))
+    else:
+        children += [
+            area("Tete", [6, 2], props={"position": [0, -6], "collision_mask": 16}),
+            {"type": "AudioStreamPlayer2D", "name": "Son_Eclate", "properties": {"stream": "sounds/Mob/puce_eclate.wav"}},
+            {"type": "AudioStreamPlayer2D", "name": "Son_Eclate2", "properties": {"stream": "sounds/explosion.wav"}},
+        ]
+    return {"root": {"type": script, "name": script.split("/")[-1], "groups": [] if projectile else ["puce"],
+                     "properties": {"collision_layer": 32, "collision_mask": 1}, "children": children}}
+
+
 def write_json(rel, data):
     path = os.path.join(ROOT, "content", rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -234,6 +280,10 @@ def main():
         write_grid("Mob_Zeruzudod_" + sheet, robot_frames(body, hair))
     for sheet, (shirt, hair) in HUMANS.items():
         write_grid("Mob_Zeruzudod_" + sheet, human_frames(shirt, hair))
+    write_grid("Mob_Zeruzudod_puce", CHIP)
+    write_json("anims/Mob/Zeruzudod/Puce.json", CHIP_ANIMS)
+    write_json("scenes/Mob/Puce.json", chip_scene("Mob/Puce"))
+    write_json("scenes/Mob/Puce_Projectile.json", chip_scene("Mob/Puce_Projectile", projectile=True))
     lib = dict(ROBOT_ANIMS)
     lib.update(HUMAN_ANIMS)
     write_json("anims/Mob/Zeruzudod/Robots.json", lib)

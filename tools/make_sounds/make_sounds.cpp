@@ -251,6 +251,36 @@ std::vector<double> sfx_ventilateur() {
     });
     return k.v;
 }
+// The chip's little spring hop: a short rising chirp with a metallic ring.
+std::vector<double> sfx_puce_saut() {
+    Track k(0.12);
+    k.add(0, 0.12, [](double t, double u) {
+        double ph = 900 * t + 6000 * t * t;
+        return (square(ph) * 0.3 + std::sin(2 * kPi * 3100 * t) * 0.15) * (1 - u) * tail(u, 0.12);
+    });
+    return k.v;
+}
+// The chip bursting: a crackle of noise over a falling electric zap.
+std::vector<double> sfx_puce_eclate() {
+    Track k(0.4);
+    Noise n(23);
+    k.add(0, 0.4, [&](double t, double u) {
+        double zap = square(1800 * t - 2000 * t * t) * 0.35;
+        return (n.next() * 0.5 * (std::sin(2 * kPi * 60 * t) > 0 ? 1 : 0.3) + zap) * std::exp(-t / 0.12) * tail(u, 0.4);
+    });
+    return k.v;
+}
+// A robot knocked by the umbrella: a hollow metal clang.
+std::vector<double> sfx_robot_impact() {
+    Track k(0.5);
+    k.add(0, 0.5, [](double t, double u) {
+        return (std::sin(2 * kPi * 410 * t) * 0.4 + std::sin(2 * kPi * 1130 * t) * 0.25 +
+                std::sin(2 * kPi * 2270 * t) * 0.12) *
+               std::exp(-t / 0.13) * tail(u, 0.5);
+    });
+    return k.v;
+}
+
 std::vector<double> sfx_bonus() {
     Track k(0.6);
     const int notes[] = {72, 76, 79, 84};  // a rising major arpeggio
@@ -371,6 +401,9 @@ std::vector<Output> outputs() {
         {"bonus.wav", sfx_bonus},
         {"umbrella_flight.wav", sfx_umbrella_flight},
         {"musique/monde1/sample_boucle.wav", sfx_sample_boucle},
+        {"Mob/puce_saut.wav", sfx_puce_saut},
+        {"Mob/puce_eclate.wav", sfx_puce_eclate},
+        {"Mob/robot_impact.wav", sfx_robot_impact},
     };
     for (auto& [name, make] : effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});

@@ -19,9 +19,6 @@ std::string slab(const std::string& name, double x0, double y0, double x1, doubl
            std::to_string((x1 - x0) / 2) + ", " + std::to_string((y1 - y0) / 2) + "]}}}]}";
 }
 
-// The chip until its own scene lands: a plain body in "puce".
-const char* const kChipStandIn = R"({"root": {"type": "Node2D", "name": "Puce", "groups": ["puce"]}})";
-
 }  // namespace
 
 MIR_REGISTER_SCRIPT(RobotHero, "Test/RobotHero") {
@@ -30,12 +27,6 @@ MIR_REGISTER_SCRIPT(RobotHero, "Test/RobotHero") {
     c.method("apply_shake", &RobotHero::apply_shake);
     c.method("_on_TimerRetourCassette_timeout", &RobotHero::_on_TimerRetourCassette_timeout);
     c.method("Cado_Masque", &RobotHero::Cado_Masque);
-}
-
-void RobotTest::SetUp() {
-    GameTest::SetUp();
-    if (!SceneLibrary::get().exists(game::names::kChip))
-        SceneLibrary::get().add_virtual(game::names::kChip, kChipStandIn);
 }
 
 std::string RobotTest::at(const std::string& scene, const std::string& name, Vector2 p, const std::string& props) {

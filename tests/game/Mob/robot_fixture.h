@@ -21,7 +21,6 @@ public:
 
 class RobotTest : public GameTest {
 protected:
-    void SetUp() override;
     // Loads the floor with `extra` nodes (JSON objects, comma-separated) under the level root.
     Node* level(const std::string& extra);
     // A JSON instance of `scene` named `name` at `at` (and more properties, comma-led).
