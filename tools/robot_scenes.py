@@ -93,7 +93,10 @@ def robot_frames(body, hair=None):
     masked = [r for r in idle]
     masked[6] = masked[6][:5] + "wwwwww" + masked[6][11:]
     masked[7] = masked[7][:5] + "wwwwww" + masked[7][11:]
-    return [idle, blink, idle, walk_b, angry, angry_b, flat, masked]
+    # suffocating: masked, eyes crossed out, leaning and shaking
+    malaise = ["................"] + [("." + r[:-1]) for r in masked[:-1]]
+    malaise[6] = malaise[6][:6] + "r" + malaise[6][7:9] + "r" + malaise[6][10:]
+    return [idle, blink, idle, walk_b, angry, angry_b, flat, masked, malaise]
 
 
 def human_frames(shirt, hair):
@@ -132,6 +135,11 @@ HUMANS = {  # sheet: (shirt, hair)
 }
 
 
+# The loose mask: 12 x 6, lying and crumpled.
+LOOSE_MASK = [
+    ["............", "k.wwwwwwww.k", ".kwBwwwwBwk.", "..wwwwwwww..", "...wwwwww...", "............"],
+    ["............", "...wwwwww.k.", "k.wwBwwBww..", ".kwwwwwwwk..", "..wwwwww....", "............"],
+]
 # The chip: 12 x 10; stand, hop, three burst frames.
 CHIP = [
     [".....y......", ".....K......", "..kkkkkkkk..", ".kGGGGGGGGk.", ".kGyGyyGyGk.", ".kGGGGGGGGk.",
@@ -166,6 +174,8 @@ ROBOT_ANIMS = {
     "marche_masque": frames_anim(0.6, [7, 3]),
     "marche_acide": frames_anim(0.2, [4, 1]),
     "modem": frames_anim(1.0, [6]),
+    "idle_masque": frames_anim(1.2, [7, 7, 7, 1]),
+    "malaise": frames_anim(0.5, [8, 7]),
 }
 HUMAN_ANIMS = {}
 for dance in ["h_danse", "h_danse_jaune", "h_danse_bleu", "h_danse_vert", "danse", "danse_jaune", "danse_bleue",
@@ -202,7 +212,7 @@ def robot_scene(script, sheet, props, groups=("ennemis",), talk=True, extra=()):
     children = [
         shape([6, 11], properties=None) if False else shape([6, 11]),
         {"type": "Sprite", "name": "roboman",
-         "properties": {"texture": "sprites/Mob/Zeruzudod/%s.png" % sheet, "hframes": 8, "frame": 0}},
+         "properties": {"texture": "sprites/Mob/Zeruzudod/%s.png" % sheet, "hframes": 9, "frame": 0}},
         {"type": "AnimationPlayer", "name": "AnimationPlayer", "properties": {"library": "Mob/Zeruzudod/Robots"}},
         anim_tree(ROBOT_ANIMS),
         area("Tete", [6, 3], props={"position": [0, -12]}),
@@ -220,6 +230,19 @@ def robot_scene(script, sheet, props, groups=("ennemis",), talk=True, extra=()):
     props.setdefault("collision_mask", 1)
     return {"root": {"type": script, "name": script.split("/")[-1], "properties": props, "groups": list(groups),
                      "children": children}}
+
+
+def loose_mask_scene():
+    return {"root": {"type": "Objects/Vide_Grenier/Masque_use", "name": "Masque_use", "groups": ["objets"],
+                     "properties": {"collision_layer": 16, "collision_mask": 1},
+                     "children": [
+                         shape([5, 3]),
+                         {"type": "Sprite", "name": "Sprite",
+                          "properties": {"texture": "sprites/Mob/Zeruzudod/masque_use.png", "hframes": 2}},
+                         {"type": "AnimationPlayer", "name": "AnimationPlayer",
+                          "properties": {"library": "Mob/Zeruzudod/Robots"}},
+                         area("Zone", [7, 5], props={"collision_mask": 14}),
+                     ]}}
 
 
 def human_scene(script, sheet, dance, name=None):
@@ -284,7 +307,10 @@ def main():
     write_json("anims/Mob/Zeruzudod/Puce.json", CHIP_ANIMS)
     write_json("scenes/Mob/Puce.json", chip_scene("Mob/Puce"))
     write_json("scenes/Mob/Puce_Projectile.json", chip_scene("Mob/Puce_Projectile", projectile=True))
+    write_grid("Mob_Zeruzudod_masque_use", LOOSE_MASK)
+    write_json("scenes/Objects/Vide_Grenier/Masque_use.json", loose_mask_scene())
     lib = dict(ROBOT_ANIMS)
+    lib["bouge"] = frames_anim(0.6, [1, 0, 1, 0], loop=False, node="Sprite")
     lib.update(HUMAN_ANIMS)
     write_json("anims/Mob/Zeruzudod/Robots.json", lib)
     scenes = "scenes/Mob/Zeruzudod/"
@@ -298,6 +324,14 @@ def main():
                            extra=[{"type": "VisibilityNotifier2D", "name": "VisibilityNotifier2D"}]))
     write_json(scenes + "Zeruzudod_pilote_masque.json",
                robot_scene("Mob/Zeruzudod/Zeruzudod_pilote_masque", "robot_pilote", {}, talk=False))
+    write_json(scenes + "Zeruzudod_v2_masque.json",
+               robot_scene("Mob/Zeruzudod/Zeruzudod_v2_masque", "robot_homme",
+                           {"dialog_start": "Zeruzudod/Zeruzudod_Masque"}, talk=False,
+                           extra=[timer("Timer_Respire", 6.0, True), timer("Timer_Respire2", 12.0, True),
+                                  {"type": "VisibilityNotifier2D", "name": "VisibilityNotifier2D"}]))
+    write_json(scenes + "Hurobodame_v2_masque.json",
+               robot_scene("Mob/Zeruzudod/Hurobodame_v2_masque", "robot_femme",
+                           {"dialog_start": "Zeruzudod/Hurobodame"}))
     write_json("scenes/Mob/Zeruzudod_v2.json",
                robot_scene("Mob/Zeruzudod_v2", "robot_homme", {"dialog_start": "Zeruzudod/Bavard"}))
     men = [("Humain_libre", "homme_libre", "h_danse"), ("Humain_libre_jaune", "homme_libre_jaune", "h_danse_jaune"),

@@ -41,9 +41,10 @@ inline constexpr const char* kRobotManTimeline = "Zeruzudod/Travail";
 inline constexpr const char* kRobotWomanTimeline = "Zeruzudod/Hurobodame";
 inline constexpr const char* kAfraidWomanTimeline = "Zeruzudod/Hurobodame_peur";
 inline constexpr const char* kTalkativeRobotTimeline = "Zeruzudod/Bavard";
+inline constexpr const char* kMaskedManTimeline = "Zeruzudod/Zeruzudod_Masque";
 inline constexpr const char* kTimelines[] = {kGameOverTimeline,   kTutorialTimeline,    kSaveFailedTimeline,
                                              kLapiwifiTimeline,   kRobotManTimeline,    kRobotWomanTimeline,
-                                             kAfraidWomanTimeline, kTalkativeRobotTimeline};
+                                             kAfraidWomanTimeline, kTalkativeRobotTimeline, kMaskedManTimeline};
 
 // ---- sounds and pictures ----
 // The rally mix that a music zone's eighth track takes on entry.
@@ -86,6 +87,8 @@ inline constexpr const char* kRobotMan = "Mob/Zeruzudod/Zeruzudod_v2";
 inline constexpr const char* kMaskedRobotMan = "Mob/Zeruzudod/Zeruzudod_v2_masque";
 inline constexpr const char* kRobotWoman = "Mob/Zeruzudod/Hurobodame_v2";
 inline constexpr const char* kSheepHuman = "Mob/Zeruzudod/Humain_Mouton";
+// The mask a cured masked robot drops.
+inline constexpr const char* kLooseMask = "Objects/Vide_Grenier/Masque_use";
 // Free humans by wave: colourless, yellow, blue, green.
 inline constexpr const char* kFreeMen[] = {"Mob/Zeruzudod/Humain_libre", "Mob/Zeruzudod/Humain_libre_jaune",
                                            "Mob/Zeruzudod/Humain_libre_bleu", "Mob/Zeruzudod/Humain_libre_vert"};

@@ -99,7 +99,7 @@ void RobotWalker::mirror() {
 
 void RobotWalker::physics_process(double dt) {
     mirror();
-    if (is_flat || state() == kind.still_state) {
+    if (holds_still()) {
         velocity = {};
         return;
     }
@@ -150,11 +150,14 @@ void RobotWalker::stand(const char* anim) {
     velocity = {};
 }
 
+bool RobotWalker::holds_still() const { return is_flat || state() == kind.still_state; }
+
 void RobotWalker::_on_IdleTimer_timeout() {
-    if (kind.controlled && controle_en_cours) {
-        walk_on(kind.walk_state);
-        return;
-    }
+    if (kind.controlled && controle_en_cours) walk_on(kind.walk_state);
+    else behaviour_draw();
+}
+
+void RobotWalker::behaviour_draw() {
     if (kind.draw == WalkerKind::Draw::Afraid) {
         if (rng_.randi_range(1, 2) == 1) return;
         switch (rng_.randi_range(1, 5)) {
@@ -225,6 +228,21 @@ void RobotWalker::stop() { controle_en_cours = true; }
 void RobotWalker::fin_controle_de_q() {
     if (auto* t = get_node_as<Timer>("TimerControl")) t->stop();
     controle_en_cours = false;
+}
+
+void RobotWalker::own_hud(bool shown, bool pause_button) {
+    SceneTree* tree = get_tree();
+    if (!tree) return;
+    // The pause button lives in the pause menu; hiding it keeps the pause menu from opening over
+    // the dialog on phones.
+    static constexpr const char* kNodes[] = {"MenuPause/BoutonPause", "Manette_direction", "Manette_action",
+                                             "CoinCounter"};
+    for (const char* n : kNodes) {
+        if (!pause_button && n == kNodes[0]) continue;
+        const std::string path = talker.usine_choice + "/UI/" + n;
+        if (Node* node = tree->root()->get_node_or_null(path)) hud::set_node_visible(node, shown);
+        else print(get_name(), ": no HUD node ", path);
+    }
 }
 
 bool RobotWalker::may_talk() const {

@@ -84,18 +84,18 @@ public:
     void desimplantation_jaune() { liberate(1); }
     void desimplantation_bleue() { liberate(2); }
     void desimplantation_verte() { liberate(3); }
-    void coup_parapluie();
+    virtual void coup_parapluie();
     virtual void Dialogue();
     void controle_de_q();
     void stop();
     void fin_controle_de_q();
     void Pro_Plus() { ProPlus = false; }
-    void acide();
+    virtual void acide();
 
     // Own scene's events.
     void _on_IdleTimer_timeout();
-    void _on_Tete_body_entered(Node* body);
-    void _on_TimerFlat_timeout();
+    virtual void _on_Tete_body_entered(Node* body);
+    virtual void _on_TimerFlat_timeout();
     void _on_ZoneDialogue_body_entered(Node* body);
     void _on_ZoneDialogue_body_exited(Node* body);
     virtual void dialog_listener(const std::string& s);
@@ -111,12 +111,20 @@ public:
     void physics_process(double dt) override;
 
 protected:
+    // The behaviour draw of a firing not under control.
+    virtual void behaviour_draw();
+    // The walker neither moves nor falls this frame.
+    virtual bool holds_still() const;
     void liberate(int colour);
     virtual bool may_talk() const;
     void walk_on(const char* anim);
     void stand(const char* anim);
     Timer* timer(const char* name, double default_length, bool one_shot);
     void mirror();
+    // The HUD nodes under "<usine_choice>/UI/" from the tree's root, for the robots that hide the
+    // HUD by their own means: "Manette_direction", "Manette_action", "CoinCounter" and, when
+    // asked, the pause menu's "MenuPause/BoutonPause". A missing node prints a line.
+    void own_hud(bool shown, bool pause_button);
     bool wall_ahead() const;
 
     RandomNumberGenerator rng_;

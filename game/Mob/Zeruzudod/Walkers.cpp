@@ -73,8 +73,6 @@ WalkerKind talkative() {
     return k;
 }
 
-constexpr const char* kHudNodes[] = {"MenuPause/BoutonPause", "Manette_direction", "Manette_action", "CoinCounter"};
-
 }  // namespace
 
 const WalkerKind Zeruzudod_v2::kKind = man();
@@ -100,25 +98,9 @@ void Hurobodame_v2_peur::dialog_listener(const std::string& s) {
     talker.envoie_lettre();
 }
 
-void Zeruzudod_v2_bavard::show_hud(bool shown) {
-    SceneTree* tree = get_tree();
-    if (!tree) return;
-    // The pause button lives in the pause menu: hiding it keeps the pause menu from opening over
-    // the dialog on phones.
-    for (const char* n : kHudNodes) {
-        const std::string path = talker.usine_choice + "/UI/" + n;
-        Node* node = tree->root()->get_node_or_null(path);
-        if (!node) {
-            print(get_name(), ": no HUD node ", path);
-            continue;
-        }
-        hud::set_node_visible(node, shown);
-    }
-}
-
 void Zeruzudod_v2_bavard::Dialogue() {
     if (!talker.start(talker.timeline)) return;
-    show_hud(false);
+    own_hud(false, true);
 }
 
 void Zeruzudod_v2_bavard::dialog_listener(const std::string& s) {
@@ -129,7 +111,7 @@ void Zeruzudod_v2_bavard::dialog_listener(const std::string& s) {
             dialog.change_timeline(DialogSystem::kIdleTimeline);
             dialog.set_variable("Mecanique/DialogueEnCours", "0");
             tree->set_pause(false);
-            show_hud(true);
+            own_hud(true, true);
             dialog.change_timeline(DialogSystem::kIdleTimeline);
         }
     } else {

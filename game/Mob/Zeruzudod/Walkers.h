@@ -52,10 +52,6 @@ public:
     Zeruzudod_v2_bavard() : RobotWalker(kKind) { talker.dialog_start = "Save"; }
     void Dialogue() override;
     void dialog_listener(const std::string& s) override;
-
-private:
-    // The four HUD nodes under "<usine_choice>/UI/" from the tree's root.
-    void show_hud(bool shown);
 };
 
 }  // namespace mir::game

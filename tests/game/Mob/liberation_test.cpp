@@ -30,10 +30,9 @@ TEST_F(LiberationTest, EveryKindAgainstEveryEntryPoint) {
                                          game::names::kFreeMen[3]};
     const std::array<const char*, 4> women{game::names::kFreeWomen[0], game::names::kFreeWomen[1],
                                            game::names::kFreeWomen[2], game::names::kFreeWomen[3]};
-    const Row rows[] = {{"Mob/Zeruzudod/Zeruzudod_v2", men},
-                        {"Mob/Zeruzudod/Hurobodame_v2", women},
-                        {"Mob/Zeruzudod/Hurobodame_v2_peur", women},
-                        {"Mob/Zeruzudod_v2", men},
+    const Row rows[] = {{"Mob/Zeruzudod/Zeruzudod_v2", men},          {"Mob/Zeruzudod/Hurobodame_v2", women},
+                        {"Mob/Zeruzudod/Hurobodame_v2_peur", women},  {"Mob/Zeruzudod_v2", men},
+                        {game::names::kMaskedRobotMan, men},          {"Mob/Zeruzudod/Hurobodame_v2_masque", women},
                         {"Mob/Zeruzudod/Zeruzudod_pilote_masque", {}}};
     for (const Row& row : rows) {
         for (size_t e = 0; e < std::size(kEntries); ++e) {
@@ -135,6 +134,36 @@ TEST_F(LiberationTest, VotersBecomeSheepThatSeeTheirSideBeforeEntering) {
     auto sheep = made_from(game::names::kSheepHuman);
     ASSERT_EQ(sheep.size(), 1u);
     EXPECT_FALSE(sheep[0]->get("plus_at_ready").as_bool());
+    EXPECT_EQ(made_from(kChip).size(), 1u);
+}
+
+TEST_F(LiberationTest, AFreeHumanComesBackAsItsRobot) {
+    struct Row {
+        const char* human;
+        const char* robot;
+    };
+    const Row rows[] = {{game::names::kFreeMen[0], game::names::kMaskedRobotMan},
+                        {game::names::kFreeMen[3], game::names::kMaskedRobotMan},
+                        {"Mob/Zeruzudod/Humain_libre_bleu_usie", game::names::kMaskedRobotMan},
+                        {game::names::kFreeWomen[2], game::names::kRobotWoman}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.human);
+        level(at(row.human, "Libre", {-60, -12}));
+        get("Libre")->call("implantation");
+        step();
+        auto robots = made_from(row.robot);
+        ASSERT_EQ(robots.size(), 1u);
+        EXPECT_EQ(robots[0]->get_position(), Vector2(-60, -12));
+        EXPECT_TRUE(robots[0]->is_in_group("ennemis"));
+        EXPECT_TRUE(made_from(kChip).empty());
+    }
+}
+
+TEST_F(LiberationTest, ASuffocatingRobotIsFreedWithOneChip) {
+    level(at(game::names::kMaskedRobotMan, "Robot", {-100, -12}, R"(, "ne_respire_plus": true)"));
+    get<game::RobotWalker>("Robot")->desimplantation_verte();
+    step();
+    EXPECT_EQ(made_from(game::names::kFreeMen[3]).size(), 1u);
     EXPECT_EQ(made_from(kChip).size(), 1u);
 }
 
