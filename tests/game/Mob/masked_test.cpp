@@ -72,6 +72,7 @@ TEST_F(MaskedTest, TheMaskStringEndsTheTalkAndMasksTheHero) {
 TEST_F(MaskedTest, TheUmbrellaCuresHimOnceDroppingOneLooseMask) {
     Zeruzudod_v2_masque* r = man(R"(, "ne_respire_plus": true)");
     EXPECT_TRUE(r->is_in_group("pcr"));
+    const Vector2 cured_at = r->get_global_position();
     r->coup_parapluie();
     step();
     EXPECT_FALSE(r->ne_respire_plus);
@@ -80,7 +81,7 @@ TEST_F(MaskedTest, TheUmbrellaCuresHimOnceDroppingOneLooseMask) {
     auto masks = made_from(game::names::kLooseMask);
     ASSERT_EQ(masks.size(), 1u);
     EXPECT_EQ(masks[0]->get_parent(), tree->current_scene());
-    EXPECT_EQ(masks[0]->get_global_position(), r->get_global_position());
+    EXPECT_EQ(masks[0]->get_global_position(), cured_at);
     const int64_t dir = r->direction;
     r->coup_parapluie();  // a second blow only turns him about
     step();
