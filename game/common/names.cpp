@@ -9,6 +9,7 @@ constexpr const char* kNotBuiltYet[] = {
     kNatureWorld,     "World/Usine-2", "World/Usine-3", "World/Usine-4", "World/Usine-5",
     "World/Usine-6",  "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kTitmouse,
     kChipPhoneScreen, kRunningBrain,   kRiddenBicycle,  kStageReport,    kSmiley,
+    kSheepHuman,
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -70,7 +71,18 @@ std::vector<std::string> all_scenes() {
                                     kIntruderTarget,
                                     kRiddenBicycle,
                                     kStageReport,
-                                    kSmiley};
+                                    kSmiley,
+kChip,
+                                    kChipProjectile,
+                                    kRobotMan,
+                                    kMaskedRobotMan,
+                                    kRobotWoman,
+                                    kSheepHuman,
+                                    kLooseMask,
+                                    kRobotsTestLevel};
+    for (const char* s : kFreeMen) out.push_back(s);
+    for (const char* s : kFreeWomen) out.push_back(s);
+
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
         out.push_back(factory_loading_screen(n));

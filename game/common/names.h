@@ -87,6 +87,8 @@ inline constexpr const char* kRobotMan = "Mob/Zeruzudod/Zeruzudod_v2";
 inline constexpr const char* kMaskedRobotMan = "Mob/Zeruzudod/Zeruzudod_v2_masque";
 inline constexpr const char* kRobotWoman = "Mob/Zeruzudod/Hurobodame_v2";
 inline constexpr const char* kSheepHuman = "Mob/Zeruzudod/Humain_Mouton";
+// The robots' test level.
+inline constexpr const char* kRobotsTestLevel = "World/Test/Robots";
 // The mask a cured masked robot drops.
 inline constexpr const char* kLooseMask = "Objects/Vide_Grenier/Masque_use";
 // Free humans by wave: colourless, yellow, blue, green.

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes the robots' test level (content/scenes/World/Test/Robots.json): the hero by a green tone
+booth, a robot man with a free man 100 px to his right, then a gap, a ledge and a wall, and every
+robot kind further right.
+
+Usage: tools/robots_level.py
+"""
+import json
+import os
+
+from cassette_level import booth, inst, rect
+from hero_scene import ROOT, node
+
+
+def slab(name, x0, y0, x1, y1, colour="#3a3a48"):
+    cx, cy, w, h = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+    return node("StaticBody2D", name, {"position": [cx, cy], "collision_layer": 1}, [
+        node("Polygon2D", "Dessin", {"color": colour, "polygon": rect(w, h)}),
+        node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [w, h]}})])
+
+
+ROBOTS = [  # (scene, name, x, extra properties)
+    ("Mob/Zeruzudod/Hurobodame_v2", "Hurobodame", 1100, {}),
+    ("Mob/Zeruzudod/Hurobodame_v2_peur", "Hurobodame_peur", 1250, {}),
+    ("Mob/Zeruzudod/Zeruzudod_v2_masque", "Zeruzudod_masque", 1400, {}),
+    ("Mob/Zeruzudod/Hurobodame_v2_masque", "Hurobodame_masque", 1550, {"usine_choice": "TestRobots"}),
+    ("Mob/Zeruzudod/Zeruzudod_pilote_masque", "Pilote", 1700, {}),
+    ("Mob/Zeruzudod_v2", "Bavard", 1850, {"usine_choice": "TestRobots"}),
+    ("Mob/Zeruzudod/Zeruzudod_v2", "Zeruzudod_vote", 2000, {"Vote": True, "ProPlus": False}),
+]
+
+
+def build():
+    kids = [
+        node("CanvasLayer", "Fond", {"layer": -1}, [
+            node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
+                                       "vertex_colors": ["#1f2a2a", "#1f2a2a", "#3a4040", "#3a4040"]})]),
+        slab("Sol", -400, 0, 700, 120),
+        slab("Sol2", 800, 0, 2300, 120),
+        slab("Corniche", 880, -60, 1000, -48, "#5b5b7a"),
+        slab("Mur", 2300, -200, 2340, 0, "#5b5b7a"),
+        slab("MurGauche", -440, -200, -400, 0, "#5b5b7a"),
+        booth("verte", 650, 20, "#5aa14a"),
+        inst("Mob/Zeruzudod/Zeruzudod_v2", "Zeruzudod", {"position": [250, -12], "speed": 0}),
+        inst("Mob/Zeruzudod/Humain_libre", "Humain_libre", {"position": [350, -12]}),
+    ]
+    kids += [inst(scene, name, dict({"position": [x, -12]}, **props)) for scene, name, x, props in ROBOTS]
+    kids += [
+        inst("Player/Player", "Player", {"position": [100, -12]}),
+        node("CanvasLayer", "UI", {"layer": 5}, [
+            node("Node2D", "MenuPause", None, [node("Node2D", "BoutonPause")]),
+            node("Node2D", "Manette_direction"),
+            node("Node2D", "Manette_action"),
+            node("Node2D", "CoinCounter"),
+            inst("Objects/RadioCassette/RadioCassette", "RadioCassette",
+                 {"position": [540, 318], "scale": [0.45, 0.45], "actif_au_depart": True}),
+            node("Label2D", "Outil", {"position": [8, 20], "font_color": "#f5d04a", "font_size": 10,
+                                      "text": "Cassette"}),
+            node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#c0c0d0", "font_size": 10,
+                                     "text": "R rec  P play  V/N outil / tool  B action"}),
+        ]),
+    ]
+    root = node("World/Test/Robots", "TestRobots", None, kids, ["usine"])
+    connections = [{"from": "Cabine_verte/Son", "signal": "finished", "to": "Cabine_verte/Son", "method": "play"}]
+    return {"root": root, "connections": connections}
+
+
+if __name__ == "__main__":
+    path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Robots.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(build(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
