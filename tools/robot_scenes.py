@@ -189,10 +189,11 @@ def shape(ext, name="CollisionShape2D", **props):
     return {"type": "CollisionShape2D", "name": name, "properties": p}
 
 
+# Collision layers: 1 the level, 2 the hero, 4 robots, 8 free humans, 16 vehicles and loose masks,
+# 32 chips. Areas are on no layer and watch only the bodies they answer (the hero by default).
 def area(name, ext, extra=None, props=None):
     a = {"type": "Area2D", "name": name, "children": [shape(ext)] + (extra or [])}
-    if props:
-        a["properties"] = props
+    a["properties"] = dict({"collision_layer": 0, "collision_mask": 2}, **(props or {}))
     return a
 
 
@@ -273,7 +274,7 @@ def chip_scene(script, projectile=False):
          "properties": {"texture": "sprites/Mob/Zeruzudod/puce.png", "hframes": 5, "frame": 0}},
         {"type": "AnimationPlayer", "name": "AnimationPlayer", "properties": {"library": "Mob/Zeruzudod/Puce"}},
         area("Antenne", [90, 40], props={"collision_mask": 2}),
-        area("Implantation", [7, 6], props={"collision_mask": 14}),
+        area("Implantation", [7, 6], props={"collision_mask": 26}),
         {"type": "AudioStreamPlayer2D", "name": "Son_Saut", "properties": {"stream": "sounds/Mob/puce_saut.wav"}},
         timer("Timer", 12.0, True),
         {"type": "VisibilityNotifier2D", "name": "VisibilityNotifier2D"},
@@ -282,7 +283,7 @@ def chip_scene(script, projectile=False):
         children.append(timer("TimerProjectile", 1.2, True))
     else:
         children += [
-            area("Tete", [6, 2], props={"position": [0, -6], "collision_mask": 16}),
+            area("Tete", [6, 2], props={"position": [0, -6], "collision_mask": 18}),
             {"type": "AudioStreamPlayer2D", "name": "Son_Eclate", "properties": {"stream": "sounds/Mob/puce_eclate.wav"}},
             {"type": "AudioStreamPlayer2D", "name": "Son_Eclate2", "properties": {"stream": "sounds/explosion.wav"}},
         ]
