@@ -140,6 +140,13 @@ LOOSE_MASK = [
     ["............", "k.wwwwwwww.k", ".kwBwwwwBwk.", "..wwwwwwww..", "...wwwwww...", "............"],
     ["............", "...wwwwww.k.", "k.wwBwwBww..", ".kwwwwwwwk..", "..wwwwww....", "............"],
 ]
+# The acid drop (4 x 7: falling, then three splash frames of 12 x 7, padded).
+ACID = [
+    ["....", "..G.", ".GG.", ".GdG", "GddG", ".GG.", "...."],
+    ["....", "....", "....", "....", "G..G", ".GG.", "GddG"],
+    ["....", "....", "....", "G..G", "....", "G..G", ".dd."],
+    ["....", "....", "....", "....", "....", ".G..", "d..d"],
+]
 # The chip: 12 x 10; stand, hop, three burst frames.
 CHIP = [
     [".....y......", ".....K......", "..kkkkkkkk..", ".kGGGGGGGGk.", ".kGyGyyGyGk.", ".kGGGGGGGGk.",
@@ -291,6 +298,29 @@ def chip_scene(script, projectile=False):
                      "properties": {"collision_layer": 32, "collision_mask": 1}, "children": children}}
 
 
+def acid_scenes():
+    def sheet(frames, speed, loop):
+        return {"speed": speed, "loop": loop,
+                "sheet": {"texture": "sprites/Mob/Zeruzudod/goutte_acide.png", "hframes": 4, "vframes": 1,
+                          "frames": frames}}
+    drop = {"root": {"type": "World/decors/elements/Pluie-goutte-acide", "name": "Pluie-goutte-acide",
+                     "properties": {"collision_layer": 0, "collision_mask": 0},
+                     "children": [
+                         shape([2, 3]),
+                         {"type": "AnimatedSprite", "name": "AnimatedSprite",
+                          "properties": {"frames": {"goutte": sheet([0], 1, True), "sol": sheet([1, 2, 3], 10, False)},
+                                         "animation": "goutte", "playing": True}},
+                         area("Detection", [2, 3], props={"collision_mask": 7}),
+                         {"type": "AudioStreamPlayer2D", "name": "Son",
+                          "properties": {"stream": "sounds/Mob/goutte_acide.wav", "max_distance": 300}},
+                     ]}}
+    splash = {"root": {"type": "World/decors/elements/Pluie-goutte-acide-sol", "name": "Pluie-goutte-acide-sol",
+                       "children": [{"type": "AnimatedSprite", "name": "AnimatedSprite",
+                                     "properties": {"frames": {"sol": sheet([1, 2, 3], 8, False)},
+                                                    "animation": "sol"}}]}}
+    return drop, splash
+
+
 def write_json(rel, data):
     path = os.path.join(ROOT, "content", rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -304,6 +334,10 @@ def main():
         write_grid("Mob_Zeruzudod_" + sheet, robot_frames(body, hair))
     for sheet, (shirt, hair) in HUMANS.items():
         write_grid("Mob_Zeruzudod_" + sheet, human_frames(shirt, hair))
+    write_grid("Mob_Zeruzudod_goutte_acide", ACID)
+    drop, splash = acid_scenes()
+    write_json("scenes/World/decors/elements/Pluie-goutte-acide.json", drop)
+    write_json("scenes/World/decors/elements/Pluie-goutte-acide-sol.json", splash)
     write_grid("Mob_Zeruzudod_puce", CHIP)
     write_json("anims/Mob/Zeruzudod/Puce.json", CHIP_ANIMS)
     write_json("scenes/Mob/Puce.json", chip_scene("Mob/Puce"))

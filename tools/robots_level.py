@@ -14,7 +14,7 @@ from hero_scene import ROOT, node
 
 def slab(name, x0, y0, x1, y1, colour="#3a3a48"):
     cx, cy, w, h = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
-    return node("StaticBody2D", name, {"position": [cx, cy], "collision_layer": 1}, [
+    return node("StaticBody2D", name, {"position": [cx, cy], "collision_layer": 1}, groups=["sol"], children=[
         node("Polygon2D", "Dessin", {"color": colour, "polygon": rect(w, h)}),
         node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [w, h]}})])
 
@@ -45,6 +45,9 @@ def build():
         inst("Mob/Zeruzudod/Humain_libre", "Humain_libre", {"position": [350, -12]}),
     ]
     kids += [inst(scene, name, dict({"position": [x, -12]}, **props)) for scene, name, x, props in ROBOTS]
+    # Acid rain over the afraid woman, the masked man and the pilot.
+    kids += [inst("World/decors/elements/Pluie-goutte-acide", "Goutte%d" % i, {"position": [x, -160]})
+             for i, x in enumerate([1250, 1400, 1700])]
     kids += [
         inst("Player/Player", "Player", {"position": [100, -12]}),
         node("CanvasLayer", "UI", {"layer": 5}, [

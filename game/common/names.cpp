@@ -79,6 +79,8 @@ kChip,
                                     kRobotWoman,
                                     kSheepHuman,
                                     kLooseMask,
+                                    kAcidDrop,
+                                    kAcidSplash,
                                     kRobotsTestLevel};
     for (const char* s : kFreeMen) out.push_back(s);
     for (const char* s : kFreeWomen) out.push_back(s);

@@ -87,6 +87,9 @@ inline constexpr const char* kRobotMan = "Mob/Zeruzudod/Zeruzudod_v2";
 inline constexpr const char* kMaskedRobotMan = "Mob/Zeruzudod/Zeruzudod_v2_masque";
 inline constexpr const char* kRobotWoman = "Mob/Zeruzudod/Hurobodame_v2";
 inline constexpr const char* kSheepHuman = "Mob/Zeruzudod/Humain_Mouton";
+// The acid rain drop and its ground splash.
+inline constexpr const char* kAcidDrop = "World/decors/elements/Pluie-goutte-acide";
+inline constexpr const char* kAcidSplash = "World/decors/elements/Pluie-goutte-acide-sol";
 // The robots' test level.
 inline constexpr const char* kRobotsTestLevel = "World/Test/Robots";
 // The mask a cured masked robot drops.

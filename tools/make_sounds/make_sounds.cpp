@@ -281,6 +281,18 @@ std::vector<double> sfx_robot_impact() {
     return k.v;
 }
 
+// An acid drop landing: a wet plink with a short fizz.
+std::vector<double> sfx_goutte_acide() {
+    Track k(0.3);
+    Noise n(31);
+    k.add(0, 0.3, [&](double t, double u) {
+        return (std::sin(2 * kPi * (1400 * t - 1500 * t * t)) * std::exp(-t / 0.04) * 0.5 +
+                n.next() * 0.18 * std::exp(-t / 0.1)) *
+               tail(u, 0.3);
+    });
+    return k.v;
+}
+
 std::vector<double> sfx_bonus() {
     Track k(0.6);
     const int notes[] = {72, 76, 79, 84};  // a rising major arpeggio
@@ -404,6 +416,7 @@ std::vector<Output> outputs() {
         {"Mob/puce_saut.wav", sfx_puce_saut},
         {"Mob/puce_eclate.wav", sfx_puce_eclate},
         {"Mob/robot_impact.wav", sfx_robot_impact},
+        {"Mob/goutte_acide.wav", sfx_goutte_acide},
     };
     for (auto& [name, make] : effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
