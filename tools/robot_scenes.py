@@ -181,6 +181,8 @@ ROBOT_ANIMS = {
     "marche_masque": frames_anim(0.6, [7, 3]),
     "marche_acide": frames_anim(0.2, [4, 1]),
     "modem": frames_anim(1.0, [6]),
+    "Idle": frames_anim(1.2, [0, 0, 0, 1]),
+    "Grow": frames_anim(0.6, [6, 0], loop=False),
     "idle_masque": frames_anim(1.2, [7, 7, 7, 1]),
     "malaise": frames_anim(0.5, [8, 7]),
 }
@@ -359,6 +361,9 @@ def main():
                            extra=[{"type": "VisibilityNotifier2D", "name": "VisibilityNotifier2D"}]))
     write_json(scenes + "Zeruzudod_pilote_masque.json",
                robot_scene("Mob/Zeruzudod/Zeruzudod_pilote_masque", "robot_pilote", {}, talk=False))
+    write_json(scenes + "Zeruzudod.json",
+               robot_scene("Mob/Zeruzudod/Zeruzudod", "robot_homme", {}, talk=False,
+                           extra=[area("ZoneColle", [140, 40])]))
     write_json(scenes + "Zeruzudod_v2_masque.json",
                robot_scene("Mob/Zeruzudod/Zeruzudod_v2_masque", "robot_homme",
                            {"dialog_start": "Zeruzudod/Zeruzudod_Masque"}, talk=False,

@@ -27,6 +27,7 @@ ROBOTS = [  # (scene, name, x, extra properties)
     ("Mob/Zeruzudod/Zeruzudod_pilote_masque", "Pilote", 1700, {}),
     ("Mob/Zeruzudod_v2", "Bavard", 1850, {"usine_choice": "TestRobots"}),
     ("Mob/Zeruzudod/Zeruzudod_v2", "Zeruzudod_vote", 2000, {"Vote": True, "ProPlus": False}),
+    ("Mob/Zeruzudod/Zeruzudod", "Zeruzudod_premier", 2150, {}),
 ]
 
 

@@ -64,6 +64,16 @@ WalkerKind pilot() {
     return k;
 }
 
+WalkerKind first_man() {
+    WalkerKind k;
+    k.entry_state = "Idle";
+    k.still_state = "Grow";
+    k.draw3_state = "marche_masque";
+    k.jitter = false;
+    k.freed = kMen;
+    return k;
+}
+
 WalkerKind talkative() {
     WalkerKind k;
     k.talk = WalkerKind::Talk::Always;
@@ -80,6 +90,52 @@ const WalkerKind Hurobodame_v2::kKind = woman();
 const WalkerKind Hurobodame_v2_peur::kKind = afraid();
 const WalkerKind Zeruzudod_pilote_masque::kKind = pilot();
 const WalkerKind Zeruzudod_v2_bavard::kKind = talkative();
+const WalkerKind Zeruzudod::kKind = first_man();
+
+void Zeruzudod::ready() {
+    RobotWalker::ready();
+    if (Node* z = get_node_or_null("ZoneColle")) {
+        z->connect("body_entered", Callable(this, "_on_ZoneColle_body_entered"));
+        z->connect("body_exited", Callable(this, "_on_ZoneColle_body_exited"));
+    }
+}
+
+void Zeruzudod::physics_process(double dt) {
+    mirror();
+    if (holds_still()) {
+        velocity = {};
+        return;
+    }
+    if (auto* target = pursued.as<Node2D>()) {
+        if (velocity.x != 0) travel("marche_colere");
+        velocity.x = speed * (target->get_global_position() - get_global_position()).normalized().x;
+    } else if (wall_ahead()) {
+        direction = -direction;
+    } else {
+        bougeable = true;
+        velocity.x = speed * double(direction);
+    }
+    velocity.y += kind.gravity * dt;
+    if (bougeable) velocity = move_and_slide(velocity, Vector2{0, -1});
+}
+
+void Zeruzudod::_on_ZoneColle_body_entered(Node* body) {
+    if (!body || !body->is_in_group("player")) return;
+    pursued = NodeRef(body);
+    bougeable = true;
+    physics_process(0);
+}
+
+void Zeruzudod::_on_ZoneColle_body_exited(Node* body) {
+    if (!body || !body->is_in_group("player")) return;
+    pursued = NodeRef();
+    behaviour_draw();
+}
+
+void Zeruzudod::handle_player_jump(Node* body) {
+    velocity = {};
+    util::call_if_has(body, "force_jump");
+}
 
 void Hurobodame_v2_peur::ready() {
     RobotWalker::ready();
@@ -151,6 +207,13 @@ MIR_REGISTER_SCRIPT(Hurobodame_v2_peur, "Mob/Zeruzudod/Hurobodame_v2_peur") {
 MIR_REGISTER_SCRIPT(Zeruzudod_pilote_masque, "Mob/Zeruzudod/Zeruzudod_pilote_masque") {
     register_speed(c);
     c.method("acide", &Zeruzudod_pilote_masque::acide);
+}
+
+MIR_REGISTER_SCRIPT(Zeruzudod, "Mob/Zeruzudod/Zeruzudod") {
+    register_liberation(c);
+    c.method("_on_ZoneColle_body_entered", &Zeruzudod::_on_ZoneColle_body_entered);
+    c.method("_on_ZoneColle_body_exited", &Zeruzudod::_on_ZoneColle_body_exited);
+    c.method("handle_player_jump", &Zeruzudod::handle_player_jump);
 }
 
 MIR_REGISTER_SCRIPT(Zeruzudod_v2_bavard, "Mob/Zeruzudod_v2") {

@@ -44,6 +44,20 @@ public:
     Zeruzudod_pilote_masque() : RobotWalker(kKind) {}
 };
 
+// The first robot man: no talk, no umbrella; he pursues the hero inside his area `ZoneColle`.
+class Zeruzudod : public RobotWalker {
+    MIR_CLASS(Zeruzudod, RobotWalker)
+public:
+    static const WalkerKind kKind;
+    Zeruzudod() : RobotWalker(kKind) {}
+    NodeRef pursued;
+    void _on_ZoneColle_body_entered(Node* body);
+    void _on_ZoneColle_body_exited(Node* body);
+    void handle_player_jump(Node* body);
+    void ready() override;
+    void physics_process(double dt) override;
+};
+
 // Scene "Mob/Zeruzudod_v2".
 class Zeruzudod_v2_bavard : public RobotWalker {
     MIR_CLASS(Zeruzudod_v2_bavard, RobotWalker)

@@ -30,10 +30,10 @@ TEST_F(LiberationTest, EveryKindAgainstEveryEntryPoint) {
                                          game::names::kFreeMen[3]};
     const std::array<const char*, 4> women{game::names::kFreeWomen[0], game::names::kFreeWomen[1],
                                            game::names::kFreeWomen[2], game::names::kFreeWomen[3]};
-    const Row rows[] = {{"Mob/Zeruzudod/Zeruzudod_v2", men},          {"Mob/Zeruzudod/Hurobodame_v2", women},
-                        {"Mob/Zeruzudod/Hurobodame_v2_peur", women},  {"Mob/Zeruzudod_v2", men},
-                        {game::names::kMaskedRobotMan, men},          {"Mob/Zeruzudod/Hurobodame_v2_masque", women},
-                        {"Mob/Zeruzudod/Zeruzudod_pilote_masque", {}}};
+    const Row rows[] = {{"Mob/Zeruzudod/Zeruzudod_v2", men},           {"Mob/Zeruzudod/Hurobodame_v2", women},
+                        {"Mob/Zeruzudod/Hurobodame_v2_peur", women},   {"Mob/Zeruzudod_v2", men},
+                        {game::names::kMaskedRobotMan, men},           {"Mob/Zeruzudod/Zeruzudod", men},
+                        {"Mob/Zeruzudod/Hurobodame_v2_masque", women}, {"Mob/Zeruzudod/Zeruzudod_pilote_masque", {}}};
     for (const Row& row : rows) {
         for (size_t e = 0; e < std::size(kEntries); ++e) {
             SCOPED_TRACE(std::string(row.robot) + " " + kEntries[e]);

@@ -125,6 +125,22 @@ TEST_F(WalkerTest, TheRobotWomanWalksFromTheStartAndThePilotNeverMoves) {
     EXPECT_EQ(pilot->get_position(), Vector2(-100, -12));
 }
 
+TEST_F(WalkerTest, TheFirstRobotManPursuesTheHeroSideways) {
+    auto* r = static_cast<game::Zeruzudod*>(one("Mob/Zeruzudod/Zeruzudod", {-100, -12}));
+    for (const char* m : {"coup_parapluie", "Dialogue", "stop"}) EXPECT_FALSE(r->has_method(m)) << m;
+    EXPECT_FALSE(r->has_property("speed"));
+    get<Timer>("Robot/IdleTimer")->stop();
+    auto* hero = robot_hero();
+    hero->set_physics_process(false);
+    hero->set_global_position({-98, -300});  // straight above
+    r->_on_ZoneColle_body_entered(hero);
+    EXPECT_LT(std::abs(r->velocity.x), 1.0);
+    hero->set_global_position({-300, -12});
+    run(0.5);
+    EXPECT_LT(r->get_position().x, -100 - 20);
+    EXPECT_EQ(r->state(), "marche_colere");
+}
+
 TEST_F(WalkerTest, UmbrellaTurnsAStandingWalkerAbout) {
     RobotWalker* r = one(game::names::kRobotMan, {-100, -12});
     r->coup_parapluie();
