@@ -28,6 +28,24 @@ void vanish(Node2D& self) {
 
 Vector2 spot(const Node2D& self) { return under_enabler(self) ? self.get_position() : self.get_global_position(); }
 
+void drop_in_root(Node& from, const std::string& scene, Vector2 at) {
+    SceneTree* tree = from.get_tree();
+    if (!tree) return;
+    NodeRef root(tree->current_scene());
+    from.defer([root, scene, at] {
+        Node* r = root.get();
+        if (!r) return;
+        std::string err;
+        std::unique_ptr<Node> n = instance_scene(scene, &err);
+        if (!n) {
+            print("the scene \"", scene, "\" does not load (", err, ")");
+            return;
+        }
+        if (auto* n2 = dynamic_cast<Node2D*>(n.get())) n2->set_position(at);
+        r->add_child(std::move(n));
+    });
+}
+
 void boom(SceneTree* tree) {
     for (const NodeRef& ref : util::group_members(tree, "player")) {
         Node* p = ref.get();

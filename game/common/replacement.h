@@ -35,6 +35,9 @@ inline constexpr Vector2 kChipOffset{100, -100};
 
 // Step 1.
 Vector2 spot(const Node2D& self);
+// Instances `scene` at the end of the frame under the current scene's root at `at` (what a robot
+// or a drop leaves behind: a loose mask, a splash). A scene that does not load prints one line.
+void drop_in_root(Node& from, const std::string& scene, Vector2 at);
 // Step 2.
 void boom(SceneTree* tree);
 

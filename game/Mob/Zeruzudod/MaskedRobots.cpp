@@ -13,11 +13,6 @@ namespace mir::game {
 
 namespace {
 
-constexpr std::array<const char*, 4> kMen{names::kFreeMen[0], names::kFreeMen[1], names::kFreeMen[2],
-                                          names::kFreeMen[3]};
-constexpr std::array<const char*, 4> kWomen{names::kFreeWomen[0], names::kFreeWomen[1], names::kFreeWomen[2],
-                                            names::kFreeWomen[3]};
-
 WalkerKind masked_man() {
     WalkerKind k;
     k.gravity = 200;
@@ -26,7 +21,7 @@ WalkerKind masked_man() {
     k.talk = WalkerKind::Talk::Once;
     k.clock = WalkerKind::Clock::Always;
     k.answers_puce = false;
-    k.freed = kMen;
+    k.freed = kFreedMen;
     return k;
 }
 
@@ -41,15 +36,8 @@ WalkerKind masked_woman() {
     k.draw = WalkerKind::Draw::Afraid;
     k.talk = WalkerKind::Talk::Once;
     k.clock = WalkerKind::Clock::Always;
-    k.freed = kWomen;
+    k.freed = kFreedWomen;
     return k;
-}
-
-int64_t dialog_number(SceneTree* tree, const std::string& var) {
-    if (!tree) return 0;
-    Value v = tree->service<DialogSystem>().get_variable(var);
-    if (v.type() == Value::Type::String) return std::atoll(v.as_string().c_str());
-    return v.is_nil() ? 0 : v.as_int();
 }
 
 }  // namespace
@@ -173,22 +161,7 @@ void Zeruzudod_v2_masque::coup_parapluie() {
     porte_un_masque = false;
     remove_from_group("pcr");
     // The loose mask falls where he stood, in the scene root.
-    if (SceneTree* tree = get_tree()) {
-        const Vector2 at = get_global_position();
-        NodeRef root(tree->current_scene());
-        defer([root, at] {
-            Node* r = root.get();
-            if (!r) return;
-            std::string err;
-            std::unique_ptr<Node> mask = instance_scene(names::kLooseMask, &err);
-            if (!mask) {
-                print("the loose mask does not load: ", err);
-                return;
-            }
-            if (auto* m2 = dynamic_cast<Node2D*>(mask.get())) m2->set_position(at);
-            r->add_child(std::move(mask));
-        });
-    }
+    replacement::drop_in_root(*this, names::kLooseMask, get_global_position());
     behaviour_draw();
 }
 
@@ -203,15 +176,7 @@ void Hurobodame_v2_masque::Dialogue() {
 
 void Hurobodame_v2_masque::dialog_listener(const std::string& s) {
     if (s == "quit") {
-        SceneTree* tree = get_tree();
-        if (tree) {
-            auto& dialog = tree->service<DialogSystem>();
-            dialog.change_timeline(DialogSystem::kIdleTimeline);
-            dialog.set_variable("Mecanique/DialogueEnCours", "0");
-            tree->set_pause(false);
-        }
-        util::set_shown(this, "ZoneDialogue/Bulle", false);
-        own_hud(true, false);
+        end_own_dialog(false);
     } else if (!Talker::take_puce(get_tree(), s)) {
         talker.take_letter(s);
     }

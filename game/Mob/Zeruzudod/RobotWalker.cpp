@@ -25,6 +25,8 @@ constexpr double kJitter = 10.0;
 
 bool is_player(const Node* body) { return body && body->is_in_group("player"); }
 
+}  // namespace
+
 int64_t dialog_number(SceneTree* tree, const std::string& var) {
     if (!tree) return 0;
     Value v = tree->service<DialogSystem>().get_variable(var);
@@ -32,8 +34,6 @@ int64_t dialog_number(SceneTree* tree, const std::string& var) {
     if (v.type() == Value::Type::String) return std::atoll(v.as_string().c_str());
     return v.as_int();
 }
-
-}  // namespace
 
 RobotWalker::RobotWalker(const WalkerKind& k) : kind(k), speed(k.speed), talker(*this, names::kRobotManTimeline) {}
 
@@ -243,6 +243,17 @@ void RobotWalker::own_hud(bool shown, bool pause_button) {
         if (Node* node = tree->root()->get_node_or_null(path)) hud::set_node_visible(node, shown);
         else print(get_name(), ": no HUD node ", path);
     }
+}
+
+void RobotWalker::end_own_dialog(bool pause_button) {
+    if (SceneTree* tree = get_tree()) {
+        auto& dialog = tree->service<DialogSystem>();
+        dialog.change_timeline(DialogSystem::kIdleTimeline);
+        dialog.set_variable("Mecanique/DialogueEnCours", "0");
+        tree->set_pause(false);
+    }
+    util::set_shown(this, "ZoneDialogue/Bulle", false);
+    own_hud(true, pause_button);
 }
 
 bool RobotWalker::may_talk() const {

@@ -21,6 +21,7 @@
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/scene/class_db.h"
+#include "game/common/names.h"
 #include "game/common/replacement.h"
 #include "game/common/talker.h"
 
@@ -125,10 +126,21 @@ protected:
     // HUD by their own means: "Manette_direction", "Manette_action", "CoinCounter" and, when
     // asked, the pause menu's "MenuPause/BoutonPause". A missing node prints a line.
     void own_hud(bool shown, bool pause_button);
+    // Ends a dialog of a robot with its own HUD: the dialog system to "Fin",
+    // "Mecanique/DialogueEnCours" to "0", the game unpaused, the bubble hidden, the HUD shown.
+    void end_own_dialog(bool pause_button);
     bool wall_ahead() const;
 
     RandomNumberGenerator rng_;
 };
+
+// The dialog variable `var` read as a whole number (unset or empty: 0).
+int64_t dialog_number(SceneTree* tree, const std::string& var);
+// What robot men and robot women are freed into: colourless, yellow, blue, green.
+inline constexpr std::array<const char*, 4> kFreedMen{names::kFreeMen[0], names::kFreeMen[1], names::kFreeMen[2],
+                                                      names::kFreeMen[3]};
+inline constexpr std::array<const char*, 4> kFreedWomen{names::kFreeWomen[0], names::kFreeWomen[1],
+                                                        names::kFreeWomen[2], names::kFreeWomen[3]};
 
 // Registration of what every kind has: the scene events and the state.
 template <class T>

@@ -11,17 +11,12 @@ namespace mir::game {
 
 namespace {
 
-constexpr std::array<const char*, 4> kMen{names::kFreeMen[0], names::kFreeMen[1], names::kFreeMen[2],
-                                          names::kFreeMen[3]};
-constexpr std::array<const char*, 4> kWomen{names::kFreeWomen[0], names::kFreeWomen[1], names::kFreeWomen[2],
-                                            names::kFreeWomen[3]};
-
 WalkerKind man() {
     WalkerKind k;
     k.controlled = true;
     k.talk = WalkerKind::Talk::OnceWhenFree;
     k.clock = WalkerKind::Clock::WhileTalking;
-    k.freed = kMen;
+    k.freed = kFreedMen;
     return k;
 }
 
@@ -32,7 +27,7 @@ WalkerKind woman() {
     k.entry_state = "marche";
     k.talk = WalkerKind::Talk::Once;
     k.clock = WalkerKind::Clock::Always;
-    k.freed = kWomen;
+    k.freed = kFreedWomen;
     return k;
 }
 
@@ -70,7 +65,7 @@ WalkerKind first_man() {
     k.still_state = "Grow";
     k.draw3_state = "marche_masque";
     k.jitter = false;
-    k.freed = kMen;
+    k.freed = kFreedMen;
     return k;
 }
 
@@ -79,7 +74,7 @@ WalkerKind talkative() {
     k.talk = WalkerKind::Talk::Always;
     k.clock = WalkerKind::Clock::Always;
     k.answers_puce = false;
-    k.freed = kMen;
+    k.freed = kFreedMen;
     return k;
 }
 
@@ -161,15 +156,9 @@ void Zeruzudod_v2_bavard::Dialogue() {
 
 void Zeruzudod_v2_bavard::dialog_listener(const std::string& s) {
     if (s == "quit") {
-        SceneTree* tree = get_tree();
-        if (tree) {
-            auto& dialog = tree->service<DialogSystem>();
-            dialog.change_timeline(DialogSystem::kIdleTimeline);
-            dialog.set_variable("Mecanique/DialogueEnCours", "0");
-            tree->set_pause(false);
-            own_hud(true, true);
-            dialog.change_timeline(DialogSystem::kIdleTimeline);
-        }
+        end_own_dialog(true);
+        // Showing its HUD switches the dialog system to "Fin" once more.
+        if (SceneTree* tree = get_tree()) tree->service<DialogSystem>().change_timeline(DialogSystem::kIdleTimeline);
     } else {
         talker.take_letter(s);
     }

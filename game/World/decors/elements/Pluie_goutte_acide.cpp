@@ -1,11 +1,10 @@
 #include "game/World/decors/elements/Pluie_goutte_acide.h"
 
 #include "engine/anim/animated_sprite.h"
-#include "engine/core/log.h"
-#include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
+#include "game/common/replacement.h"
 
 namespace mir::game {
 
@@ -50,38 +49,23 @@ void Pluie_goutte_acide::physics_process(double dt) {
     }
 }
 
-void Pluie_goutte_acide::land(Node* what, bool splash) {
+void Pluie_goutte_acide::land(bool splash) {
     if (!landed) {
         landed = true;
         play("sol");
     }
-    if (!splash || !get_tree()) return;
-    const Vector2 at = get_global_position();
-    NodeRef root(get_tree()->current_scene());
-    defer([root, at] {
-        Node* r = root.get();
-        if (!r) return;
-        std::string err;
-        std::unique_ptr<Node> n = instance_scene(names::kAcidSplash, &err);
-        if (!n) {
-            print("the acid splash does not load: ", err);
-            return;
-        }
-        if (auto* n2 = dynamic_cast<Node2D*>(n.get())) n2->set_position(at);
-        r->add_child(std::move(n));
-    });
-    (void)what;
+    if (splash) replacement::drop_in_root(*this, names::kAcidSplash, get_global_position());
 }
 
 void Pluie_goutte_acide::_on_Detection_body_entered(Node* body) {
     if (!body || body == this) return;
     const bool ground = body->is_in_group("sol");
-    if (ground || body->is_in_group("player") || body->is_in_group("ennemis")) land(body, ground);
+    if (ground || body->is_in_group("player") || body->is_in_group("ennemis")) land(ground);
     util::call_if_has(body, "acide");
 }
 
 void Pluie_goutte_acide::_on_Detection_area_entered(Node* area) {
-    if (area && (area->is_in_group("sol") || area->is_in_group("player"))) land(area, false);
+    if (area && (area->is_in_group("sol") || area->is_in_group("player"))) land(false);
 }
 
 void Pluie_goutte_acide::_on_AnimatedSprite_animation_finished() {

@@ -32,7 +32,7 @@ public:
     void physics_process(double dt) override;
 
 private:
-    void land(Node* what, bool splash);
+    void land(bool splash);
     void draw_wait();
     void play(const char* anim);
     double clock_ = 0;
