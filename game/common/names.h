@@ -42,8 +42,8 @@ inline constexpr const char* kRobotWomanTimeline = "Zeruzudod/Hurobodame";
 inline constexpr const char* kAfraidWomanTimeline = "Zeruzudod/Hurobodame_peur";
 inline constexpr const char* kTalkativeRobotTimeline = "Zeruzudod/Bavard";
 inline constexpr const char* kMaskedManTimeline = "Zeruzudod/Zeruzudod_Masque";
-inline constexpr const char* kTimelines[] = {kGameOverTimeline,   kTutorialTimeline,    kSaveFailedTimeline,
-                                             kLapiwifiTimeline,   kRobotManTimeline,    kRobotWomanTimeline,
+inline constexpr const char* kTimelines[] = {kGameOverTimeline,    kTutorialTimeline,       kSaveFailedTimeline,
+                                             kLapiwifiTimeline,    kRobotManTimeline,       kRobotWomanTimeline,
                                              kAfraidWomanTimeline, kTalkativeRobotTimeline, kMaskedManTimeline};
 
 // ---- sounds and pictures ----
