@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "game/game.h"
 #include "engine/core/log.h"
 #include "engine/os/random.h"
 #include "engine/render/renderer.h"
@@ -54,7 +55,7 @@ void run(benchmark::State& state, int robots) {
     opt.headless = true;
     opt.scene = name;
     opt.user_dir = dir.string();
-    if (!start_tree(tree, opt)) {
+    if (!start_tree(tree, opt, game::hooks())) {
         state.SkipWithError("the bench level does not load");
         return;
     }

@@ -59,6 +59,7 @@ struct ClassInfo {
     std::string name;
     std::string parent;  // empty for Object
     bool script = false;
+    const char* source_file = "";          // the source that registers it (__FILE__)
     std::function<Object*()> factory;      // null: abstract
     std::vector<PropertyInfo> properties;  // own, declaration order
     std::vector<MethodInfo> methods;
@@ -261,8 +262,10 @@ private:
 
 template <class T>
 struct ClassRegistrar {
-    ClassRegistrar(const std::string& name, const std::string& parent, bool script, void (*body)(ClassBuilder<T>&)) {
+    ClassRegistrar(const std::string& name, const std::string& parent, bool script, void (*body)(ClassBuilder<T>&),
+                   const char* file = "") {
         ClassInfo& info = ClassDB::add(name, parent, script);
+        info.source_file = file;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info.factory = [] { return static_cast<Object*>(new T()); };
         detect_overrides(info);
@@ -290,7 +293,7 @@ private:
     }                                                                                                       \
     static void mir_register_body_##Self(::mir::ClassBuilder<Self>& c);                                     \
     static ::mir::ClassRegistrar<Self> mir_registrar_##Self(Name, Self::Super::static_class_name(), Script, \
-                                                            &mir_register_body_##Self);                     \
+                                                            &mir_register_body_##Self, __FILE__);           \
     static void mir_register_body_##Self([[maybe_unused]] ::mir::ClassBuilder<Self>& c)
 
 #define MIR_REGISTER_ENGINE(Self, Name) MIR_REGISTER_IMPL(Self, Name, false)

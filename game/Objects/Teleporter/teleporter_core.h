@@ -12,7 +12,7 @@
 #include "engine/physics/area_2d.h"
 
 namespace mir {
-class InputEvent;
+struct InputEvent;
 }
 
 namespace mir::game {

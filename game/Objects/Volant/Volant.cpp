@@ -126,7 +126,8 @@ void Volant::turn_needle(double degrees) {
         n->set_rotation_degrees(n->get_rotation_degrees() + degrees);
 }
 
-void Volant::needle_to_tuning() { turn_needle(-double(accordage / 2)); }
+// Half of `accordage`, rounded toward zero.
+void Volant::needle_to_tuning() { turn_needle(-double(accordage / 2)); }  // NOLINT(bugprone-integer-division)
 
 bool Volant::play(const std::string& anim) { return util::play_animation(this, "AnimationPlayer", anim); }
 

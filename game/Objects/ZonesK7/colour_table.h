@@ -75,7 +75,7 @@ struct Blink {
     c.property("blanche_color", static_cast<Color T::*>(&::mir::game::colours::Table::blanche_color));   \
     c.property("transparent", static_cast<Color T::*>(&::mir::game::colours::Table::transparent));       \
     for (int i = 0; i < ::mir::game::colours::kCount; ++i)                                               \
-    c.method_raw(::mir::game::colours::entry(::mir::game::colours::Couleur(i)), [i](T& o, const Args&) { \
+    c.method_raw(::mir::game::colours::entry(::mir::game::colours::Couleur(i)), [i](T& o, const Args&) { /* NOLINT(bugprone-macro-parentheses) */ \
         o.colour(::mir::game::colours::Couleur(i));                                                      \
         return Value();                                                                                  \
     })

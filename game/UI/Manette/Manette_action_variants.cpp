@@ -181,7 +181,8 @@ void Inventaire::ready() {
         for (int k = 0; k < names::kCassetteSlots; ++k) files += is_cassette_available(k);
         while (g->get_item_count("cassette") < files) g->add_item("cassette");
     }
-    Manette_action::ready();
+    // The full pad's start, without the console pad's own (it would replace this display).
+    Manette_action::ready();  // NOLINT(bugprone-parent-virtual-call)
     start_on_main(idle);
 }
 

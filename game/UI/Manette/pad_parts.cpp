@@ -20,7 +20,7 @@ void apply_look(Node* pad, const ItemPadLook& look) {
     static const char* const kLooks[] = {"Style_Run", "Style_console", "Style_Vitre", "Style_Invisible"};
     static const char* const kFrames[] = {"ItemFrameRight", "ItemFrameLeft", "ItemFrame"};
     for (const char* frame : kFrames) {
-        if (auto* f = pad->get_node_as<CanvasItem>(frame)) f->modulate.a = look.frames_opacity;
+        if (auto* f = pad->get_node_as<CanvasItem>(frame)) f->modulate.a = float(look.frames_opacity);
         if (look.frames_visible >= 0) util::set_shown(pad, frame, look.frames_visible == 1);
     }
     for (const char* l : kLooks) util::set_shown(pad, l, std::string(l) == look.look);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Mob/Zeruzudod/RobotWalker.h"
-#include "game/World/decors/elements/Pluie_goutte_acide.h"
+#include "game/World/decors/elements/Pluie-goutte-acide.h"
 #include "game/common/names.h"
 #include "robot_fixture.h"
 

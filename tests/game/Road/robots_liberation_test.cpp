@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/app/app.h"
+#include "game/game.h"
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
 #include "engine/os/os.h"
@@ -40,7 +41,7 @@ TEST(RobotsLiberationRoad, ReplayFreesTheRobotManAndHisChipRechipsTheFreeMan) {
     opt.seed = 19;
     SceneTree tree;
     tree.service<Renderer>().drawing_enabled = false;
-    ASSERT_TRUE(start_tree(tree, opt));
+    ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
     ReplayScript script;
     ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/robots_liberation.replay",
                             &Input::of(tree).map()))

@@ -1,4 +1,4 @@
-#include "game/World/decors/elements/Pluie_goutte_acide.h"
+#include "game/World/decors/elements/Pluie-goutte-acide.h"
 
 #include "engine/anim/animated_sprite.h"
 #include "engine/scene/scene_tree.h"
