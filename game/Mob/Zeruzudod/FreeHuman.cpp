@@ -62,7 +62,7 @@ MIR_REGISTER_SCRIPT(FreeHuman, "Mob/Zeruzudod/FreeHuman") { register_free_human(
 
 // One class per member of the family, each a row.
 #define MIR_FREE_HUMAN(Cls, Scene, Dance, Robot)            \
-    class Cls : public FreeHuman {                          \
+    class Cls : public FreeHuman { /* NOLINT(bugprone-macro-parentheses) */ \
         MIR_CLASS(Cls, FreeHuman)                           \
     public:                                                 \
         static constexpr FreeHumanKind kKind{Dance, Robot}; \
