@@ -1,43 +1,15 @@
 // The examples' texts read in the player's language.
-#include <gtest/gtest.h>
+#include "support/scene_texts.h"
 
-#include <string>
-
-#include "engine/os/os.h"
-#include "engine/scene/scene_file.h"
-#include "engine/scene/scene_tree.h"
-
-namespace mir {
+namespace mir::test {
 namespace {
 
 TEST(ExampleTexts, InBothLanguages) {
-    struct Case {
-        const char* scene;
-        const char* node;
-        const char* fr;
-        const char* eng;
-    };
-    const Case cases[] = {
+    expect_texts_in_both_languages({
         {"Drawing", "HUD/Start", "Jouer", "Play"},
         {"Physics", "Keys", "Flèches : marcher · Haut ou Espace : sauter", "Arrows: walk · Up or Space: jump"},
-    };
-    for (const Case& c : cases) {
-        for (const char* locale : {"fr_FR", "en_GB"}) {
-            SCOPED_TRACE(std::string(c.scene) + " in " + locale);
-            OS::get().set_locale(locale);
-            SceneTree tree;
-            auto root = SceneLibrary::get().instance(c.scene);
-            ASSERT_NE(root, nullptr);
-            tree.set_current_scene(std::move(root));
-            Node* n = tree.current_scene()->find_node(std::string(c.node).substr(std::string(c.node).rfind('/') + 1));
-            ASSERT_NE(n, nullptr);
-            const std::string want = std::string(locale) == "fr_FR" ? c.fr : c.eng;
-            std::string text = n->get("text").as_string();
-            EXPECT_EQ(text.substr(0, want.size()), want);
-        }
-    }
-    OS::get().set_locale("");
+    });
 }
 
 }  // namespace
-}  // namespace mir
+}  // namespace mir::test
