@@ -23,7 +23,7 @@ std::multimap<std::string, std::string> registrations() {
         const ClassInfo* info = ClassDB::find(cls);
         if (!info || !info->script || cls.rfind("Test/", 0) == 0) continue;  // the tests' stand-ins
         fs::path file = info->source_file;
-        if (file.is_relative()) file = fs::path(MIR_SOURCE_DIR) / "build" / file;
+        if (file.is_relative()) file = fs::path(MIR_BINARY_DIR) / file;  // the compiler ran in the build folder
         out.emplace(cls, fs::relative(fs::weakly_canonical(file), game).generic_string());
     }
     return out;
