@@ -1,8 +1,9 @@
 // The colour test level stepped headless (target: at least 10,000 ticks a second): its grid
-// built, the wheels and zones in place and a live cassette thrown and playing the red take, so
-// its circle reaches the colour objects every physics frame; beside it the same level with every
-// frame drawn, and the three spectrum displays alone, drawn and not, whose difference is their
-// drawing cost a frame.
+// built, the wheels and zones in place, a live cassette thrown and playing the red take, so its
+// circle reaches the colour objects every physics frame, and beside it a multi-mode cassette in
+// RANDOMULTI_POLYGNON and a first-version cassette out among the colour objects; beside it the
+// same level with every frame drawn, and the three spectrum displays alone, drawn and not, whose
+// difference is their drawing cost a frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,10 +16,12 @@
 #include "engine/os/random.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
-#include "game/game.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
+#include "game/Objects/RadioCassette/Cassette_Multi_Mode.h"
 #include "game/common/colour_waves.h"
+#include "game/common/names.h"
+#include "game/game.h"
 
 using namespace mir;
 
@@ -31,7 +34,7 @@ void press(SceneTree& tree, const char* action, int hold = 4) {
     tree.step(2);
 }
 
-void run_level(benchmark::State& state, bool draw) {
+void run_level(benchmark::State& state, bool draw, bool forms = true) {
     LogCapture quiet;
     seed_shared_rng(7);
     SceneTree tree;
@@ -57,6 +60,25 @@ void run_level(benchmark::State& state, bool draw) {
     Input::of(tree).action_release("right");
     press(tree, "action");
     tree.step(60);
+    // The other forms out among the colour objects, playing the same take.
+    Node* level = tree.current_scene();
+    auto* thrown = dynamic_cast<Node2D*>(tree.get_first_node_in_group("k7"));
+    const Vector2 at = thrown ? thrown->get_global_position() : Vector2{200, -40};
+    int i = 0;
+    for (const char* form : {game::names::kMultiModeCassette, game::names::kFirstVersionCassette}) {
+        if (!forms) break;
+        std::unique_ptr<Node> k = SceneLibrary::get().instance(form);
+        if (!k) {
+            state.SkipWithError("a cassette form does not load");
+            return;
+        }
+        if (std::string(form) == game::names::kMultiModeCassette)
+            k->set("current_draw_mode", int64_t(game::Cassette_Multi_Mode::RANDOMULTI_POLYGNON));
+        k->set("gravity_scale", 0.0);
+        auto* k2 = dynamic_cast<Node2D*>(level->add_child(std::move(k)));
+        k2->set_global_position(at + Vector2{double(40 + 40 * i++), -10});
+    }
+    tree.step(10);
     int64_t ticks = 0;
     for (auto _ : state) {
         tree.tick();
@@ -86,7 +108,7 @@ void run_displays(benchmark::State& state, bool draw) {
     for (size_t i = 0; i < 44100; ++i)
         pcm[2 * i] = pcm[2 * i + 1] = int16_t(std::lrint(std::sin(2 * M_PI * 1000.0 * double(i) / 44100.0) * 16000));
     auto* tone = tree.root()->make_child<AudioStreamPlayer>();
-    tone->set_stream(AudioSample::from_frames(std::move(pcm)));
+    tone->set_stream(AudioSample::from_frames(pcm));
     tone->play();
     tree.step(10);
     for (auto _ : state) tree.tick();
@@ -94,6 +116,7 @@ void run_displays(benchmark::State& state, bool draw) {
 
 void BM_ColoursTicks(benchmark::State& s) { run_level(s, false); }
 void BM_ColoursTicksDrawn(benchmark::State& s) { run_level(s, true); }
+void BM_ColoursTicksLiveCassetteOnly(benchmark::State& s) { run_level(s, false, false); }
 void BM_DisplaysTicks(benchmark::State& s) { run_displays(s, false); }
 void BM_DisplaysTicksDrawn(benchmark::State& s) { run_displays(s, true); }
 
@@ -101,6 +124,7 @@ void BM_DisplaysTicksDrawn(benchmark::State& s) { run_displays(s, true); }
 
 BENCHMARK(BM_ColoursTicks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoursTicksDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColoursTicksLiveCassetteOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DisplaysTicks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DisplaysTicksDrawn)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,8 @@
 //   creatures costing under a two-hundredth of a 60 Hz frame);
 // - "title": the title menu.
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
-// start of a run does (target: under 25 ms).
+// start of a run does (target: under 25 ms); BM_Usine1MapRead, the part of it that reads the
+// level map into scene nodes.
 // BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
 // screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@
 #include "engine/physics/shape_2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/level_map.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/game.h"
@@ -137,6 +139,19 @@ void cold_load(benchmark::State& state) {
     }
 }
 
+// World 1's level map alone: the file read and turned into scene nodes (part of the cold load).
+void map_read(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<nlohmann::ordered_json> nodes;
+        std::string error;
+        if (!level_map::read("Usine-1", {}, nodes, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(nodes);
+    }
+}
+
 struct NamedCase {
     const char* name;
     LevelCase level;
@@ -159,6 +174,7 @@ int main(int argc, char** argv) {
             run_level(st, c.level, false);
         })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);
     })->Unit(benchmark::kMicrosecond);

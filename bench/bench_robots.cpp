@@ -3,15 +3,9 @@
 // least 8,000 ticks a second with the robots). Reports the time per robot tick.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/app/app.h"
-#include "game/game.h"
-#include "engine/core/log.h"
-#include "engine/os/random.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/scene_file.h"
+#include "bench/level_bench.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/names.h"
 
@@ -43,36 +37,13 @@ std::string level(int robots) {
 }
 
 void run(benchmark::State& state, int robots) {
-    LogCapture quiet(true);
-    seed_shared_rng(11);
-    const std::string name = "Bench/Robots" + std::to_string(robots);
-    SceneLibrary::get().add_virtual(name, level(robots));
-    const auto dir = std::filesystem::temp_directory_path() / "mirdolan_bench_robots";
-    std::filesystem::remove_all(dir);
-    SceneTree tree;
-    tree.service<Renderer>().drawing_enabled = false;
-    AppOptions opt;
-    opt.headless = true;
-    opt.scene = name;
-    opt.user_dir = dir.string();
-    if (!start_tree(tree, opt, game::hooks())) {
-        state.SkipWithError("the bench level does not load");
-        return;
-    }
-    tree.step(60);  // settled on the floor, walking and hopping
-    int64_t ticks = 0;
-    for (auto _ : state) {
-        tree.tick();
-        ++ticks;
-    }
-    state.counters["ticks_per_s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
-    if (robots > 0)
-        // Seconds per robot tick (printed with an SI prefix: "2.1u" is 2.1 microseconds).
-        state.counters["s_per_robot_tick"] =
-            benchmark::Counter(double(ticks) * robots, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["robots"] = double(tree.get_nodes_in_group("ennemis").size());
-    state.counters["chips"] = double(tree.get_nodes_in_group("puce").size());
-    std::filesystem::remove_all(dir);
+    bench::LevelBench bench(state, "Bench/Robots" + std::to_string(robots), level(robots), 11,
+                            60);  // settled on the floor, walking and hopping
+    if (!bench.ok()) return;
+    const int64_t ticks = bench.run(state);
+    if (robots > 0) bench::per_creature_tick(state, "s_per_robot_tick", ticks, robots);
+    state.counters["robots"] = double(bench.tree.get_nodes_in_group("ennemis").size());
+    state.counters["chips"] = double(bench.tree.get_nodes_in_group("puce").size());
 }
 
 void BM_RobotsLevel_100RobotsAndChips(benchmark::State& state) { run(state, kRobots); }

@@ -2,8 +2,10 @@
 """Synthesises the menu sounds into content/sounds/UI/ (16-bit mono WAV, 44100 Hz).
 
 Everything is made from sine waves and seeded noise, so every run writes the same files:
-click, select / unselect (the hover button), and the play menu's two loops (the map's hum and the
-TV's murmur), each a whole number of cycles long so it loops without a click.
+click, select / unselect (the hover button), the play menu's two loops (the map's hum and the
+TV's murmur), the chip screen's chirp, the stage report's alarm loop, the mushroom trip's added
+time and the TV screens' letter tick; the loops are a whole number of cycles long so they loop
+without a click.
 
 Usage: tools/make_ui_sounds.py
 """
@@ -71,6 +73,16 @@ def hum(seconds, freqs, amp, noise_amp, seed):
     return out
 
 
+def alarm():
+    base = hum(2.0, [(50, 0.4), (100, 0.2)], 0.2, 0.0, 31)
+    for start, f in ((0.0, 880), (0.5, 660), (1.0, 880), (1.5, 660)):
+        a, n = int(start * RATE), int(0.25 * RATE)
+        for i in range(n):
+            env = min(1.0, i / 200.0, (n - 1 - i) / 200.0)
+            base[a + i] += 0.22 * env * math.sin(2 * math.pi * f * i / RATE)
+    return base
+
+
 def main():
     write("click.wav", click())
     write("select.wav", tone(0.12, 660, 990, 0.3, 4.0))
@@ -80,6 +92,14 @@ def main():
     # 2 s loops: 50 Hz and its harmonics fit a whole number of cycles.
     write("son_carte.wav", hum(2.0, [(50, 0.5), (100, 0.25), (150, 0.1)], 0.25, 0.0, 11))
     write("son_tele.wav", hum(2.0, [(250, 0.2)], 0.12, 0.25, 23))
+    # The chip screen's opening chirp and the stage report's alarm loop (two 880/660 Hz beeps over
+    # a 50 Hz hum: 2 s, whole cycles of every tone).
+    write("telepuce_ouvre.wav", tone(0.25, 500, 1500, 0.3, 3.0))
+    write("rapport_alerte.wav", alarm())
+    # The TV screens' letter tick: very short, so twenty a second stay apart.
+    write("tele_tic.wav", tone(0.02, 2400, 2000, 0.15, 10.0))
+    # More trip: a wobbling rise.
+    write("champi_ajout.wav", [v * (1 + 0.5 * math.sin(i / 300.0)) for i, v in enumerate(tone(0.5, 300, 900, 0.25, 2.0))])
 
 
 if __name__ == "__main__":

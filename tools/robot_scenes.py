@@ -99,6 +99,45 @@ def robot_frames(body, hair=None):
     return [idle, blink, idle, walk_b, angry, angry_b, flat, masked, malaise]
 
 
+# The crocodile (the freed prison guard): 16 x 24, a long snout and a tail, standing.
+CROC = [
+    "................",
+    "................",
+    "...GGGG.........",
+    "..GGkGGGGGGGG...",
+    "..GGGGGGGGGGGG..",
+    "..GGGwGwGwGwGG..",
+    "...GGGGGGGGGG...",
+    "....GGGG........",
+    "....GGGG........",
+    "...dGGGGGd......",
+    "..dGGGGGGGd.....",
+    "..GdGyyyGdG.....",
+    "..GdGGGGGdG.....",
+    "..G.dGGGd.G.....",
+    "....dGGGd.......",
+    "....dGGGdGG.....",
+    "....dGGGd.GGG...",
+    "....GG.GG...GG..",
+    "....GG.GG....G..",
+    "....GG.GG.......",
+    "....GG.GG.......",
+    "....GG.GG.......",
+    "...kGG.GGk......",
+    "................",
+]
+
+
+def croc_frames():
+    up = list(CROC)
+    up[9] = ".G.dGGGGGd.G...."
+    up[10] = ".GdGGGGGGGdG...."
+    up[11] = "...GyyyGdG......"
+    up[12] = "...GGGGGdG......"
+    up[13] = "....dGGGd......."
+    return [CROC, up]
+
+
 def human_frames(shirt, hair):
     b = list(HUMAN)
     # arms up: the dance
@@ -190,6 +229,9 @@ HUMAN_ANIMS = {}
 for dance in ["h_danse", "h_danse_jaune", "h_danse_bleu", "h_danse_vert", "danse", "danse_jaune", "danse_bleue",
               "danse_verte"]:
     HUMAN_ANIMS[dance] = frames_anim(0.5, [0, 1], node="Sprite")
+# The blue men at work on the chip line: a punch at the component, then standing by.
+HUMAN_ANIMS["h_perc_puce_usine"] = frames_anim(1.2, [1, 0, 1, 0], loop=False, node="Sprite")
+HUMAN_ANIMS["h_idle_usine"] = frames_anim(1.0, [0], loop=False, node="Sprite")
 
 
 def shape(ext, name="CollisionShape2D", **props):
@@ -255,7 +297,17 @@ def loose_mask_scene():
                      ]}}
 
 
-def human_scene(script, sheet, dance, name=None):
+def work_parts(sounds):
+    """The blue men's work area (it meets the chip line's components, on any layer but the level's)
+    and, for the factory man, his three working sounds."""
+    parts = [area("ZoneTravail", [16, 12], props={"collision_mask": 62, "position": [14, 0]})]
+    if sounds:
+        parts += [{"type": "AudioStreamPlayer2D", "name": "Son%d" % i,
+                   "properties": {"stream": "sounds/Mob/travail%d.wav" % i}} for i in (1, 2, 3)]
+    return parts
+
+
+def human_scene(script, sheet, dance, name=None, extra=()):
     return {"root": {"type": script, "name": name or script.split("/")[-1], "groups": ["amis"],
                      "properties": {"collision_layer": 8, "collision_mask": 1},
                      "children": [
@@ -266,7 +318,7 @@ def human_scene(script, sheet, dance, name=None):
                           "properties": {"library": "Mob/Zeruzudod/Robots", "autoplay": dance}},
                          area("ZoneDetect", [12, 12]),
                          timer("TimerLibre", 1.0, True, True),
-                     ]}}
+                     ] + list(extra)}}
 
 
 CHIP_ANIMS = {
@@ -336,6 +388,7 @@ def main():
         write_grid("Mob_Zeruzudod_" + sheet, robot_frames(body, hair))
     for sheet, (shirt, hair) in HUMANS.items():
         write_grid("Mob_Zeruzudod_" + sheet, human_frames(shirt, hair))
+    write_grid("Mob_Zeruzudod_crocodile", croc_frames())
     write_grid("Mob_Zeruzudod_goutte_acide", ACID)
     drop, splash = acid_scenes()
     write_json("scenes/World/decors/elements/Pluie-goutte-acide.json", drop)
@@ -380,8 +433,12 @@ def main():
            ("Humain_libre_bleu_usie", "homme_libre_bleu", "h_danse_bleu")]
     women = [("Humaine_libre", "femme_libre", "danse"), ("Humaine_libre_jaune", "femme_libre_jaune", "danse_jaune"),
              ("Humaine_libre_verte", "femme_libre_verte", "danse_verte")]
+    workers = {"Humain_libre_bleu": work_parts(False), "Humain_libre_bleu_usie": work_parts(True)}
     for script, sheet, dance in men + women:
-        write_json(scenes + script + ".json", human_scene("Mob/Zeruzudod/" + script, sheet, dance))
+        write_json(scenes + script + ".json",
+                   human_scene("Mob/Zeruzudod/" + script, sheet, dance, extra=workers.get(script, ())))
+    write_json(scenes + "Hu_libre_Crocodile.json",
+               human_scene("Mob/Zeruzudod/Hu_libre_Crocodile", "crocodile", "danse"))
     write_json(scenes + "Humaine_libre_bleue.json",
                human_scene("Mob/Zeruzudod/Humaine_libre_bleuegd", "femme_libre_bleue", "danse_bleue",
                            name="Humaine_libre_bleue"))

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the getting-around test level (content/scenes/World/Test/Vehicules.json): along one long
-floor, the hero by a return point, then each teleporter form with its partner, a tunnel pair whose
-far end is mirrored, a road-accident hazard, both camera zones, each activation form over stand-in
-machines, and the exit to the hidden save.
+floor, the hero by a return point, then each teleporter form with its partner, a bicycle, a tunnel pair whose
+far end is mirrored, a road-accident hazard, both cars, both camera zones, each activation form over stand-in
+machines, the exit to the hidden save and the exits to both endings.
 
 Usage: tools/vehicles_level.py
 """
@@ -45,6 +45,14 @@ def pair(scene, a, b, xa, xb, extra=None):
     return [inst(scene, a, pa), inst(scene, b, pb)]
 
 
+def ledge(name, x, half, top):
+    """A raised block the walk along the floor passes under: what stands on it is met by jumping up."""
+    return [node("Polygon2D", name, {"color": "#4a4a5c", "polygon": rect(half, 4, x, top + 4)}),
+            node("StaticBody2D", name + "Corps", {"collision_layer": 1}, [
+                node("CollisionShape2D", "CollisionShape2D",
+                     {"position": [x, top + 4], "shape": {"type": "rectangle", "extents": [half, 4]}})])]
+
+
 def machines(group, x0, count):
     return [inst("World/Test/Machine", f"{group}_{i}", {"position": [x0 + i * 80, 0]}, [group]) for i in range(count)]
 
@@ -64,9 +72,16 @@ children = [
     inst("Objects/Teleporter/Teleporter_supermache", "Magasin_1", at(1700), ["porte_supermarche"]),
     inst("Objects/Teleporter/Teleporter_supermache", "Magasin_2", at(1800), ["porte_supermarche"]),
     inst("Objects/Teleporter/Teleporter_supermache", "Magasin_3", at(1900), ["porte_supermarche"]),
+    label("AideVelo", 2000, "Velo : action pedale / bicycle: action pedals"),
+    *ledge("QuaiVelo", 2050, 40, -44),
+    inst("Objects/Vehicules/VeloPeujo", "Velo", at(2050, -56)),
     inst("Objects/Teleporter/Tunnel_Teleporter", "Tunnel_A", {"position": [2200, -20], "destination": "../Tunnel_B"}),
     inst("Objects/Teleporter/Tunnel_Teleporter", "Tunnel_B",
          {"position": [3000, -20], "scale": [-1, 1], "destination": "../Tunnel_A"}),
+    # Between the tunnel's ends, where only a body that turned back at the far end comes.
+    inst("Objects/Zone_Retour/Zone_Retour", "Retour_Tunnel", at(2260), ["zone_retour"]),
+    inst("Objects/Vehicules/VoitureTesla", "Tesla", at(2330, -16)),
+    inst("Objects/Vehicules/VoitureBricoltou", "Voiture", at(2480, -16)),
     inst("World/Zone_Degats", "Accident", {"position": [2600, -16], "verbe": "accident_de_la_route"}),
     label("AideZoom", 3300, "Zoom"),
     inst("UI/Zoom/Zoom_Reglable", "Zoom", {"position": [3400, -90], "zoom_factor": 1.3, "move_distance": 40.0}),
@@ -82,6 +97,9 @@ children = [
     inst("UI/STOP_Node/STOP_nodes_Auto", "Voyant", {}),
     label("AideSortie", 7600, "Sortie : limbes / exit: limbo"),
     inst("Objects/Teleporter/Change_Scene_limbes", "Sortie_limbes", at(7700)),
+    label("AideFins", 7950, "Fins : pollution, retraite / endings: pollution, retirement"),
+    inst("Objects/Teleporter/Change_Scene", "Fin_Pollution", {**at(8000), "scene": "Fin/Fin_Pollution"}),
+    inst("Objects/Teleporter/Change_Scene", "Fin_Retraite", {**at(8200), "scene": "Fin/Fin_Retraite"}),
     inst("Player/Player", "Player", {"position": [100, -12]}),
     node("CanvasLayer", "UI", {"layer": 5}, [
         inst("UI/Transition/Transition", "Transition"),

@@ -153,10 +153,29 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
     const bool loops_forward = loop.valid && s.get_loop_mode() == AudioSample::LOOP_FORWARD;
     const bool forward = dir_ == 1 && (!loop.valid || loops_forward);
     const double end = loop.valid ? loop.end : double(n);
+    // At the mix rate and unit pitch a playhead on a whole frame stays on whole frames: the
+    // interpolation weight is zero and each frame is copied as read (the same values the general
+    // loop would compute, so the mix is unchanged); a skip moves such a playhead a run at a time.
+    const bool unit_step = step == 1.0;
     // The playhead stays in a register; settle() sees it whenever it is asked.
     auto run = [&](auto read) {
         double pos = pos_;
-        for (int i = 0; i < frames; ++i) {
+        int i = 0;
+        while (unit_step && forward && i < frames) {
+            if (!(pos >= 0 && pos < end)) {
+                pos_ = pos;
+                if (!settle(loop, n)) return i;
+                pos = pos_;
+            }
+            if (pos != std::floor(pos)) break;
+            const auto idx = int64_t(pos);
+            const int count = int(std::min<double>(frames - i, std::ceil(end - pos)));
+            if constexpr (kWrite)
+                for (int k = 0; k < count; ++k) read(idx + k, out[2 * (i + k)], out[2 * (i + k) + 1]);
+            i += count;
+            pos += count;
+        }
+        for (; i < frames; ++i) {
             if (!(forward && pos >= 0 && pos < end)) {
                 pos_ = pos;
                 if (!settle(loop, n)) return i;

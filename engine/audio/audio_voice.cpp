@@ -85,6 +85,12 @@ bool AudioVoice::audible_now() {
     return n && n->can_process() && n->is_processing_internal();
 }
 
+// The mixer runs this loop for every voice of every block: GCC vectorises it only with the
+// dynamic cost model (it needs a runtime overlap check); clang's default model already does.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC push_options
+#pragma GCC optimize("vect-cost-model=dynamic")
+#endif
 bool AudioVoice::mix_voice(AudioServer& s, int frames) {
     if (!playing_ || !playback_ || !audible_now()) return true;
     if (bus_generation_ != s.layout_generation()) {
@@ -104,11 +110,16 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames) {
     const int got = inaudible ? playback_->skip(frames, pitch_scale_) : playback_->mix(tmp, frames, pitch_scale_);
     const float inv = 1.0f / float(frames);
     if (got > 0 && !inaudible) s.buses_[size_t(bus_index_)].fed = true;
-    float* dst = s.buses_[size_t(bus_index_)].buf.data();
-    for (int i = 0; i < (inaudible ? 0 : got); ++i) {
+    // Gains copied into values no store can reach, and buffers that do not overlap: the loop
+    // vectorises (each frame's arithmetic stays the same, so the mix does too).
+    float* __restrict dst = s.buses_[size_t(bus_index_)].buf.data();
+    const float* __restrict src = tmp;
+    const float l0 = sl, dl = gl - sl, r0 = sr, dr = gr - sr;
+    const int count = inaudible ? 0 : got;
+    for (int i = 0; i < count; ++i) {
         const float t = float(i) * inv;
-        dst[2 * i] += tmp[2 * i] * (sl + (gl - sl) * t);
-        dst[2 * i + 1] += tmp[2 * i + 1] * (sr + (gr - sr) * t);
+        dst[2 * i] += src[2 * i] * (l0 + dl * t);
+        dst[2 * i + 1] += src[2 * i + 1] * (r0 + dr * t);
     }
     last_l_ = gl;
     last_r_ = gr;
@@ -119,5 +130,8 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames) {
     }
     return true;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC pop_options
+#endif
 
 }  // namespace mir

@@ -265,6 +265,8 @@ FontPtr Font::get_default(int size) {
     return load(f, size > 0 ? size : default_size());
 }
 
+bool Font::has_glyph(char32_t c) const { return ttf_ && TTF_GlyphIsProvided32(ttf_, Uint32(c)) != 0; }
+
 double Font::string_width(std::string_view utf8) const {
     if (utf8.empty()) return 0;
     if (!ttf_) return double(utf8_length(utf8)) * std::ceil(size_ * 0.6);

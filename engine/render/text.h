@@ -51,6 +51,9 @@ public:
 
     // Width in pixels of one line of UTF-8 text (no line breaks).
     double string_width(std::string_view utf8) const;
+    // Whether the font draws the character `c` (a code point) with a glyph of its own; false for
+    // the placeholder font.
+    bool has_glyph(char32_t c) const;
     // Splits at '\n' and, when `width` > 0, wraps at spaces so each line fits (a word longer than
     // the width is cut between characters).
     std::vector<std::string> wrap_lines(const std::string& text, double width) const;

@@ -7,6 +7,7 @@
 #include "engine/core/json_value.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/scene/level_map.h"
 
 namespace mir {
 
@@ -79,6 +80,13 @@ const std::vector<std::string>& SceneLibrary::list() {
 bool SceneLibrary::exists(const std::string& name) {
     const auto& l = list();
     return std::binary_search(l.begin(), l.end(), name);
+}
+
+bool SceneLibrary::has_scene(const std::string& name) {
+    if (impl_->virtual_text.count(name) || impl_->cache.count(name)) return true;
+    std::error_code ec;
+    return is_safe_relative_name(name) &&
+           std::filesystem::is_regular_file(content_path("scenes/" + name + ".json"), ec);
 }
 
 void SceneLibrary::add_virtual(const std::string& name, const std::string& json_text) {
@@ -178,11 +186,44 @@ struct Compiler {
         if (j.contains("children")) {
             if (!j["children"].is_array()) return fail(label, "\"children\" must be an array");
             for (auto& c : j["children"]) {
+                if (c.is_object() && c.contains("map")) {
+                    if (!splice_map(c, t, label)) return false;
+                    continue;
+                }
                 t.children.emplace_back();
                 if (!node(c, t.children.back(), label + "/?")) return false;
             }
         }
         return true;
+    }
+
+    // A level map's layers compiled as children of `t`; their messages name the map file.
+    bool splice_map(const Json& entry, NodeTemplate& t, const std::string& label) {
+        if (!entry["map"].is_string()) return fail(label, "\"map\" must be a map name");
+        std::vector<std::string> only;
+        if (entry.contains("layers")) {
+            if (!entry["layers"].is_array()) return fail(label, "\"layers\" must be an array of layer names");
+            for (const Json& l : entry["layers"]) {
+                if (!l.is_string()) return fail(label, "\"layers\" must be an array of layer names");
+                only.push_back(l.get<std::string>());
+            }
+        }
+        std::vector<Json> nodes;
+        std::string err;
+        if (!level_map::read(entry["map"].get<std::string>(), only, nodes, &err)) {
+            if (error.empty()) error = err;
+            return false;
+        }
+        const std::string scene_file = file;
+        file = level_map::map_file(entry["map"].get<std::string>());
+        bool ok = true;
+        for (const Json& n : nodes) {
+            t.children.emplace_back();
+            if (!(ok = node(n, t.children.back(), label + "/?"))) break;
+        }
+        file = scene_file;
+        if (!ok) error = level_map::one_line(error);
+        return ok;
     }
 
     // The class of the node at `path` inside a compiled scene (for overrides).

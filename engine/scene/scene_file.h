@@ -52,6 +52,9 @@ public:
     // from save files that are not real scenes.
     const std::vector<std::string>& list();
     bool exists(const std::string& name);
+    // The same without listing the folder: an in-memory scene, a compiled one or a file of that
+    // name (one look at the disk).
+    bool has_scene(const std::string& name);
     void rescan();
 
     // A new detached tree, or null with `error` set (and one logged line).

@@ -196,7 +196,7 @@ void HeroCore::process(double) {
     } else if (other_take_off_press(*i)) {
         try_jump = true;
     }
-    if (i->is_action_just_pressed("action")) {
+    if (form_.uses_action && i->is_action_just_pressed("action")) {
         action = true;
         buffer_idle = true;
         if (Timer* t = timer(T_IdleTimer)) t->stop();

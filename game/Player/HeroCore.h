@@ -52,6 +52,7 @@ struct HeroForm {
     bool glides_with_up;                 // "up" starts and holds a glide as "jump" does
     bool jump_press_levels_body;         // a "jump" press resets the body's rotation
     double wall_step_pitch, wall_step_db;
+    bool uses_action = true;  // "action" starts an item action
 };
 
 class HeroCore : public KinematicBody2D {
@@ -205,7 +206,7 @@ protected:
     // ---- sounds ----
     void play_sound(const std::string& name, double pitch = 1.0, double volume_db = 0.0, bool restart = true);
     void jump_sound();  // restarts unless it began less than 0.1 s ago
-    void footsteps();   // on the floor and against a wall
+    virtual void footsteps();  // on the floor and against a wall
 
     // ---- input steps ----
     // False when input is ignored this frame; a form reads its own extra keys here.

@@ -1,5 +1,7 @@
 #include "game/Player/Player.h"
 
+#include "game/Player/camera_shake.h"
+
 #include "engine/input/input.h"
 #include "engine/physics/ray_cast_2d.h"
 #include "engine/scene/scene_tree.h"
@@ -151,16 +153,7 @@ void Player::reset_camera_position_and_zoom() {
     if (auto* cam = get_node_as<PlayerCamera>("Camera2D")) cam->reset_camera_position_and_zoom();
 }
 
-void Player::shake_step(double dt) {
-    auto* cam = get_node_as<Camera2D>("Camera2D");
-    if (shake_strength > 0) {
-        shake_strength += (0.0 - shake_strength) * (shakeFade * dt);
-        Vector2 o{rng_.randf_range(-shake_strength, shake_strength), rng_.randf_range(-shake_strength, shake_strength)};
-        if (cam) cam->offset = o;
-    } else if (cam) {
-        cam->offset = {0, 0};
-    }
-}
+void Player::shake_step(double dt) { game::shake_step(this, shake_strength, shakeFade, dt, rng_); }
 
 // ---- registration ----------------------------------------------------------------------------
 
@@ -236,6 +229,8 @@ MIR_REGISTER_SCRIPT(Player, "Player/Player") {
     c.method("_on_colision_bouche_body_entered", &Player::_on_colision_bouche_body_entered);
     c.method("_on_bouclier_body_entered", &Player::_on_bouclier_body_entered);
     c.method("_on_DetectVoiture_body_entered", &Player::_on_DetectVoiture_body_entered);
+    c.method("_on_DetectVoiture_body_exited", &Player::_on_DetectVoiture_body_exited);
+    c.method("ignore_vehicle", &Player::ignore_vehicle);
 }
 
 }  // namespace mir::game

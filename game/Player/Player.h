@@ -149,6 +149,10 @@ public:
     void _on_colision_bouche_body_entered(Node*) { discute = true; }
     void _on_bouclier_body_entered(Node* body);
     void _on_DetectVoiture_body_entered(Node* body);
+    void _on_DetectVoiture_body_exited(Node* body);
+    // The vehicle he just got off: his detector passes it by until he has left it.
+    void ignore_vehicle(Node* vehicle) { left_vehicle = NodeRef(vehicle); }
+    NodeRef left_vehicle;
     void _on_arrose_timeout();
     void _on_ActionTourne_timeout();
 

@@ -1,7 +1,6 @@
 // The hero's tools on level objects: the hand, the mouth, the watering can, planting, the
 // umbrella shield, the handwheel hooks and boarding a vehicle.
 #include <cmath>
-#include <limits>
 
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
@@ -76,6 +75,8 @@ void Player::connect_tool_areas() {
     hook("Sprite/colision_bouche", "_on_colision_bouche_body_entered");
     hook("bouclier", "_on_bouclier_body_entered");
     hook("DetectVoiture", "_on_DetectVoiture_body_entered");
+    if (auto* a = get_node_as<Area2D>("DetectVoiture"))
+        a->connect("body_exited", Callable(this, "_on_DetectVoiture_body_exited"));
     on_timeout(T_arrose_timer, [this] { _on_arrose_timeout(); });
     on_timeout(T_arrose_timer_jump, [this] { _on_arrose_timeout(); });
     on_timeout(T_ActionTourne, [this] { _on_ActionTourne_timeout(); });
@@ -219,17 +220,8 @@ void Player::_on_bouclier_body_entered(Node* body) {
     const char* target_group = body->is_in_group("smiley") ? "phone" : body->is_in_group("masque") ? "grovid" : nullptr;
     if (!target_group) return;
     play_sound("Son_Impact");
-    Node2D* nearest = nullptr;
-    double best = std::numeric_limits<double>::infinity();
-    for (Node* n : get_tree()->get_nodes_in_group(target_group))
-        if (auto* n2 = dynamic_cast<Node2D*>(n)) {
-            double d = n2->get_global_position().distance_to(get_global_position());
-            if (d < best) {
-                best = d;
-                nearest = n2;
-            }
-        }
-    if (nearest) body->call("reflect", {nearest->get_global_position()});
+    if (Node2D* nearest = util::nearest_in_group(get_tree(), target_group, get_global_position()))
+        body->call("reflect", {nearest->get_global_position()});
     else body->queue_free();
 }
 
@@ -253,6 +245,7 @@ void Player::_on_ActionTourne_timeout() {
 void Player::_on_DetectVoiture_body_entered(Node* body) {
     if (!body || mort || en_voiture || !get_tree()) return;
     if (!body->is_in_group("vehicule") && !body->is_in_group("velo")) return;
+    if (left_vehicle && left_vehicle.get() == body) return;
     en_voiture = true;
     state = Pilote;
     if (Global* g = global()) g->set_vehicule_mode(true);
@@ -260,6 +253,10 @@ void Player::_on_DetectVoiture_body_entered(Node* body) {
     hide();
     queue_free();
     call_if_has(body, "Pilotage");
+}
+
+void Player::_on_DetectVoiture_body_exited(Node* body) {
+    if (body && left_vehicle.get() == body) left_vehicle = NodeRef();
 }
 
 }  // namespace mir::game

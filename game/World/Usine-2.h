@@ -1,15 +1,15 @@
-// Controller of factory world 2 (root "Usine2", group "usine"): the common factory-world entry and
-// switch blocks, nothing of its own.
+// Controller of factory world 2 (root "Usine2", group "usine"): the factory entry and switch
+// blocks of its row, nothing of its own.
 #pragma once
 
-#include "game/World/common/FactoryWorld.h"
+#include "game/World/common/LevelController.h"
 
 namespace mir::game {
 
-class Usine_2 : public FactoryWorld {
-    MIR_CLASS(Usine_2, FactoryWorld)
+class Usine_2 : public LevelController {
+    MIR_CLASS(Usine_2, LevelController)
 public:
-    Usine_2() : FactoryWorld("Usine2", level::pairs_worlds_1_to_5()) {}
+    Usine_2() : LevelController("World/Usine-2") {}
 };
 
 }  // namespace mir::game

@@ -25,8 +25,6 @@ void Usine_4::before_wipe() {
     for (const char* tv : {"Map/telepuce", "Map/telepuce2"}) util::play_animation(this, tv, "affiche");
 }
 
-void Usine_4::after_wipe() { show_by_language({{"OIseau_Tuto", "OIseau_Tuto_ENG"}}); }
-
 MIR_REGISTER_SCRIPT(Usine_4, "World/Usine-4") { c.method("translator", &Usine_4::translator); }
 
 }  // namespace mir::game

@@ -28,7 +28,7 @@ void Usine_6::ready() {
             };
             if (dynamic_cast<AudioVoice*>(child)) child->connect("finished", Callable::bound(this, again));
         }
-    FactoryWorld::ready();
+    LevelController::ready();
 }
 
 MIR_REGISTER_SCRIPT(Usine_6, "World/Usine-6") {

@@ -1,20 +1,20 @@
-// Controller of factory world 6 (root "Usine6", groups "usine" and "usine6"): the common
-// factory-world entry with the extra switch-block pairs of worlds 6 and 7; the sound players
+// Controller of factory world 6 (root "Usine6", groups "usine" and "usine6"): the factory entry
+// of its row, with the extra switch-block pairs of worlds 6 and 7; the sound players
 // under `Rez_de_chaussee` (the ground floor's ambience) start again each time they finish;
 // `stop_pompage()` (called by the beaten Lapiwifi boss) stops the pump; and the hero entering
 // the area `stop_barl` stops every bouncing barrel of the group "balle".
 #pragma once
 
-#include "game/World/common/FactoryWorld.h"
+#include "game/World/common/LevelController.h"
 
 namespace mir::game {
 
-class Usine_6 : public FactoryWorld {
-    MIR_CLASS(Usine_6, FactoryWorld)
+class Usine_6 : public LevelController {
+    MIR_CLASS(Usine_6, LevelController)
 public:
     static constexpr int kPumpTile = 19;
 
-    Usine_6() : FactoryWorld("Usine6", level::pairs_worlds_6_7()) {}
+    Usine_6() : LevelController("World/Usine-6") {}
 
     void stop_pompage();
     void _on_stop_barl_body_entered(Node* body);

@@ -203,7 +203,7 @@ void Usine_7::ready() {
         source->connect("animation_finished",
                         Callable::bound(this, [this](const Args&) { _on_cerveau_animation_finished(); }));
     }
-    FactoryWorld::ready();
+    LevelController::ready();
 }
 
 MIR_REGISTER_SCRIPT(Usine_7, "World/Usine-7") {

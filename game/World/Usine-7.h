@@ -1,4 +1,4 @@
-// Controller of factory world 7 (root "Usine7", group "usine"): the common factory-world entry
+// Controller of factory world 7 (root "Usine7", group "usine"): the factory entry of its row,
 // with the extra switch-block pairs of worlds 6 and 7, and the scripted events of the boss's
 // factory. The scene connects each area's body signals here.
 //
@@ -22,12 +22,12 @@
 #include <string>
 
 #include "engine/os/random.h"
-#include "game/World/common/FactoryWorld.h"
+#include "game/World/common/LevelController.h"
 
 namespace mir::game {
 
-class Usine_7 : public FactoryWorld {
-    MIR_CLASS(Usine_7, FactoryWorld)
+class Usine_7 : public LevelController {
+    MIR_CLASS(Usine_7, LevelController)
 public:
     // Sound players under `musique`: the three ambience tracks, the fourth track, the tube.
     static constexpr const char* kAmbience[3] = {"musique/Ambiance1", "musique/Ambiance2", "musique/Ambiance3"};
@@ -50,7 +50,7 @@ public:
     bool cervo_en_fuite = false;
     bool zik_activee = false;
 
-    Usine_7() : FactoryWorld("Usine7", level::pairs_worlds_6_7()) {}
+    Usine_7() : LevelController("World/Usine-7") {}
 
     void surveillance();
     void randome_ambiance();

@@ -1,15 +1,15 @@
-// Controller of factory world 5 (root "Usine5", group "usine"): the common factory-world entry and
-// switch blocks, nothing of its own.
+// Controller of factory world 5 (root "Usine5", group "usine"): the factory entry and switch
+// blocks of its row, nothing of its own.
 #pragma once
 
-#include "game/World/common/FactoryWorld.h"
+#include "game/World/common/LevelController.h"
 
 namespace mir::game {
 
-class Usine5 : public FactoryWorld {
-    MIR_CLASS(Usine5, FactoryWorld)
+class Usine5 : public LevelController {
+    MIR_CLASS(Usine5, LevelController)
 public:
-    Usine5() : FactoryWorld("Usine5", level::pairs_worlds_1_to_5()) {}
+    Usine5() : LevelController("World/Usine5") {}
 };
 
 }  // namespace mir::game

@@ -1,12 +1,9 @@
 #include "game/World/Usine_Fin.h"
 
 #include "engine/anim/animation_player.h"
-#include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/UI/Transition/Transition.h"
-#include "game/World/common/level.h"
 #include "game/World/common/titmice.h"
-#include "game/common/names.h"
 
 namespace mir::game {
 
@@ -17,13 +14,7 @@ void Usine_Fin::quitter() {
 
 void Usine_Fin::mesanges() { titmice::send(this); }
 
-void Usine_Fin::_on_Load_timeout() {
-    if (SceneTree* tree = get_tree()) tree->change_scene(names::kLogoScreen);
-}
-
-void Usine_Fin::ready() {
-    if (SceneTree* tree = get_tree()) tree->set_pause(false);
-    if (Transition* t = level::transition_of(this)) t->open(1.0, 0.25);
+void Usine_Fin::after_wipe() {
     Node* sun = get_node_or_null("Fond_Ciel/Ciel/soleil");
     auto* player = dynamic_cast<AnimationPlayer*>(sun);
     for (size_t i = 0; sun && !player && i < sun->get_child_count(); ++i)
@@ -34,7 +25,6 @@ void Usine_Fin::ready() {
 MIR_REGISTER_SCRIPT(Usine_Fin, "World/Usine_Fin") {
     c.method("quitter", &Usine_Fin::quitter);
     c.method("mesanges", &Usine_Fin::mesanges);
-    c.method("_on_Load_timeout", &Usine_Fin::_on_Load_timeout);
 }
 
 }  // namespace mir::game

@@ -20,7 +20,7 @@ void cagetest::_on_Area2D_body_entered(Node*) { collision(); }
 void cagetest::_on_Area2D_body_shape_entered(const Args&) { collision(); }
 void cagetest::_on_Area2D_area_entered(Node*) { collision(); }
 
-void cagetest::ready() {
+void cagetest::after_wipe() {
     Global* g = Global::of(this);
     if (!g) return;
     g->set_machine_style("smartphone");

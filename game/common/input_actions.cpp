@@ -80,6 +80,9 @@ void install_project_actions(InputMap& map) {
         {"fullscreen", Key::F11, -1, -1},
         {"select", Key::Tab, JoyButton::Back, -1},
         {"start", Key::Backspace, JoyButton::Start, -1},
+        // Read only by the top-down test bodies: their jump and their watering.
+        {"space", Key::Kp0, -1, -1},
+        {"arrose", Key::Kp5, -1, -1},
     };
     add_missing(map, extras);
     install_deck_actions(map);

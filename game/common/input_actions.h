@@ -24,7 +24,8 @@ const std::vector<std::string>& play_actions();
 const std::vector<std::pair<std::string, InputEvent>>& project_pad_bindings();
 void bind_project_pad(InputMap& map, const std::string& action);
 
-// Adds every project action that the map lacks ("select", "start", "fullscreen", the tape
+// Adds every project action that the map lacks ("select", "start", "fullscreen", the top-down
+// test bodies' "space" and "arrose", the tape
 // sampler's actions below and the unbound "null" besides the play actions) and binds the
 // non-table ones to their keys and pad buttons. Existing actions keep their bindings.
 void install_project_actions(InputMap& map);

@@ -5,11 +5,21 @@ namespace mir::game::names {
 namespace {
 
 constexpr const char* kNotBuiltYet[] = {
-    kDahlia,          kTomato,         kCarrot,         kBramble,        kTelepuceMenu,
-    kNatureWorld,     "World/Usine-2", "World/Usine-3", "World/Usine-4", "World/Usine-5",
-    "World/Usine-6",  "World/Usine-7", kLoaderMainMap,  kEnemyCar,       kTitmouse,
-    kChipPhoneScreen, kRunningBrain,   kRiddenBicycle,  kStageReport,    kSmiley,
+    // clang-format off
+    kNatureWorld,
+    "World/Usine-2",
+    "World/Usine-3",
+    "World/Usine-4",
+    "World/Usine-5",
+    "World/Usine-6",
+    "World/Usine-7",
+    kLoaderMainMap,
+    kEnemyCar,
+    kTitmouse,
+    kRunningBrain,
     kSheepHuman,
+    kSplash,
+    // clang-format on
 };
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -51,7 +61,32 @@ std::vector<std::string> all_scenes() {
                                     kTomato,
                                     kCarrot,
                                     kBramble,
+                                    kSeedPickup,
+                                    kBrambleSeedPickup,
+                                    kWateringCan,
+                                    kUmbrella,
+                                    kCoin,
+                                    kCapsule,
+                                    kPump,
+                                    kBee,
+                                    kGardenTestLevel,
+                                    kMushroom,
+                                    kMushroomInPot,
+                                    kMushroomPot,
+                                    kPotPlant,
+                                    kPetrolPool,
+                                    kFlammablePetrol,
+                                    kPetrolDrip,
+                                    kLevelSmoke,
+                                    kMapSmoke,
+                                    kSplash,
+                                    kWaterDrop,
+                                    kWaterSplash,
+                                    kWhiteTrace,
+                                    kLimboGhost,
+                                    kLimboMonsters,
                                     kTelepuceMenu,
+                                    kMushroomTrip,
                                     kTelepuceTarget,
                                     kNatureWorld,
                                     kThrownCassette,
@@ -72,18 +107,32 @@ std::vector<std::string> all_scenes() {
                                     kRiddenBicycle,
                                     kStageReport,
                                     kSmiley,
-kChip,
+                                    kMask,
+                                    kFlyingMask,
+                                    kMaskOverlay,
+                                    kChip,
                                     kChipProjectile,
                                     kRobotMan,
                                     kMaskedRobotMan,
                                     kRobotWoman,
                                     kSheepHuman,
+                                    kMaskDoctor,
+                                    kPcrDoctor,
+                                    kOwl,
+                                    kCrocodile,
+                                    kPrisonGuard,
                                     kLooseMask,
                                     kAcidDrop,
                                     kAcidSplash,
-                                    kRobotsTestLevel};
+                                    kRobotsTestLevel,
+                                    kCdRom,
+                                    kDronesTestLevel,
+                                    kHero,
+                                    kExhaustPuff};
     for (const char* s : kFreeMen) out.push_back(s);
     for (const char* s : kFreeWomen) out.push_back(s);
+    for (const char* s : kEnemyScenes) out.push_back(s);
+    for (const char* s : kChipLineScenes) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

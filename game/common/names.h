@@ -42,9 +42,37 @@ inline constexpr const char* kRobotWomanTimeline = "Zeruzudod/Hurobodame";
 inline constexpr const char* kAfraidWomanTimeline = "Zeruzudod/Hurobodame_peur";
 inline constexpr const char* kTalkativeRobotTimeline = "Zeruzudod/Bavard";
 inline constexpr const char* kMaskedManTimeline = "Zeruzudod/Zeruzudod_Masque";
-inline constexpr const char* kTimelines[] = {kGameOverTimeline,    kTutorialTimeline,       kSaveFailedTimeline,
-                                             kLapiwifiTimeline,    kRobotManTimeline,       kRobotWomanTimeline,
-                                             kAfraidWomanTimeline, kTalkativeRobotTimeline, kMaskedManTimeline};
+// What the shop cashier sells through, and the skeleton robot's own talk.
+inline constexpr const char* kShopTimeline = "Shop/Rurizizerizu";
+inline constexpr const char* kSkeletonTimeline = "Zeruzudod/Squelette";
+// The chip's mail that the chip phone and report screens open.
+inline constexpr const char* kChipEmailTimeline = "Ordi/Puce_Email";
+// The mask doctor's own talk (his default is the masked man's).
+inline constexpr const char* kDoctorTimeline = "Zeruzudod/Hur_Medecin";
+// The dialog drone's identity check.
+inline constexpr const char* kDroneTimeline = "Drone";
+// What the talking mushrooms say, and the end of their trip.
+inline constexpr const char* kMushroomTimeline = "Objet/Champipix";
+// Every timeline the code opens (each also in English under "TRAD/ENG/"), one a line.
+// clang-format off
+inline constexpr const char* kTimelines[] = {
+    kGameOverTimeline,
+    kTutorialTimeline,
+    kSaveFailedTimeline,
+    kLapiwifiTimeline,
+    kRobotManTimeline,
+    kRobotWomanTimeline,
+    kAfraidWomanTimeline,
+    kTalkativeRobotTimeline,
+    kMaskedManTimeline,
+    kChipEmailTimeline,
+    kDoctorTimeline,
+    kDroneTimeline,
+    kMushroomTimeline,
+    kShopTimeline,
+    kSkeletonTimeline,
+};
+// clang-format on
 
 // ---- sounds and pictures ----
 // The rally mix that a music zone's eighth track takes on entry.
@@ -74,9 +102,48 @@ inline constexpr const char* kDahlia = "Objects/Plantes/Dahlia";
 inline constexpr const char* kTomato = "Objects/Plantes/Tomate";
 inline constexpr const char* kCarrot = "Objects/Plantes/Carotte";
 inline constexpr const char* kBramble = "Objects/Plantes/Mure_Ronce";
+// The garden's pickups, the pump that fills a can, and the bee a carrot may send.
+inline constexpr const char* kSeedPickup = "Objects/Graine/Graine";
+inline constexpr const char* kBrambleSeedPickup = "Objects/Graine/Graine_Ronce";
+inline constexpr const char* kWateringCan = "Objects/Arrosoir/Arrosoir";
+inline constexpr const char* kUmbrella = "Objects/Parapluie/Parapluie";
+inline constexpr const char* kCoin = "Objects/Coin/Assets/Coin";
+inline constexpr const char* kCapsule = "Objects/Produit/Gelule";
+inline constexpr const char* kPump = "Objects/Pompe_A_Eau/Pompe_A_Eau";
+inline constexpr const char* kBee = "World/decors/animaux/Abeille";
+// The talking mushrooms, the decor pots, and the trip overlay that eating a mushroom opens.
+inline constexpr const char* kMushroom = "Objects/Champi/Champi";
+inline constexpr const char* kMushroomInPot = "Objects/Champi/Champi_pot";
+inline constexpr const char* kMushroomPot = "World/decors/plantes/PoChamp";
+inline constexpr const char* kPotPlant = "World/decors/plantes/Poplante";
+inline constexpr const char* kMushroomTrip = "UI/Menu_Champi/Menu_Champi_Pix";
+// The hazards of the living levels: petrol, smoke, and the splash petrol leaves.
+inline constexpr const char* kPetrolPool = "World/decors/elements/Eau_noire_anim";
+inline constexpr const char* kFlammablePetrol = "World/decors/elements/Eau_noire_anim_inflamable";
+inline constexpr const char* kPetrolDrip = "World/decors/elements/Petrocoule";
+inline constexpr const char* kLevelSmoke = "World/decors/elements/Fumee_Noire";
+inline constexpr const char* kMapSmoke = "World/decors/elements/Fumee_Noire_carte";
+inline constexpr const char* kSplash = "Objects/Eau/Scenes/splash_particles";
+// The water drop, its splash, and the white trace the brain leaves.
+inline constexpr const char* kWaterDrop = "World/decors/elements/Goutte-eau";
+inline constexpr const char* kWaterSplash = "World/decors/elements/Goutte-eau-sol";
+inline constexpr const char* kWhiteTrace = "World/decors/elements/tace_blanche_sol";
+// The limbo level's creatures.
+inline constexpr const char* kLimboGhost = "World/decors/limbes/FantomeLimbe";
+inline constexpr const char* kLimboMonsters = "World/decors/limbes/Monstres_limbes";
+// The garden's test level.
+inline constexpr const char* kGardenTestLevel = "World/Test/Garden";
 // What the hero throws: the cassette, and the fireball while his head burns.
 inline constexpr const char* kThrownCassette = "Objects/RadioCassette/Cassette";
 inline constexpr const char* kFireball = "Objects/RadioCassette/Boule_feu";
+// The earlier thrown-cassette forms and the multi-mode cassette a scene may throw instead.
+inline constexpr const char* kFirstVersionCassette = "Objects/RadioCassette/Cassette_1_ere_verion";
+inline constexpr const char* kSevenCollisionCassette = "Objects/RadioCassette/Cassette_7_colision";
+inline constexpr const char* kCircleCassette = "Objects/RadioCassette/Cassette_cercle";
+inline constexpr const char* kLineCassette = "Objects/RadioCassette/Cassette_ligne";
+inline constexpr const char* kMultiModeCassette = "Objects/RadioCassette/Cassette_Multi_Mode";
+// The test level where a dispenser tosses each of them.
+inline constexpr const char* kCassetteFormsTestLevel = "World/Test/FormesK7";
 inline constexpr const char* kTelepuceMenu = "UI/MenuTelepuce/Menu_Telepuce";
 inline constexpr const char* kTelepuceTarget = "UI/MenuTelepuce/Cible";
 inline constexpr const char* kIntruderTarget = "UI/MenuTelepuce/Cible_mirdolan";
@@ -87,6 +154,13 @@ inline constexpr const char* kRobotMan = "Mob/Zeruzudod/Zeruzudod_v2";
 inline constexpr const char* kMaskedRobotMan = "Mob/Zeruzudod/Zeruzudod_v2_masque";
 inline constexpr const char* kRobotWoman = "Mob/Zeruzudod/Hurobodame_v2";
 inline constexpr const char* kSheepHuman = "Mob/Zeruzudod/Humain_Mouton";
+// The doctors and the owl a freed doctor becomes.
+inline constexpr const char* kMaskDoctor = "Mob/Zeruzudod/Hur_Medecin";
+inline constexpr const char* kPcrDoctor = "Mob/Zeruzudod/Hur_Medecin_pcr";
+inline constexpr const char* kOwl = "Mob/Zeruzudod/Hu_Libre_Hibou";
+// The crocodile the freed prison guard becomes, and the guard a re-chipped crocodile is again.
+inline constexpr const char* kCrocodile = "Mob/Zeruzudod/Hu_libre_Crocodile";
+inline constexpr const char* kPrisonGuard = "Mob/Zeruzudod/Zeruzudod_Gardien_prison";
 // The acid rain drop and its ground splash.
 inline constexpr const char* kAcidDrop = "World/decors/elements/Pluie-goutte-acide";
 inline constexpr const char* kAcidSplash = "World/decors/elements/Pluie-goutte-acide-sol";
@@ -125,6 +199,94 @@ inline constexpr const char* kTitmouse = "World/decors/animaux/oiseau-mesange_su
 inline constexpr const char* kDirectionPad = "UI/Manette/Manette_direction";
 // What the Lapiwifi colour zone's robot pet shoots at the hero.
 inline constexpr const char* kSmiley = "Mob/Smiley";
+// What the viruses shoot: the mask, the flying mask, and the overlay the flying mask opens.
+inline constexpr const char* kMask = "Mob/Masque";
+inline constexpr const char* kFlyingMask = "Mob/Masque_Player";
+inline constexpr const char* kMaskOverlay = "Mob/Menu_Masque";
+// The viruses, their factory door and tentacle, and the war drones with their bullet; the
+// enemies' test level.
+inline constexpr const char* kVirus = "Mob/Covid";
+inline constexpr const char* kBigVirus = "Mob/Grovid";
+inline constexpr const char* kFactoryDoor = "World/decors/usine/PorteUsine";
+inline constexpr const char* kVirusTentacle = "Mob/TentaculeCovid";
+inline constexpr const char* kWarDrone = "Mob/Drone_Guerre";
+inline constexpr const char* kLapiwifiDrone = "Mob/Drone_Lapiwifi";
+inline constexpr const char* kBrainDrone = "Mob/Drone_Guerre_cerveau";
+inline constexpr const char* kDroneBullet = "Mob/Drone/Tir_Drone";
+inline constexpr const char* kEnemiesTestLevel = "World/Test/Enemies";
+inline constexpr const char* kEnemyScenes[] = {kVirus,         kBigVirus,   kFactoryDoor, kVirusTentacle,   kWarDrone,
+                                               kLapiwifiDrone, kBrainDrone, kDroneBullet, kEnemiesTestLevel};
+// The walking computers' CD and the test level of the control drones and walkers.
+inline constexpr const char* kCdRom = "Mob/CD_Rom";
+inline constexpr const char* kDronesTestLevel = "World/Test/Drones";
+// The hero a vehicle makes again when he gets off, and the exhaust puff the cars leave.
+inline constexpr const char* kHero = "Player/Player";
+inline constexpr const char* kExhaustPuff = "World/decors/elements/PotEchappement";
+// The chip line: walls, products, workers and the free factory humans.
+inline constexpr const char* kConcreteWalls[] = {"Objects/Mur/Beton_Arme", "Objects/Mur/Beton_Arme_V2",
+                                                 "Objects/Mur/Beton_Arme_V3_feu"};
+inline constexpr const char* kCarton = "Objects/Vide_Grenier/Carton";
+inline constexpr const char* kClosedCarton = "Objects/Vide_Grenier/Carton_ferme";
+inline constexpr const char* kOpenCarton = "Objects/Vide_Grenier/Carton_ouvert";
+inline constexpr const char* kCrushedCarton = "Objects/Vide_Grenier/Carton_ecrase";
+inline constexpr const char* kLapiwifiCarton = "Objects/Vide_Grenier/Carton_ferme_lapiwifi";
+inline constexpr const char* kComponents[] = {"Objects/Vide_Grenier/Puce_composant",
+                                              "Objects/Vide_Grenier/Puce_composant2"};
+inline constexpr const char* kLapiwifiComponents[] = {"Objects/Vide_Grenier/Lapiwifi_Puce_composant",
+                                                      "Objects/Vide_Grenier/Lapiwifi_composant"};
+inline constexpr const char* kLapiwifiFinished = "Objects/Vide_Grenier/Lapiwifi_composant_fini";
+inline constexpr const char* kComponentCapsule = "Objects/Vide_Grenier/Lapiwifi_composant_capsule";
+inline constexpr const char* kCapsuleCupboard = "Objects/Vide_Grenier/Lapiwifi_composant_capsule_placard";
+inline constexpr const char* kLapiwifiBarrel = "Objects/Baril/Baril_Lapiwifi";
+inline constexpr const char* kFactoryFreeMan = "Mob/Zeruzudod/Humain_libre_bleu_Usine";
+inline constexpr const char* kFactoryFreeWoman = "Mob/Zeruzudod/Humaine_libre_bleue_Usine";
+inline constexpr const char* kChipLineTestLevel = "World/Test/ChipLine";
+// What a chip makes of a free factory man, by his choice 1 to 5, and of a woman, 1 to 3.
+inline constexpr const char* kFactoryMenWorkers[] = {
+    "Mob/Zeruzudod/Zeruzudod_Soudeur", "Mob/Zeruzudod/Zeruzudod_Ouvrier", "Mob/Zeruzudod/Zeruzudod_Ouvrier2",
+    "Mob/Zeruzudod/Zeruzudod_Ouvrier_LAPIWIFI", "Mob/Zeruzudod/Zeruzudod_Soudeur_LAPIWIFI"};
+inline constexpr const char* kFactoryWomenWorkers[] = {
+    "Mob/Zeruzudod/Hurobodame_Soudeuse", "Mob/Zeruzudod/Hurobodame_Ouvriere", "Mob/Zeruzudod/Hurobodame_Ouvriere2"};
+// Every chip-line scene the code opens or the tests load by name.
+inline constexpr const char* kChipLineScenes[] = {kConcreteWalls[0],
+                                                  kConcreteWalls[1],
+                                                  kConcreteWalls[2],
+                                                  "Objects/Cracheurs/Trappe_Carton",
+                                                  "Objects/Cracheurs/Trappe_Composant",
+                                                  "Objects/Cracheurs/Trappe_Carton_lapiwifi",
+                                                  "Objects/Cracheurs/Trappe_Mange",
+                                                  "Objects/Cracheurs/Trappe_Tempo",
+                                                  "Objects/Cracheurs/Poubelle",
+                                                  kCarton,
+                                                  kClosedCarton,
+                                                  kOpenCarton,
+                                                  kCrushedCarton,
+                                                  kLapiwifiCarton,
+                                                  kComponents[0],
+                                                  kComponents[1],
+                                                  kLapiwifiComponents[0],
+                                                  kLapiwifiComponents[1],
+                                                  kLapiwifiFinished,
+                                                  kComponentCapsule,
+                                                  kCapsuleCupboard,
+                                                  kFactoryMenWorkers[0],
+                                                  kFactoryMenWorkers[1],
+                                                  kFactoryMenWorkers[2],
+                                                  kFactoryMenWorkers[3],
+                                                  kFactoryMenWorkers[4],
+                                                  kFactoryWomenWorkers[0],
+                                                  kFactoryWomenWorkers[1],
+                                                  kFactoryWomenWorkers[2],
+                                                  "Mob/Zeruzudod/Zeruzudod_Soudeur_inverse",
+                                                  kFactoryFreeMan,
+                                                  kFactoryFreeWoman,
+                                                  "Mob/Zeruzudod/Hu_Ouvrier_Grosse_Puce",
+                                                  "Objects/Baril/Baril",
+                                                  "Objects/Baril/Baril_V2",
+                                                  kLapiwifiBarrel,
+                                                  "Objects/Baril/Baril_mini",
+                                                  "Objects/Vide_Grenier/Haut_parleur_rurizizerizu",
+                                                  kChipLineTestLevel};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);
@@ -152,5 +314,9 @@ inline constexpr const char* kMinusSide = "poteau2";
 inline constexpr const char* kTwoFedLines = "electricite_desactivable";
 inline constexpr const char* kElection = "election";
 inline constexpr const char* kFirstWalls = "beton_1er";
+// The brain drone's exits, and the flowers that blow it up.
+inline constexpr const char* kFirstExits = "sortie";
+inline constexpr const char* kSecondExits = "sortie2";
+inline constexpr const char* kFlowers = "fleur";
 
 }  // namespace mir::game::names

@@ -1,10 +1,14 @@
 #include "game/common/node_util.h"
 
+#include <limits>
+
 #include "engine/anim/animated_sprite.h"
 #include "engine/anim/animation_player.h"
 #include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/text.h"
+#include "engine/scene/node2d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -17,6 +21,10 @@ Node* at(Node* n, const std::string& path) { return n ? n->get_node_or_null(path
 
 void play_sound(Node* n, const std::string& path) {
     if (auto* v = dynamic_cast<AudioVoice*>(at(n, path))) v->play();
+}
+
+void stop_sound(Node* n, const std::string& path) {
+    if (auto* v = dynamic_cast<AudioVoice*>(at(n, path))) v->stop();
 }
 
 bool play_animation(Node* n, const std::string& path, const std::string& animation) {
@@ -99,6 +107,32 @@ std::vector<NodeRef> group_members(SceneTree* tree, const std::string& group) {
     if (!tree) return out;
     for (Node* n : tree->get_nodes_in_group(group)) out.emplace_back(n);
     return out;
+}
+
+Node2D* nearest_in_group(SceneTree* tree, const std::string& group, Vector2 p) {
+    if (!tree) return nullptr;
+    Node2D* nearest = nullptr;
+    double best = std::numeric_limits<double>::infinity();
+    for (Node* n : tree->get_nodes_in_group(group))
+        if (auto* n2 = dynamic_cast<Node2D*>(n)) {
+            const double d = n2->get_global_position().distance_to(p);
+            if (d < best) {
+                best = d;
+                nearest = n2;
+            }
+        }
+    return nearest;
+}
+
+void loop_sounds(Node* n, std::initializer_list<const char*> paths) {
+    if (!n) return;
+    for (const char* path : paths)
+        if (Node* s = n->get_node_or_null(path); s && dynamic_cast<AudioVoice*>(s)) {
+            NodeRef me(s);
+            s->connect("finished", Callable::bound(s, [me](const Args&) {
+                           if (auto* v = dynamic_cast<AudioVoice*>(me.get())) v->play();
+                       }));
+        }
 }
 
 }  // namespace mir::game::util

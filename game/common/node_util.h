@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,14 @@
 
 namespace mir {
 class Node;
+class Node2D;
 class SceneTree;
 }  // namespace mir
 
 namespace mir::game::util {
 
 void play_sound(Node* n, const std::string& path);
+void stop_sound(Node* n, const std::string& path);
 // False when nothing was played.
 bool play_animation(Node* n, const std::string& path, const std::string& animation);
 // The animation the node at `path` shows ("" when none).
@@ -51,9 +54,16 @@ bool call_if_has(Node* target, const std::string& method, const Args& args = {})
 // The same with a method of `n` by name ("_on_Zone_body_entered"): the signal's arguments reach it.
 bool connect_method(Node* n, const std::string& path, const std::string& signal, const std::string& method);
 
+// The named sound players under `n` start again each time they finish (a loop of a stream that
+// has none).
+void loop_sounds(Node* n, std::initializer_list<const char*> paths);
+
 // Whether `n` is in a tree and not about to be freed.
 bool is_kept(const Node* n);
 // Handles to the members of a group, taken once: a walk that frees some members skips them.
 std::vector<NodeRef> group_members(SceneTree* tree, const std::string& group);
+// The member of `group` (a 2D node) nearest to the world point `p`, the first in group order on
+// equal distances; null when there is none.
+Node2D* nearest_in_group(SceneTree* tree, const std::string& group, Vector2 p);
 
 }  // namespace mir::game::util

@@ -91,7 +91,7 @@ void Replacer::run(Node2D& self, const Request& r) {
     }
     if (r.chip && !puce_envoie) {
         puce_envoie = true;
-        instance_at(self, names::kChip, initial_position + kChipOffset, {});
+        instance_at(self, names::kChip, initial_position + r.chip_offset, {});
     }
     vanish(self);
 }

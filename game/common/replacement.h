@@ -11,7 +11,8 @@
 // 4. New object: the target scene is instanced, placed at the spot in the parent's coordinates,
 //    handed its values (before it enters the level, so its own start-up sees them) and added to
 //    the object's parent; the object is hidden and freed at the end of the frame.
-// 5. Chip (robots only, once per robot): `Mob/Puce` at the spot + (100, -100), beside it.
+// 5. Chip (robots only, once per robot): `Mob/Puce` at the spot + (100, -100) (the factory
+//    workers: + (50, -100)), beside it.
 //
 // One replacement per object: a second call while one is queued (two waves, or two chips, in one
 // frame) only hides and frees the object, so one free human and one chip come of it. A target
@@ -46,6 +47,7 @@ struct Request {
     std::function<void(Node&)> hand_on;  // values handed to it before it enters (may be empty)
     bool chip = false;                   // throw the chip (step 5)
     bool spot_at_end = false;            // compute the spot again at the end of the frame
+    Vector2 chip_offset = kChipOffset;   // where the chip lands from the spot
 };
 
 // The per-object state of the procedure.

@@ -33,6 +33,13 @@ DialogNode* Talker::start(const std::string& name) {
     node->set_pause_mode(PauseMode::Process);
     node->connect(DialogNode::kStringSignal, Callable(&owner_, "dialog_listener"));
     DialogNode* raw = owner_.add(std::move(node));
+    // A talker freed (or removed) while its dialog still holds the game ends it as "quit" does, so
+    // the game is not left paused with the HUD hidden.
+    raw->connect("tree_exiting", Callable::bound(&owner_, [this, raw](const Args&) {
+                     SceneTree* t = owner_.get_tree();
+                     if (raw->is_finished() || !t || !t->is_paused()) return;
+                     fin_dialogue();
+                 }));
     tree->set_pause(true);
     return raw;
 }
@@ -93,8 +100,7 @@ void Talker::envoie_lettre(bool verbose) {
     if (verbose) print(slot, " : ", text);
 }
 
-std::string Talker::donne_nom() {
-    SceneTree* tree = owner_.get_tree();
+std::string Talker::joined_name(SceneTree* tree) {
     if (!tree) return "";
     auto& dialog = tree->service<DialogSystem>();
     std::string name;
@@ -102,7 +108,27 @@ std::string Talker::donne_nom() {
         Value v = dialog.get_variable("P" + std::to_string(k));
         if (!v.is_nil()) name += DialogVariables::value_text(v);
     }
-    dialog.set_variable("Nom_Joueur", name);
+    return name;
+}
+
+void Talker::store_fugitive(SceneTree* tree) {
+    if (tree) tree->service<DialogSystem>().set_variable("Nom_du_Fugitif", joined_name(tree));
+}
+
+bool Talker::check_fugitive(SceneTree* tree) {
+    if (!tree) return false;
+    auto& dialog = tree->service<DialogSystem>();
+    const Value fugitive = dialog.get_variable("Nom_du_Fugitif");
+    const bool match = !fugitive.is_nil() && DialogVariables::value_text(fugitive) == joined_name(tree);
+    dialog.set_variable("En_fuite", match ? 1 : 0);
+    return match;
+}
+
+std::string Talker::donne_nom() {
+    SceneTree* tree = owner_.get_tree();
+    if (!tree) return "";
+    std::string name = joined_name(tree);
+    tree->service<DialogSystem>().set_variable("Nom_Joueur", name);
     print("nom_du_joueur", name);
     return name;
 }

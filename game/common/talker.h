@@ -47,8 +47,10 @@ public:
     // "TRAD/ENG/" + dialog_start unless the language is "FR", else dialog_start.
     void choose_timeline();
     // Starts `name` as the talker's dialog (child of the owner, strings to its dialog_listener)
-    // and pauses the game. Returns the dialog node; null outside a tree and when the dialog does
-    // not start (missing, broken or empty timeline: one line printed, the game left running).
+    // and pauses the game. Should the dialog leave the tree unfinished while the game is still
+    // paused (the talker freed mid-dialog), the ending step runs as on "quit". Returns the dialog node; null outside a
+    // tree and when the dialog does not start (missing, broken or empty timeline: one line printed, the game left
+    // running).
     DialogNode* start(const std::string& name);
     // The whole starting step: start the chosen timeline, pause, hide the HUD (run state).
     void dialogue();
@@ -62,6 +64,13 @@ public:
     // Builds "Nom_Joueur" from "P1" to "P9" (unset slots add nothing) and returns it.
     std::string donne_nom();
 
+    // The name typed in the slots: the values of "P1" to "P9" joined, unset slots skipped.
+    static std::string joined_name(SceneTree* tree);
+    // The fugitive's name: stores the joined name in "Nom_du_Fugitif".
+    static void store_fugitive(SceneTree* tree);
+    // Sets "En_fuite" to 1 when the joined name equals "Nom_du_Fugitif" (never when it is unset),
+    // to 0 otherwise; returns whether it matched.
+    static bool check_fugitive(SceneTree* tree);
     // "puce": every member of "player" that offers implantation() gets it. False for other strings.
     static bool take_puce(SceneTree* tree, const std::string& s);
     // "Mecanique/Heure", "Mecanique/Minute", "Mecanique/Seconde" and "Mecanique/Horloge" (HH:MM:SS)

@@ -293,6 +293,16 @@ std::vector<double> sfx_goutte_acide() {
     return k.v;
 }
 
+std::vector<double> sfx_squelette_pas() {  // a loop of two bony clacks, dry wood on metal
+    Track k(0.8);
+    Noise n(37);
+    for (double at : {0.0, 0.4})
+        k.add(at, 0.08, [&](double t, double) {
+            return (std::sin(2 * kPi * 1900 * t) * 0.4 + n.next() * 0.3) * std::exp(-t / 0.012);
+        });
+    return k.v;
+}
+
 std::vector<double> sfx_bonus() {
     Track k(0.6);
     const int notes[] = {72, 76, 79, 84};  // a rising major arpeggio
@@ -385,8 +395,14 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 }
 
 #include "drawing_sounds.h"
+#include "drone_sounds.h"
+#include "garden_sounds.h"
 #include "machine_sounds.h"
+#include "robot_sounds.h"
+#include "chipline_sounds.h"
 #include "wheel_sounds.h"
+#include "enemy_sounds.h"
+#include "vehicle_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -417,6 +433,7 @@ std::vector<Output> outputs() {
         {"Mob/puce_eclate.wav", sfx_puce_eclate},
         {"Mob/robot_impact.wav", sfx_robot_impact},
         {"Mob/goutte_acide.wav", sfx_goutte_acide},
+        {"Mob/squelette_pas.wav", sfx_squelette_pas},
     };
     for (auto& [name, make] : effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
@@ -424,8 +441,25 @@ std::vector<Output> outputs() {
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : machine_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : robot_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : wheel_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : enemy_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : drone_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : vehicle_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : garden_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : chipline_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    // The loudspeaker's jingles: eleven French ones, then eleven English ones.
+    for (int i = 0; i < 22; ++i)
+        out.push_back({std::string("Objects/Vide_Grenier/pub_") + (i < 11 ? "fr" : "eng") + std::to_string(i % 11 + 1) +
+                           ".wav",
+                       [i](const std::string& path) { return write(path, sfx_jingle(i), nullptr, false); }});
     const std::pair<const char*, std::vector<double> (*)(int)> sets[] = {
         {"animaux/abeille", sfx_abeille}, {"animaux/frelon", sfx_frelon}, {"animaux/mouche", sfx_mouche}};
     for (auto& [stem, make] : sets)
@@ -440,6 +474,17 @@ std::vector<Output> outputs() {
                            k.add(0, 1.0, [hz](double t, double) { return std::sin(2 * kPi * hz * t) * 0.8; });
                            return write(path, k.v, nullptr, false);
                        }});
+    // The wide booth of the cassette forms' test level: seven steady sines, one inside each
+    // deciding bin of the earlier forms' colour areas (whole numbers of cycles a second).
+    out.push_back({"booths/accord_large.wav", [](const std::string& path) {
+                       Track k(1.0);
+                       k.add(0, 1.0, [](double t, double) {
+                           double v = 0;
+                           for (int hz : {1430, 2570, 5430, 8290, 11140, 16860, 19710}) v += std::sin(2 * kPi * hz * t);
+                           return v * 0.12;
+                       });
+                       return write(path, k.v, nullptr, false);
+                   }});
     const std::pair<const char*, Song> songs[] = {
         {"music/studio_loop.ogg", {112, 4, {57, 53, 48, 55}, true, 1, 3}},
         {"music/usine_loop.ogg", {126, 8, {52, 52, 48, 50, 52, 52, 55, 50}, true, 1, 9}},

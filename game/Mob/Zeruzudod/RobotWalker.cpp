@@ -295,7 +295,7 @@ void RobotWalker::_on_ZoneDialogue_body_exited(Node* body) {
 }
 
 void RobotWalker::liberate(int colour) {
-    const char* target = Vote ? names::kSheepHuman : kind.freed[size_t(colour)];
+    const char* target = Vote && kind.votes ? names::kSheepHuman : kind.freed[size_t(colour)];
     if (!target || replacer.pending()) return;
     replacer.initial_position = replacement::spot(*this);
     replacement::boom(get_tree());

@@ -56,6 +56,7 @@ struct WalkerKind {
     bool answers_puce = true;  // the dialog's "puce" chips the hero
     bool walks_after_flat = false;
     bool never_moves = false;
+    bool votes = true;  // a voter (`Vote`) is freed into a sheep human
     // What each wave frees it into: colourless, yellow, blue, green (nulls: no liberation).
     std::array<const char*, 4> freed{};
 };
@@ -121,7 +122,8 @@ protected:
     void walk_on(const char* anim);
     void stand(const char* anim);
     Timer* timer(const char* name, double default_length, bool one_shot);
-    void mirror();
+    // Faces the way it walks (the sprite mirrored while walking right).
+    virtual void mirror();
     // The HUD nodes under "<usine_choice>/UI/" from the tree's root, for the robots that hide the
     // HUD by their own means: "Manette_direction", "Manette_action", "CoinCounter" and, when
     // asked, the pause menu's "MenuPause/BoutonPause". A missing node prints a line.
@@ -142,6 +144,17 @@ inline constexpr std::array<const char*, 4> kFreedMen{names::kFreeMen[0], names:
 inline constexpr std::array<const char*, 4> kFreedWomen{names::kFreeWomen[0], names::kFreeWomen[1],
                                                         names::kFreeWomen[2], names::kFreeWomen[3]};
 
+// The replacement state of a class whose Replacer member is `replacer` (robots, doctors).
+template <class T>
+void register_replacer(ClassBuilder<T>& c) {
+    c.property(
+        "puce_envoie", [](const T& t) { return t.replacer.puce_envoie; },
+        [](T& t, const Value& v) { t.replacer.puce_envoie = v.as_bool(); }, Value::Type::Bool);
+    c.property(
+        "initial_position", [](const T& t) { return t.replacer.initial_position; },
+        [](T& t, const Value& v) { t.replacer.initial_position = v.as_vector2(); }, Value::Type::Vector2);
+}
+
 // Registration of what every kind has: the scene events and the state.
 template <class T>
 void register_walker_base(ClassBuilder<T>& c) {
@@ -154,12 +167,7 @@ void register_walker_base(ClassBuilder<T>& c) {
     c.method("_on_IdleTimer_timeout", &T::_on_IdleTimer_timeout);
     c.method("_on_Tete_body_entered", &T::_on_Tete_body_entered);
     c.method("_on_TimerFlat_timeout", &T::_on_TimerFlat_timeout);
-    c.property(
-        "puce_envoie", [](const T& t) { return t.replacer.puce_envoie; },
-        [](T& t, const Value& v) { t.replacer.puce_envoie = v.as_bool(); }, Value::Type::Bool);
-    c.property(
-        "initial_position", [](const T& t) { return t.replacer.initial_position; },
-        [](T& t, const Value& v) { t.replacer.initial_position = v.as_vector2(); }, Value::Type::Vector2);
+    register_replacer(c);
 }
 template <class T>
 void register_speed(ClassBuilder<T>& c) {

@@ -20,7 +20,7 @@ public:
     static constexpr double kSpinDegrees = 3;  // a physics frame
     static constexpr double kVolumeDb = 10;
 
-    std::vector<std::string> available_files;  // listed once on entering the tree
+    static constexpr const char* kLoading = "Chargement de la cassette :";
 
     void range_cassette();
     void _on_Zone_body_entered(Node* body);
@@ -28,9 +28,6 @@ public:
     void ready() override;
     void physics_process(double dt) override;
     void process(double dt) override;
-
-private:
-    void load(int64_t index);
 };
 
 }  // namespace mir::game

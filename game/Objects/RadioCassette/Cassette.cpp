@@ -69,19 +69,6 @@ std::vector<std::string> Cassette::list_recordings() {
     return out;
 }
 
-bool Cassette::has_reading() const {
-    if (energy_source) return true;
-    SceneTree* t = get_tree();
-    return t && waves::master_analyzer(*t);
-}
-
-double Cassette::range_energy(double low, double high) const {
-    if (energy_source) return energy_source(std::max(0.0, low), high);
-    SceneTree* t = get_tree();
-    AudioEffectSpectrumAnalyzer* a = t ? waves::master_analyzer(*t) : nullptr;
-    return a ? waves::energy(*a, low, high) : 0.0;
-}
-
 double Cassette::circle_radius() const {
     auto* s = get_node_as<CollisionShape2D>("CercleCouleur/CollisionShape2D");
     return s ? s->get_radius() : 0.0;
@@ -116,11 +103,7 @@ void Cassette::ready() {
     check_settings();
     if (auto* c = get_node_as<Area2D>("CercleCouleur"))
         c->connect("body_entered", Callable(this, "_on_CercleCouleur_body_entered"));
-    if (auto* f = get_node_as<Area2D>("AreaFeu")) {
-        f->connect("body_entered", Callable(this, "_on_AreaFeu_body_entered"));
-        f->connect("area_entered", Callable(this, "_on_AreaFeu_area_entered"));
-    }
-    if (Node2D* f = get_node_as<Node2D>("Flamme")) f->hide();
+    connect_fire_area();
 
     available_files = list_recordings();
     print_line(has_reading() ? "Cassette : analyseur de spectre prêt."
@@ -214,35 +197,7 @@ void Cassette::_on_CercleCouleur_body_entered(Node* body) {
     print_line(std::string("desimplantation ") + entry);
 }
 
-void Cassette::fire_hit_ends_throw() {
-    if (SceneTree* t = get_tree()) waves::end_throw(*t);
-    queue_free();
-}
-
-void Cassette::_on_AreaFeu_body_entered(Node* body) {
-    if (!boule_de_feu_active || !body || !body->has_method(waves::kFire) || !take_hit()) return;
-    body->call(waves::kFire);
-    if (!body->is_in_group("zone_k7")) fire_hit_ends_throw();
-}
-
-void Cassette::_on_AreaFeu_area_entered(Node* area) {
-    if (!area) return;
-    if (area->is_in_group("flamme")) {
-        print_line("cassette en feu");
-        mode_feu();
-    }
-    if (boule_de_feu_active && area->is_in_group("tete_boss") && take_hit()) {
-        waves::send_fire(area->get_parent());
-        fire_hit_ends_throw();
-    }
-}
-
-void Cassette::mode_feu() {
-    if (boule_de_feu_active) return;
-    boule_de_feu_active = true;
-    if (AudioStreamPlayer2D* p = player()) p->set_bus("Distortion");
-    if (Node2D* f = get_node_as<Node2D>("Flamme")) f->show();
-    if (auto* s = get_node_as<AudioStreamPlayer2D>("SonFeu")) s->play(0.0);
+void Cassette::on_ignite() {
     if (auto* c = get_node_as<Area2D>("CercleCouleur")) c->set_monitoring(false);
     shapes_.clear();
 }
@@ -282,15 +237,12 @@ MIR_REGISTER_SCRIPT(Cassette, "Objects/RadioCassette/Cassette") {
     }
     c.property("run_emission_texture1", &C::run_emission_texture1).exported();
     c.property("dominant_frequency_index", &C::dominant_frequency_index);
-    c.property("boule_de_feu_active", &C::boule_de_feu_active);
     c.property("on_va_fermer", &C::on_va_fermer);
 
     c.method("_load_and_play_cassette", &C::_load_and_play_cassette);
     c.method("range_cassette", &C::range_cassette);
-    c.method("mode_feu", &C::mode_feu);
     c.method("_on_CercleCouleur_body_entered", &C::_on_CercleCouleur_body_entered);
-    c.method("_on_AreaFeu_body_entered", &C::_on_AreaFeu_body_entered);
-    c.method("_on_AreaFeu_area_entered", &C::_on_AreaFeu_area_entered);
+    register_fire(c);
 }
 
 }  // namespace mir::game

@@ -21,7 +21,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,33 +49,22 @@ public:
     std::string run_emission_texture1;
 
     // ---- run time ----
-    std::vector<std::string> available_files;
     std::array<double, flower::kPoints> prev_energy{};
     int64_t dominant_frequency_index = -1;
-    bool boule_de_feu_active = false;
     bool on_va_fermer = false;
-
-    // Replaces the analyzer's readings (energy over [low, high] Hz); for tests and tools.
-    std::function<double(double, double)> energy_source;
 
     // ---- interface ----
     void _load_and_play_cassette(int64_t index);
     void range_cassette();
-    void mode_feu();
 
     // ---- signals ----
     void _on_CercleCouleur_body_entered(Node* body);
-    void _on_AreaFeu_body_entered(Node* body);
-    void _on_AreaFeu_area_entered(Node* area);
 
     // The circle's radius and the patch colour now.
     double circle_radius() const;
     Color patch_colour() const;
     // The flower of the last drawn frame (empty while closing, silent or burning).
     const std::vector<flower::Shape>& flower_shapes() const { return shapes_; }
-    // Energy over [low, high] Hz from the analyzer (or the injected source); 0 without either.
-    double range_energy(double low, double high) const;
-    bool has_reading() const;
     // The existing recordings among cassette0.wav .. cassette3.wav, in that order.
     static std::vector<std::string> list_recordings();
 
@@ -88,7 +76,7 @@ private:
     void check_settings();
     void dominant_band();
     void step_recording(int by);
-    void fire_hit_ends_throw();
+    void on_ignite() override;
     double threshold(int band) const;
     double centre(int band) const;
     Color colour(int band) const;

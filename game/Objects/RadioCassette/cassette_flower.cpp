@@ -14,17 +14,60 @@ constexpr double kHalfRange = 100.0;
 constexpr int kBlend = 5;
 constexpr int kSamplesPerEdge = 8;
 
-Color clamped(Color c) {
-    auto k = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
-    return {k(c.r), k(c.g), k(c.b), k(c.a)};
-}
-
 Vector2 bezier(Vector2 p0, Vector2 c0, Vector2 c1, Vector2 p1, double t) {
     double u = 1 - t;
     return p0 * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) + p1 * (t * t * t);
 }
 
 }  // namespace
+
+Color clamped(Color c) {
+    auto k = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    return {k(c.r), k(c.g), k(c.b), k(c.a)};
+}
+
+void blend_seam(std::array<double, kPoints>& r) {
+    const double a = r[0], b = r[kPoints - 1];
+    for (int j = 0; j < kBlend; ++j) {
+        r[size_t(j)] = (r[size_t(j)] + a + (b - a) * j / double(kBlend)) / 2.0;
+        r[size_t(kPoints - 1 - j)] = (r[size_t(kPoints - 1 - j)] + b + (a - b) * j / double(kBlend)) / 2.0;
+    }
+}
+
+Vector2 shape_direction(int k, int i) {
+    static const auto table = [] {
+        std::array<std::array<Vector2, kPoints>, kShapes> t{};
+        for (int s = 0; s < kShapes; ++s)
+            for (int j = 0; j < kPoints; ++j) {
+                const double th = j * 2.0 * M_PI / kPoints + s * M_PI / 7.0;
+                t[size_t(s)][size_t(j)] = {std::sin(th), -std::cos(th)};
+            }
+        return t;
+    }();
+    return table[size_t(std::clamp(k, 0, kShapes - 1))][size_t(std::clamp(i, 0, kPoints - 1))];
+}
+
+std::vector<Vector2> ring_of_shape(const std::array<double, kPoints>& r, int k) {
+    std::vector<Vector2> P(kPoints + 1);
+    for (int i = 0; i < kPoints; ++i) P[size_t(i)] = shape_direction(k, i) * r[size_t(i)];
+    P[kPoints] = P[0];
+    return P;
+}
+
+std::vector<Vector2> smooth(const std::vector<Vector2>& P) {
+    const int n = int(P.size());
+    auto at = [&](int i) { return P[size_t(((i % n) + n) % n)]; };
+    std::vector<Vector2> out;
+    out.reserve(size_t(n - 1) * kSamplesPerEdge);
+    for (int i = 0; i + 1 < n; ++i) {
+        Vector2 p0 = at(i), p1 = at(i + 1);
+        double d = p0.distance_to(p1);
+        Vector2 c0 = p0 + unit(p1 - at(i - 1)) * (d / 4.0);
+        Vector2 c1 = p1 + unit(p0 - at(i + 2)) * (d / 4.0);
+        for (int t = 0; t < kSamplesPerEdge; ++t) out.push_back(bezier(p0, c0, c1, p1, t / double(kSamplesPerEdge)));
+    }
+    return out;
+}
 
 std::array<Color, kShapes> Settings::default_colours() {
     auto c = [](double r, double g, double b, double a) {
@@ -55,49 +98,30 @@ std::vector<Shape> build(const EnergyFn& energy, Settings& s, const std::array<i
                          std::array<double, kPoints>& prev_energy) {
     std::vector<Shape> out;
     const double inner = 20.0 * energy(0, 1500);
+    // The analyzer does not change within a frame: each drawing frequency is read once.
+    std::array<double, kShapes> at_frequency{};
+    for (int k = 0; k < kShapes; ++k)
+        at_frequency[size_t(k)] = energy(s.frequencies[size_t(k)] - kHalfRange, s.frequencies[size_t(k)] + kHalfRange);
     for (int k = 0; k < kShapes; ++k) {
         const double F = s.frequencies[size_t(k)];
-        const double E = energy(F - kHalfRange, F + kHalfRange);
+        const double E = at_frequency[size_t(k)];
         if (E < kMinShapeEnergy) continue;
         const double size = 2.0 * std::pow(E, 1.0 + 2.0 * k / 7.0) * s.size_factors[size_t(k)];
-        const double offset = k * M_PI / 7.0;
 
         std::array<double, kPoints> r{};
         for (int i = 0; i < kPoints; ++i) {
-            double f = s.frequencies[size_t(std::clamp(assignment[size_t(i)], 0, kShapes - 1))];
-            double e = energy(f - kHalfRange, f + kHalfRange);
+            double e = at_frequency[size_t(std::clamp(assignment[size_t(i)], 0, kShapes - 1))];
             if (e < prev_energy[size_t(i)]) e = prev_energy[size_t(i)] - kFall;
             prev_energy[size_t(i)] = e;
             r[size_t(i)] = (inner + kMaxHeight * e) * size;
         }
-        const double a = r[0], b = r[kPoints - 1];
-        for (int j = 0; j < kBlend; ++j) {
-            r[size_t(j)] = (r[size_t(j)] + a + (b - a) * j / double(kBlend)) / 2.0;
-            r[size_t(kPoints - 1 - j)] = (r[size_t(kPoints - 1 - j)] + b + (a - b) * j / double(kBlend)) / 2.0;
-        }
-        std::vector<Vector2> P(kPoints + 1);
-        for (int i = 0; i < kPoints; ++i) {
-            double th = i * 2.0 * M_PI / kPoints + offset;
-            P[size_t(i)] = Vector2{std::sin(th), -std::cos(th)} * r[size_t(i)];
-        }
-        P[kPoints] = P[0];
-        const int n = kPoints + 1;
-        auto at = [&](int i) { return P[size_t(((i % n) + n) % n)]; };
-        std::vector<Vector2> smooth;
-        smooth.reserve(kPoints * kSamplesPerEdge);
-        for (int i = 0; i < kPoints; ++i) {
-            Vector2 p0 = at(i), p1 = at(i + 1);
-            double d = p0.distance_to(p1);
-            Vector2 c0 = p0 + unit(p1 - at(i - 1)) * (d / 4.0);
-            Vector2 c1 = p1 + unit(p0 - at(i + 2)) * (d / 4.0);
-            for (int t = 0; t < kSamplesPerEdge; ++t)
-                smooth.push_back(bezier(p0, c0, c1, p1, t / double(kSamplesPerEdge)));
-        }
+        blend_seam(r);
+        const std::vector<Vector2> smooth_points = smooth(ring_of_shape(r, k));
         Shape sh;
         sh.frequency = k;
         sh.colour_number = colour_number(F);
         sh.colour = clamped(s.colours[size_t(sh.colour_number - 1)]);
-        for (size_t i = 0; i < smooth.size(); i += 4) sh.points.push_back(smooth[i]);
+        for (size_t i = 0; i < smooth_points.size(); i += 4) sh.points.push_back(smooth_points[i]);
         sh.points.push_back(sh.points.front());
         s.colours[0].a = 0.6f;
         s.colours[kShapes - 1].a = 0.9f;

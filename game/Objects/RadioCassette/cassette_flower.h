@@ -59,6 +59,18 @@ std::vector<Shape> build(const EnergyFn& energy, Settings& s, const std::array<i
 // Fills each shape with its colour and outlines it at alpha 1, 1.5 px wide.
 void draw(Canvas& c, const std::vector<Shape>& shapes);
 
+// The seam between the last and the first radii blended over five points each side.
+void blend_seam(std::array<double, kPoints>& r);
+// The 35 points of radii `r` turned by k pi / 7 for drawing frequency k (0 .. 6; angle 0 up,
+// clockwise on screen), closed by the first again (36 points).
+std::vector<Vector2> ring_of_shape(const std::array<double, kPoints>& r, int k);
+// The direction of point i turned by k pi / 7.
+Vector2 shape_direction(int k, int i);
+// Each edge of the closed ring `P` (36 points) as a cubic Bezier sampled eight times: 280 points.
+std::vector<Vector2> smooth(const std::vector<Vector2>& P);
+// Clamps every component to 0 .. 1 (drawing colours may be overbright).
+Color clamped(Color c);
+
 // The unit vector of `v`, or zero for a zero-length one.
 Vector2 unit(Vector2 v);
 

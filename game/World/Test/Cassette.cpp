@@ -16,17 +16,19 @@ const std::vector<std::string>& CassetteLevel::tools() {
 }
 
 void CassetteLevel::ready() {
-    Global* g = Global::of(this);
-    if (!g) return;
-    g->set_radiocassette(true);
+    if (Global* g = Global::of(this)) hand_out(*g);
+}
+
+void CassetteLevel::hand_out(Global& g) {
+    g.set_radiocassette(true);
     for (const char* item : {"cassette", "parapluie", "combinaison"})
-        if (g->get_item_count(item) == 0) g->add_item(item);
-    for (int i = 0; i < 3; ++i) g->add_item("arrosoir");
+        if (g.get_item_count(item) == 0) g.add_item(item);
+    for (int i = 0; i < 3; ++i) g.add_item("arrosoir");
     for (const char* seed : {"fleur", "fleur", "tomate", "carotte", "ronce"}) {
-        g->add_item("graine");
-        g->add_item_graine(seed);
+        g.add_item("graine");
+        g.add_item_graine(seed);
     }
-    g->selected_item = "Main";
+    g.selected_item = "Main";
 }
 
 void CassetteLevel::process(double) {
@@ -36,7 +38,7 @@ void CassetteLevel::process(double) {
     Input& in = Input::of(*t);
     const int by = in.is_action_just_pressed("right_item") ? 1 : in.is_action_just_pressed("left_item") ? -1 : 0;
     if (by == 0) return;
-    const auto& k = tools();
+    const auto& k = stepped_tools();
     int at = 0;
     for (size_t i = 0; i < k.size(); ++i)
         if (k[i] == g->selected_item) at = int(i);

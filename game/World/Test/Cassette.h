@@ -7,6 +7,8 @@
 
 namespace mir::game {
 
+class Global;
+
 class CassetteLevel : public Node2D {
     MIR_CLASS(CassetteLevel, Node2D)
 public:
@@ -15,6 +17,12 @@ public:
 
     void ready() override;
     void process(double dt) override;
+
+protected:
+    // What the level hands the hero on entry, and the tools "left_item" / "right_item" step
+    // through (another test level hands out less, or steps through other tools).
+    virtual void hand_out(Global& g);
+    virtual const std::vector<std::string>& stepped_tools() const { return tools(); }
 };
 
 }  // namespace mir::game

@@ -101,6 +101,29 @@ TEST(SamplePlayback, RateTimesPitchSetsTheStep) {
     EXPECT_NEAR(pb->get_position(), 1.0, 1e-9);
 }
 
+// At unit pitch a playhead on whole frames copies them and a skip moves it a run at a time; a
+// playhead between frames still interpolates. Skipping a block then mixing gives what mixing both
+// blocks gives, across the loop's seam.
+TEST(SamplePlayback, SkippingLandsWhereMixingDoes) {
+    for (double start : {0.0, 3.0, 2.5}) {
+        SCOPED_TRACE(start);
+        auto s = ramp_sample(10);
+        s->set_loop_mode(AudioSample::LOOP_FORWARD);
+        s->set_loop_begin(2);
+        s->set_loop_end(6);
+        auto mixed = s->instance_playback(), skipped = s->instance_playback();
+        mixed->start(start / 44100.0);
+        skipped->start(start / 44100.0);
+        std::vector<float> a(14), b(14);
+        ASSERT_EQ(mixed->mix(a.data(), 7, 1.0), 7);
+        EXPECT_NEAR(ramp_index(a[0]), start, 1e-3);
+        ASSERT_EQ(skipped->skip(7, 1.0), 7);
+        ASSERT_EQ(mixed->mix(a.data(), 7, 1.0), 7);
+        ASSERT_EQ(skipped->mix(b.data(), 7, 1.0), 7);
+        EXPECT_EQ(a, b);
+    }
+}
+
 TEST(SamplePlayback, MixRateBelowHundredIsRaisedWithOneLine) {
     LogCapture log;
     auto s = ramp_sample(4);

@@ -159,6 +159,27 @@ TEST_F(LiberationTest, AFreeHumanComesBackAsItsRobot) {
     }
 }
 
+TEST_F(LiberationTest, AChippedCrocodileIsThePrisonGuardAgainOnceTheGuardExists) {
+    LogCapture log(true);
+    level(at(game::names::kCrocodile, "Crocodile", {-60, -12}));
+    if (!SceneLibrary::get().exists(game::names::kPrisonGuard)) {
+        // Without the guard's scene the crocodile stays as it was, and a later chip may try again.
+        get("Crocodile")->call("implantation");
+        step();
+        ASSERT_NE(get("Crocodile"), nullptr);
+        EXPECT_TRUE(get<Node2D>("Crocodile")->is_visible());
+        EXPECT_FALSE(get("Crocodile")->get("pucage_en_cours").as_bool());
+        SceneLibrary::get().add_virtual(game::names::kPrisonGuard,
+                                        R"({"root": {"type": "Node2D", "name": "Gardien"}})");
+    }
+    get("Crocodile")->call("implantation");
+    step();
+    EXPECT_EQ(get("Crocodile"), nullptr);
+    auto guards = made_from(game::names::kPrisonGuard);
+    ASSERT_EQ(guards.size(), 1u);
+    EXPECT_EQ(guards[0]->get_position(), Vector2(-60, -12));
+}
+
 TEST_F(LiberationTest, ASuffocatingRobotIsFreedWithOneChip) {
     level(at(game::names::kMaskedRobotMan, "Robot", {-100, -12}, R"(, "ne_respire_plus": true)"));
     get<game::RobotWalker>("Robot")->desimplantation_verte();

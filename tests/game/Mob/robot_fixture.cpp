@@ -1,7 +1,5 @@
 #include "robot_fixture.h"
 
-#include <functional>
-
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/names.h"
@@ -29,12 +27,7 @@ MIR_REGISTER_SCRIPT(RobotHero, "Test/RobotHero") {
     c.method("Cado_Masque", &RobotHero::Cado_Masque);
 }
 
-std::string RobotTest::at(const std::string& scene, const std::string& name, Vector2 p, const std::string& props) {
-    return R"({"instance": ")" + scene + R"(", "name": ")" + name + R"(", "properties": {"position": [)" +
-           std::to_string(p.x) + ", " + std::to_string(p.y) + "]" + props + "}}";
-}
-
-Node* RobotTest::level(const std::string& extra) {
+Node* RobotTest::level(const std::string& extra, const std::string& hero) {
     static int n = 0;
     const std::string name = "Test/Robots" + std::to_string(++n);
     std::string text = R"({"root": {"type": "Node2D", "name": "Usine1", "groups": ["usine"], "children": [
@@ -43,24 +36,14 @@ Node* RobotTest::level(const std::string& extra) {
         {"type": "Node2D", "name": "Manette_direction"},
         {"type": "Node2D", "name": "Manette_action"},
         {"type": "Node2D", "name": "CoinCounter"}]},
-      {"type": "Test/RobotHero", "name": "Player", "properties": {"position": [-350, -40]}},
+      {"type": ")" + hero +
+                       R"(", "name": "Player", "properties": {"position": [-350, -40]}},
       )" + slab("Sol", -400, 0, 120, 20) +
                        ",\n" + slab("Sol2", 200, 0, 400, 20) + ",\n" + slab("Mur", 300, -100, 320, 0);
     if (!extra.empty()) text += ",\n" + extra;
     text += "]}}";
     SceneLibrary::get().add_virtual(name, text);
     return load_level(name);
-}
-
-std::vector<Node2D*> RobotTest::made_from(const std::string& scene) {
-    std::vector<Node2D*> out;
-    std::function<void(Node*)> walk = [&](Node* n) {
-        if (n->scene_file_path() == scene && !n->is_queued_for_deletion())
-            if (auto* n2 = dynamic_cast<Node2D*>(n)) out.push_back(n2);
-        for (Node* c : n->get_children()) walk(c);
-    };
-    if (tree->current_scene()) walk(tree->current_scene());
-    return out;
 }
 
 }  // namespace mir::test

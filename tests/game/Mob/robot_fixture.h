@@ -2,6 +2,7 @@
 // 200, a wall at x 300, the level's HUD, and a stand-in hero that counts shakes, recalls and masks.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/scene/node2d.h"
@@ -21,19 +22,16 @@ public:
 
 class RobotTest : public GameTest {
 protected:
-    // Loads the floor with `extra` nodes (JSON objects, comma-separated) under the level root.
-    Node* level(const std::string& extra);
-    // A JSON instance of `scene` named `name` at `at` (and more properties, comma-led).
-    static std::string at(const std::string& scene, const std::string& name, Vector2 p, const std::string& props = "");
+    // Loads the floor with `extra` nodes (JSON objects, comma-separated) under the level root;
+    // the hero is a `hero` script (a RobotHero or a class derived from it).
+    Node* level(const std::string& extra, const std::string& hero = "Test/RobotHero");
     template <class T = Node>
     T* get(const std::string& path) {
         return tree->current_scene() ? tree->current_scene()->get_node_as<T>(path) : nullptr;
     }
     RobotHero* robot_hero() { return get<RobotHero>("Player"); }
-    // The live nodes made from `scene` in the level.
-    std::vector<Node2D*> made_from(const std::string& scene);
     // Physics frames of `seconds`.
-    void run(double seconds) { step(int(seconds * 60 + 0.5)); }
+    void run(double seconds) { step(int(std::lround(seconds * 60))); }
 };
 
 }  // namespace mir::test

@@ -205,13 +205,14 @@ TEST_F(AssetsHero, PlantingTakesOneSeedAndEndsAtOnce) {
     ASSERT_EQ(global->get_item_count("graine"), 2);
     global->selected_item = "Graine";
     step();
-    LogCapture log;
     tap("action");
     EXPECT_EQ(global->get_item_count("graine"), 1);
     EXPECT_FALSE(F->action);
     EXPECT_EQ(form_state(), PlayerAssets::Idle);
     EXPECT_FALSE(F->get_node_as<Node2D>("Sprite/colision_main")->is_visible());
-    EXPECT_TRUE(log.contains("Scène introuvable : Objects/Plantes/Dahlia")) << "no dahlia in the content yet";
+    int dahlias = 0;
+    for (Node* n : F->get_parent()->get_children()) dahlias += n->scene_file_path() == "Objects/Plantes/Dahlia";
+    EXPECT_EQ(dahlias, 1) << "the dahlia planted beside the hero";
     step(30);
     EXPECT_EQ(form_state(), PlayerAssets::Idle);
 }

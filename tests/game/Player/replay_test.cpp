@@ -10,6 +10,7 @@
 
 #include "engine/os/random.h"
 #include "hero_fixture.h"
+#include "support/digest.h"
 
 using namespace mir;
 using namespace mir::test;
@@ -18,14 +19,6 @@ using game::Player;
 namespace {
 
 class Replay : public HeroTest {};
-
-uint64_t fnv(uint64_t h, int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-        h ^= uint64_t(v >> (8 * i)) & 0xff;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 }  // namespace
 
@@ -48,7 +41,7 @@ TEST_F(Replay, TwentySecondsThroughTheTestLevel) {
         {310, "jump", false}, {360, "up", true},    {700, "up", false},   {1150, "right", false},
     };
     const bool print_track = std::getenv("MIRDOLAN_PRINT_DIGEST") != nullptr;
-    uint64_t h = 1469598103934665603ull;
+    uint64_t h = kDigestStart;
     size_t k = 0;
     for (int f = 0; f < 1200; ++f) {
         while (k < std::size(script) && script[k].frame == f) {

@@ -19,27 +19,16 @@
 #include "game/Player/Player.h"
 #include "game/World/Test/Recepteur.h"
 #include "game/game.h"
+#include "game/support/replay_road.h"
 
 namespace mir::test {
 namespace {
 
 TEST(CassetteThrowRoad, ReplayFreesTheRobotThenDoubleThrowsAndBurnsTheTarget) {
-    const std::string before = OS::get().get_user_data_dir();
-    const auto dir = std::filesystem::temp_directory_path() / "mirdolan_cassette_throw";
-    std::filesystem::remove_all(dir);
-    AppOptions opt;
-    opt.headless = true;
-    opt.scene = "World/Test/Cassette";
-    opt.user_dir = dir.string();
-    opt.seed = 17;
-    SceneTree tree;
-    tree.service<Renderer>().drawing_enabled = false;
-    ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
-    ReplayScript script;
-    ASSERT_TRUE(script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/cassette_throw.replay",
-                            &Input::of(tree).map()))
-        << script.error_text();
-    tree.service<ReplayPlayer>().start(std::move(script));
+    ReplayRoad road("World/Test/Cassette", "game/Road/cassette_throw.replay", 17);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    const std::filesystem::path& dir = road.user_dir();
 
     const bool trace = std::getenv("MIRDOLAN_PRINT_TRACE") != nullptr;
     auto scene = [&] { return tree.current_scene(); };
@@ -70,8 +59,6 @@ TEST(CassetteThrowRoad, ReplayFreesTheRobotThenDoubleThrowsAndBurnsTheTarget) {
     EXPECT_EQ(max_k7, 2) << "a double throw";
     EXPECT_EQ(rec("Cible")->count("feu"), 1) << "the fireball burnt the target";
     EXPECT_TRUE(tree.get_nodes_in_group("k7").empty());
-    OS::get().set_user_dir(before);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

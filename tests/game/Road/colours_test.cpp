@@ -25,6 +25,7 @@
 #include "game/UI/RadioCassetteMenu/RadioCassetteMenu.h"
 #include "game/World/Test/Couleurs.h"
 #include "game/game.h"
+#include "game/support/replay_road.h"
 
 namespace mir::test {
 namespace {
@@ -32,22 +33,10 @@ namespace {
 constexpr int kFrames = 1860;
 
 TEST(ColoursRoad, ReplayRecordsRedThrowsItAndCutsThePollution) {
-    const std::string before = OS::get().get_user_data_dir();
-    const auto dir = std::filesystem::temp_directory_path() / "mirdolan_colours";
-    std::filesystem::remove_all(dir);
-    AppOptions opt;
-    opt.headless = true;
-    opt.scene = "World/Test/Couleurs";
-    opt.user_dir = dir.string();
-    opt.seed = 17;
-    SceneTree tree;
-    tree.service<Renderer>().drawing_enabled = false;
-    ASSERT_TRUE(start_tree(tree, opt, game::hooks()));
-    ReplayScript script;
-    ASSERT_TRUE(
-        script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/colours.replay", &Input::of(tree).map()))
-        << script.error_text();
-    tree.service<ReplayPlayer>().start(std::move(script));
+    ReplayRoad road("World/Test/Couleurs", "game/Road/colours.replay", 17);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    const std::filesystem::path& dir = road.user_dir();
 
     const bool trace = std::getenv("MIRDOLAN_PRINT_TRACE") != nullptr;
     auto scene = [&] { return tree.current_scene(); };
@@ -89,8 +78,6 @@ TEST(ColoursRoad, ReplayRecordsRedThrowsItAndCutsThePollution) {
     auto* mist = scene()->get_node_as<AnimationPlayer>("BRUME_Noire/AnimationPlayer");
     EXPECT_EQ(mist->get_assigned_animation(), "ferme");
     EXPECT_TRUE(game::Global::of(&tree)->is_world_unlocked("usine2"));
-    OS::get().set_user_dir(before);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

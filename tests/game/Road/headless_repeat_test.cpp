@@ -8,6 +8,8 @@
 #include <iterator>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/app/app.h"
 #include "engine/os/os.h"
 #include "game/game.h"
@@ -44,7 +46,8 @@ std::vector<std::string> run_road(const fs::path& user, const fs::path& shots) {
 
 TEST(HeadlessRepeat, TwoRunsOfTheBootRoadDrawTheSamePictures) {
     const std::string before = OS::get().get_user_data_dir();
-    const fs::path base = fs::temp_directory_path() / "mirdolan_headless_repeat";
+    // A folder of this process's own: suites run side by side must not share it.
+    const fs::path base = fs::temp_directory_path() / ("mirdolan_headless_repeat_" + std::to_string(::getpid()));
     const auto first = run_road(base / "user", base / "shots");
     // The second run starts in another second of the real clock, which it must not read.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));

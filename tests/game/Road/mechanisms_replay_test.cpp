@@ -25,17 +25,10 @@
 #include "game/World/Test/Figurant.h"
 #include "game/game.h"
 #include "game/support/game_fixture.h"
+#include "support/digest.h"
 
 namespace mir::test {
 namespace {
-
-uint64_t fnv(uint64_t h, int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-        h ^= uint64_t(v >> (8 * i)) & 0xff;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 // The hero's position every ten frames, then the phase, the first motor's bpm, the swing's and
 // the lift's rope lengths and the wall's burns.
@@ -69,7 +62,7 @@ TEST_F(MechanismsReplay, TheReplayWorksEveryMachineOnTheWay) {
     ASSERT_NE(hero, nullptr);
     auto* env = at<WorldEnvironment>("WorldEnvironment");
     double brightest = 0;
-    uint64_t h = 1469598103934665603ull;
+    uint64_t h = kDigestStart;
     for (int f = 0; f < 2100; ++f) {
         tree->step(1);
         brightest = std::max(brightest, env->glow_intensity);

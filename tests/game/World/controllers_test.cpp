@@ -12,6 +12,7 @@
 #include "game/Global/SaveManager.h"
 #include "game/UI/Transition/Transition.h"
 #include "game/World/Usine-4.h"
+#include "game/World/common/worlds.h"
 #include "game/common/names.h"
 #include "world_fixture.h"
 
@@ -74,30 +75,9 @@ protected:
     std::vector<int> row0(const std::string& map = "Map") {
         auto* m = at<TileMap>(map);
         std::vector<int> out;
-        for (int x = 0; m && x < 6 && m->get_cell(x, 0) != TileMap::kInvalidCell; ++x) out.push_back(m->get_cell(x, 0));
+        for (int x = 0; m && x < 8 && m->get_cell(x, 0) != TileMap::kInvalidCell; ++x) out.push_back(m->get_cell(x, 0));
         return out;
     }
-    // A save holding one robot of the test entity scene, recorded in `world`.
-    void save_one_robot(const std::string& world) {
-        Dictionary rec;
-        rec.set("id", "0f0e0d0c-0b0a-4908-8706-050403020100");
-        rec.set("position", Vector2{300, 250});
-        rec.set("scene_path", "Test/Entite");
-        rec.set("save_time", int64_t(1));
-        rec.set("properties", Dictionary());
-        rec.set("state", Dictionary());
-        rec.set("groups", Array{Value("ennemis")});
-        Dictionary entry;
-        entry.set("ennemis", Array{Value(rec)});
-        entry.set("amis", Array());
-        entry.set("objets", Array());
-        Dictionary worlds;
-        worlds.set(world, entry);
-        Dictionary save;
-        save.set("worlds", worlds);
-        ASSERT_TRUE(game::SaveManager::write(save, names_save()));
-    }
-    static std::string names_save() { return game::names::kSaveFile; }
 };
 
 TEST_F(ControllersTest, FactoryWorldsRunTheEntrySequenceUnderTheirOwnName) {
@@ -126,6 +106,36 @@ TEST_F(ControllersTest, FactoryWorldsRunTheEntrySequenceUnderTheirOwnName) {
         scene()->call("_on_Load_timeout");
         step(2);
         EXPECT_EQ(scene_name(), "World");
+    }
+}
+
+TEST_F(ControllersTest, EveryRowWithATileMapSwapsExactlyItsPairsBothWays) {
+    for (const game::level::WorldRow& row : game::level::world_rows()) {
+        if (!row.tile_map) continue;
+        SCOPED_TRACE(row.controller);
+        // Row 0: each pair's phase-false tile, then one tile no pair names.
+        std::string cells;
+        int x = 0;
+        for (const auto& p : *row.pairs) cells += std::to_string(x++) + ", 0, " + std::to_string(p.phase_false) + ", ";
+        cells += std::to_string(x) + ", 0, 40";
+        const std::string name = std::string("Test/Rangee_") + row.controller;
+        SceneLibrary::get().add_virtual(name, std::string(R"({"root": {"type": ")") + row.controller +
+                                                  R"(", "name": "Niveau", "children": [{"type": "TileMap", "name": ")" +
+                                                  row.tile_map + R"(", "properties": {"cells": [)" + cells + "]}}]}}");
+        load_level(name);
+        step(2);
+        std::vector<int> want_true, want_false;
+        for (const auto& p : *row.pairs) {
+            want_true.push_back(p.phase_true);
+            want_false.push_back(p.phase_false);
+        }
+        want_true.push_back(40);
+        want_false.push_back(40);
+        EXPECT_EQ(row0(row.tile_map), want_true);
+        global->switch_blocks();
+        EXPECT_EQ(row0(row.tile_map), want_false);
+        global->switch_blocks();
+        EXPECT_EQ(row0(row.tile_map), want_true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/dialog/dialog_system.h"
 #include "engine/os/os.h"
 #include "engine/render/light_2d.h"
+#include "engine/scene/level_map.h"
 #include "engine/scene/timer.h"
 #include "game/Global/SaveManager.h"
 #include "game/Objects/Lumieres/BouleBlanche.h"
@@ -166,6 +167,23 @@ TEST_F(MapTest, AnUnlockedWorldWithoutASceneReopensTheWipeOnTheMap) {
     stand_on(portal("Usine6"));
     hold("action", 2);
     step(120);
+    EXPECT_EQ(scene_name(), "CarteUsine");
+    EXPECT_EQ(at<game::Transition>("UI/Transition")->state, "open");
+}
+
+TEST_F(MapTest, ALevelWhoseMapIsBrokenIsNotEnteredAndTheMapStays) {
+    // World 1's map placing a scene that does not exist (in its first layer).
+    level_map::add_virtual_file(level_map::map_file("Usine-1"), R"({"orientation": "orthogonal",
+        "tilewidth": 16, "tileheight": 16, "tilesets": [{"firstgid": 1, "source": "usine1_tiles.tsj"}],
+        "layers": [{"type": "objectgroup", "name": "Fond", "objects": [
+          {"id": 1, "name": "Perdu", "type": "Objects/Nulle_Part", "x": 0, "y": 0}]}]})");
+    SceneLibrary::get().clear_cache();
+    load_map();
+    stand_on(portal("Usine1"));
+    hold("action", 2);
+    step(120);
+    level_map::clear_virtual_files();
+    SceneLibrary::get().clear_cache();
     EXPECT_EQ(scene_name(), "CarteUsine");
     EXPECT_EQ(at<game::Transition>("UI/Transition")->state, "open");
 }

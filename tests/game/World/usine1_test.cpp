@@ -9,6 +9,7 @@
 #include "engine/physics/physics_server.h"
 #include "engine/ui/control.h"
 #include "game/Global/SaveManager.h"
+#include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "game/UI/Transition/Transition.h"
 #include "game/World/Usine-1.h"
@@ -65,25 +66,9 @@ TEST(SwitchBlocks, RepaintSwapsOnlyThePairsAndIsIdempotent) {
 
 TEST_F(Usine1Test, EntryRestsTheDialogRespawnsSavedEntitiesAndOpensTheWipe) {
     // A save holding one robot recorded in world 1.
-    Dictionary rec;
-    rec.set("id", "0f0e0d0c-0b0a-4908-8706-050403020100");
-    rec.set("position", Vector2{300, 250});
-    rec.set("scene_path", "Test/Entite");
-    rec.set("save_time", int64_t(1));
     Dictionary props;
     props.set("vitesse", int64_t(42));
-    rec.set("properties", props);
-    rec.set("state", Dictionary());
-    rec.set("groups", Array{Value("ennemis")});
-    Dictionary entry;
-    entry.set("ennemis", Array{Value(rec)});
-    entry.set("amis", Array());
-    entry.set("objets", Array());
-    Dictionary worlds;
-    worlds.set("Usine1", entry);
-    Dictionary save;
-    save.set("worlds", worlds);
-    ASSERT_TRUE(game::SaveManager::write(save, "save.dat"));
+    save_one_robot("Usine1", props);
 
     dialog().change_timeline("Save");
     dialog().set_variable("Mecanique/DialogueEnCours", "1");
@@ -311,6 +296,45 @@ TEST_F(Usine1Test, PlayButtonLeadsToTheTestWorldWhosePauseLeadsToTheTitleMenu) {
     global->switch_blocks();
     hold("pause", 1);
     EXPECT_EQ(scene_name(), "Menu");
+}
+
+}  // namespace
+}  // namespace mir::test
+
+namespace mir::test {
+namespace {
+
+// The end of world 1: from the ledge over the last stretch the hero turns the large wheel by hand
+// until it cuts the pollution; the black mist closes, "usine2" opens, and entering the level
+// again finds the wheel cut.
+TEST_F(Usine1Test, TheLargeWheelOnTheLastLedgeCutsThePollutionAndOpensWorldTwo) {
+    load_level("World/Usine-1");
+    step(100);
+    auto* wheel = at<game::VolantPollutionGros>("Fin/VolantPollutionGros");
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->Monde_a_debloquer, "usine2");
+    ASSERT_TRUE(at<Node>("BRUME_Noire"));
+    EXPECT_FALSE(global->is_world_unlocked("usine2"));
+    // On the ledge (row 14), left of the wheel, facing it.
+    game::Player* p = player();
+    p->set_global_position({2020, 200});
+    ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 60), 0);
+    press("right");
+    step(20);
+    release("right");
+    step();
+    for (int i = 0; i < 80 && !wheel->pollution_coupee; ++i) {
+        hold("action", 2);
+        step(8);
+    }
+    EXPECT_TRUE(wheel->pollution_coupee);
+    EXPECT_GE(wheel->angle_rotation, game::VolantPollutionGros::kCutFrom);
+    EXPECT_TRUE(global->is_world_unlocked("usine2"));
+    step(70);
+    EXPECT_FALSE(at<CanvasItem>("BRUME_Noire")->is_visible()) << "the mist has closed";
+    load_level("World/Usine-1");
+    step(2);
+    EXPECT_TRUE(at<game::VolantPollutionGros>("Fin/VolantPollutionGros")->pollution_coupee);
 }
 
 }  // namespace

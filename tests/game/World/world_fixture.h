@@ -6,6 +6,8 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene_file.h"
+#include "game/Global/SaveManager.h"
+#include "game/common/names.h"
 #include "game/support/game_fixture.h"
 
 namespace mir::test {
@@ -29,6 +31,27 @@ protected:
     template <class T = Node>
     T* at(const std::string& path) {
         return scene() ? dynamic_cast<T*>(scene()->get_node_or_null(path)) : nullptr;
+    }
+    // Writes a save holding one robot of the test entity scene "Test/Entite", recorded in `world`
+    // with `props` as its exported values.
+    static void save_one_robot(const std::string& world, const Dictionary& props = Dictionary()) {
+        Dictionary rec;
+        rec.set("id", "0f0e0d0c-0b0a-4908-8706-050403020100");
+        rec.set("position", Vector2{300, 250});
+        rec.set("scene_path", "Test/Entite");
+        rec.set("save_time", int64_t(1));
+        rec.set("properties", props);
+        rec.set("state", Dictionary());
+        rec.set("groups", Array{Value("ennemis")});
+        Dictionary entry;
+        entry.set("ennemis", Array{Value(rec)});
+        entry.set("amis", Array());
+        entry.set("objets", Array());
+        Dictionary worlds;
+        worlds.set(world, entry);
+        Dictionary save;
+        save.set("worlds", worlds);
+        ASSERT_TRUE(game::SaveManager::write(save, game::names::kSaveFile));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "game/support/game_fixture.h"
 
+#include <functional>
+
 #include "engine/app/app.h"
 #include "engine/core/serialize.h"
 #include "engine/dialog/dialog_node.h"
@@ -121,6 +123,22 @@ Node* GameTest::load_level(const std::string& name) {
 }
 
 DialogSystem& GameTest::dialog() { return tree->service<DialogSystem>(); }
+
+std::string GameTest::at(const std::string& scene, const std::string& name, Vector2 p, const std::string& props) {
+    return R"({"instance": ")" + scene + R"(", "name": ")" + name + R"(", "properties": {"position": [)" +
+           std::to_string(p.x) + ", " + std::to_string(p.y) + "]" + props + "}}";
+}
+
+std::vector<Node2D*> GameTest::made_from(const std::string& scene) {
+    std::vector<Node2D*> out;
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (n->scene_file_path() == scene && !n->is_queued_for_deletion())
+            if (auto* n2 = dynamic_cast<Node2D*>(n)) out.push_back(n2);
+        for (Node* c : n->get_children()) walk(c);
+    };
+    if (tree->current_scene()) walk(tree->current_scene());
+    return out;
+}
 
 StandInPlayer* GameTest::hero() { return dynamic_cast<StandInPlayer*>(tree->get_first_node_in_group("player")); }
 

@@ -49,6 +49,11 @@ protected:
     // Every member of a group, in tree order.
     std::vector<Node*> group(const std::string& g) { return tree->get_nodes_in_group(g); }
     StandInPlayer* hero();
+    // A JSON instance of `scene` named `name` at `p` (and more properties, comma-led), for a test
+    // level's children.
+    static std::string at(const std::string& scene, const std::string& name, Vector2 p, const std::string& props = "");
+    // The live nodes made from `scene` anywhere in the current level.
+    std::vector<Node2D*> made_from(const std::string& scene);
     // The last dialog node started under `parent` that still runs, or null.
     static DialogNode* dialog_under(Node* parent);
 

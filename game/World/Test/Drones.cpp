@@ -1,0 +1,9 @@
+#include "game/World/Test/Drones.h"
+
+#include "game/common/names.h"
+
+namespace mir::game {
+
+MIR_REGISTER_SCRIPT(DronesLevel, names::kDronesTestLevel) {}
+
+}  // namespace mir::game

@@ -1,0 +1,128 @@
+// Every level map of content/levels: the scene that takes it, the root's name and groups, the
+// node paths its controller and HUD rely on, and the scenes its exits lead to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/core/json_value.h"
+#include "engine/core/paths.h"
+#include "engine/scene/level_map.h"
+#include "engine/scene/scene_file.h"
+#include "game/support/game_fixture.h"
+
+namespace mir::test {
+namespace {
+
+struct LevelRow {
+    const char* scene;
+    const char* map;
+    const char* root;
+    std::vector<std::string> groups;
+    std::vector<std::string> paths;
+    const char* next_world;  // what its one large wheel unlocks (null: no wheel)
+};
+
+// The HUD every level root carries.
+const std::vector<std::string> kHud = {"UI/Transition",     "UI/MenuPause",   "UI/Manette_direction",
+                                       "UI/Manette_action", "UI/CoinCounter", "UI/CenterContainer"};
+
+const std::vector<LevelRow>& levels() {
+    static const std::vector<LevelRow> rows = {
+        {"World/Usine-1",
+         "Usine-1",
+         "Usine1",
+         {"usine"},
+         {"Map", "Fond", "Load", "Play", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
+          "Objets/OIseau_Tuto_Comment_Ordi", "Objets/OIseau_Tuto_Comment_Ordi_ENG",
+          "Objets/OIseau_Tuto_Comment_Smartphone", "Objets/OIseau_Tuto_Comment_Smart_ENG", "Sortie/Change_Scene",
+          "Ecrans/Ecran_Fugitif"},
+         "usine2"},
+    };
+    return rows;
+}
+
+TEST(LevelMapsContent, EveryMapHasARowAndEveryRowsLevelHoldsItsNodes) {
+    std::set<std::string> rows, files;
+    for (const LevelRow& r : levels()) rows.insert(r.map);
+    for (const auto& e : std::filesystem::directory_iterator(content_path(level_map::kFolder)))
+        if (e.path().extension() == level_map::kMapExtension) files.insert(e.path().stem().string());
+    EXPECT_EQ(rows, files) << "each map under content/levels gets a row here";
+
+    for (const LevelRow& r : levels()) {
+        SCOPED_TRACE(r.scene);
+        std::string error;
+        auto level = SceneLibrary::get().instance(r.scene, &error);
+        ASSERT_TRUE(level) << error;
+        EXPECT_EQ(level->get_name(), r.root);
+        for (const std::string& g : r.groups) EXPECT_TRUE(level->is_in_group(g)) << g;
+        std::vector<std::string> paths = kHud;
+        paths.insert(paths.end(), r.paths.begin(), r.paths.end());
+        for (const std::string& p : paths) EXPECT_TRUE(level->get_node_or_null(p)) << p;
+
+        // Exits lead to scenes that exist; one large wheel names the next world, its mist beside it.
+        int wheels = 0;
+        std::vector<Node*> todo{level.get()};
+        while (!todo.empty()) {
+            Node* n = todo.back();
+            todo.pop_back();
+            for (Node* c : n->get_children()) todo.push_back(c);
+            if (n->scene_file_path() == "Objects/Teleporter/Change_Scene") {
+                const std::string target = "World/" + n->get("scene").as_string();
+                EXPECT_TRUE(SceneLibrary::get().exists(target)) << n->get_name() << " -> " << target;
+            }
+            if (n->scene_file_path() == "Objects/Volant/VolantPollutionGros") {
+                ++wheels;
+                EXPECT_EQ(n->get("Monde_a_debloquer").as_string(), r.next_world ? r.next_world : "");
+                Node* up = n->get_parent() ? n->get_parent()->get_parent() : nullptr;
+                EXPECT_TRUE(up && up->get_node_or_null("BRUME_Noire")) << "the wheel's mist";
+            }
+        }
+        EXPECT_EQ(wheels, r.next_world ? 1 : 0);
+    }
+}
+
+// What the level editor needs to open and save a map as it is: ids below the map's next ids and
+// never repeated, chunks of one size on infinite maps, tilesets saved beside it in JSON.
+TEST(LevelMapsContent, EveryMapKeepsTheEditorsInvariants) {
+    for (const auto& e : std::filesystem::directory_iterator(content_path(level_map::kFolder))) {
+        if (e.path().extension() != level_map::kMapExtension) continue;
+        SCOPED_TRACE(e.path().filename().string());
+        nlohmann::ordered_json map;
+        std::string error;
+        ASSERT_TRUE(parse_json_file(e.path().string(), map, &error)) << error;
+        EXPECT_EQ(map.value("type", ""), "map");
+        EXPECT_EQ(map.value("orientation", ""), "orthogonal");
+        std::set<int64_t> layer_ids, object_ids;
+        const int64_t next_layer = map.value("nextlayerid", 0), next_object = map.value("nextobjectid", 0);
+        std::vector<const nlohmann::ordered_json*> layers;
+        for (const auto& l : map["layers"]) layers.push_back(&l);
+        while (!layers.empty()) {
+            const auto& l = *layers.back();
+            layers.pop_back();
+            const int64_t id = l.value("id", 0);
+            EXPECT_TRUE(layer_ids.insert(id).second && id > 0 && id < next_layer) << "layer id " << id;
+            if (l.contains("layers"))
+                for (const auto& sub : l["layers"]) layers.push_back(&sub);
+            if (l.contains("objects"))
+                for (const auto& o : l["objects"]) {
+                    const int64_t oid = o.value("id", 0);
+                    EXPECT_TRUE(object_ids.insert(oid).second && oid > 0 && oid < next_object) << "object id " << oid;
+                }
+            if (map.value("infinite", false) && l.value("type", "") == "tilelayer")
+                for (const auto& ch : l["chunks"]) {
+                    EXPECT_EQ(ch.value("width", 0), 16);
+                    EXPECT_EQ(ch.value("height", 0), 16);
+                    EXPECT_EQ(ch["data"].size(), 256u);
+                }
+        }
+        for (const auto& t : map["tilesets"]) {
+            const std::string source = t.value("source", "");
+            EXPECT_EQ(std::filesystem::path(source).extension(), level_map::kTilesetExtension);
+            EXPECT_TRUE(std::filesystem::is_regular_file(e.path().parent_path() / source)) << source;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mir::test

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the garden's test level (content/scenes/World/Test/Garden.json): from left to right a
+damage zone that brings the hero to one health coin (the death flies come), a tomato seed, soil
+with the four seed kinds beside it, the pump, a coin, a capsule, the umbrella and a spare can; a
+grown tomato, carrot, bramble and dahlia with a flower lover and a drone stand-in; a spore, a
+grown mushroom, a mushroom in a pot, a mushroom pot and a pot plant; two petrol pools on one line,
+flammable petrol lit by an ember, a petrol drip, a level smoke and a map smoke before a locked world; water drops and an acid drop; the limbo ghost and monsters.
+
+Usage: tools/garden_level.py
+"""
+import json
+import os
+
+from cassette_level import inst
+from hero_scene import ROOT, node
+from robots_level import slab
+
+PICKUPS = [  # (scene, name, x, y)
+    ("Objects/Graine/Graine_Tomate", "Graine_Tomate", 170, -10),
+    ("Objects/Graine/Graine", "Graine_Fleur", 700, -10),
+    ("Objects/Graine/Graine_Carotte", "Graine_Carotte", 730, -10),
+    ("Objects/Graine/Graine_Ronce", "Graine_Ronce", 760, -10),
+    ("Objects/Coin/Assets/Coin", "Coin", 520, -12),
+    ("Objects/Produit/Gelule", "Gelule", 600, -6),
+    ("Objects/Parapluie/Parapluie", "Parapluie", 820, -10),
+    ("Objects/Arrosoir/Arrosoir", "Arrosoir", 880, -8),
+]
+MUSHROOMS = [  # (scene, name, x, properties); the pots sit in "Decors" so the level is their grandparent
+    ("Objects/Champi/Champi", "Champi", 1380, {}),
+    ("Objects/Champi/Champi", "Champi_pousse", 1460, {"pousse": True}),
+    ("Objects/Champi/Champi_pot", "Champi_pot", 1540, {"pousse": True}),
+    ("World/decors/plantes/PoChamp", "PoChamp", 1620, {"usine_choice": "TestJardin"}),
+    ("World/decors/plantes/Poplante", "Poplante", 1700, {}),
+]
+HAZARDS = [  # (scene, name, x, y, properties): two pools on one line, burning petrol, a drip, smokes
+    ("World/decors/elements/Eau_noire_anim", "Petrole1", 1820, -4, {}),
+    ("World/decors/elements/Eau_noire_anim", "Petrole2", 1900, -4, {}),
+    ("World/decors/elements/Eau_noire_anim_inflamable", "Petrole_feu", 1990, -4, {}),
+    ("World/decors/elements/Petrocoule", "Petrocoule", 2060, -40, {}),
+    ("World/decors/elements/Fumee_Noire", "Fumee_Noire", 2140, -40, {}),
+    ("World/decors/elements/Fumee_Noire_carte", "Fumee_Noire_carte", 2220, -20, {"destination": "usine5"}),
+    ("World/decors/elements/Goutte-eau", "Goutte1", 2300, -120, {}),
+    ("World/decors/elements/Goutte-eau", "Goutte2", 2330, -150, {}),
+    ("World/decors/elements/Pluie-goutte-acide", "Goutte_acide", 2360, -140, {}),
+    ("World/decors/limbes/FantomeLimbe", "FantomeLimbe", 2700, -2, {}),
+    ("World/decors/limbes/Monstres_limbes", "Monstres_limbes", 2400, -2, {}),
+]
+PLANTS = [  # (scene, name, x, properties)
+    ("Objects/Plantes/Tomate_fruit", "Tomate_fruit", 960, {}),
+    ("Objects/Plantes/Carotte", "Carotte", 1010, {"poussee": True}),
+    ("Objects/Plantes/Mure_Ronce", "Mure_Ronce", 1060, {"poussee": True}),
+    ("Objects/Plantes/Dahlia", "Dahlia", 1110, {"poussee": True}),
+]
+
+
+def label(name, x, y, text, colour="#c0c0d0"):
+    return node("Label2D", name, {"position": [x, y], "font_color": colour, "font_size": 8, "text": text})
+
+
+def figurant(name, x, y, colour, groups=None):
+    """A stand-in flower lover or drone: a coloured block that counts `cueille` and `BOUM`."""
+    return node("World/Test/Figurant_Jardin", name, {"position": [x, y], "collision_layer": 4, "collision_mask": 0},
+                [node("Polygon2D", "Dessin", {"color": colour, "polygon": [[-6, -11], [6, -11], [6, 11], [-6, 11]]}),
+                 node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [6, 11]}})],
+                groups)
+
+
+def build():
+    kids = [
+        node("CanvasLayer", "Fond", {"layer": -1}, [
+            node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
+                                       "vertex_colors": ["#9fd0f0", "#9fd0f0", "#f4f1e8", "#f4f1e8"]})]),
+        slab("Sol", -200, 0, 3180, 120, "#5a3a2a"),
+        node("Polygon2D", "Terre", {"color": "#8a5a3a", "polygon": [[200, -3], [340, -3], [340, 0], [200, 0]]}),
+        slab("MurGauche", -240, -200, -200, 0, "#5b5b7a"),
+        slab("MurDroit", 3180, -200, 3220, 0, "#5b5b7a"),
+        inst("World/Zone_Degats", "Zone_Degats", {"position": [60, -16], "verbe": "electrocute", "force": [0, 0]}),
+        inst("Objects/Pompe_A_Eau/Pompe_A_Eau", "Pompe_A_Eau", {"position": [420, -48]}),
+        label("Aide_Jardin", 200, -60, "Terre / soil"),
+        figurant("Amoureux", 1180, -12, "#c8413b", ["aime_fleur"]),
+        figurant("Drone", 1230, -40, "#5b5b7a"),
+        figurant("Braise", 2000, -8, "#e8873a", ["flamme"]),  # lights the flammable petrol
+    ]
+    kids += [inst(scene, name, dict({"position": [x, y]}, **props)) for scene, name, x, y, props in HAZARDS]
+    kids += [inst(scene, name, {"position": [x, y]}) for scene, name, x, y in PICKUPS]
+    kids += [inst(scene, name, dict({"position": [x, -30]}, **props)) for scene, name, x, props in PLANTS]
+    kids.append(node("Node2D", "Decors", None, [inst(scene, name, dict({"position": [x, 0]}, **props))
+                                                for scene, name, x, props in MUSHROOMS]))
+    kids += [
+        inst("Player/Player", "Player", {"position": [20, -12]}),
+        node("CanvasLayer", "UI", {"layer": 5}, [
+            node("Node2D", "MenuPause", None, [node("Node2D", "BoutonPause")]),
+            node("Node2D", "Manette_direction"),
+            node("Node2D", "Manette_action"),
+            node("Node2D", "CoinCounter"),
+            node("Label2D", "Outil", {"position": [8, 20], "font_color": "#1b1a2e", "font_size": 10, "text": "Main"}),
+            node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#3a3858", "font_size": 10,
+                                     "text": "V/N outil / tool  B action"}),
+        ]),
+    ]
+    return {"root": node("World/Test/Garden", "TestJardin", None, kids, ["usine"])}
+
+
+if __name__ == "__main__":
+    path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Garden.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(build(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
