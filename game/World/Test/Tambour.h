@@ -1,7 +1,7 @@
-// A drum for the chip line's test level (scene "World/Test/Tambour", an area), standing in for the
-// musical handwheels until a level needs one: each use by the hero's hand (`ouvre_porte()`) is
-// one beat, a knock (`Toc_toc_toc()`) on every wall of the group `nom_beton` and a kick
-// (`_boom()`) for every member of "danseur". `coups` counts the beats.
+// The drum of the chip line's test level (scene "World/Test/Tambour", an area the hero's hand
+// reaches): each use (`ouvre_porte()`) is one beat, as a musical handwheel's blow and kick would
+// be, without the wheel: a knock (`Toc_toc_toc()`) on every wall of the group `nom_beton` and a
+// kick (`_boom()`) for every member of "danseur". `coups` counts the beats.
 #pragma once
 
 #include "engine/physics/area_2d.h"

@@ -2,7 +2,8 @@
 // line opens cartons and welds chips; the green wave frees the man opener, who drums a carton into
 // a component and a crushed carton, and the woman opener, whose blows knock the walls; the hand
 // switches a barrel on and beats the drum, a wave changes the loudspeaker's language, and the
-// armed wall bursts at the hero. MIRDOLAN_PRINT_TRACE=1 prints the run every ten ticks.
+// armed wall bursts at the hero. MIRDOLAN_PRINT_TRACE=1 prints the run every ten ticks and the
+// digest (the hero's track every ten ticks, who stands where at the end, the wall's knocks).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,9 +19,12 @@
 #include "game/World/Test/Tambour.h"
 #include "game/common/names.h"
 #include "game/support/replay_road.h"
+#include "support/digest.h"
 
 namespace mir::test {
 namespace {
+
+constexpr uint64_t kDigest = 16710524676958683684ull;
 
 bool made_from(Node* n, const char* scene) { return n->scene_file_path() == scene && !n->is_queued_for_deletion(); }
 
@@ -54,6 +58,7 @@ TEST(ChipLineRoad, ReplayFreesTheOpenersKnocksTheWallsAndBurstsTheArmedOne) {
     bool opened = false, welded = false, drummed_carton = false, woman_freed = false, switched = false;
     bool armed = false, burst_at_hero = false;
     double knocks_before_drum = 0;
+    uint64_t digest = kDigestStart;
     for (int f = 1; f <= 1800; ++f) {
         tree.tick();
         opened = opened || count_made(level, game::names::kOpenCarton) > 0;
@@ -67,6 +72,10 @@ TEST(ChipLineRoad, ReplayFreesTheOpenersKnocksTheWallsAndBurstsTheArmedOne) {
         auto* armed_wall = level->get_node_as<game::ConcreteWall>("BETON/Beton_Arme_V3");
         armed = armed || (armed_wall && armed_wall->presque_pete);
         auto* hero = level->get_node_as<Node2D>("Player");
+        if (hero && f % 10 == 0) {
+            digest = fnv(digest, std::llround(hero->get_global_position().x));
+            digest = fnv(digest, std::llround(hero->get_global_position().y));
+        }
         if (armed_wall && armed_wall->feu_touche && hero)
             burst_at_hero = burst_at_hero ||
                             std::abs(hero->get_global_position().x - armed_wall->get_global_position().x) < 40;
@@ -76,6 +85,15 @@ TEST(ChipLineRoad, ReplayFreesTheOpenersKnocksTheWallsAndBurstsTheArmedOne) {
                         static_cast<long long>(drum->coups), live(tree, "ennemis"), live(tree, "amis"),
                         speaker->detected_language.c_str());
     }
+    for (const char* group : {"amis", "ennemis"})
+        for (Node* n : tree.get_nodes_in_group(group)) {
+            if (n->is_queued_for_deletion()) continue;
+            digest = fnv_text(digest, n->scene_file_path());
+            if (auto* n2 = dynamic_cast<Node2D*>(n)) digest = fnv(digest, std::llround(n2->get_global_position().x));
+        }
+    digest = fnv(digest, std::llround(wall->nombre_de_coup * 2));
+    if (trace) std::printf("digest %llu\n", static_cast<unsigned long long>(digest));
+    EXPECT_EQ(digest, kDigest) << "the hero's track, who stands where at the end or the wall's knocks changed";
     EXPECT_TRUE(opened) << "an opener opened a carton";
     EXPECT_TRUE(welded) << "a welder made a chip";
     EXPECT_TRUE(drummed_carton) << "the freed man turned a carton into a component and a crushed carton";
