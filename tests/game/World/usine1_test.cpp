@@ -2,6 +2,9 @@
 // back to the map and a reload at the saved position.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
@@ -99,7 +102,10 @@ TEST_F(Usine1Test, WithoutASaveTheSceneKeepsItsOwnEntities) {
     load_level("World/Usine-1");
     step(3);
     EXPECT_TRUE(at("Mr_Sauvage"));
-    EXPECT_TRUE(group("ennemis").empty());
+    std::vector<std::string> enemies;
+    for (Node* n : group("ennemis")) enemies.push_back(n->get_name());
+    EXPECT_EQ(enemies, (std::vector<std::string>{"Drone_ctrl3", "Drone_ctrl3_v2", "Drone_ctrl3_v2_2", "Drone_Dial"}))
+        << "the yard's drones";
 }
 
 TEST_F(Usine1Test, SwitchBlocksFollowThePhaseOnEntryAndWhenFlipped) {
@@ -242,12 +248,24 @@ TEST_F(Usine1Test, SaveAtTheSavePointThenQuitAndLoadBackAtTheSavedPosition) {
 TEST_F(Usine1Test, TheExitSavesTheWorldAndLeadsBackToTheMap) {
     load_level("World/Usine-1");
     step(20);
-    player()->set_global_position({143 * 16, 20 * 16 - 11});
+    player()->set_global_position({297 * 16, 20 * 16 - 11});  // past the smoke
     press("right");
     ASSERT_GE(step_until([&] { return scene_name() == "CarteUsine"; }, 120), 0);
     release("right");
     EXPECT_TRUE(read_save().get("worlds").as_dict().has("Usine1"));
     EXPECT_FALSE(global->mode_run);
+}
+
+// Until the wheel is cut the black smoke stands before the exit door and holds the hero back.
+TEST_F(Usine1Test, TheSmokeBarsTheExitUntilTheWheelIsCut) {
+    load_level("World/Usine-1");
+    step(20);
+    player()->set_global_position({290 * 16, 20 * 16 - 11});
+    press("right");
+    step(240);
+    release("right");
+    EXPECT_EQ(scene_name(), "Usine1");
+    EXPECT_LT(player()->get_global_position().x, 294 * 16);
 }
 
 TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
@@ -268,7 +286,7 @@ TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
 TEST_F(Usine1Test, PlayButtonLeadsToTheTestWorldWhosePauseLeadsToTheTitleMenu) {
     load_level("World/Usine-1");
     step(20);
-    player()->set_global_position({140 * 16, 20 * 16 - 11});
+    player()->set_global_position({296 * 16, 20 * 16 - 11});
     step(90);  // the camera has caught up
     auto* play = at<Control>("Play");
     ASSERT_TRUE(play);
@@ -317,7 +335,7 @@ TEST_F(Usine1Test, TheLargeWheelOnTheLastLedgeCutsThePollutionAndOpensWorldTwo) 
     EXPECT_FALSE(global->is_world_unlocked("usine2"));
     // On the ledge (row 14), left of the wheel, facing it.
     game::Player* p = player();
-    p->set_global_position({2020, 200});
+    p->set_global_position({4484, 200});
     ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 60), 0);
     press("right");
     step(20);
@@ -332,6 +350,7 @@ TEST_F(Usine1Test, TheLargeWheelOnTheLastLedgeCutsThePollutionAndOpensWorldTwo) 
     EXPECT_TRUE(global->is_world_unlocked("usine2"));
     step(70);
     EXPECT_FALSE(at<CanvasItem>("BRUME_Noire")->is_visible()) << "the mist has closed";
+    EXPECT_TRUE(at("Fumee/Fumee_Noire")->get("coupe").as_bool()) << "the smoke before the exit is cut";
     load_level("World/Usine-1");
     step(2);
     EXPECT_TRUE(at<game::VolantPollutionGros>("Fin/VolantPollutionGros")->pollution_coupee);

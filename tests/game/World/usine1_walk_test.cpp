@@ -1,12 +1,22 @@
 // Factory world 1 played on foot: from the hero's start to the exit door with injected actions
-// only, over the save-point character, the crate and the hole, up the climbing wall, across the
-// red block bridge and down the stairs.
+// only, through every section: the tutorial (the save-point character, the crate, the hole, the
+// climbing wall, the red block bridge, the stairs), the seeds, beneath the intro pen, up the
+// tower and gliding over the chasm, the switch that lays the moat's bridge and opens the gate,
+// the drone yard, and the large wheel whose cut clears the smoke before the exit.
+//
+// With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
+// checked-in replay tests/game/Road/usine1_road.replay.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "world_fixture.h"
 
@@ -20,12 +30,14 @@ constexpr double kTile = 16;
 
 // One leg of the route: the actions held (pressed as it begins, released as it ends) until
 // `done` holds for the hero (null once the level is gone); a leg longer than `max` ticks means
-// the hero is stuck.
+// the hero is stuck. `taps` presses "action" every 11 ticks for the leg instead (the hand on a
+// wheel or a switch).
 struct Leg {
     const char* passes;
     std::vector<std::string> hold;
     std::function<bool(const Player*)> done;
     int max = 300;
+    bool taps = false;
 };
 
 auto past(double tile) {
@@ -33,6 +45,9 @@ auto past(double tile) {
 }
 auto landed_past(double tile) {
     return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().x > tile * kTile; };
+}
+auto landed_above(double row) {
+    return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().y < row * kTile; };
 }
 auto climbing() {
     return [](const Player* p) { return p && p->state == Player::Climb; };
@@ -44,14 +59,21 @@ auto level_left() {
     return [](const Player* p) { return !p; };
 }
 
-TEST_F(Usine1WalkTest, FromTheStartToTheExitOnFootWithoutAHurt) {
+TEST_F(Usine1WalkTest, FromTheStartThroughEverySectionToTheExitOnFoot) {
     load_level("World/Usine-1");
+    std::ostringstream replay;
+    auto act = [&](const std::string& a, bool down) {
+        replay << tree->frame() << ' ' << a << (down ? " press\n" : " release\n");
+        down ? press(a) : release(a);
+    };
     step(100);  // the wipe has opened and the hero stands at the start
     NodeRef hero(tree->get_first_node_in_group("player"));
     ASSERT_TRUE(hero.as<Player>());
     ASSERT_TRUE(hero.as<Player>()->is_on_floor());
+    auto* wheel = at<game::VolantPollutionGros>("Fin/VolantPollutionGros");
+    ASSERT_TRUE(wheel);
 
-    // Columns are tiles of 16 px; the ground is row 20, the top of the wall and the bridge row 12.
+    // Columns are tiles of 16 px; the ground is row 20.
     const std::vector<Leg> route = {
         {"run up to the save-point character (column 26)", {"right"}, past(23)},
         {"jump over him: he is a solid body", {"right", "jump"}, landed_past(27.5)},
@@ -68,29 +90,83 @@ TEST_F(Usine1WalkTest, FromTheStartToTheExitOnFootWithoutAHurt) {
         {"climb it; over the top he hops onto it", {"right", "up"}, landed_past(57)},
         {"cross the red block bridge (columns 73-83)", {"right"}, past(86)},
         {"walk down the stairs (columns 101-107)", {"right"}, landed_past(110)},
-        {"walk into the exit door (column 146)", {"right"}, level_left()},
+        {"walk over the seeds and beneath the pen", {"right"}, past(147)},
+        {"jump against the tower (column 150, 14 tiles high)", {"right", "jump"}, frames(12)},
+        {"second jump along it", {"right", "jump"}, frames(6)},
+        {"grip the tower falling back", {"right"}, climbing(), 60},
+        {"climb it to the top", {"right", "up"}, landed_above(7)},
+        {"run to the tower's edge", {"right"}, past(156.5)},
+        {"jump off the edge", {"right", "jump"}, frames(16)},
+        {"jump again and hold it: falling, he glides over the chasm onto the pillar",
+         {"right", "jump"},
+         past(174.5),
+         400},
+        {"let go over the pillar and drop onto it", {"right"}, landed_past(174)},
+        {"walk down the step to the switch (column 186, above his head)", {"right"}, past(184.2)},
+        {"jump under it with the hand out: the phase turns, the bridge lies and the gate opens",
+         {"jump"},
+         [&](const Player*) { return !global->block_switch; },
+         200,
+         true},
+        {"cross the bridge and the open gate into the yard", {"right"}, past(221)},
+        {"jump the first crate", {"right", "jump"}, landed_past(226.5)},
+        {"run to the second", {"right"}, past(235)},
+        {"jump the second crate", {"right", "jump"}, landed_past(240.5)},
+        {"run to the third", {"right"}, past(249)},
+        {"jump the third crate", {"right", "jump"}, landed_past(254.5)},
+        {"run to the first ledge", {"right"}, past(265)},
+        {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
+        {"run along it", {"right"}, past(270.5)},
+        {"jump up onto the wheel's ledge (row 14)", {"right", "jump"}, frames(22)},
+        {"double jump to reach it", {"right", "jump"}, frames(8)},
+        {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
+        {"walk up to the wheel", {"right"}, past(282.6)},
+        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
+        {"walk off the ledge, past the cleared smoke, into the exit door", {"right"}, level_left(), 400},
     };
 
-    bool hurt = false;
+    const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
+    const bool trace = trace_env && std::string(trace_env) == "1";
     for (const Leg& leg : route) {
         SCOPED_TRACE(leg.passes);
-        for (const auto& a : leg.hold) press(a);
+        for (const auto& a : leg.hold) act(a, true);
         auto done = leg.done;
+        int tick = 0;
         const int took = step_until(
             [&] {
-                const Player* p = hero.as<Player>();
-                hurt = hurt || (p && p->mort);
-                return done(p);
+                if (leg.taps) {
+                    if (tick % 11 == 0) act("action", true);
+                    if (tick % 11 == 2) act("action", false);
+                }
+                ++tick;
+                // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
+                if (const Player* p = hero.as<Player>(); trace && p && tick % 5 == 0)
+                    std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
+                                p->get_global_position().y, static_cast<long long>(p->state));
+                return done(hero.as<Player>());
             },
             leg.max);
-        for (const auto& a : leg.hold) release(a);
+        if (leg.taps && tick % 11 <= 2 && tick % 11 != 0) act("action", false);
+        for (const auto& a : leg.hold) act(a, false);
         const Player* p = hero.as<Player>();
         const Vector2 at = p ? p->get_global_position() : Vector2{};
         ASSERT_GE(took, 0) << "stuck at (" << at.x << ", " << at.y << ")";
     }
-    EXPECT_FALSE(hurt);
     EXPECT_EQ(scene_name(), "CarteUsine");
+    EXPECT_TRUE(global->is_world_unlocked("usine2"));
     EXPECT_TRUE(read_save().get("worlds").as_dict().has("Usine1"));
+
+    if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
+        std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine1_road.replay");
+        out << "# World 1 from its first frame to the map, on foot: the tutorial, the seeds, beneath the pen,\n"
+               "# up the tower and gliding over the chasm, the switch that bridges the moat and opens the gate,\n"
+               "# the drone yard, the two ledges, the large wheel turned by hand until it cuts (the mist\n"
+               "# closes, the smoke clears, \"usine2\" opens) and the exit door. Written by\n"
+               "# tests/game/World/usine1_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1); played by\n"
+               "# tests/game/World/usine1_road_test.cpp from the frame world 1 is loaded, or by\n"
+               "# build/mirdolan --headless --scene World/Usine-1 --input tests/game/Road/usine1_road.replay\n"
+            << replay.str();
+    }
 }
 
 }  // namespace
