@@ -93,8 +93,7 @@ def map_layer():
     g.rect(114, 117, 17, 17, LEDGE)
     g.rect(128, 130, 17, 17, LEDGE)
     g.rect(132, 145, 14, 14, LEDGE)
-    g.rect(132, 132, 11, 13, BRICK)  # the pen's fence posts
-    g.rect(145, 145, 11, 13, BRICK)
+    g.rect(145, 145, 11, 13, BRICK)  # the pen's back fence
     # Climb and glide.
     g.pillar(150, 157, 6, 25)
     g.rect(158, 173, 24, 24, PIT)  # the chasm's floor, a deadly fall below the tower's top

@@ -256,6 +256,31 @@ TEST_F(Usine1Test, TheExitSavesTheWorldAndLeadsBackToTheMap) {
     EXPECT_FALSE(global->mode_run);
 }
 
+// The intro pen stands above the road: from its step the hero jumps up onto its floor, where the
+// pen's once-only dialog starts (in the player's language) and pauses the game; walking the road
+// beneath it starts nothing.
+TEST_F(Usine1Test, TheIntroPenIsReachedFromItsStepAndItsDialogStartsUpThere) {
+    load_level("World/Usine-1");
+    step(20);
+    game::Player* p = player();
+    p->set_global_position({134 * 16, 20 * 16 - 11});  // on the road, beneath the pen
+    press("right");
+    step(40);
+    release("right");
+    EXPECT_FALSE(tree->is_paused()) << "the dialog waits up on the pen";
+    p->set_global_position({129 * 16, 17 * 16 - 11});  // on the pen's step
+    ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 30), 0);
+    press("right");
+    press("jump");
+    ASSERT_GE(step_until([&] { return tree->is_paused(); }, 120), 0) << "the pen's dialog started";
+    release("right");
+    release("jump");
+    EXPECT_LT(p->get_global_position().y, 14 * 16) << "on the pen's floor";
+    DialogNode* d = dialog_under(at("Enclos/DialogArea1fois"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->timeline_name(), "Lapiwifi");
+}
+
 // Until the wheel is cut the black smoke stands before the exit door and holds the hero back.
 TEST_F(Usine1Test, TheSmokeBarsTheExitUntilTheWheelIsCut) {
     load_level("World/Usine-1");

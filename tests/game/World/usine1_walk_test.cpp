@@ -16,17 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/os/os.h"
+#include "game/Global/Global.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
-#include "world_fixture.h"
+#include "game/support/replay_road.h"
 
 namespace mir::test {
 namespace {
 
 using game::Player;
-using Usine1WalkTest = WorldTest;
 
 constexpr double kTile = 16;
+constexpr uint64_t kSeed = 11;  // the road replay's seed: the drones' draws follow it
 
 // One leg of the route: the actions held (pressed as it begins, released as it ends) until
 // `done` holds for the hero (null once the level is gone); a leg longer than `max` ticks means
@@ -59,19 +62,30 @@ auto level_left() {
     return [](const Player* p) { return !p; };
 }
 
-TEST_F(Usine1WalkTest, FromTheStartThroughEverySectionToTheExitOnFoot) {
-    load_level("World/Usine-1");
+// The level started as `mirdolan --headless --scene World/Usine-1 --seed 11` starts it.
+TEST(Usine1Walk, FromTheStartThroughEverySectionToTheExitOnFoot) {
+    ReplayRoad road("World/Usine-1", "", kSeed);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    auto step_until = [&](const std::function<bool()>& pred, int max) {
+        for (int i = 0; i < max; ++i) {
+            if (pred()) return i;
+            tree.tick();
+        }
+        return pred() ? max : -1;
+    };
     std::ostringstream replay;
     auto act = [&](const std::string& a, bool down) {
-        replay << tree->frame() << ' ' << a << (down ? " press\n" : " release\n");
-        down ? press(a) : release(a);
+        replay << tree.frame() << ' ' << a << (down ? " press\n" : " release\n");
+        down ? Input::of(tree).action_press(a) : Input::of(tree).action_release(a);
     };
-    step(100);  // the wipe has opened and the hero stands at the start
-    NodeRef hero(tree->get_first_node_in_group("player"));
+    for (int i = 0; i < 100; ++i) tree.tick();  // the wipe has opened and the hero stands at the start
+    NodeRef hero(tree.get_first_node_in_group("player"));
     ASSERT_TRUE(hero.as<Player>());
     ASSERT_TRUE(hero.as<Player>()->is_on_floor());
-    auto* wheel = at<game::VolantPollutionGros>("Fin/VolantPollutionGros");
+    auto* wheel = dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
     ASSERT_TRUE(wheel);
+    game::Global* global = game::Global::of(&tree);
 
     // Columns are tiles of 16 px; the ground is row 20.
     const std::vector<Leg> route = {
@@ -152,9 +166,10 @@ TEST_F(Usine1WalkTest, FromTheStartThroughEverySectionToTheExitOnFoot) {
         const Vector2 at = p ? p->get_global_position() : Vector2{};
         ASSERT_GE(took, 0) << "stuck at (" << at.x << ", " << at.y << ")";
     }
-    EXPECT_EQ(scene_name(), "CarteUsine");
+    ASSERT_TRUE(tree.current_scene());
+    EXPECT_EQ(tree.current_scene()->get_name(), "CarteUsine");
     EXPECT_TRUE(global->is_world_unlocked("usine2"));
-    EXPECT_TRUE(read_save().get("worlds").as_dict().has("Usine1"));
+    EXPECT_TRUE(OS::get().file_exists("save.dat")) << "the exit saved the level";
 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine1_road.replay");
@@ -163,8 +178,8 @@ TEST_F(Usine1WalkTest, FromTheStartThroughEverySectionToTheExitOnFoot) {
                "# the drone yard, the two ledges, the large wheel turned by hand until it cuts (the mist\n"
                "# closes, the smoke clears, \"usine2\" opens) and the exit door. Written by\n"
                "# tests/game/World/usine1_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1); played by\n"
-               "# tests/game/World/usine1_road_test.cpp from the frame world 1 is loaded, or by\n"
-               "# build/mirdolan --headless --scene World/Usine-1 --input tests/game/Road/usine1_road.replay\n"
+               "# tests/game/Road/usine1_road_test.cpp, as\n"
+               "# build/mirdolan --headless --scene World/Usine-1 --seed 11 --input tests/game/Road/usine1_road.replay\n"
             << replay.str();
     }
 }
