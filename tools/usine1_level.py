@@ -14,7 +14,8 @@ The level runs left to right in sections of rising difficulty, on a ground whose
     217..265  the control-drone yard: crates, a wandering drone, two followers low over the road
               and the dialog drone on the gantry above
     266..306  the end: two ledges up to the large wheel naming "usine2", its black mist, the
-              black smoke that bars the exit until the wheel cuts, the exit door and the button
+              black smoke that bars the exit until the wheel cuts, the exit door (the stage end, whose
+              report saves the level and leads to the world map) and the button
 
 Usage: tools/usine1_level.py   (rewrites the map; the level editor opens and saves it as it is)
 """
@@ -280,7 +281,7 @@ def main():
         ("Polygon2D", "Porte", px(299), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)], "color": "#2f6b3a"}),
         ("Polygon2D", "Cadre", px(299) - 2, 270, {"polygon": [(0, 0), (52, 0), (52, 4), (0, 4)],
                                                    "color": "#f5d04a"}),
-        ("Objects/Teleporter/Change_Scene", "Change_Scene", px(299) + 24, 296, {"scene": "Carte/CarteUsine"}),
+        ("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage", px(299) + 24, 296),
     ])
     m.object_layer("Fin", [("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(284) + 8, 194,
                             {"Monde_a_debloquer": "usine2"})])

@@ -1,7 +1,8 @@
 // The checked-in road through world 1 (usine1_road.replay), from the level's first frame: it picks
 // up the first seeds, glides over the chasm, turns the phase at the moat's switch, crosses the
 // drone yard with a follower after the hero, cuts the large wheel (the smoke before the exit clears
-// with it) and leaves by the exit door for the world map, where world 2's portal is now open.
+// with it) and walks into the stage end at the exit door, whose report opens the world map, where
+// world 2's portal is now open.
 #include <gtest/gtest.h>
 
 #include "game/Global/Global.h"
@@ -20,8 +21,8 @@ TEST(Usine1Road, TheRoadThroughWorldOneCutsTheWheelAndOpensWorldTwosPortal) {
     SceneTree& tree = road.tree;
     auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
     game::Global* global = game::Global::of(&tree);
-    bool cut = false, glided = false, followed = false, smoke_cleared = false, on_map = false;
-    for (int f = 0; f < 3000 && !on_map; ++f) {
+    bool cut = false, glided = false, followed = false, smoke_cleared = false, report = false, on_map = false;
+    for (int f = 0; f < 9000 && !on_map; ++f) {
         tree.tick();
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
             cut = wheel->pollution_coupee;
@@ -29,6 +30,7 @@ TEST(Usine1Road, TheRoadThroughWorldOneCutsTheWheelAndOpensWorldTwosPortal) {
             glided = glided || p->state == game::Player::Glide;
         if (Node* d = at("Drones/Drone_ctrl3_v2")) followed = followed || d->get("bougeable").as_bool();
         if (Node* smoke = at("Fumee/Fumee_Noire")) smoke_cleared = smoke->get("coupe").as_bool();
+        for (Node* s : tree.get_nodes_in_group("menu_telepuce")) report = report || s->get_name() == "Menu_Bravo_stage";
         on_map = tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
     }
     ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
@@ -36,6 +38,7 @@ TEST(Usine1Road, TheRoadThroughWorldOneCutsTheWheelAndOpensWorldTwosPortal) {
     EXPECT_TRUE(followed) << "a follower drone took the hero in the yard";
     EXPECT_TRUE(cut);
     EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
+    EXPECT_TRUE(report) << "the stage end showed its report";
     EXPECT_FALSE(global->block_switch) << "the moat's switch turned the phase";
     EXPECT_EQ(global->inventaire_graine.get("fleur").as_int(), 1);
     EXPECT_EQ(global->inventaire_graine.get("tomate").as_int(), 1);

@@ -35,7 +35,7 @@ const std::vector<LevelRow>& levels() {
          {"usine"},
          {"Map", "Fond", "Load", "Play", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
           "Objets/OIseau_Tuto_Comment_Ordi", "Objets/OIseau_Tuto_Comment_Ordi_ENG",
-          "Objets/OIseau_Tuto_Comment_Smartphone", "Objets/OIseau_Tuto_Comment_Smart_ENG", "Sortie/Change_Scene",
+          "Objets/OIseau_Tuto_Comment_Smartphone", "Objets/OIseau_Tuto_Comment_Smart_ENG", "Sortie/Fin_Stage",
           "Ecrans/Ecran_Fugitif", "Objets/Switch", "Objets/Switch_Douves", "Graines/Coin", "Graines/Graine",
           "Enclos/CageIntro", "Enclos/DialogArea1fois", "Animaux/Abeille", "Drones/Drone_ctrl3",
           "Drones/Drone_ctrl3_v2", "Drones/Drone_Dial", "Musiques/MusicMonde1", "Fumee/Fumee_Noire",

@@ -245,12 +245,12 @@ TEST_F(Usine1Test, SaveAtTheSavePointThenQuitAndLoadBackAtTheSavedPosition) {
     EXPECT_NEAR(player()->get_position().y, saved.y, 1.0);
 }
 
-TEST_F(Usine1Test, TheExitSavesTheWorldAndLeadsBackToTheMap) {
+TEST_F(Usine1Test, TheStageEndAtTheExitSavesTheWorldAndItsReportLeadsBackToTheMap) {
     load_level("World/Usine-1");
     step(20);
     player()->set_global_position({297 * 16, 20 * 16 - 11});  // past the smoke
     press("right");
-    ASSERT_GE(step_until([&] { return scene_name() == "CarteUsine"; }, 120), 0);
+    ASSERT_GE(step_until([&] { return scene_name() == "CarteUsine"; }, 6000), 0) << "the stage's report leads to the map";
     release("right");
     EXPECT_TRUE(read_save().get("worlds").as_dict().has("Usine1"));
     EXPECT_FALSE(global->mode_run);

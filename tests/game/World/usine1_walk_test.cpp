@@ -1,4 +1,4 @@
-// Factory world 1 played on foot: from the hero's start to the exit door with injected actions
+// Factory world 1 played on foot: from the hero's start to the stage end with injected actions
 // only, through every section: the tutorial (the save-point character, the crate, the hole, the
 // climbing wall, the red block bridge, the stairs), the seeds, beneath the intro pen, up the
 // tower and gliding over the chasm, the switch that lays the moat's bridge and opens the gate,
@@ -136,7 +136,8 @@ TEST(Usine1Walk, FromTheStartThroughEverySectionToTheExitOnFoot) {
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
         {"walk up to the wheel", {"right"}, past(282.6)},
         {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
-        {"walk off the ledge, past the cleared smoke, into the exit door", {"right"}, level_left(), 400},
+        {"walk off the ledge, past the cleared smoke, into the stage end at the exit door", {"right"}, past(300.2), 400},
+        {"the stage's report drains, saves the level and opens the map", {}, level_left(), 6000},
     };
 
     const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
@@ -176,7 +177,7 @@ TEST(Usine1Walk, FromTheStartThroughEverySectionToTheExitOnFoot) {
         out << "# World 1 from its first frame to the map, on foot: the tutorial, the seeds, beneath the pen,\n"
                "# up the tower and gliding over the chasm, the switch that bridges the moat and opens the gate,\n"
                "# the drone yard, the two ledges, the large wheel turned by hand until it cuts (the mist\n"
-               "# closes, the smoke clears, \"usine2\" opens) and the exit door. Written by\n"
+               "# closes, the smoke clears, \"usine2\" opens) and the stage end at the exit door. Written by\n"
                "# tests/game/World/usine1_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1); played by\n"
                "# tests/game/Road/usine1_road_test.cpp, as\n"
                "# build/mirdolan --headless --scene World/Usine-1 --seed 11 --input tests/game/Road/usine1_road.replay\n"
