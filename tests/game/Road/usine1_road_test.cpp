@@ -1,9 +1,11 @@
-// The checked-in road through world 1 (usine1_road.replay), from the level's first frame: it picks
-// up the first seeds, glides over the chasm, turns the phase at the moat's switch, crosses the
+// The checked-in road through world 1 (usine1_road.replay), from its portal on the world map: it
+// picks up the first seeds, glides over the chasm, turns the phase at the moat's switch, crosses the
 // drone yard with a follower after the hero, cuts the large wheel (the smoke before the exit clears
 // with it) and walks into the stage end at the exit door, whose report opens the world map, where
 // world 2's portal is now open.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "game/Global/Global.h"
 #include "game/Objects/Lumieres/BouleBlanche.h"
@@ -16,12 +18,13 @@ namespace mir::test {
 namespace {
 
 TEST(Usine1Road, TheRoadThroughWorldOneCutsTheWheelAndOpensWorldTwosPortal) {
-    ReplayRoad road("World/Usine-1", "game/Road/usine1_road.replay", 11);
+    ReplayRoad road("World/Carte/CarteUsine", "game/Road/usine1_road.replay", 11);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
     auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
     game::Global* global = game::Global::of(&tree);
-    bool cut = false, glided = false, followed = false, smoke_cleared = false, report = false, on_map = false;
+    bool entered = false, cut = false, glided = false, followed = false, smoke_cleared = false, report = false;
+    bool on_map = false;
     for (int f = 0; f < 9000 && !on_map; ++f) {
         tree.tick();
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
@@ -31,8 +34,11 @@ TEST(Usine1Road, TheRoadThroughWorldOneCutsTheWheelAndOpensWorldTwosPortal) {
         if (Node* d = at("Drones/Drone_ctrl3_v2")) followed = followed || d->get("bougeable").as_bool();
         if (Node* smoke = at("Fumee/Fumee_Noire")) smoke_cleared = smoke->get("coupe").as_bool();
         for (Node* s : tree.get_nodes_in_group("menu_telepuce")) report = report || s->get_name() == "Menu_Bravo_stage";
-        on_map = tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
+        const std::string name = tree.current_scene() ? tree.current_scene()->get_name() : "";
+        entered = entered || name == "Usine1";
+        on_map = entered && name == "CarteUsine";
     }
+    ASSERT_TRUE(entered) << "world 1's portal was entered";
     ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
     EXPECT_TRUE(glided) << "over the chasm";
     EXPECT_TRUE(followed) << "a follower drone took the hero in the yard";

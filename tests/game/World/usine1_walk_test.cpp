@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "game/Global/Global.h"
+#include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "game/support/replay_road.h"
@@ -62,9 +63,10 @@ auto level_left() {
     return [](const Player* p) { return !p; };
 }
 
-// The level started as `mirdolan --headless --scene World/Usine-1 --seed 11` starts it.
-TEST(Usine1Walk, FromTheStartThroughEverySectionToTheExitOnFoot) {
-    ReplayRoad road("World/Usine-1", "", kSeed);
+// From the world map, started as `mirdolan --headless --scene World/Carte/CarteUsine --seed 11`
+// starts it, through world 1's portal.
+TEST(Usine1Walk, FromThePortalThroughEverySectionToTheStageEndOnFoot) {
+    ReplayRoad road("World/Carte/CarteUsine", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
     auto step_until = [&](const std::function<bool()>& pred, int max) {
@@ -79,6 +81,20 @@ TEST(Usine1Walk, FromTheStartThroughEverySectionToTheExitOnFoot) {
         replay << tree.frame() << ' ' << a << (down ? " press\n" : " release\n");
         down ? Input::of(tree).action_press(a) : Input::of(tree).action_release(a);
     };
+    auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
+    // On the world map: the avatar walks right onto world 1's portal and "action" enters it.
+    for (int i = 0; i < 80; ++i) tree.tick();
+    auto* portal = dynamic_cast<game::BouleBlanche*>(tree.current_scene()->get_node_or_null("Lumieres/Portails/BouleBlancheUsine1"));
+    ASSERT_TRUE(portal);
+    act("right", true);
+    ASSERT_GE(step_until([&] { return portal->touchee; }, 120), 0);
+    act("right", false);
+    tree.tick();
+    act("action", true);
+    tree.tick();
+    tree.tick();
+    act("action", false);
+    ASSERT_GE(step_until([&] { return scene_is("Usine1"); }, 240), 0) << "world 1 entered";
     for (int i = 0; i < 100; ++i) tree.tick();  // the wipe has opened and the hero stands at the start
     NodeRef hero(tree.get_first_node_in_group("player"));
     ASSERT_TRUE(hero.as<Player>());
@@ -167,20 +183,19 @@ TEST(Usine1Walk, FromTheStartThroughEverySectionToTheExitOnFoot) {
         const Vector2 at = p ? p->get_global_position() : Vector2{};
         ASSERT_GE(took, 0) << "stuck at (" << at.x << ", " << at.y << ")";
     }
-    ASSERT_TRUE(tree.current_scene());
-    EXPECT_EQ(tree.current_scene()->get_name(), "CarteUsine");
+    EXPECT_TRUE(scene_is("CarteUsine"));
     EXPECT_TRUE(global->is_world_unlocked("usine2"));
     EXPECT_TRUE(OS::get().file_exists("save.dat")) << "the exit saved the level";
 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine1_road.replay");
-        out << "# World 1 from its first frame to the map, on foot: the tutorial, the seeds, beneath the pen,\n"
-               "# up the tower and gliding over the chasm, the switch that bridges the moat and opens the gate,\n"
-               "# the drone yard, the two ledges, the large wheel turned by hand until it cuts (the mist\n"
-               "# closes, the smoke clears, \"usine2\" opens) and the stage end at the exit door. Written by\n"
-               "# tests/game/World/usine1_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1); played by\n"
-               "# tests/game/Road/usine1_road_test.cpp, as\n"
-               "# build/mirdolan --headless --scene World/Usine-1 --seed 11 --input tests/game/Road/usine1_road.replay\n"
+        out << "# World 1 from its portal on the world map to the stage end, on foot: the tutorial, the\n"
+               "# seeds, beneath the pen, up the tower and gliding over the chasm, the switch that bridges the\n"
+               "# moat and opens the gate, the drone yard, the two ledges, the large wheel turned by hand until\n"
+               "# it cuts (the mist closes, the smoke clears, \"usine2\" opens) and the stage end, whose report\n"
+               "# opens the map. Written by tests/game/World/usine1_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1),\n"
+               "# played by tests/game/Road/usine1_road_test.cpp, as\n"
+               "#   build/mirdolan --headless --scene World/Carte/CarteUsine --seed 11 --input tests/game/Road/usine1_road.replay\n"
             << replay.str();
     }
 }
