@@ -281,6 +281,35 @@ TEST_F(Usine1Test, TheIntroPenIsReachedFromItsStepAndItsDialogStartsUpThere) {
     EXPECT_EQ(d->timeline_name(), "Lapiwifi");
 }
 
+// The middle sections cannot be skipped: a double jump off the tower without gliding falls into
+// the chasm, and the red gate holds the hero back until the moat's switch turns the phase.
+TEST_F(Usine1Test, TheChasmNeedsTheGlideAndTheGateNeedsTheSwitch) {
+    load_level("World/Usine-1");
+    step(20);
+    game::Player* p = player();
+    p->set_global_position({156 * 16, 6 * 16 - 11});  // at the tower's edge
+    ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 30), 0);
+    press("right");
+    hold("jump", 14);
+    hold("jump", 4);  // the second jump, let go at once: no glide
+    ASSERT_GE(step_until([&] { return p->is_on_floor() || p->mort; }, 400), 0);
+    release("right");
+    EXPECT_GT(p->get_global_position().y, 20 * 16) << "down in the chasm";
+
+    load_level("World/Usine-1");
+    step(20);
+    p = player();
+    ASSERT_TRUE(global->block_switch);
+    p->set_global_position({201 * 16, 20 * 16 - 11});  // past the moat, before the gate
+    press("right");
+    step(90);
+    EXPECT_LT(p->get_global_position().x, 204 * 16) << "the red gate stands";
+    global->switch_blocks();
+    step(90);
+    release("right");
+    EXPECT_GT(p->get_global_position().x, 206 * 16) << "the gate opened with the phase";
+}
+
 // Until the wheel is cut the black smoke stands before the exit door and holds the hero back.
 TEST_F(Usine1Test, TheSmokeBarsTheExitUntilTheWheelIsCut) {
     load_level("World/Usine-1");
