@@ -13,7 +13,9 @@ The level runs left to right in sections of rising difficulty, on a ground whose
               turns the phase, which lays the bridge and opens the gate
     217..265  the control-drone yard: crates, a wandering drone, two followers low over the road
               and the dialog drone on the gantry above
-    266..306  the end: two ledges up to the large wheel naming "usine2", its black mist, the
+    266..305  the roofs: three pillars over pits, each higher or farther than the last, a follower
+              drone over the highest
+    306..346  the end: two ledges up to the large wheel naming "usine2", its black mist, the
               black smoke that bars the exit until the wheel cuts, the exit door (the stage end, whose
               report saves the level and leads to the world map) and the button
 
@@ -30,7 +32,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-1.tmj")
 CHUNK = 16
 TILE = 16
-END = 306  # last column (the right wall is END-1..END)
+FIN = 306  # first column of the end section
+END = FIN + 40  # last column (the right wall is END-1..END)
 GROUND = 20
 
 # The tutorial, as first drawn (columns -2..109, rows -6..23): '.' empty, else the tile in hex.
@@ -115,10 +118,19 @@ def map_layer():
         g.rect(x, x + 1, 18, 19, CRATE)
     g.rect(228, 246, 12, 12, LEDGE)
     # The end: the two ledges of the wheel, the exit floor and the right wall.
-    g.ground(266, END - 2)
-    g.rect(268, 271, 17, 17, LEDGE)
-    g.rect(280, 288, 14, 14, LEDGE)
-    g.rect(295, END - 2, GROUND, GROUND, EXIT_FLOOR)
+    # The roofs: pits four tiles deep (their floor is a way back to each pillar's foot).
+    g.ground(266, 269, bottom=25)
+    g.rect(270, 298, 24, 24, PIT)
+    g.rect(270, 298, 25, 25, EARTH)
+    g.pillar(275, 279, 17, 25)
+    g.pillar(285, 289, 14, 25)
+    g.pillar(295, 298, 17, 25)
+    g.ground(299, FIN - 1, bottom=25)
+    # The end.
+    g.ground(FIN, END - 2)
+    g.rect(FIN + 2, FIN + 5, 17, 17, LEDGE)
+    g.rect(FIN + 14, FIN + 22, 14, 14, LEDGE)
+    g.rect(FIN + 29, END - 2, GROUND, GROUND, EXIT_FLOOR)
     g.rect(END - 1, END, -6, 23, BRICK)
     return g.cells
 
@@ -133,9 +145,9 @@ def back_layer():
                 t = 4
             elif y == 13 and x >= 4 and (x - 4) % 12 < 2:
                 t = 9
-            elif y in (0, 1) and x in (20, 64, 92, 130, 176, 214, 250, 290):
+            elif y in (0, 1) and x in (20, 64, 92, 130, 176, 214, 250, 290, 330):
                 t = 13
-            elif y == 17 and x in (10, 40, 80, 120, 160, 200, 240, 280):
+            elif y == 17 and x in (10, 40, 80, 120, 160, 200, 240, 280, 320):
                 t = 14
             cells[(x, y)] = t
     return cells
@@ -236,13 +248,15 @@ def main():
         sign("Panneau_Trou", 40), sign("Panneau_Grimpe", 53), sign("Panneau_Blocs", 69, 176),
         sign("Panneau_Graines", 111), sign("Panneau_Enclos", 126), sign("Panneau_Plane", 147),
         (SIGN, "Panneau_Plane2", px(155) + 8, 80, {"dialog_start": "Usine1/Panneau_Plane"}),
-        sign("Panneau_Interrupteur", 183), sign("Panneau_Drones", 214), sign("Panneau_Sortie", 290),
+        sign("Panneau_Interrupteur", 183), sign("Panneau_Drones", 214), sign("Panneau_Toits", 267),
+        sign("Panneau_Sortie", FIN + 24),
     ])
     m.object_layer("Retours", [
         (RETURN, "Zone_Retour", 56, 296, {"groups": "zone_retour"}),
         (RETURN, "Zone_Retour2", 1000, 168), (RETURN, "Zone_Retour3", 1800, 296),
         (RETURN, "Zone_Retour4", px(148), 296), (RETURN, "Zone_Retour5", px(182), 296),
         (RETURN, "Zone_Retour6", px(218), 296), (RETURN, "Zone_Retour7", px(266) + 8, 296),
+        (RETURN, "Zone_Retour8", px(FIN) + 8, 296),
     ])
     m.object_layer("Ecrans", [("Objects/Tele/Ecran_Fugitif", "Ecran_Fugitif", 1232, 120)])
     m.object_layer("Mr_Sauvage", [("Objects/Save/Mr_Sauvage", "Mr_Sauvage", 424, 308, {"usine_choice": "Usine1"})],
@@ -255,6 +269,7 @@ def main():
         ("Objects/Graine/Graine_Carotte", "Graine_Carotte", px(176) + 8, 180),
         ("Objects/Coin/Assets/Coin", "Coin3", px(195) + 8, 296),
         ("Objects/Coin/Assets/Coin", "Coin4", px(237) + 8, 176),
+        ("Objects/Coin/Assets/Coin", "Coin5", px(287) + 8, 200),
     ])
     m.object_layer("Enclos", [
         ("Objects/Cage/CageIntro", "CageIntro", px(142), 212),
@@ -265,28 +280,30 @@ def main():
         ("World/decors/animaux/Abeille", "Abeille2", px(140), 170),
         ("World/decors/animaux/Mouche", "Mouche", px(166), 400),
         ("World/decors/animaux/Mouche", "Mouche2", px(258), 280),
+        ("World/decors/animaux/Abeille", "Abeille3", px(277), 230),
     ])
     m.object_layer("Drones", [
         ("Mob/Drone_ctrl3", "Drone_ctrl3", px(232), 150),
         ("Mob/Drone_ctrl3_v2", "Drone_ctrl3_v2", px(244), 236),
         ("Mob/Drone_ctrl3_v2", "Drone_ctrl3_v2_2", px(258), 230),
         ("Mob/Drone_Dial", "Drone_Dial", px(238), 110),
+        ("Mob/Drone_ctrl3_v2", "Drone_ctrl3_v2_3", px(287), 120),
     ])
     m.object_layer("Musiques", [
         ("World/decors/musique/MusicMonde1", "MusicMonde1", px(4), 240, {"selected_sound": 0}),
         ("World/decors/musique/MusicMonde1", "MusicMonde1_Cour", px(220), 240, {"selected_sound": 7}),
-        ("World/decors/musique/MusicMonde1", "MusicMonde1_Fin", px(268), 240, {"selected_sound": 1}),
+        ("World/decors/musique/MusicMonde1", "MusicMonde1_Fin", px(FIN + 2), 240, {"selected_sound": 1}),
     ])
     m.object_layer("Sortie", [
-        ("Polygon2D", "Porte", px(299), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)], "color": "#2f6b3a"}),
-        ("Polygon2D", "Cadre", px(299) - 2, 270, {"polygon": [(0, 0), (52, 0), (52, 4), (0, 4)],
+        ("Polygon2D", "Porte", px(FIN + 33), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)], "color": "#2f6b3a"}),
+        ("Polygon2D", "Cadre", px(FIN + 33) - 2, 270, {"polygon": [(0, 0), (52, 0), (52, 4), (0, 4)],
                                                    "color": "#f5d04a"}),
-        ("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage", px(299) + 24, 296),
+        ("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage", px(FIN + 33) + 24, 296),
     ])
-    m.object_layer("Fin", [("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(284) + 8, 194,
+    m.object_layer("Fin", [("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(FIN + 18) + 8, 194,
                             {"Monde_a_debloquer": "usine2"})])
-    m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", px(292) + 8, 232)], inline=True)
-    m.object_layer("Fumee", [("World/decors/elements/Fumee_Noire", "Fumee_Noire", px(294), 280)])
+    m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", px(FIN + 26) + 8, 232)], inline=True)
+    m.object_layer("Fumee", [("World/decors/elements/Fumee_Noire", "Fumee_Noire", px(FIN + 28), 280)])
     m.object_layer("Player", [("Player/Player", "Player", 32, 309, {
         "Camera2D/limit_left": -16, "Camera2D/limit_right": px(END), "Camera2D/limit_top": -96,
         "Camera2D/limit_bottom": 384})], inline=True)

@@ -104,7 +104,7 @@ TEST_F(Usine1Test, WithoutASaveTheSceneKeepsItsOwnEntities) {
     EXPECT_TRUE(at("Mr_Sauvage"));
     std::vector<std::string> enemies;
     for (Node* n : group("ennemis")) enemies.push_back(n->get_name());
-    EXPECT_EQ(enemies, (std::vector<std::string>{"Drone_ctrl3", "Drone_ctrl3_v2", "Drone_ctrl3_v2_2", "Drone_Dial"}))
+    EXPECT_EQ(enemies, (std::vector<std::string>{"Drone_ctrl3", "Drone_ctrl3_v2", "Drone_ctrl3_v2_2", "Drone_Dial", "Drone_ctrl3_v2_3"}))
         << "the yard's drones";
 }
 
@@ -248,7 +248,7 @@ TEST_F(Usine1Test, SaveAtTheSavePointThenQuitAndLoadBackAtTheSavedPosition) {
 TEST_F(Usine1Test, TheStageEndAtTheExitSavesTheWorldAndItsReportLeadsBackToTheMap) {
     load_level("World/Usine-1");
     step(20);
-    player()->set_global_position({297 * 16, 20 * 16 - 11});  // past the smoke
+    player()->set_global_position({337 * 16, 20 * 16 - 11});  // past the smoke
     press("right");
     ASSERT_GE(step_until([&] { return scene_name() == "CarteUsine"; }, 6000), 0) << "the stage's report leads to the map";
     release("right");
@@ -314,12 +314,12 @@ TEST_F(Usine1Test, TheChasmNeedsTheGlideAndTheGateNeedsTheSwitch) {
 TEST_F(Usine1Test, TheSmokeBarsTheExitUntilTheWheelIsCut) {
     load_level("World/Usine-1");
     step(20);
-    player()->set_global_position({290 * 16, 20 * 16 - 11});
+    player()->set_global_position({330 * 16, 20 * 16 - 11});
     press("right");
     step(240);
     release("right");
     EXPECT_EQ(scene_name(), "Usine1");
-    EXPECT_LT(player()->get_global_position().x, 294 * 16);
+    EXPECT_LT(player()->get_global_position().x, 334 * 16);
 }
 
 TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
@@ -340,7 +340,7 @@ TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
 TEST_F(Usine1Test, PlayButtonLeadsToTheTestWorldWhosePauseLeadsToTheTitleMenu) {
     load_level("World/Usine-1");
     step(20);
-    player()->set_global_position({296 * 16, 20 * 16 - 11});
+    player()->set_global_position({336 * 16, 20 * 16 - 11});
     step(90);  // the camera has caught up
     auto* play = at<Control>("Play");
     ASSERT_TRUE(play);
@@ -389,7 +389,7 @@ TEST_F(Usine1Test, TheLargeWheelOnTheLastLedgeCutsThePollutionAndOpensWorldTwo) 
     EXPECT_FALSE(global->is_world_unlocked("usine2"));
     // On the ledge (row 14), left of the wheel, facing it.
     game::Player* p = player();
-    p->set_global_position({4484, 200});
+    p->set_global_position({4484 + 40 * 16, 200});
     ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 60), 0);
     press("right");
     step(20);

@@ -2,7 +2,8 @@
 // only, through every section: the tutorial (the save-point character, the crate, the hole, the
 // climbing wall, the red block bridge, the stairs), the seeds, beneath the intro pen, up the
 // tower and gliding over the chasm, the switch that lays the moat's bridge and opens the gate,
-// the drone yard, and the large wheel whose cut clears the smoke before the exit.
+// the drone yard, the pillars over the roofs' pits, and the large wheel whose cut clears the smoke
+// before the exit.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
 // checked-in replay tests/game/Road/usine1_road.replay.
@@ -144,15 +145,27 @@ TEST(Usine1Walk, FromThePortalThroughEverySectionToTheStageEndOnFoot) {
         {"jump the second crate", {"right", "jump"}, landed_past(240.5)},
         {"run to the third", {"right"}, past(249)},
         {"jump the third crate", {"right", "jump"}, landed_past(254.5)},
-        {"run to the first ledge", {"right"}, past(265)},
+        {"run to the roofs' edge", {"right"}, past(269.3)},
+        {"jump for the first pillar (row 17)", {"right", "jump"}, frames(22)},
+        {"double jump onto it", {"right", "jump"}, frames(8)},
+        {"land on the first pillar", {"right"}, landed_above(17.5)},
+        {"run to its edge", {"right"}, past(279.3)},
+        {"jump for the highest pillar (row 14)", {"right", "jump"}, frames(22)},
+        {"double jump onto it", {"right", "jump"}, frames(8)},
+        {"land on the highest pillar", {"right"}, landed_above(14.5)},
+        {"run to its edge", {"right"}, past(289.3)},
+        {"jump for the last pillar", {"right", "jump"}, frames(22)},
+        {"double jump onto it", {"right", "jump"}, frames(8)},
+        {"land on the last pillar", {"right"}, landed_past(295)},
+        {"walk down to the ground and on to the first ledge", {"right"}, past(305)},
         {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
-        {"run along it", {"right"}, past(270.5)},
+        {"run along it", {"right"}, past(310.5)},
         {"jump up onto the wheel's ledge (row 14)", {"right", "jump"}, frames(22)},
         {"double jump to reach it", {"right", "jump"}, frames(8)},
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
-        {"walk up to the wheel", {"right"}, past(282.6)},
+        {"walk up to the wheel", {"right"}, past(322.6)},
         {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
-        {"walk off the ledge, past the cleared smoke, into the stage end at the exit door", {"right"}, past(300.2), 400},
+        {"walk off the ledge, past the cleared smoke, into the stage end at the exit door", {"right"}, past(340.2), 400},
         {"the stage's report drains, saves the level and opens the map", {}, level_left(), 6000},
     };
 
@@ -191,10 +204,10 @@ TEST(Usine1Walk, FromThePortalThroughEverySectionToTheStageEndOnFoot) {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine1_road.replay");
         out << "# World 1 from its portal on the world map to the stage end, on foot: the tutorial, the\n"
                "# seeds, beneath the pen, up the tower and gliding over the chasm, the switch that bridges the\n"
-               "# moat and opens the gate, the drone yard, the two ledges, the large wheel turned by hand until\n"
-               "# it cuts (the mist closes, the smoke clears, \"usine2\" opens) and the stage end, whose report\n"
-               "# opens the map. Written by tests/game/World/usine1_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1),\n"
-               "# played by tests/game/Road/usine1_road_test.cpp, as\n"
+               "# moat and opens the gate, the drone yard, the roofs' pillars, the two ledges, the large wheel\n"
+               "# turned by hand until it cuts (the mist closes, the smoke clears, \"usine2\" opens) and the\n"
+               "# stage end, whose report opens the map. Written by tests/game/World/usine1_walk_test.cpp\n"
+               "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine1_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Carte/CarteUsine --seed 11 --input tests/game/Road/usine1_road.replay\n"
             << replay.str();
     }
