@@ -21,7 +21,6 @@ The level runs left to right in sections of rising difficulty, on a ground whose
 
 Usage: tools/usine1_level.py   (rewrites the map; the level editor opens and saves it as it is)
 """
-import json
 import os
 import sys
 
@@ -71,11 +70,6 @@ class Grid:
         for x in range(x0, x1 + 1):
             for y in range(y0, y1 + 1):
                 self.put(x, y, t)
-
-    def clear(self, x0, x1, y0, y1):
-        for x in range(x0, x1 + 1):
-            for y in range(y0, y1 + 1):
-                self.cells.pop((x, y), None)
 
     def ground(self, x0, x1, top=GROUND, bottom=23, surface=G_TOP):
         self.rect(x0, x1, top, top, surface)
@@ -295,7 +289,8 @@ def main():
         ("World/decors/musique/MusicMonde1", "MusicMonde1_Fin", px(FIN + 2), 240, {"selected_sound": 1}),
     ])
     m.object_layer("Sortie", [
-        ("Polygon2D", "Porte", px(FIN + 33), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)], "color": "#2f6b3a"}),
+        ("Polygon2D", "Porte", px(FIN + 33), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)],
+                                                    "color": "#2f6b3a"}),
         ("Polygon2D", "Cadre", px(FIN + 33) - 2, 270, {"polygon": [(0, 0), (52, 0), (52, 4), (0, 4)],
                                                    "color": "#f5d04a"}),
         ("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage", px(FIN + 33) + 24, 296),
