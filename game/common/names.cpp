@@ -17,7 +17,6 @@ constexpr const char* kNotBuiltYet[] = {
     kEnemyCar,
     kTitmouse,
     kRunningBrain,
-    kSheepHuman,
     kSplash,
     // clang-format on
 };
@@ -116,6 +115,10 @@ std::vector<std::string> all_scenes() {
                                     kMaskedRobotMan,
                                     kRobotWoman,
                                     kSheepHuman,
+                                    kProtester,
+                                    kPrisonSheep,
+                                    kCameraGuard,
+                                    kPortalCamera,
                                     kMaskDoctor,
                                     kPcrDoctor,
                                     kOwl,

@@ -53,6 +53,9 @@ inline constexpr const char* kDoctorTimeline = "Zeruzudod/Hur_Medecin";
 inline constexpr const char* kDroneTimeline = "Drone";
 // What the talking mushrooms say, and the end of their trip.
 inline constexpr const char* kMushroomTimeline = "Objet/Champipix";
+// The protesters' talks, by the sign of their placard.
+inline constexpr const char* kProtestPlus = "Zeruzudod/ManifestePlus";
+inline constexpr const char* kProtestMinus = "Zeruzudod/ManifesteMoins";
 // Every timeline the code opens (each also in English under "TRAD/ENG/"), one a line.
 // clang-format off
 inline constexpr const char* kTimelines[] = {
@@ -71,6 +74,8 @@ inline constexpr const char* kTimelines[] = {
     kMushroomTimeline,
     kShopTimeline,
     kSkeletonTimeline,
+    kProtestPlus,
+    kProtestMinus,
 };
 // clang-format on
 
@@ -154,6 +159,11 @@ inline constexpr const char* kRobotMan = "Mob/Zeruzudod/Zeruzudod_v2";
 inline constexpr const char* kMaskedRobotMan = "Mob/Zeruzudod/Zeruzudod_v2_masque";
 inline constexpr const char* kRobotWoman = "Mob/Zeruzudod/Hurobodame_v2";
 inline constexpr const char* kSheepHuman = "Mob/Zeruzudod/Humain_Mouton";
+// The vote cycle: the protester, the prison sheep; the camera guard and the portal camera.
+inline constexpr const char* kProtester = "Mob/Zeruzudod/Zeruzudod_Manifestant";
+inline constexpr const char* kPrisonSheep = "Mob/Zeruzudod/Humain_Mouton_Prison";
+inline constexpr const char* kCameraGuard = "Mob/Telecadreur_controleur";
+inline constexpr const char* kPortalCamera = "Mob/Telecadreur_portail";
 // The doctors and the owl a freed doctor becomes.
 inline constexpr const char* kMaskDoctor = "Mob/Zeruzudod/Hur_Medecin";
 inline constexpr const char* kPcrDoctor = "Mob/Zeruzudod/Hur_Medecin_pcr";
