@@ -49,7 +49,7 @@ def bubble():
 def sheep(script, texture):
     anims = {"Idle": frames("Visuel/Sprite", [0, 0, 0, 1], 1.6),
              "Walk": frames("Visuel/Sprite", [2, 3], 0.5),
-             "rotation": frames("Visuel/Sprite", [4, 4], 0.3, loop=False)}
+             "rotation": frames("Visuel/Sprite", [4, 4], 0.3)}
     return {"root": {
         "type": script, "name": script.rsplit("/", 1)[1], "groups": ["amis"],
         "properties": {"collision_layer": FREE, "collision_mask": GROUND},

@@ -135,10 +135,7 @@ int Telecadreur_controleur::shown_poster() const {
 }
 
 void Telecadreur_controleur::_on_AnimationPlayer_animation_finished(const std::string& anim) {
-    if (anim == "idle") {
-        clear_flags();
-        play("idle");
-    } else if (anim == "pivot") {
+    if (anim == "pivot") {
         play("diffuse");
     } else if (anim == "diffuse") {
         if (controlennemi) {
@@ -158,7 +155,7 @@ void Telecadreur_controleur::_on_AnimationPlayer_animation_finished(const std::s
         play("mauvais_face");
     } else if (anim == "bon") {
         play("bon_ennemis");
-    } else if (anim == "qrcode_face" || anim == "mauvais_face" || anim == "bon_ennemis") {
+    } else if (anim == "idle" || anim == "qrcode_face" || anim == "mauvais_face" || anim == "bon_ennemis") {
         clear_flags();
         play("idle");
     }

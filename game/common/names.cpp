@@ -119,6 +119,7 @@ std::vector<std::string> all_scenes() {
                                     kPrisonSheep,
                                     kCameraGuard,
                                     kPortalCamera,
+                                    kVoteTestLevel,
                                     kMaskDoctor,
                                     kPcrDoctor,
                                     kOwl,

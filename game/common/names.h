@@ -164,6 +164,7 @@ inline constexpr const char* kProtester = "Mob/Zeruzudod/Zeruzudod_Manifestant";
 inline constexpr const char* kPrisonSheep = "Mob/Zeruzudod/Humain_Mouton_Prison";
 inline constexpr const char* kCameraGuard = "Mob/Telecadreur_controleur";
 inline constexpr const char* kPortalCamera = "Mob/Telecadreur_portail";
+inline constexpr const char* kVoteTestLevel = "World/Test/Vote";
 // The doctors and the owl a freed doctor becomes.
 inline constexpr const char* kMaskDoctor = "Mob/Zeruzudod/Hur_Medecin";
 inline constexpr const char* kPcrDoctor = "Mob/Zeruzudod/Hur_Medecin_pcr";
