@@ -7,8 +7,10 @@
 
 #include "../Mob/robot_fixture.h"
 #include "engine/anim/animation_player.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Mob/Telecadreur_controleur.h"
+#include "game/Objects/CahierDessin/Poster.h"
 #include "game/Mob/Zeruzudod/RobotWalker.h"
 #include "game/common/names.h"
 
@@ -131,6 +133,31 @@ TEST_F(CameraGuardTest, EachPosterComesAboutOneTimeInFive) {
         ++seen[size_t(shown)];
     }
     for (int n : seen) EXPECT_NEAR(n, 200, 60);
+}
+
+// The guard's display shows one of the saved drawings; a file that is not an array, or of another
+// size, is refused with one line and the display keeps the drawing it shows.
+TEST_F(CameraGuardTest, TheDisplayKeepsItsDrawingOverABadFile) {
+    std::string good = "[\"ff000000\"";
+    for (int i = 1; i < 50 * 35; ++i) good += ",\"ffffffff\"";
+    write_user_file("dessin1_config.json", good + "]");
+    write_user_file("dessin2_config.json", R"({"cellules": []})");
+    write_user_file("dessin3_config.json", R"(["ff000000", "ffffffff"])");
+    load();
+    auto* display = dynamic_cast<game::Poster*>(guard->get_node_or_null("Affiche_dessin_code"));
+    ASSERT_NE(display, nullptr);
+    LogCapture log;
+    bool shown = false;
+    for (int i = 0; i < 30; ++i) {
+        log.clear();
+        display->recharge();
+        EXPECT_EQ(log.lines().size(), 1u);
+        const bool black = display->book.cells[0] == game::cells::kBlack;
+        EXPECT_TRUE(black || !shown) << "the drawing was lost";
+        shown = shown || black;
+        EXPECT_EQ(display->book.cells.size(), 1750u);
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(CameraGuardTest, ThePortalCameraBroadcastsFromItsEntry) {

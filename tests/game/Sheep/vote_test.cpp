@@ -210,6 +210,30 @@ TEST_F(SheepWalkTest, AWanderingSheepPacesBetweenTheWallAndTheLedge) {
     EXPECT_LT(s->get_position().y, 0.0);
 }
 
+// The idle tick turns a free sheep now and then, never a following one; either way its picture
+// ends facing its direction.
+TEST_F(SheepWalkTest, TheIdleTickTurnsOnlyAFreeSheep) {
+    for (bool following : {false, true}) {
+        SCOPED_TRACE(following ? "following" : "free");
+        game::SheepHuman* s = sheep_at({-100, -12});
+        if (following) s->_on_zone_retourne_body_entered(robot_hero());
+        const int64_t start = s->direction;
+        int turns = 0;
+        for (int i = 0; i < 200; ++i) {
+            const int64_t before = s->direction;
+            s->_on_IdleTimer_timeout();
+            turns += s->direction != before;
+            EXPECT_EQ(double(s->direction), s->facing());
+        }
+        if (following) {
+            EXPECT_EQ(turns, 0);
+            EXPECT_EQ(s->direction, start);
+        } else {
+            EXPECT_GT(turns, 20);
+        }
+    }
+}
+
 // Leaving the screen, or coming on it, the sheep forgets its hero and takes its direction from
 // its picture.
 TEST_F(SheepWalkTest, AScreenChangeEndsFollowing) {
