@@ -113,7 +113,7 @@ def camera_guard():
         "texture": "sprites/Mob/telecadreur_qrcode.png", "hframes": 5, "frame": i, "visible": False}}
         for i in range(5)]
     return {"root": {
-        "type": "Mob/Telecadreur_controleur", "name": "Telecadreur_controleur", "groups": ["objets"],
+        "type": "Mob/Telecadreur_controleur", "name": "Telecadreur_controleur",
         "properties": {"collision_layer": GROUND, "collision_mask": 0},
         "children": [
             rect("CollisionShape2D", [8, 14], [16, 6]),
