@@ -15,9 +15,9 @@ constexpr const char* kNotBuiltYet[] = {
     "World/Usine-7",
     kLoaderMainMap,
     kEnemyCar,
-    kTitmouse,
     kRunningBrain,
     kSplash,
+    kSheepHuman,
     // clang-format on
 };
 
@@ -137,6 +137,7 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kFreeWomen) out.push_back(s);
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
+    for (const char* s : kNatureScenes) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

@@ -138,6 +138,25 @@ inline constexpr const char* kLimboGhost = "World/decors/limbes/FantomeLimbe";
 inline constexpr const char* kLimboMonsters = "World/decors/limbes/Monstres_limbes";
 // The garden's test level.
 inline constexpr const char* kGardenTestLevel = "World/Test/Garden";
+// The spring water: the pools and their springs, the blue pool's splash, the falling stone.
+inline constexpr const char* kWaterPool = "Objects/Eau/Scenes/Water_Body";
+inline constexpr const char* kBluePool = "Objects/Eau/Scenes/Water_Body-Bleue";
+inline constexpr const char* kWaterSpring = "Objects/Eau/Scenes/Water_Spring";
+inline constexpr const char* kBlueSplash = "Objects/Eau/Scenes/splash_particles_bleue";
+inline constexpr const char* kStone = "Objects/Eau/Scenes/Stone";
+// The animals and the signpost birds (the trailing titmouse is `kTitmouse`).
+inline constexpr const char* kProfileSpider = "World/decors/animaux/Araignée-profil";
+inline constexpr const char* kNestCrow = "World/decors/animaux/CorneilleNid";
+inline constexpr const char* kMouse = "World/decors/animaux/Souris";
+inline constexpr const char* kFrog = "World/decors/animaux/grenouille";
+inline constexpr const char* kTitmouseCrossing = "World/decors/animaux/oiseau-mesange";
+inline constexpr const char* kSignBird = "World/decors/animaux/OIseau_Pancarte";
+inline constexpr const char* kTextSignBird = "World/decors/animaux/OIseau_Pancarte_Texte";
+inline constexpr const char* kTutorialBird = "World/decors/animaux/OIseau_Tuto";
+inline constexpr const char* kNatureScenes[] = {kWaterPool, kBluePool,         kWaterSpring, kBlueSplash,
+                                                kStone,     kProfileSpider,    kNestCrow,    kMouse,
+                                                kFrog,      kTitmouseCrossing, kSignBird,    kTextSignBird,
+                                                kTutorialBird};
 // What the hero throws: the cassette, and the fireball while his head burns.
 inline constexpr const char* kThrownCassette = "Objects/RadioCassette/Cassette";
 inline constexpr const char* kFireball = "Objects/RadioCassette/Boule_feu";

@@ -400,6 +400,8 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "machine_sounds.h"
 #include "robot_sounds.h"
 #include "chipline_sounds.h"
+// The spring water and the signpost birds.
+#include "nature_sounds.h"
 #include "wheel_sounds.h"
 #include "enemy_sounds.h"
 #include "vehicle_sounds.h"
@@ -454,6 +456,9 @@ std::vector<Output> outputs() {
     for (auto& [name, make] : garden_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : chipline_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    // The spring water and the signpost birds.
+    for (auto& [name, make] : nature_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The loudspeaker's jingles: eleven French ones, then eleven English ones.
     for (int i = 0; i < 22; ++i)
