@@ -46,8 +46,10 @@ void Water_Body::ready() {
         spring->connect("splash", Callable(this, "splash"));
         springs_.emplace_back(spring);
     }
-    const double half_length = double(distance_between_springs * (spring_number - 1) / 2);
-    const double half_depth = double(depth / 2);
+    // Whole-number halves: the area spans the springs and `depth` below the surface line.
+    const int64_t half_length_px = distance_between_springs * (spring_number - 1) / 2;
+    const int64_t half_depth_px = depth / 2;
+    const auto half_length = double(half_length_px), half_depth = double(half_depth_px);
     if (auto* area = get_node_as<Node2D>("Water_Body_Area")) {
         if (auto* shape = area->get_node_as<CollisionShape2D>("CollisionShape2D")) {
             shape->set_position({half_length, half_depth});
