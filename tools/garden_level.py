@@ -58,10 +58,12 @@ NATURE = [  # (scene, name, x, y, properties): left of the start, met walking le
     ("World/decors/animaux/grenouille", "grenouille", -450, -5, {}),
     ("World/decors/animaux/Araignée-profil", "Araignee_profil", -510, -4, {}),
     ("World/decors/animaux/CorneilleNid", "CorneilleNid", -560, -8, {}),
-    ("Objects/Eau/Scenes/Water_Body", "Water_Body", -820, -30, {"bottom": 30}),
     ("Objects/Eau/Scenes/Stone", "Stone", -740, -200, {}),
-    ("Objects/Eau/Scenes/Water_Body-Bleue", "Water_Body_Bleue", -1100, -30, {}),
     ("Objects/Eau/Scenes/Stone", "Stone_Bleue", -1020, -260, {}),
+]
+POOLS = [  # drawn before the ground, which hides the fill below it; the blue pool fills a pit
+    ("Objects/Eau/Scenes/Water_Body", "Water_Body", -820, -30, {"bottom": 30}),
+    ("Objects/Eau/Scenes/Water_Body-Bleue", "Water_Body_Bleue", -1100, 2, {}),
 ]
 PLANTS = [  # (scene, name, x, properties)
     ("Objects/Plantes/Tomate_fruit", "Tomate_fruit", 960, {}),
@@ -88,7 +90,12 @@ def build():
         node("CanvasLayer", "Fond", {"layer": -1}, [
             node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
                                        "vertex_colors": ["#9fd0f0", "#9fd0f0", "#f4f1e8", "#f4f1e8"]})]),
-        slab("Sol", -1200, 0, 3180, 120, "#5a3a2a"),
+    ]
+    kids += [inst(scene, name, dict({"position": [x, y]}, **props)) for scene, name, x, y, props in POOLS]
+    kids += [
+        slab("Sol", -940, 0, 3180, 120, "#5a3a2a"),
+        slab("Sol_Bassin", -1200, 0, -1100, 120, "#5a3a2a"),
+        slab("Fond_Bassin", -1100, 50, -940, 1010, "#5a3a2a"),
         node("Polygon2D", "Terre", {"color": "#8a5a3a", "polygon": [[200, -3], [340, -3], [340, 0], [200, 0]]}),
         slab("MurGauche", -1240, -200, -1200, 0, "#5b5b7a"),
         slab("MurDroit", 3180, -200, 3220, 0, "#5b5b7a"),
