@@ -72,7 +72,7 @@ BIRD_ON_POST = [
      "..kbbbbbkkwkwkkoo...", ".kbbbbbyyyywwy......", "..kbbbyyyyyyk.......", "...kkyyyyyk.........",
      ".....kkkkk..........", ".......n.n..........", "......nnnnn........."],
 ]
-SIGN_BIRD = [b + POST[2:] + ["." * 20] * (28 - len(b) - len(POST[2:])) for b in BIRD_ON_POST]
+SIGN_BIRD = [["." * 20] * (28 - len(b) - len(POST[2:])) + b + POST[2:] for b in BIRD_ON_POST]  # post on the ground
 # The stone: 8 x 8.
 STONE = [["..kkkk..", ".kgggsk.", "kggsggsk", "kgggggsk", "kgKggggk", "kggggKgk", ".kgKggk.", "..kkkk.."]]
 
@@ -143,7 +143,7 @@ def animal_scenes():
     for name, extra in kinds:
         write_json("scenes/" + ANIMALS + name + ".json", {"root": {
             "type": ANIMALS + name, "name": name,
-            "children": [animated(post, 3, anims, "idle", at=(0, -14)), area("zonepancarte", [48, 30], at=[0, -14])]
+            "children": [animated(post, 3, anims, "idle", at=(0, -14)), area("zonepancarte", [32, 30], at=[0, -14])]
             + extra}})
 
 
