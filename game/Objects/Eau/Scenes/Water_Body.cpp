@@ -30,7 +30,9 @@ void Water_Body::check_settings() {
 
 void Water_Body::ready() {
     check_settings();
-    if (auto* border = get_node_as<SmoothPath>("Water_Border")) border->width = border_thickness;
+    border_ = NodeRef(get_node_as<SmoothPath>("Water_Border"));
+    fill_ = NodeRef(get_node_as<Polygon2D>("Water_Polygon"));
+    if (auto* border = dynamic_cast<SmoothPath*>(border_.get())) border->width = border_thickness;
     spread /= 1000;
     for (int64_t i = 0; i < spring_number; ++i) {
         std::string error;
@@ -89,8 +91,8 @@ void Water_Body::physics_process(double) {
 }
 
 void Water_Body::update_surface() {
-    auto* border = get_node_as<SmoothPath>("Water_Border");
-    auto* fill = get_node_as<Polygon2D>("Water_Polygon");
+    auto* border = dynamic_cast<SmoothPath*>(border_.get());
+    auto* fill = dynamic_cast<Polygon2D*>(fill_.get());
     std::vector<Vector2> pts;
     for (Water_Spring* s : springs()) pts.push_back(s->get_position());
     if (pts.size() < 2) return;

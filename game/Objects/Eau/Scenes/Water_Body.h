@@ -59,6 +59,7 @@ protected:
 private:
     void check_settings();
     std::vector<NodeRef> springs_;
+    NodeRef border_, fill_;  // looked up once: the pool holds a child per spring besides them
 };
 
 }  // namespace mir::game
