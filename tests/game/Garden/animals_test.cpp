@@ -188,6 +188,11 @@ TEST_F(AnimalTest, SignBirdsShowTheirTextAndLeaveAReplacedOneAlone) {
     EXPECT_EQ(global->text_box, "Bonjour !");
     move_hero({-350, -12});
     EXPECT_EQ(global->text_box, "");
+    move_hero({200, -12});
+    run(4.2);  // "coucou" has played out while he stands there
+    EXPECT_EQ(global->text_box, "");
+    EXPECT_EQ(game::util::current_animation(get<Node>("Texte"), "AnimatedSprite"), "idle");
+    move_hero({-350, -12});
 
     move_hero({200, -12});
     global->text_box = "Autre panneau";
