@@ -16,8 +16,6 @@ constexpr const char* kNotBuiltYet[] = {
     kLoaderMainMap,
     kEnemyCar,
     kRunningBrain,
-    kSplash,
-    kSheepHuman,
     // clang-format on
 };
 
