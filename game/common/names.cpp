@@ -15,6 +15,7 @@ constexpr const char* kNotBuiltYet[] = {
     "World/Usine-7",
     kLoaderMainMap,
     kEnemyCar,
+    kTitmouse,
     kRunningBrain,
     // clang-format on
 };

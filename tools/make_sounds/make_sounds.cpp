@@ -405,6 +405,8 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "wheel_sounds.h"
 #include "enemy_sounds.h"
 #include "vehicle_sounds.h"
+// The road machines.
+#include "road_machine_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -459,6 +461,8 @@ std::vector<Output> outputs() {
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The spring water and the signpost birds.
     for (auto& [name, make] : nature_effects)
+    // The road machines.
+    for (auto& [name, make] : road_machine_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The loudspeaker's jingles: eleven French ones, then eleven English ones.
     for (int i = 0; i < 22; ++i)
