@@ -74,6 +74,124 @@ WHEEL = [
 ]
 
 
+# The chip sprayer, 16 x 20 facing right: a grey robot with a chip gun, a red lamp on its head.
+MATRAPIK = [
+    ".......rr.......",
+    "......kkkk......",
+    ".....kssssk.....",
+    "....ksswkwsk....",
+    "....kssssssk....",
+    "....ksskkssk....",
+    ".....kssssk.....",
+    "......kggk......",
+    "....kgggggggkkkk",
+    "...kgggggggkGGGk",
+    "...kgkgggggkkkkk",
+    "...kgkgggggk....",
+    "...kgkgggggk....",
+    "....kggggggk....",
+    ".....kgggk......",
+    ".....kg.gk......",
+    ".....kg.gk......",
+    ".....kg.gk......",
+    "....kkg.gkk.....",
+    "....kkk.kkk.....",
+]
+# The weedkiller sprayer: a yellow robot with a tank on its back and a nozzle.
+ROUNDUP = [
+    "......kkkk......",
+    ".....kyyyyk.....",
+    "....kyywkwyk....",
+    "....kyyyyyyk....",
+    "....kyykkyyk....",
+    ".....kyyyyk.....",
+    "..kk..kggk......",
+    ".kGGk.kgggggkkk.",
+    ".kGGkgggggggkyk.",
+    ".kGGkggggggkkkk.",
+    ".kGGkgggggk.....",
+    ".kGGkgggggk.....",
+    "..kk.gggggk.....",
+    ".....kgggk......",
+    ".....kg.gk......",
+    ".....kg.gk......",
+    ".....kg.gk......",
+    "....kkg.gkk.....",
+    "....kkk.kkk.....",
+    "................",
+]
+# The vomiting sprayer: a green, sick-looking blob on two stubby legs.
+MUTABEURK = [
+    "................",
+    "................",
+    ".....kkkkkk.....",
+    "....kGGGGGGk....",
+    "...kGGwkGwkGk...",
+    "...kGGGGGGGGk...",
+    "...kGGdddGGGk...",
+    "..kGGGdGdGGGGk..",
+    "..kGGGGGGGGGGk..",
+    "..kGGGGGGGGGGk..",
+    "..kGGdGGGGdGGk..",
+    "..kGGGGGGGGGGk..",
+    "...kGGGGGGGGk...",
+    "....kGGGGGGk....",
+    ".....kkkkkk.....",
+    ".....kd..dk.....",
+    ".....kd..dk.....",
+    "....kkk..kkk....",
+    "................",
+    "................",
+]
+# The spray: a widening cone of droplets, 20 x 8.
+PSHIT = [
+    "............B..B....",
+    "......B..B.....B..B.",
+    "..BB.BBB.BB.B..B....",
+    "BBBBBBBBBBBBBBB.BB.B",
+    "BBBBBBBBBBBBBBBB.BB.",
+    "..BB.BBB.BB.B..B....",
+    "......B..B.....B..B.",
+    "............B..B....",
+]
+
+
+def walk_step(rows):
+    """The legs apart: the second walking frame."""
+    out = rows[:-5] + [".....kg..gk.....", "....kg....gk....", "....kg....gk....", "...kkg....gkk...",
+                       "...kkk....kkk..."]
+    return out[:len(rows)]
+
+
+def flat(rows):
+    """Squashed under a stomp: the bottom rows spread wide."""
+    return ["." * 16] * 14 + ["..kkkkkkkkkkkk..", ".kssggggggggssk.", "kgggggggggggggggk"[:16],
+                              "kgwkgggggggwkggk", ".kkkkkkkkkkkkkk.", "................"]
+
+
+def edit(rows, changes):
+    out = [list(r) for r in rows]
+    for (y, x), c in changes.items():
+        out[y][x] = c
+    return ["".join(r) for r in out]
+
+
+def sprayer_frames(rows):
+    shoot = edit(rows, {(8, 15): "y", (9, 15): "y"}) if rows is MATRAPIK else rows
+    return [rows, walk_step(rows), shoot, walk_step(shoot), flat(rows)]
+
+
+def vomit_frames():
+    sick = edit(MUTABEURK, {(6, 6): "G", (6, 8): "G", (7, 7): "k", (4, 6): "k", (4, 9): "k"})
+    vomit = edit(MUTABEURK, {(6, 6): "k", (6, 7): "k", (6, 8): "k", (7, 7): "G", (7, 8): "G", (8, 12): "G",
+                             (8, 13): "G"})
+    return [MUTABEURK, walk_step(MUTABEURK), sick, vomit]
+
+
+# The vomit: green splashes, 20 x 8.
+VOMI = [r.replace("B", "G") for r in PSHIT]
+
+
 def write_grid(name, frames):
     path = os.path.join(ROOT, "content", "sprites", "src", "Mob_Machines_" + name + ".txt")
     text = "out: Mob/Machines/%s.png\n\n" % name
@@ -130,6 +248,73 @@ def car_scene():
                       kids, groups=["voiture", "voiture_ennemis"])}
 
 
+# ---- the sprayers ------------------------------------------------------------------------------
+
+def frames_anim(sheet, hframes, cells, speed=6, loop=True):
+    return {"speed": speed, "loop": loop,
+            "sheet": {"texture": "sprites/Mob/Machines/%s.png" % sheet, "hframes": hframes, "vframes": 1, "frames": cells}}
+
+
+def sprayer_areas(mask, spray_x):
+    chase = area("ZoneChasse", [220, 40], mask=mask)
+    shoot = area("ZoneTIr", [70, 20], mask=mask)
+    return [chase, shoot, timer("TimerFlat", 3.0)]
+
+
+def spray_area(name, x, mask, children=()):
+    a = area(name, [12, 6], (x, 0), mask=mask)
+    a["properties"]["visible"] = False
+    a["properties"]["monitoring"] = False
+    a["children"] += list(children)
+    return a
+
+
+def matrapik_scene():
+    anims = {
+        "marche": anim(0.4, [0, 1]),
+        "tir": anim(0.4, [2, 2]),
+        "marche_tir": anim(0.4, [2, 3]),
+        "eclate": anim(0.3, [4], loop=False),
+    }
+    sprite_kids = [sprite("Pshit", "pshit", {"position": [32, 0], "visible": False}), spray_area("pshit", 32, 6)]
+    kids = [shape([6, 10]), sprite("Sprite", "matrapik", {"hframes": 5}, sprite_kids),
+            area("Tete", [6, 3], (0, -12)), *sprayer_areas(6, 32), timer("TimerPuce", 5.0),
+            n("AnimationPlayer", "AnimationPlayer", {"animations": anims}),
+            sound("Son_Pshit", "Mob/pshit.wav"), sound("Son_Puce", "Mob/pshit_puce.wav")]
+    return {"root": n("Mob/Matrapik", "Matrapik", {"collision_layer": 8, "collision_mask": 1}, kids,
+                      groups=["ennemis"])}
+
+
+def roundup_scene():
+    frames = {"marche": frames_anim("roundup", 5, [0, 1]), "pause": frames_anim("roundup", 5, [0]),
+              "saute": frames_anim("roundup", 5, [1]), "tir": frames_anim("roundup", 5, [0]),
+              "marche-tir": frames_anim("roundup", 5, [0, 1]), "eclate": frames_anim("roundup", 5, [4], loop=False)}
+    body = n("AnimatedSprite", "AnimatedSprite", {"frames": frames, "animation": "pause", "playing": True},
+             [sprite("Pshit", "pshit", {"position": [20, 0], "visible": False}), spray_area("pshit", 20, 6)])
+    kids = [shape([6, 10]), body, area("Tete", [6, 3], (0, -12)), *sprayer_areas(6, 20),
+            sound("Son_Pshit", "Mob/pshit.wav")]
+    return {"root": n("Mob/Mr-Round-Up", "MrRoundUp", {"collision_layer": 8, "collision_mask": 1}, kids,
+                      groups=["ennemis"])}
+
+
+def mutabeurk_scene():
+    frames = {"marche": frames_anim("mutabeurk", 4, [0, 1]), "pause": frames_anim("mutabeurk", 4, [0]),
+              "malade": frames_anim("mutabeurk", 4, [2]), "vomi": frames_anim("mutabeurk", 4, [3])}
+    vomit = spray_area("pshit", 18, 2, [sprite("Vomi", "vomi")])
+    body = n("AnimatedSprite", "AnimatedSprite", {"frames": frames, "animation": "pause", "playing": True},
+             [vomit, area("Tete", [6, 3], (0, -8))])
+    kids = [shape([6, 8], position=[0, 2]), body, *sprayer_areas(2, 18), sound("Son_Pshit", "Mob/vomi.wav")]
+    return {"root": n("Mob/Mutabeurk", "Mutabeurk", {"collision_layer": 8, "collision_mask": 1}, kids,
+                      groups=["ennemis"])}
+
+
+def clone_scene():
+    anims = {"marche": anim(0.5, [0, 1], loop=False), "rotation": anim(0.4, [2, 0], loop=False)}
+    kids = [shape([6, 10]), sprite("Sprite", "roundup", {"hframes": 5}),
+            n("AnimationPlayer", "AnimationPlayer", {"animations": anims})]
+    return {"root": n("Mob/Mr-Round-Up-clone", "MrRoundUpClone", {"collision_layer": 8, "collision_mask": 1}, kids)}
+
+
 def main():
     write_grid("voiture", [CAR])
     write_grid("voiture_vitres", [WINDOWS])
@@ -138,6 +323,15 @@ def main():
     write_grid("profil", [PROFILE])
     write_grid("roue", [WHEEL])
     write_json("scenes/Mob/Voiture.json", car_scene())
+    write_grid("matrapik", sprayer_frames(MATRAPIK))
+    write_grid("roundup", sprayer_frames(ROUNDUP))
+    write_grid("mutabeurk", vomit_frames())
+    write_grid("pshit", [PSHIT])
+    write_grid("vomi", [VOMI])
+    write_json("scenes/Mob/Matrapik.json", matrapik_scene())
+    write_json("scenes/Mob/Mr-Round-Up.json", roundup_scene())
+    write_json("scenes/Mob/Mutabeurk.json", mutabeurk_scene())
+    write_json("scenes/Mob/Mr-Round-Up-clone.json", clone_scene())
 
 
 if __name__ == "__main__":

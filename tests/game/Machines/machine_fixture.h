@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics/physics_body_2d.h"
 #include "game/support/game_fixture.h"
 
 namespace mir::test {
@@ -22,8 +23,8 @@ public:
     void roundup() { ++roundups; }
 };
 
-class StandInPlant : public Node2D {
-    MIR_CLASS(StandInPlant, Node2D)
+class StandInPlant : public StaticBody2D {
+    MIR_CLASS(StandInPlant, StaticBody2D)
 public:
     StandInPlant() { add_to_group("plantes"); }
     int roundups = 0;
