@@ -192,6 +192,49 @@ def vomit_frames():
 VOMI = [r.replace("B", "G") for r in PSHIT]
 
 
+# The radar sentry, 20 x 24 facing left: a dish on a mast over a boxy body on two legs.
+RADRACK = [
+    "....kkkkk...........",
+    "...kBBBBBk..........",
+    "..kBwBBBBBk.........",
+    "...kBBBBBk..........",
+    "....kkkkk...........",
+    "......kk............",
+    "......kk............",
+    "...kkkkkkkkkkk......",
+    "..kssssssssssssk....",
+    "..ksrrsssssssssk....",
+    "..ksrrssskkkkssk....",
+    "..kssssssk..kssk....",
+    "..kssssssk..kssk....",
+    "..kssssssskkkssk....",
+    "..kssssssssssssk....",
+    "..kgggggggggggggk...",
+    "...kgggggggggggk....",
+    "....kg.....kg.......",
+    "....kg.....kg.......",
+    "....kg.....kg.......",
+    "....kg.....kg.......",
+    "...kkg....kkg.......",
+    "...kkk....kkk.......",
+    "....................",
+]
+
+
+def radrack_frames():
+    step = RADRACK[:17] + ["....kg...kg.........", "...kg.....kg........", "...kg.....kg........",
+                           "..kg.......kg.......", "..kg.......kg.......", ".kkg......kkg.......",
+                           ".kkk......kkk......."]
+    flash = [r.replace("B", "y").replace("r", "y") for r in RADRACK]
+    flash2 = [r.replace("B", "w").replace("r", "w") for r in RADRACK]
+    return [RADRACK, step, flash, flash2]
+
+
+# The sentry's glow maps: the dish and lamp alone, dim and bright.
+RADRACK_GLOW = [[r.translate(str.maketrans("ksgw", "....")) for r in RADRACK],
+                [r.translate(str.maketrans("ksgBr", "...yy")) for r in RADRACK]]
+
+
 def write_grid(name, frames):
     path = os.path.join(ROOT, "content", "sprites", "src", "Mob_Machines_" + name + ".txt")
     text = "out: Mob/Machines/%s.png\n\n" % name
@@ -315,6 +358,27 @@ def clone_scene():
     return {"root": n("Mob/Mr-Round-Up-clone", "MrRoundUpClone", {"collision_layer": 8, "collision_mask": 1}, kids)}
 
 
+# ---- the radar sentries -------------------------------------------------------------------------
+
+def radrack_scene(script, patrol):
+    frames = {"marche": frames_anim("radrack", 4, [0, 1], speed=5), "stop": frames_anim("radrack", 4, [0]),
+              "flash": frames_anim("radrack", 4, [2, 3], speed=10)}
+    idle = timer("IdleTimer", 2.0, one_shot=False)
+    idle["properties"]["autostart"] = True
+    # The origin is over the sentry's head (its beams leave 30 to 50 px lower); its feet are at 56.
+    kids = [shape([8, 11], position=[0, 45]),
+            n("AnimatedSprite", "AnimatedSprite", {"frames": frames, "animation": "stop", "playing": True,
+                                                   "position": [0, 44]}),
+            idle, area("ZoneDetection", [150, 40], (0, 40), mask=2), area("ZoneFollow", [260, 60], (0, 40), mask=2),
+            sound("SonTir", "Mob/radar_laser.wav")]
+    if not patrol:
+        kids += [timer("TimerBip", 1.0), timer("TimerCheck", 0.5), sound("SonBip", "Mob/radar_bip.wav")]
+    props = {"collision_layer": 8, "collision_mask": 1,
+             "run_emission_texture": "sprites/Mob/Machines/radrack_glow.png",
+             "run_emission_texture1": "sprites/Mob/Machines/radrack_glow_flash.png"}
+    return {"root": n(script, script.split("/")[-1], props, kids, groups=["ennemis"])}
+
+
 def main():
     write_grid("voiture", [CAR])
     write_grid("voiture_vitres", [WINDOWS])
@@ -332,6 +396,11 @@ def main():
     write_json("scenes/Mob/Mr-Round-Up.json", roundup_scene())
     write_json("scenes/Mob/Mutabeurk.json", mutabeurk_scene())
     write_json("scenes/Mob/Mr-Round-Up-clone.json", clone_scene())
+    write_grid("radrack", radrack_frames())
+    write_grid("radrack_glow", [RADRACK_GLOW[0]])
+    write_grid("radrack_glow_flash", [RADRACK_GLOW[1]])
+    write_json("scenes/Mob/Radrack/Radrack.json", radrack_scene("Mob/Radrack/Radrack", False))
+    write_json("scenes/Mob/Radrack/Radrack_Patrouille.json", radrack_scene("Mob/Radrack/Radrack_Patrouille", True))
 
 
 if __name__ == "__main__":
