@@ -235,6 +235,95 @@ RADRACK_GLOW = [[r.translate(str.maketrans("ksgw", "....")) for r in RADRACK],
                 [r.translate(str.maketrans("ksgBr", "...yy")) for r in RADRACK]]
 
 
+# The tyre, 16 x 16: black rubber, grey hub; the notch on its tread shows it turning.
+def tyre(notch):
+    rows = [
+        ".....kkkkkk.....",
+        "...kkKKKKKKkk...",
+        "..kKKkKKKKkKKk..",
+        ".kKKKKKKKKKKKKk.",
+        ".kKkKKggggKKkKk.",
+        "kKKKKgsssssgKKKk",
+        "kKKKgsskkssgKKKk",
+        "kKKKgskkkkskKKKk",
+        "kKKKgskkkkskKKKk",
+        "kKKKgsskksgKKKKk",
+        "kKKKKgsssgKKKKKk",
+        ".kKkKKggggKKkKk.",
+        ".kKKKKKKKKKKKKk.",
+        "..kKKkKKKKkKKk..",
+        "...kkKKKKKKkk...",
+        ".....kkkkkk.....",
+    ]
+    return edit(rows, {notch: "y", (notch[0], notch[1] + 1): "y"})
+
+
+def ball(squash=False):
+    rows = [r.replace("K", "o").replace("g", "y") for r in tyre((0, 7))]
+    if squash:
+        rows = ["." * 16] * 4 + [rows[i] for i in (0, 2, 4, 6, 8, 10, 12, 14)] + [rows[15]] * 4
+    return rows
+
+
+# The petrol man, 16 x 14: a black, glossy blob with white eyes and a drip.
+PETRO = [
+    "................",
+    "......kkkk......",
+    "....kkNNNNkk....",
+    "...kNNNNNNNNk...",
+    "..kNNwkNNwkNNk..",
+    "..kNNwwNNwwNNk..",
+    ".kNNNNNNNNNNNNk.",
+    ".kNNNNkkkkNNNNk.",
+    ".kNgNNNNNNNNgNk.",
+    "kNNNNNNNNNNNNNNk",
+    "kNNNNNNNNNNNNNNk",
+    ".kNNNNNNNNNNNNk.",
+    "..kkkNk..kNkkk..",
+    ".....k....k.....",
+]
+
+
+def petro_frames():
+    blink = edit(PETRO, {(4, 5): "N", (4, 6): "N", (4, 9): "N", (4, 10): "N", (5, 6): "k", (5, 10): "k"})
+    step = PETRO[:12] + ["..kkkNk...kNkk..", "....kk.....k...."]
+    step2 = PETRO[:12] + ["...kkNk..kNkkk..", ".....k.....kk..."]
+    flat = ["." * 16] * 9 + ["...kkkkkkkkkk...", ".kkNwkNNNNwkNNk.", "kNNNNNNNNNNNNNNk", "kNgNNNNNNNNNNgNk",
+                            ".kkkkkkkkkkkkkk."]
+    half = ["." * 16] * 5 + PETRO[4:9] + PETRO[10:14]
+    return [PETRO, blink, step, step2, flat, half]
+
+
+# The acid cloud, 32 x 16: a green puff; its face is a sprite of its own.
+CLOUD = [
+    "..........GGGG..................",
+    "........GGddGGGG....GGG.........",
+    "......GGGGGGGGGGGGGGGdGGG.......",
+    "....GGGGGGGGGGGGGGGGGGGGGGG.....",
+    "..GGGGdGGGGGGGGGGGGGGGGGGGGGG...",
+    ".GGGGGGGGGGGGGGGGGGGGGGGdGGGGG..",
+    "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG.",
+    "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG",
+    "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG",
+    ".GGGGGGGGGGGGGGGGGGGGGGGGGGGGGG.",
+    "..GGGGGGGGdGGGGGGGGGGGGGGGGGG...",
+    "....GGGGGGGGGGGGGGGGGGGGGGG.....",
+    ".......G..GG..G..GG.G..G........",
+    "........G....G...G....G.........",
+    "..........G.....G...G...........",
+    "................................",
+]
+CLOUD_FACE = [
+    "..kk......kk..",
+    ".kwwk....kwwk.",
+    ".kwkk....kwkk.",
+    "..kk......kk..",
+    "..............",
+    "....kkkkkk....",
+    "...k......k...",
+]
+
+
 def write_grid(name, frames):
     path = os.path.join(ROOT, "content", "sprites", "src", "Mob_Machines_" + name + ".txt")
     text = "out: Mob/Machines/%s.png\n\n" % name
@@ -379,6 +468,66 @@ def radrack_scene(script, patrol):
     return {"root": n(script, script.split("/")[-1], props, kids, groups=["ennemis"])}
 
 
+# ---- the tyre, the petrol men and the clouds ----------------------------------------------------
+
+def pneu_scene():
+    anims = {"idle": anim(0.5, [0]), "roule": anim(0.6, [0, 1, 2, 3]), "impact": anim(0.3, [7], loop=False),
+             "balle": anim(0.5, [4]), "balle_roule": anim(0.6, [4, 5]), "balle_vol": anim(0.3, [6])}
+    machine = {"start": "idle", "states": {k: k for k in anims},
+               "transitions": [{"from": "impact", "to": "balle", "switch": "at_end", "auto_advance": True}]}
+    kids = [shape([7, 7]), sprite("Sprite", "pneu", {"hframes": 8}),
+            n("AnimationPlayer", "AnimationPlayer", {"animations": anims}),
+            n("AnimationTree", "AnimationTree", {"state_machine": machine}),
+            timer("TimerGarde", 2.0), timer("TimerRepos", 1.0),
+            sound("SonRebond", "Mob/pneu_rebond.wav"), sound("Son2", "Mob/pneu_rebond.wav"),
+            area("ZoneChasse", [160, 40], mask=2), area("ZoneTete", [5, 3], (0, -8), mask=2),
+            area("Balle", [9, 4], (0, -9), mask=2)]
+    return {"root": n("Mob/Pneu", "Pneu", {"collision_layer": 8, "collision_mask": 1}, kids, groups=["ennemis"])}
+
+
+def petro_scene(script, names):
+    standing, walking, flat_state, splat, getting_up = names
+    anims = {standing: anim(0.8, [0, 1]), walking: anim(0.5, [2, 3])}
+    if script == "Mob/Petroboy":
+        anims.update({splat: anim(0.2, [4], loop=False), "flat": anim(0.2, [4]),
+                      "grow": anim(0.6, [4, 5, 0], loop=False)})
+        states = {standing: standing, walking: walking, flat_state: "flat", getting_up: "grow"}
+        transitions = [{"from": getting_up, "to": standing, "switch": "at_end", "auto_advance": True}]
+    else:
+        anims["rotation"] = anim(0.8, [4, 5, 0], loop=False)
+        states = {standing: standing, walking: walking, "rotation": "rotation"}
+        transitions = [{"from": "rotation", "to": standing, "switch": "at_end", "auto_advance": True}]
+    idle = timer("IdleTimer", 1.5, one_shot=False)
+    idle["properties"]["autostart"] = True
+    kids = [shape([7, 6], position=[0, 1]), sprite("Sprite", "petroboy", {"hframes": 6}),
+            n("AnimationPlayer", "AnimationPlayer", {"animations": anims}),
+            n("AnimationTree", "AnimationTree", {"state_machine": {"start": standing, "states": states,
+                                                                   "transitions": transitions}}),
+            idle, timer("TimerFlat", 2.5), area("Tete", [6, 3], (0, -7)), area("ZoneColle", [40, 20]),
+            sound("SonSplatch", "Mob/petrole_splatch.wav")]
+    return {"root": n(script, script.split("/")[-1], {"collision_layer": 8, "collision_mask": 1}, kids,
+                      groups=["ennemis"])}
+
+
+def cloud_anims():
+    return {"idle": {"length": 2.0, "loop": False, "tracks": [
+        track("Nuage", "position", [(0, [0, 0]), (1.0, [0, -3]), (2.0, [0, 0])], "linear")]}}
+
+
+def nuage_scene():
+    kids = [shape([14, 6]), sprite("Nuage", "nuage", {}, [sprite("NuageAcidevisage", "nuage_visage", {"position": [-4, 0]})]),
+            n("AnimationPlayer", "AnimationPlayer", {"animations": cloud_anims()}),
+            area("Detection", [120, 60], mask=2)]
+    return {"root": n("Mob/NuageAcide", "NuageAcide", {"collision_layer": 0, "collision_mask": 1}, kids)}
+
+
+def nuage2_scene():
+    kids = [sprite("Nuage", "nuage", {}, [sprite("NuageAcidevisage", "nuage_visage", {"position": [-4, 0]})]),
+            n("AnimationPlayer", "AnimationPlayer", {"animations": cloud_anims()}),
+            n("VisibilityNotifier2D", "VisibilityNotifier2D", {"rect": [-16, -8, 32, 16]})]
+    return {"root": n("Mob/NuageAcide2", "NuageAcide2", {}, kids)}
+
+
 def main():
     write_grid("voiture", [CAR])
     write_grid("voiture_vitres", [WINDOWS])
@@ -401,6 +550,17 @@ def main():
     write_grid("radrack_glow_flash", [RADRACK_GLOW[1]])
     write_json("scenes/Mob/Radrack/Radrack.json", radrack_scene("Mob/Radrack/Radrack", False))
     write_json("scenes/Mob/Radrack/Radrack_Patrouille.json", radrack_scene("Mob/Radrack/Radrack_Patrouille", True))
+    write_grid("pneu", [tyre((0, 7)), tyre((7, 14)), tyre((14, 7)), tyre((7, 0)), ball(), edit(ball(), {(7, 0): "y"}),
+                        ball(), ball(squash=True)])
+    write_grid("petroboy", petro_frames())
+    write_grid("nuage", [CLOUD])
+    write_grid("nuage_visage", [CLOUD_FACE])
+    write_json("scenes/Mob/Pneu.json", pneu_scene())
+    write_json("scenes/Mob/Petroboy.json", petro_scene("Mob/Petroboy", ("Idle", "Walk", "Flat", "Splatch", "Grow")))
+    write_json("scenes/Mob/Petroboy2.json",
+               petro_scene("Mob/Petroboy2", ("idle", "marche", "rotation", "idle", "rotation")))
+    write_json("scenes/Mob/NuageAcide.json", nuage_scene())
+    write_json("scenes/Mob/NuageAcide2.json", nuage2_scene())
 
 
 if __name__ == "__main__":
