@@ -375,7 +375,7 @@ def car_scene():
         n("Tween", "Tween"),
     ]
     return {"root": n("Mob/Voiture", "VoitureMob",
-                      {"collision_layer": 17, "collision_mask": 35, "mass": 10.0, "gravity_scale": 8.0,
+                      {"collision_layer": 19, "collision_mask": 35, "mass": 10.0, "gravity_scale": 8.0,
                        "contact_monitor": True, "contacts_reported": 4, "can_sleep": False},
                       kids, groups=["voiture", "voiture_ennemis"])}
 

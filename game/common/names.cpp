@@ -137,6 +137,8 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
     for (const char* s : kNatureScenes) out.push_back(s);
+    // The road machines.
+    out.push_back(kMachinesTestLevel);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

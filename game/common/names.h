@@ -248,6 +248,8 @@ inline constexpr const char* kEnemyScenes[] = {kVirus,         kBigVirus,   kFac
                                                kLapiwifiDrone, kBrainDrone, kDroneBullet, kEnemiesTestLevel};
 // The walking computers' CD and the test level of the control drones and walkers.
 inline constexpr const char* kCdRom = "Mob/CD_Rom";
+// The road machines' test level.
+inline constexpr const char* kMachinesTestLevel = "World/Test/Machines";
 inline constexpr const char* kDronesTestLevel = "World/Test/Drones";
 // The hero a vehicle makes again when he gets off, and the exhaust puff the cars leave.
 inline constexpr const char* kHero = "Player/Player";
