@@ -1,7 +1,7 @@
 // The road machines' test level from its checked-in replay, as the headless runner plays it: the
-// tyre made a ball, a petrol man following him and throwing him up, a chip and a weedkiller
-// dose taken from the sprayers, the cars through the tunnel, righted and stopped by the pump
-// stand-in, and the hero run over.
+// tyre made a ball, a petrol man following the hero and throwing him up, a chip and a weedkiller
+// dose taken from the sprayers, a sentry's beam, the cars through the tunnel, righted and stopped
+// by the pump stand-in, and the hero run over.
 // MIRDOLAN_PRINT_TRACE=1 prints the run every ten ticks.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,7 @@ TEST(MachinesRoad, ReplayMeetsEveryRoadMachine) {
     double highest_in_yard = 0;
     bool implanted = false, run_over = false, roof_righted = false;
     int64_t doses = 0;
+    int blinded_at = -1;
     for (int f = 1; f <= 2300; ++f) {
         tree.tick();
         Node* level = tree.current_scene();
@@ -44,18 +45,20 @@ TEST(MachinesRoad, ReplayMeetsEveryRoadMachine) {
             implanted = implanted || hero->apparence == Player::Implante;
             run_over = run_over || hero->apparence == Player::Ecrase_voiture;
             doses = std::max(doses, hero->roundup_count);
+            if (hero->aveugler && blinded_at < 0) blinded_at = f;
         }
         if (auto* roof = dynamic_cast<game::Voiture*>(level->get_node_or_null("Voiture_Toit")))
             roof_righted = roof_righted || (f > 30 && std::fabs(roof->get_rotation_degrees()) < 30);
         for (Node* c : tree.get_nodes_in_group("voiture")) cars_seen.insert(c);
         if (trace && f % 10 == 0) {
             auto* g = game::Global::of(level);
-            std::printf("%4d hero %s coins %lld vie %lld cars %zu\n", f,
+            std::printf("%4d hero %s coins %lld vie %lld blind %d cars %zu\n", f,
                         hero ? (std::to_string(int(hero->get_global_position().x)) + "," +
                                 std::to_string(int(hero->get_global_position().y)))
                                    .c_str()
                              : "-",
-                        (long long)g->current_coins, (long long)g->vie, tree.get_nodes_in_group("voiture").size());
+                        (long long)g->current_coins, (long long)g->vie, blinded_at,
+                        tree.get_nodes_in_group("voiture").size());
         }
     }
     Node* level = tree.current_scene();
@@ -68,6 +71,7 @@ TEST(MachinesRoad, ReplayMeetsEveryRoadMachine) {
     EXPECT_TRUE(petrol->player_reference) << "the petrol man follows him for good";
     EXPECT_TRUE(implanted) << "a chip from the chip sprayer";
     EXPECT_GE(doses, 1) << "a weedkiller dose";
+    EXPECT_GT(blinded_at, 0) << "a sentry's beam blinded him";
     EXPECT_TRUE(roof_righted);
     EXPECT_GE(cars_seen.size(), 3u) << "the tunnel let a new car out";
     const auto cars = tree.get_nodes_in_group("voiture");
