@@ -94,6 +94,22 @@ TEST_F(CarTest, TheDangerSwitch) {
     }
 }
 
+TEST_F(CarTest, ExhaustPuffsOnlyOnScreenBesideTheCar) {
+    for (bool on_screen : {true, false}) {
+        SCOPED_TRACE(on_screen);
+        Voiture* c = one_car({-1500, -14});
+        hold_speed(c, 150, 1, on_screen);
+        const auto puffs = made_from("World/decors/elements/PotEchappement");
+        ASSERT_EQ(puffs.size(), on_screen ? 1u : 0u);
+        EXPECT_EQ(running(c, "TimerPot"), on_screen);
+        if (on_screen) {
+            EXPECT_LT(puffs[0]->get_position().distance_to(c->get_position() + Voiture::kPuffOffset), 4);
+        }
+        hold_speed(c, 150, 5, on_screen);
+        EXPECT_EQ(made_from("World/decors/elements/PotEchappement").size(), puffs.size()) << "one per smoke period";
+    }
+}
+
 TEST_F(CarTest, ADangerousCarThatMeetsAWallTurnsAboutAndIsSafeOnePeriodLater) {
     Voiture* c = one_car({2900, -14});  // 100 px from the right wall, facing it
     step(1);
