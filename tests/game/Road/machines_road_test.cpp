@@ -31,7 +31,7 @@ TEST(MachinesRoad, ReplayMeetsEveryRoadMachine) {
     SceneTree& tree = road.tree;
     const bool trace = std::getenv("MIRDOLAN_PRINT_TRACE") != nullptr;
     std::set<const Node*> cars_seen;
-    double highest_in_yard = 0;
+    double highest_in_yard = 0, top_speed = 0;
     bool implanted = false, run_over = false, roof_righted = false;
     int64_t doses = 0;
     int blinded_at = -1;
@@ -49,16 +49,23 @@ TEST(MachinesRoad, ReplayMeetsEveryRoadMachine) {
         }
         if (auto* roof = dynamic_cast<game::Voiture*>(level->get_node_or_null("Voiture_Toit")))
             roof_righted = roof_righted || (f > 30 && std::fabs(roof->get_rotation_degrees()) < 30);
-        for (Node* c : tree.get_nodes_in_group("voiture")) cars_seen.insert(c);
+        for (Node* c : tree.get_nodes_in_group("voiture")) {
+            cars_seen.insert(c);
+            if (auto* v = dynamic_cast<game::Voiture*>(c)) top_speed = std::max(top_speed, v->get_linear_velocity().length());
+        }
         if (trace && f % 10 == 0) {
             auto* g = game::Global::of(level);
-            std::printf("%4d hero %s coins %lld vie %lld blind %d cars %zu\n", f,
+            std::string cars;
+            for (Node* c : tree.get_nodes_in_group("voiture"))
+                if (auto* v = dynamic_cast<game::Voiture*>(c))
+                    cars += " " + std::to_string(int(v->get_global_position().x)) + "@" +
+                            std::to_string(int(v->get_linear_velocity().length())) + (v->rouge_active ? "R" : "");
+            std::printf("%4d hero %s coins %lld vie %lld blind %d cars%s\n", f,
                         hero ? (std::to_string(int(hero->get_global_position().x)) + "," +
                                 std::to_string(int(hero->get_global_position().y)))
                                    .c_str()
                              : "-",
-                        (long long)g->current_coins, (long long)g->vie, blinded_at,
-                        tree.get_nodes_in_group("voiture").size());
+                        (long long)g->current_coins, (long long)g->vie, blinded_at, cars.c_str());
         }
     }
     Node* level = tree.current_scene();
@@ -74,6 +81,7 @@ TEST(MachinesRoad, ReplayMeetsEveryRoadMachine) {
     EXPECT_GT(blinded_at, 0) << "a sentry's beam blinded him";
     EXPECT_TRUE(roof_righted);
     EXPECT_GE(cars_seen.size(), 3u) << "the tunnel let a new car out";
+    EXPECT_GT(top_speed, 250) << "the cars sped up";
     const auto cars = tree.get_nodes_in_group("voiture");
     EXPECT_EQ(cars.size(), 2u);
     for (Node* c : cars) EXPECT_TRUE(dynamic_cast<game::Voiture*>(c)->stop_) << "the pump stand-in stopped it";
