@@ -123,11 +123,14 @@ TEST_F(RadarTest, ThePatrolKeepsToItsRangeAndFiresAtOnce) {
     EXPECT_NEAR(r->get_global_position().x, 200, 1);
     EXPECT_EQ(r->velocity.x, 0);
 
+    auto glow = [&] { return r->get_node("AnimatedSprite")->get_meta("emission_teture").as_string(); };
+    EXPECT_EQ(glow(), r->run_emission_texture);
     r->_on_ZoneDetection_body_entered(road_hero());
     EXPECT_FALSE(r->bougeable);
     EXPECT_TRUE(beams(r).empty()) << "the beam leaves at the end of the frame";
     step(1);
     EXPECT_TRUE(fired(r));
+    EXPECT_EQ(glow(), r->run_emission_texture1) << "the flash's glow map";
 }
 
 TEST_F(RadarTest, WanderingOnlyEverGoesRightAndFollowingAimsOnce) {

@@ -141,6 +141,22 @@ TEST_F(SprayerTest, NoNewSequenceBeforeThePauseAfterTheLastHasEnded) {
     EXPECT_LE(next + 10, 180 + 90);
 }
 
+TEST_F(SprayerTest, ASequenceWaitsWhileTheGameIsPaused) {
+    Sprayer* s = sprayer("Mob/Mutabeurk", 18, R"(, "speed": 0)");
+    start_shooting(s);
+    step(3);
+    s->_on_ZoneChasse_body_entered(road_hero());
+    step(2);
+    ASSERT_TRUE(s->in_sequence());
+    tree->set_pause(true);  // a dialog
+    run(3);
+    EXPECT_EQ(road_hero()->roundups, 0);
+    tree->set_pause(false);
+    const int frames = step_until([&] { return road_hero()->roundups > 0; }, 120);
+    EXPECT_GE(frames, 27);
+    EXPECT_LE(frames, 90);
+}
+
 TEST_F(SprayerTest, TheStompOfEachSprayer) {
     struct Row {
         const char* scene;
