@@ -14,8 +14,6 @@ constexpr const char* kNotBuiltYet[] = {
     "World/Usine-6",
     "World/Usine-7",
     kLoaderMainMap,
-    kEnemyCar,
-    kTitmouse,
     kRunningBrain,
     // clang-format on
 };

@@ -461,6 +461,7 @@ std::vector<Output> outputs() {
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The spring water and the signpost birds.
     for (auto& [name, make] : nature_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The road machines.
     for (auto& [name, make] : road_machine_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
