@@ -213,6 +213,9 @@ void PetWalker::_on_TimerFlat_timeout() { play("Grow"); }
 void PetWalker::_on_AnimationPlayer_animation_finished(const std::string& anim) {
     if (anim == "demi_tour") {
         set_scale({-get_scale().x, get_scale().y});
+        // The rays turned with the body: what they saw before the turn no longer holds.
+        for (const char* r : {"RayCastSol", "RayCastSol2", "RayCastMur"})
+            if (auto* ray = get_node_as<RayCast2D>(r)) ray->force_raycast_update();
         direction = -direction;
         demi_tour_en_cours = false;
         bougeable = true;
