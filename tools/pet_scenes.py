@@ -162,8 +162,8 @@ def shape(ext, name="CollisionShape2D", **props):
     return {"type": "CollisionShape2D", "name": name, "properties": p}
 
 
-# Collision layers: 1 the level, 2 the hero, 4 robots and pets, 16 vehicles. The pets' areas are on
-# no layer and watch only the bodies they answer.
+# Collision layers: 1 the level, 2 the hero, 4 robots and pets, 16 vehicles, 128 barrels. The pets'
+# areas are on no layer and watch only the bodies they answer.
 def area(name, ext, pos=(0, 0), mask=2, extra=()):
     return {"type": "Area2D", "name": name, "children": [shape(ext)] + list(extra),
             "properties": {"collision_layer": 0, "collision_mask": mask, "position": list(pos)}}
@@ -207,7 +207,8 @@ def walker_scene(script, sheet, faulty=False, talks=False, cooldown=False):
         area("Tete", [6, 2], (0, -8)),
         area("zone_devant", [36, 14], (42, -4)),
         area("zone_retourne", [30, 14], (-38, -4)),
-        area("ZoneElec", [8, 8], mask=6, extra=[shape([22, 12], "CollisionShape2D2", disabled=True)]),
+        # The spark is at its snout, ahead: a hero stomping from behind is not shocked.
+        area("ZoneElec", [4, 5], (10, 0), mask=6, extra=[shape([18, 12], "CollisionShape2D2", disabled=True)]),
         area("zone_voiture", [10, 8], mask=16),
     ]
     children += [player("Son%d" % (i + 1), PET_SOUNDS[i]) for i in range(5 if faulty else 4)]
@@ -236,7 +237,7 @@ def state_tree(states, start, grow_to):
                                                   "auto_advance": True}]}}}
 
 
-def state_scene(script, sheet, start, follows=True, edges=True, car=False, talks=False):
+def state_scene(script, sheet, start, follows=True, edges=True, car=False, talks=False, head=2):
     states = [s for s in PET_ANIMS if s not in ("Idle2", "demi_tour")]
     children = [
         shape([6, 7]),
@@ -246,8 +247,8 @@ def state_scene(script, sheet, start, follows=True, edges=True, car=False, talks
         state_tree(states, start, "Walk" if edges else "Idle"),
         timer("IdleTimer", 2.0, one_shot=False, autostart=True),
         timer("TimerFlat", 3.0),
-        area("Tete", [6, 2], (0, -8)),
-        area("ZoneElec", [8, 8], mask=6, extra=[shape([22, 12], "CollisionShape2D2", disabled=True)]),
+        area("Tete", [6, 2], (0, -8), mask=head),
+        area("ZoneElec", [4, 5], (10, 0), mask=6, extra=[shape([18, 12], "CollisionShape2D2", disabled=True)]),
     ]
     children += [player("Son%d" % (i + 1), PET_SOUNDS[i]) for i in range(5)]
     children.append(ray("RayCastSol", [-5, 0], [0, 12]) if edges else None)
@@ -280,7 +281,7 @@ def bloblo_scene():
                                                            "auto_advance": True}]}}},
         timer("IdleTimer", 2.5, one_shot=False, autostart=True),
         timer("TimerFlat", 3.0),
-        area("Tete", [6, 2], (0, -3)),
+        area("Tete", [6, 2], (0, -3), mask=130),
         area("ZoneColle", [22, 12], (0, -2)),
         player("Son_Splatch", "sounds/Mob/Lapiwifi/bloblo.wav"),
     ]
@@ -312,9 +313,11 @@ def main():
     write_json(s + "Lapiwifi_bug.json", walker_scene("Mob/Lapiwifi_bug_V2", "lapiwifi_bug", faulty=True, cooldown=True))
     write_json(s + "Lapiwifi_gentil_dial_V2.json",
                walker_scene("Mob/Lapiwifi_gentil_dial_V2", "lapiwifi", talks=True))
-    write_json(s + "Lapiwifi.json", state_scene("Mob/Lapiwifi", "lapiwifi_ancien", "rotation2"))
+    # Falling heroes, barrels and (the first) enemies flatten the edge-turning pets.
+    write_json(s + "Lapiwifi.json", state_scene("Mob/Lapiwifi", "lapiwifi_ancien", "rotation2", head=134))
     write_json(s + "Lapiwifi_patrouille.json",
-               state_scene("Mob/Lapiwifi_patrouille", "lapiwifi_patrouille", "Idle", follows=False, car=True))
+               state_scene("Mob/Lapiwifi_patrouille", "lapiwifi_patrouille", "Idle", follows=False, car=True,
+                           head=130))
     write_json(s + "Lapiwifi_gentil.json", state_scene("Mob/Lapiwifi_gentil", "lapiwifi_ancien", "Idle", edges=False))
     write_json(s + "Lapiwifi_gentil_dial.json",
                state_scene("Mob/Lapiwifi_gentil_dial", "lapiwifi_ancien", "Idle", edges=False, talks=True))
