@@ -40,7 +40,7 @@ void wait_step(Node* owner, const NodeRef& body, double y, const std::function<v
 
 }  // namespace
 
-void after_next_frame(Node* owner, NodeRef body, double y, std::function<void(double)> then) {
+void after_next_frame(Node* owner, const NodeRef& body, double y, const std::function<void(double)>& then) {
     SceneTree* tree = owner ? owner->get_tree() : nullptr;
     if (tree) wait_step(owner, body, y, then, tree->frame());
 }

@@ -23,7 +23,7 @@ bool is_falling(const Node* body);
 void set_shape_off(Node* owner, const std::string& path);
 // Calls `then(dy)` one physics frame later with how far `body` has moved down since `y`; not at
 // all when `owner` or the body is gone by then.
-void after_next_frame(Node* owner, NodeRef body, double y, std::function<void(double)> then);
+void after_next_frame(Node* owner, const NodeRef& body, double y, const std::function<void(double)>& then);
 // Divides (or multiplies) the body's property `name` by `factor`, keeping its type: a whole
 // number stays whole (150 / 4 gives 37). False when the body has no such number.
 bool scale_property(Node* body, const std::string& name, double factor, bool divide);
