@@ -98,6 +98,20 @@ TEST_F(PetTalkTest, TheOlderPetsTalkEndsWhenTheHeroWalksOff) {
     EXPECT_EQ(pet_hero()->post_dialog_pauses, 1);  // the HUD came back
 }
 
+TEST_F(PetTalkTest, TheIntroCageRenewsTheOlderPetOnce) {
+    level(at("Objects/Cage/CageIntro", "Cage", {-200, -12}) + ",\n" + at(game::names::kOldTalkingPet, "Pet", {-200, -7}));
+    step(3);
+    auto fresh = made_from(game::names::kOldTalkingPet);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_NE(fresh[0]->get_name(), "Pet");  // a copy took its place
+    EXPECT_EQ(fresh[0]->get_position().x, -200);
+    EXPECT_EQ(get("Pet"), nullptr);
+    EXPECT_TRUE(tree->is_paused());  // the cage's own talk, not the pet's
+    EXPECT_NE(dialog_under(get("Cage")), nullptr);
+    EXPECT_EQ(dialog_under(fresh[0]), nullptr);
+    EXPECT_EQ(var("Lapiwifi/Compteur"), "2");
+}
+
 TEST_F(PetTalkTest, AMissingTimelineStartsNoTalk) {
     auto* p = talker(R"(, "dialog_start": "Lapiwifi_Absent")");
     p->Dialogue();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/physics/collision_object_2d.h"
 #include "engine/scene/timer.h"
 #include "game/Mob/Lapiwifi/PetWalker.h"
 #include "game/common/names.h"
@@ -148,6 +149,24 @@ TEST_F(PetWalkerTest, TheFormsTable) {
         EXPECT_EQ(p->has_method("bug"), r.water);
         EXPECT_EQ(p->has_method("acide"), r.water);
     }
+}
+
+TEST_F(PetWalkerTest, OnlyTheSparkSwitchesTheWideShockOnAndADrawSwitchesItOff) {
+    auto* p = one<PetWalker>("Mob/Lapiwifi_Patrouille_V2", {-200, -7});
+    auto* wide = get<CollisionShapeBase>("Pet/ZoneElec/CollisionShape2D2");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_TRUE(wide->is_disabled());
+    p->rng().set_seed(3);
+    while (p->animation() != "Electrise") {
+        p->_on_IdleTimer_timeout();
+        p->demi_tour_en_cours = false;
+        step();
+    }
+    step(2);
+    EXPECT_FALSE(wide->is_disabled());
+    while (p->animation() == "Electrise") p->_on_IdleTimer_timeout();
+    step();
+    EXPECT_TRUE(wide->is_disabled());
 }
 
 TEST_F(PetWalkerTest, TwoHitsInAFrameMakeOneFaultyPet) {
