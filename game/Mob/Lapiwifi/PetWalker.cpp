@@ -30,6 +30,7 @@ void PetWalker::ready() {
     hook("ZoneElec", "body_entered", "_on_ZoneElec_body_entered");
     hook("zone_voiture", "body_entered", "_on_zone_voiture_body_entered");
     hook("Tete", "body_entered", "_on_Tete_body_entered");
+    pets::report_missing(*this, {"AnimationPlayer", "IdleTimer", "TimerFlat", "RayCastSol", "RayCastSol2", "RayCastMur"});
 }
 
 Node2D* PetWalker::followed() const {

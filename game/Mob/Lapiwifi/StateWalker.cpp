@@ -33,6 +33,10 @@ void StateWalker::ready() {
     }
     hook("ZoneElec", "body_entered", "_on_ZoneElec_body_entered");
     hook("zone_voiture", "body_entered", "_on_zone_voiture_body_entered");
+    if (kind.family == StateKind::Family::EdgeTurning)
+        pets::report_missing(*this, {"AnimationTree", "IdleTimer", "TimerFlat", "RayCastSol", "RayCastSol2"});
+    else
+        pets::report_missing(*this, {"AnimationTree", "IdleTimer", "TimerFlat"});
     travel(kind.first_state);
 }
 

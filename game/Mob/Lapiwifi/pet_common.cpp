@@ -12,6 +12,13 @@ namespace mir::game::pets {
 
 bool is_player(const Node* body) { return body && body->is_in_group("player"); }
 
+void report_missing(const Node& pet, std::initializer_list<const char*> parts) {
+    std::string missing;
+    for (const char* part : parts)
+        if (!pet.get_node_or_null(part)) missing += std::string(missing.empty() ? "" : ", ") + part;
+    if (!missing.empty()) print(pet.get_name(), ": no ", missing, " in its scene; it does without");
+}
+
 bool is_falling(const Node* body) {
     if (!body) return false;
     const Value v = body->get("velocity");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class Node2D;
 namespace mir::game::pets {
 
 bool is_player(const Node* body);
+// Prints one line naming the parts of `pet` that its scene lacks (the pet does without them).
+void report_missing(const Node& pet, std::initializer_list<const char*> parts);
 // The body's `velocity` is a vector pointing down (it falls); false for a body without one.
 bool is_falling(const Node* body);
 // Switches a collision shape off (deferred, as shapes may not change inside the physics step).

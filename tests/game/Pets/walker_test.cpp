@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/scene/timer.h"
 #include "game/Mob/Lapiwifi/PetWalker.h"
@@ -197,6 +198,21 @@ TEST_F(PetWalkerTest, TheFaultyPetGivesUpFollowingAtAnEdge) {
         step(2);
         const bool faulty = scene == std::string(game::names::kFaultyPet);
         EXPECT_EQ(p->following(), !faulty);
+    }
+}
+
+TEST_F(PetWalkerTest, APetWithoutItsPartsSaysSoOnceAndGetsBy) {
+    for (const char* script : {"Mob/Lapiwifi_Gentil_V2", "Mob/Lapiwifi", "Mob/Lapiwifi_gentil", "Mob/Bloblo"}) {
+        SCOPED_TRACE(script);
+        LogCapture log;
+        level(R"({"type": ")" + std::string(script) + R"(", "name": "Nu", "properties": {"position": [-200, -7]}})");
+        auto* pet = get("Nu");
+        ASSERT_NE(pet, nullptr);
+        EXPECT_EQ(log.count("Nu: no "), 1u);
+        for (const char* m : {"_on_IdleTimer_timeout", "_on_TimerFlat_timeout"}) pet->call(m);
+        pet->call("_on_Tete_body_entered", {Value(pet_hero())});
+        step(60);
+        EXPECT_EQ(get("Nu"), pet);
     }
 }
 
