@@ -61,7 +61,7 @@ def build():
     kids += [inst("World/decors/elements/Goutte-eau", "Goutte%d" % i, {"position": [x, -160]})
              for i, x in enumerate([600, 640])]
     kids += [inst("World/decors/elements/Pluie-goutte-acide", "Acide", {"position": [1600, -160]})]
-    kids += [inst("Objects/Baril/Baril", "Baril", {"position": [1420, -240]})]
+    kids += [inst("Objects/Baril/Baril", "Baril", {"position": [1420, -60]})]
     kids += [sign("Panneau_Bloblo", -120, "Bloblo : colle / sticky"),
              sign("Panneau_Eau", 380, "Eau bleue / blue water"),
              sign("Panneau_Cage", 1870, "Cage")]

@@ -1,6 +1,7 @@
 // The pets' test level from its checked-in replay, as the headless runner plays it: Bloblo slows
 // the hero and gives his speed back, the friendly pet turns faulty in the blue water, and the
-// faulty pet follows the hero, who flattens it with a jump from behind.
+// faulty pet follows the hero, who flattens it with a jump from behind; a barrel falls onto the
+// older patrol pet.
 // MIRDOLAN_PRINT_TRACE=1 prints the run every ten ticks.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/node2d.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Mob/Lapiwifi/PetWalker.h"
+#include "game/Mob/Lapiwifi/StateWalker.h"
 #include "game/common/names.h"
 #include "game/support/replay_road.h"
 
@@ -29,12 +31,15 @@ TEST(PetsRoad, BlobloSlowsTheHeroAndWaterAndAStompMeetThePets) {
         return out;
     };
     double slowest = 1e9;
-    int turned_at = -1, followed_at = -1, flat_at = -1;
+    int turned_at = -1, followed_at = -1, flat_at = -1, barrel_at = -1;
+    auto* under_barrel = dynamic_cast<game::StateWalker*>(tree.current_scene()->get_node_or_null("Lapiwifi_patrouille"));
+    ASSERT_NE(under_barrel, nullptr);
     for (int f = 1; f <= 900; ++f) {
         tree.tick();
         auto* hero = dynamic_cast<Node2D*>(tree.get_first_node_in_group("player"));
         if (!hero) continue;
         slowest = std::min(slowest, hero->get("speed").as_float());
+        if (barrel_at < 0 && under_barrel->is_flat) barrel_at = f;
         auto pets = faulty();
         if (turned_at < 0 && pets.size() == 2) turned_at = f;
         for (game::PetWalker* p : pets) {
@@ -57,6 +62,7 @@ TEST(PetsRoad, BlobloSlowsTheHeroAndWaterAndAStompMeetThePets) {
     EXPECT_GT(turned_at, 0) << "the friendly pet turned faulty in the blue water";
     EXPECT_GT(followed_at, turned_at) << "a faulty pet followed the hero";
     EXPECT_GT(flat_at, followed_at) << "the hero flattened it";
+    EXPECT_GT(barrel_at, 0) << "the barrel fell onto the older patrol pet";
 }
 
 }  // namespace
