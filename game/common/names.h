@@ -319,6 +319,25 @@ inline constexpr const char* kChipLineScenes[] = {kConcreteWalls[0],
                                                   "Objects/Baril/Baril_mini",
                                                   "Objects/Vide_Grenier/Haut_parleur_rurizizerizu",
                                                   kChipLineTestLevel};
+// The robot pets: the faulty pet that water and acid make of the friendly ones, the older
+// talking pet that the intro cage renews, every pet scene and their test level.
+inline constexpr const char* kFaultyPet = "Mob/Lapiwifi_bug";
+inline constexpr const char* kOldTalkingPet = "Mob/Lapiwifi_gentil_dial";
+inline constexpr const char* kPetsTestLevel = "World/Test/Pets";
+inline constexpr const char* kPetScenes[] = {
+    // clang-format off
+    "Mob/Lapiwifi_Gentil_V2",
+    "Mob/Lapiwifi_Patrouille_V2",
+    kFaultyPet,
+    "Mob/Lapiwifi_gentil_dial_V2",
+    "Mob/Lapiwifi",
+    "Mob/Lapiwifi_patrouille",
+    "Mob/Lapiwifi_gentil",
+    kOldTalkingPet,
+    "Mob/Bloblo",
+    kPetsTestLevel,
+    // clang-format on
+};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

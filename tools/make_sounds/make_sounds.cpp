@@ -407,6 +407,7 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "vehicle_sounds.h"
 // The road machines.
 #include "road_machine_sounds.h"
+#include "pet_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -446,6 +447,8 @@ std::vector<Output> outputs() {
     for (auto& [name, make] : machine_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : robot_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : pet_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : wheel_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
