@@ -30,7 +30,7 @@ const char* const kRoom = R"({"root": {"type": "Node2D", "name": "Usine1", "grou
     {"type": "Node2D", "name": "CoinCounter"},
     {"type": "CenterContainer", "name": "CenterContainer"}]},
   {"type": "StaticBody2D", "name": "Sol", "children": [
-    {"type": "CollisionShape2D", "name": "F", "properties": {"position": [0, 40], "shape": {"type": "rectangle", "extents": [2000, 10]}}}]},
+    {"type": "CollisionShape2D", "name": "F", "properties": {"position": [0, 41], "shape": {"type": "rectangle", "extents": [2000, 10]}}}]},
   {"type": "Test/HerosParleur", "name": "Player", "properties": {"position": [-1500, 18], "collision_layer": 2, "collision_mask": 0},
    "children": [{"type": "CollisionShape2D", "name": "C", "properties": {"shape": {"type": "rectangle", "extents": [6, 10]}}}]},
   {"type": "Node2D", "name": "Gens"}]}})";
