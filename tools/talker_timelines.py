@@ -141,9 +141,10 @@ MEDORODOR_PRISON = [
         say(M, "Tu m'as sorti de ce bureau ! Reprends ton cahier, il est à toi.",
             "You got me out of that office! Take your notebook back, it's yours."),
         emit("cahier"),
-        choice(M, "On clôt l'étape ?", "Shall we close the stage?", [
-            opt("Oui !", "Yes!", "fin"),
-            opt("Pas encore.", "Not yet.")]),
+        choice(M, "On clôt l'étape ? Le professeur attend à la sortie.",
+               "Shall we close the stage? The professor is waiting at the exit.", [
+            opt("Pas encore.", "Not yet."),
+            opt("Oui !", "Yes!", "fin")]),
     ], [
         say(M, "Au secours ! Casse ses trois grosses puces avec la vague rouge !",
             "Help! Break its three big chips with the red wave!"),

@@ -1,5 +1,6 @@
 #include "game/Mob/Puce_Grosse.h"
 
+#include "engine/physics/collision_object_2d.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
@@ -38,6 +39,11 @@ void Puce_Grosse::_on_AnimationPlayer_animation_finished(const std::string& anim
             for (const NodeRef& d : util::group_members(tree, "drh")) util::call_if_has(d.get(), "puce_en_moins");
         set_visible(false);
         puce_active = false;
+        // Gone for the waves too: a circle reaching the pile meets the chips still standing.
+        NodeRef shape(get_node_or_null("CollisionShape2D"));
+        if (SceneTree* tree = get_tree()) tree->call_deferred([shape] {
+            if (auto* s = dynamic_cast<CollisionShape2D*>(shape.get())) s->set_disabled(true);
+        });
     }
 }
 

@@ -2,7 +2,8 @@
 // (`check_combat()`, which talks while the fight has not begun), and a hit outside its "impact"
 // and "explose" animations counts, shakes the hero's camera and brings his cassette back. The
 // fourth counted hit explodes it; at the explosion's end it hides, goes inert and tells the
-// director (`puce_en_moins()`).
+// director (`puce_en_moins()`); its shape goes too, so a later wave
+// reaches the chips behind it.
 #pragma once
 
 #include "engine/physics/physics_body_2d.h"
