@@ -13,12 +13,13 @@ TO_MEDORODOR = 256
 TO_PROFESSOR = 166
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-HEADER = """# The talkers' test level, headless (and the same with --lang ENG):
-#   build/mirdolan --headless --scene World/Test/Talkers --frames {frames} --input tests/game/Road/talkers.replay
-# The handyman gives the radio-cassette (mouth), Basscal is freed from his cage and gives his umbrella
-# for a seed, the dahlia falls on Medorodor who gives the pencil, the red booth is recorded, three
-# throws of the red cassette break the three big chips (the first red hit opens the director's talk:
-# "baston"), Medorodor is freed and gives the notebook back, and the professor's report closes the stage.
+HEADER = """#   build/mirdolan --headless --scene World/Test/Talkers --frames {frames} --seed 31 --input tests/game/Road/talkers.replay
+# (the same road with --lang ENG.) The talkers' test level: the handyman gives the radio-cassette (the
+# mouth), Basscal is freed from his cage and gives his umbrella for a seed, the dahlia falls on
+# Medorodor, who gives the pencil; the red booth is recorded and, from behind the step, the red
+# cassette breaks the three big chips one counted hit at a time (the first red hit opens the
+# director's talk: "baston") while the umbrella sends his letters back; Medorodor is freed and
+# gives the notebook back, and the professor's report closes the stage.
 """
 
 

@@ -67,7 +67,8 @@ public:
     void _on_ZoneDialogue_body_exited(Node* body);
 
 protected:
-    explicit Basscal(int variant) : bloque_dialoque(variant == 1), talker(*this, names::kBasscalTimeline, 9), variant_(variant) {}
+    explicit Basscal(int variant)
+        : bloque_dialoque(variant == 1), talker(*this, names::kBasscalTimeline, 9), variant_(variant) {}
 
 private:
     void travel(const std::string& s);

@@ -53,9 +53,10 @@ void Mario::dialog_listener(const std::string& s) {
         Fin_Dialogue();
     } else if (s == "invisible") {
         NodeRef self(this);
-        if (SceneTree* tree = get_tree()) tree->call_deferred([self] {
-            if (auto* m = dynamic_cast<Mario*>(self.get())) m->disparition();
-        });
+        if (SceneTree* tree = get_tree())
+            tree->call_deferred([self] {
+                if (auto* m = dynamic_cast<Mario*>(self.get())) m->disparition();
+            });
     } else if (!Talker::take_puce(get_tree(), s)) {
         talker.take_letter(s);
     }

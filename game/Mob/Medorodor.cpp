@@ -14,7 +14,8 @@ void give_pencil(Node& giver) {
         g->set_cahier(false);
     }
     if (SceneTree* tree = giver.get_tree())
-        for (const NodeRef& sheet : util::group_members(tree, "cahier_dessin")) util::call_if_has(sheet.get(), "mode_qr_code");
+        for (const NodeRef& sheet : util::group_members(tree, "cahier_dessin"))
+            util::call_if_has(sheet.get(), "mode_qr_code");
 }
 
 namespace {

@@ -58,21 +58,21 @@ void Professeur_Lionaile::handle_random_movement() {
 
 void Professeur_Lionaile::posture(int64_t draw) {
     switch (draw) {
-    case 1:
-        bougeable = true;
-        play("marche");
-        direction = rng_.randf() < 0.5 ? -1 : 1;
-        break;
-    case 3:
-        bougeable = true;
-        play("marche");
-        velocity.x = rng_.randf_range(-40, 40);
-        break;
-    default:  // 2, 4, 5
-        bougeable = false;
-        play("idle");
-        velocity = {};
-        break;
+        case 1:
+            bougeable = true;
+            play("marche");
+            direction = rng_.randf() < 0.5 ? -1 : 1;
+            break;
+        case 3:
+            bougeable = true;
+            play("marche");
+            velocity.x = rng_.randf_range(-40, 40);
+            break;
+        default:  // 2, 4, 5
+            bougeable = false;
+            play("idle");
+            velocity = {};
+            break;
     }
 }
 

@@ -41,9 +41,10 @@ void Puce_Grosse::_on_AnimationPlayer_animation_finished(const std::string& anim
         puce_active = false;
         // Gone for the waves too: a circle reaching the pile meets the chips still standing.
         NodeRef shape(get_node_or_null("CollisionShape2D"));
-        if (SceneTree* tree = get_tree()) tree->call_deferred([shape] {
-            if (auto* s = dynamic_cast<CollisionShape2D*>(shape.get())) s->set_disabled(true);
-        });
+        if (SceneTree* tree = get_tree())
+            tree->call_deferred([shape] {
+                if (auto* s = dynamic_cast<CollisionShape2D*>(shape.get())) s->set_disabled(true);
+            });
     }
 }
 

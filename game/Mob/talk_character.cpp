@@ -15,7 +15,9 @@ namespace mir::game::talk {
 
 bool is_player(const Node* n) { return n && n->is_in_group("player"); }
 
-void show_bubble(Node* owner, bool shown) { hud::set_node_visible(owner->get_node_or_null("ZoneDialogue/Bulle"), shown); }
+void show_bubble(Node* owner, bool shown) {
+    hud::set_node_visible(owner->get_node_or_null("ZoneDialogue/Bulle"), shown);
+}
 
 bool bubble_shown(Node* owner) { return util::is_shown(owner, "ZoneDialogue/Bulle"); }
 

@@ -24,8 +24,8 @@ std::vector<double> sfx_puce_grosse_impact() {  // a heavy electric clang
     Track k(0.6);
     Noise n(223);
     k.add(0, 0.6, [&](double t, double u) {
-        return (std::sin(2 * kPi * 140 * t) * 0.45 * std::exp(-t / 0.15) + square(880 * t) * 0.12 * std::exp(-t / 0.05) +
-                n.next() * 0.2 * std::exp(-t / 0.02)) *
+        return (std::sin(2 * kPi * 140 * t) * 0.45 * std::exp(-t / 0.15) +
+                square(880 * t) * 0.12 * std::exp(-t / 0.05) + n.next() * 0.2 * std::exp(-t / 0.02)) *
                tail(u, 0.6);
     });
     return k.v;

@@ -4,9 +4,9 @@
 
 #include "engine/anim/animated_sprite.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/render/sprite.h"
-#include "engine/core/paths.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
@@ -18,9 +18,12 @@ namespace mir::game {
 
 const std::vector<Tatarou::Goods>& Tatarou::goods() {
     static const std::vector<Goods> table = {
-        {"tomate", names::kTomatoFruit, 2},          {"arrosoir", names::kWateringCan, 3},
-        {"parapluie", names::kUmbrella, 7},          {"carotte_graine", names::kCarrotSeedPickup, 2},
-        {"ronce_graine", names::kBrambleSeedPickup, 3}, {"fleur_graine", names::kSeedPickup, 1},
+        {"tomate", names::kTomatoFruit, 2},
+        {"arrosoir", names::kWateringCan, 3},
+        {"parapluie", names::kUmbrella, 7},
+        {"carotte_graine", names::kCarrotSeedPickup, 2},
+        {"ronce_graine", names::kBrambleSeedPickup, 3},
+        {"fleur_graine", names::kSeedPickup, 1},
         {"tomate_graine", names::kTomatoSeedPickup, 1},
     };
     return table;

@@ -36,8 +36,8 @@ class Listeners : public TalkerTest {
 public:
     game::Global* g() { return global; }
     int count(const char* scene) { return int(made(scene).size()); }
-    using TalkerTest::var;
     using TalkerTest::talk_hero;
+    using TalkerTest::var;
     void tick() { step(); }
     void say(Node* n, const std::string& s) { n->call("dialog_listener", {s}); }
 };
@@ -51,9 +51,7 @@ TEST_F(Listeners, EachStringHasItsEffect) {
     auto* pad = tree->current_scene()->make_child<StandInUmbrellaPad>();
     auto* sheet = tree->current_scene()->make_child<StandInSheet>();
     const Check none = [](TalkerTest&, Node*) {};
-    const Check one_seed = [](TalkerTest& t, Node*) {
-        static_cast<Listeners&>(t).g()->add_item_graine("tomate");
-    };
+    const Check one_seed = [](TalkerTest& t, Node*) { static_cast<Listeners&>(t).g()->add_item_graine("tomate"); };
     const Row rows[] = {
         {"Mob/PapiBricoltou", "CadoRadioCassette", "the radio-cassette is his", none,
          [](TalkerTest& t, Node*) {
@@ -179,10 +177,10 @@ TEST_F(Listeners, TheLetterFollowsEveryStringAndTheTenthSlotOnlyWhereThereAreTen
         const char* scene;
         int slots;
     };
-    const Talkers talkers[] = {{"Mob/PapiBricoltou", 9},   {"Mob/Professeur_Lionaile", 9},
-                               {"Mob/Mario", 9},           {"Mob/Medorodor", 10},
-                               {"Mob/Tatarou/Tatarou", 10}, {"Mob/RH/Direction_Ressource_Humaine", 10},
-                               {"Mob/RH/Medorodor_RH", 10}};
+    const Talkers talkers[] = {
+        {"Mob/PapiBricoltou", 9},   {"Mob/Professeur_Lionaile", 9}, {"Mob/Mario", 9},
+        {"Mob/Medorodor", 10},      {"Mob/Tatarou/Tatarou", 10},    {"Mob/RH/Direction_Ressource_Humaine", 10},
+        {"Mob/RH/Medorodor_RH", 10}};
     int k = 0;
     for (const Talkers& t : talkers) {
         SCOPED_TRACE(t.scene);
@@ -255,7 +253,8 @@ TEST(TalkerTimelines, EveryEmittedStringIsOneItsListenerAnswers) {
         {game::names::kMedorodorTimeline, 10, {"finito_dialogue", "quit", "crayon", "puce", "pleure"}},
         {game::names::kMedorodorBravoTimeline, 0, {"finito_dialogue", "quit", "crayon", "puce"}},
         {game::names::kPrisonerTimeline, 10, {"fin", "quit", "cahier", "puce"}},
-        {game::names::kGrocerTimeline, 10,
+        {game::names::kGrocerTimeline,
+         10,
          {"quit", "puce", "tomate", "arrosoir", "parapluie", "carotte_graine", "ronce_graine", "fleur_graine",
           "tomate_graine"}},
         {game::names::kLucienTimeline, 0, {"quit"}},
