@@ -6,8 +6,10 @@
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/physics/collision_object_2d.h"
+#include "engine/scene/timer.h"
 #include "game/Global/SaveManager.h"
 #include "game/Mob/Basscal.h"
+#include "game/Mob/Lucien.h"
 #include "game/Mob/Mario.h"
 #include "game/Mob/Medorodor.h"
 #include "game/Mob/PapiBricoltou.h"
@@ -116,6 +118,40 @@ TEST_F(Characters, BasscalDancesOnTheSpotWhileOtherPosturesGiveWayToTheWalk) {
     EXPECT_EQ(other->state(), "danse");
 }
 
+TEST_F(Characters, TheVariantsFindTheHeroAnywhereAndTheThirdEndsTheTalkAsHeLeaves) {
+    auto* v2 = add<game::Basscal_V2>("Mob/Basscal_V2", {0, 18});
+    auto* v3 = add<game::Basscal_V3>("Mob/Basscal_V3", {300, 18});
+    v2->get_node_as<Timer>("IdleTimer")->stop();  // no posture draw stops the following meanwhile
+    hero_to({-600, 18});
+    ASSERT_GE(step_until([&] { return v2->player_reference.get() != nullptr; }, 120), 0);
+    const double x = v2->get_position().x;
+    step(120);
+    EXPECT_LT(v2->get_position().x, x - 5) << "he follows the hero found far away";
+    v3->Dialogue();
+    EXPECT_EQ(dialog_under(v3), nullptr) << "the third speaks only through his gift";
+    v2->Dialogue();
+    EXPECT_NE(dialog_under(v2), nullptr) << "the second talks at once";
+    v2->Fin_Dialogue();
+    tree->set_pause(true);
+    v3->_on_ZoneColle_body_exited(talk_hero());
+    EXPECT_FALSE(tree->is_paused());
+    EXPECT_EQ(v3->player_reference.get(), nullptr);
+}
+
+TEST_F(Characters, LucienTalksStandingOrFallenAndSmokesAfterHisFall) {
+    auto* l = add<game::Lucien>("Mob/Lucien", {0, 18});
+    l->Dialogue();
+    EXPECT_NE(dialog_under(l), nullptr);
+    l->dialog_listener("quit");
+    EXPECT_FALSE(tree->is_paused());
+    l->tombe();
+    EXPECT_EQ(anim(l), "tombe");
+    ASSERT_GE(step_until([&] { return anim(l) == "fume"; }, 120), 0);
+    l->Dialogue();
+    EXPECT_NE(dialog_under(l), nullptr);
+    l->dialog_listener("quit");
+}
+
 TEST_F(Characters, MedorodorHidesFromAnyBodyAndCriesUntilHisDahlia) {
     auto* m = add<game::Medorodor>("Mob/Medorodor", {0, 18});
     hero_to({10, 18});
@@ -215,6 +251,8 @@ TEST_F(Characters, TheProfessorsPosturesAndOneReportAtATime) {
 
 TEST_F(Characters, TheWanderingProfessorWalksAndHoldsStillAtAWall) {
     auto* p = add<game::Professeur_Lionaile>("Mob/Professeur_Lionaile", {200, 18});
+    auto* draws = p->get_node_as<Timer>("IdleTimer");
+    draws->stop();  // the walk alone first
     p->posture(1);
     const double x = p->get_position().x;
     step(120);
@@ -230,9 +268,11 @@ TEST_F(Characters, TheWanderingProfessorWalksAndHoldsStillAtAWall) {
     ASSERT_GE(step_until([&] { return p->is_on_wall(); }, 900), 0);
     step(2);
     const double at = p->get_position().x;
+    draws->start();
     step(400);
     EXPECT_EQ(anim(p), "idle");
     EXPECT_NEAR(p->get_position().x, at, 0.5);
+    draws->stop();  // no posture draw stops the following meanwhile
     hero_to({at - 40, 18});
     step(60);
     EXPECT_LT(p->get_position().x, at - 1) << "following moves him again";

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/dialog/dialog_system.h"
+#include "engine/physics/collision_object_2d.h"
 #include "game/Mob/Puce_Grosse.h"
 #include "game/Mob/RH/Direction_Ressource_Humaine.h"
 #include "game/Mob/RH/LettreRecommandee.h"
 #include "game/Mob/RH/Medorodor_RH.h"
+#include "game/World/decors/animaux/Crapaud.h"
+#include "game/World/decors/animaux/Limace.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
 #include "talker_fixture.h"
@@ -176,6 +179,36 @@ TEST_F(HrOffice, ARedHitBeforeTheFightStartsTheDirectorsTalk) {
     step_until([&] { return !chip->impact; }, 200);
     chip->desimplantation_rouge();
     EXPECT_EQ(dialog_under(d), nullptr) << "not once the fight has begun";
+}
+
+TEST_F(HrOffice, TheToadDropsToTheFloorAndTheSlugTurnsAtTheEdges) {
+    auto* ledge = tree->current_scene()->make_child<StaticBody2D>();
+    Dictionary box;
+    box.set("type", "rectangle");
+    box.set("extents", Vector2{40, 4});
+    ledge->make_child<CollisionShape2D>()->set("shape", box);
+    ledge->set_global_position({1000, -40});
+    auto* slug = add<game::Limace>(game::names::kSlug, {1000, -47});
+    auto* toad = add<game::Crapaud>(game::names::kToad, {1500, -100});
+    ASSERT_NE(slug, nullptr);
+    ASSERT_NE(toad, nullptr);
+    double lo = slug->get_position().x, hi = lo;
+    bool turned = false;
+    for (int t = 0; t < 60 * 12; ++t) {
+        step();
+        lo = std::min(lo, slug->get_position().x);
+        hi = std::max(hi, slug->get_position().x);
+        turned = turned || slug->direction == 1;
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_GT(lo, 955.0) << "he stays on the ledge";
+    EXPECT_LT(hi, 1045.0);
+    EXPECT_LT(slug->get_position().y, -40.0);
+    const double y = toad->get_position().y;
+    EXPECT_GT(y, 10.0) << "the toad fell";
+    EXPECT_LT(y, 31.0);
+    step(60);
+    EXPECT_DOUBLE_EQ(toad->get_position().y, y) << "and sits";
 }
 
 TEST_F(HrOffice, TheOfficeTakesTheNotebookUnlessMedorodorWasFreedBefore) {
