@@ -338,6 +338,54 @@ inline constexpr const char* kPetScenes[] = {
     kPetsTestLevel,
     // clang-format on
 };
+// ---- the talking characters: the handyman, Basscal, Medorodor, the professor, the grocer,
+// Lucien, Mario and the HR office ----
+inline constexpr const char* kHandymanTimeline = "Bricoltou";
+inline constexpr const char* kBasscalTimeline = "Basscal";
+inline constexpr const char* kBasscalV2Timeline = "Basscal_V2";
+inline constexpr const char* kMedorodorTimeline = "Medorodor";
+inline constexpr const char* kMedorodorBravoTimeline = "Medorodor/Bravo";
+inline constexpr const char* kPrisonerTimeline = "Medorodor/Prisonnier";
+inline constexpr const char* kProfessorTimeline = "Lionaile";
+inline constexpr const char* kGrocerTimeline = "Shop/Tatarou";
+inline constexpr const char* kLucienTimeline = "Lucien";
+inline constexpr const char* kMarioTimeline = "Mario";
+inline constexpr const char* kHrTimeline = "Boss/RH";
+inline constexpr const char* kTalkerTimelines[] = {
+    kHandymanTimeline,
+    kBasscalTimeline,
+    kBasscalV2Timeline,
+    kMedorodorTimeline,
+    kMedorodorBravoTimeline,
+    kPrisonerTimeline,
+    kProfessorTimeline,
+    kGrocerTimeline,
+    kLucienTimeline,
+    kMarioTimeline,
+    kHrTimeline,
+// The grocer's goods, and his door sign in English (the French one is the scene's own).
+inline constexpr const char* kTomatoFruit = "Objects/Plantes/Tomate_fruit";
+inline constexpr const char* kCarrotSeedPickup = "Objects/Graine/Graine_Carotte";
+inline constexpr const char* kTomatoSeedPickup = "Objects/Graine/Graine_Tomate";
+inline constexpr const char* kGrocerDoorEnglish = "sprites/Mob/Tatarou/Citroen_HY_porte_ENG.png";
+// What the HR director throws and leaves, and the animals he turns into.
+inline constexpr const char* kRegisteredLetter = "Mob/RH/LettreRecommandee";
+inline constexpr const char* kEnvelope = "Mob/RH/Lettre_RH";
+inline constexpr const char* kDungFly = "World/decors/animaux/Mouche_a_merde";
+inline constexpr const char* kToad = "World/decors/animaux/Crapaud";
+inline constexpr const char* kSlug = "World/decors/animaux/Limace";
+inline constexpr const char* kTalkersTestLevel = "World/Test/Talkers";
+inline constexpr const char* kTalkerScenes[] = {
+    kTomatoFruit,
+    kCarrotSeedPickup,
+    kTomatoSeedPickup,
+    kRegisteredLetter,
+    kEnvelope,
+    kDungFly,
+    kToad,
+    kSlug,
+    kTalkersTestLevel,
+
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

@@ -408,6 +408,7 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 // The road machines.
 #include "road_machine_sounds.h"
 #include "pet_sounds.h"
+#include "talker_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -467,6 +468,8 @@ std::vector<Output> outputs() {
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The road machines.
     for (auto& [name, make] : road_machine_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : talker_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The loudspeaker's jingles: eleven French ones, then eleven English ones.
     for (int i = 0; i < 22; ++i)
