@@ -133,6 +133,7 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kFreeWomen) out.push_back(s);
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
+    for (const char* s : kWorkScenes) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

@@ -53,6 +53,9 @@ inline constexpr const char* kDoctorTimeline = "Zeruzudod/Hur_Medecin";
 inline constexpr const char* kDroneTimeline = "Drone";
 // What the talking mushrooms say, and the end of their trip.
 inline constexpr const char* kMushroomTimeline = "Objet/Champipix";
+// The work level's exit door with 33 pieces, and the work-force secretary's mission talk.
+inline constexpr const char* kRetirementTimeline = "Ordi/Retraite";
+inline constexpr const char* kWorkForceTimeline = "ForceTravail/Secretaire";
 // Every timeline the code opens (each also in English under "TRAD/ENG/"), one a line.
 // clang-format off
 inline constexpr const char* kTimelines[] = {
@@ -71,6 +74,7 @@ inline constexpr const char* kTimelines[] = {
     kMushroomTimeline,
     kShopTimeline,
     kSkeletonTimeline,
+    kRetirementTimeline,
 };
 // clang-format on
 
@@ -287,6 +291,29 @@ inline constexpr const char* kChipLineScenes[] = {kConcreteWalls[0],
                                                   "Objects/Baril/Baril_mini",
                                                   "Objects/Vide_Grenier/Haut_parleur_rurizizerizu",
                                                   kChipLineTestLevel};
+// ---- the work minigame and the work-force office ----
+// The mission lift leads to "World/" + its destination.
+inline constexpr const char* kWorkLevelPrefix = "World/";
+inline constexpr const char* kWorkLevel1 = "World/Usine_Travail_1";
+inline constexpr const char* kPixelClosedCarton = "World/Travail/carton_pixel";
+inline constexpr const char* kPixelOpenCarton = "World/Travail/carton_pixel_ouvert";
+inline constexpr const char* kPixelComponents[] = {"World/Travail/Puce_composant_pixel",
+                                                   "World/Travail/Puce_composant_pixel2"};
+inline constexpr const char* kPixelChip = "World/Travail/Puce_pixel";
+inline constexpr const char* kPixelPill = "World/Travail/cachet_pixel";
+inline constexpr const char* kTomatoFruit = "Objects/Plantes/Tomate_fruit";
+inline constexpr const char* kRetirementEnding = "World/Fin/Fin_Retraite";
+inline constexpr const char* kOfficeTestLevel = "World/Test/Office";
+inline constexpr const char* kWorkScenes[] = {kWorkLevel1,
+                                              kPixelClosedCarton,
+                                              kPixelOpenCarton,
+                                              kPixelComponents[0],
+                                              kPixelComponents[1],
+                                              kPixelChip,
+                                              kPixelPill,
+                                              kTomatoFruit,
+                                              kRetirementEnding,
+                                              kOfficeTestLevel};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

@@ -403,6 +403,7 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "wheel_sounds.h"
 #include "enemy_sounds.h"
 #include "vehicle_sounds.h"
+#include "work_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -454,6 +455,8 @@ std::vector<Output> outputs() {
     for (auto& [name, make] : garden_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : chipline_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : work_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The loudspeaker's jingles: eleven French ones, then eleven English ones.
     for (int i = 0; i < 22; ++i)
