@@ -1,5 +1,7 @@
 #include "game/World/Travail/PixelCarrier.h"
 
+#include <cmath>
+
 #include "engine/anim/animated_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/timer.h"
@@ -35,7 +37,17 @@ void PixelCarrier::start_timer(const char* name, double seconds) {
 
 void PixelCarrier::physics_process(double dt) {
     pixel::sort_by_height(*this);
-    if (auto hit = move_and_collide(heading() * double(speed) * dt)) blocked(hit->normal);
+    const Vector2 h = heading();
+    auto hit = move_and_collide(h * double(speed) * dt);
+    // A wall it walks along (a contact across its heading) does not stop it: it slides on.
+    auto grazing = [h](const KinematicCollision2D& c) { return std::abs(c.normal.dot(h)) < 0.5; };
+    if (hit && grazing(*hit)) {
+        const Vector2 rest = hit->remainder - hit->normal * hit->remainder.dot(hit->normal);
+        set_position(get_position() + hit->normal * safe_margin);
+        hit = move_and_collide(rest);
+        if (hit && grazing(*hit)) hit.reset();
+    }
+    if (hit) blocked(hit->normal);
     animate();
 }
 

@@ -95,13 +95,15 @@ void Caisse_pixel::physics_process(double /*dt*/) {
     for (const Contact& c : contacts()) {
         Node* other = c.collider.get();
         if (!other || !other->is_in_group("mur")) continue;
-        if (pixel::has(c.normal.x)) v.x = -v.x;
-        if (pixel::has(c.normal.y)) v.y = -v.y;
+        // The step has already stopped it at the wall: it bounces back with the speed it came at.
+        if (pixel::has(c.normal.x)) v.x = -last_velocity_.x;
+        if (pixel::has(c.normal.y)) v.y = -last_velocity_.y;
     }
     v = v + (Vector2{} - v) * vfriction;
     const double len = v.length();
     if (len > max_speed) v = v * (max_speed / len);
     if (get_mode() != Static) set_linear_velocity(v);
+    last_velocity_ = v;
     if (len > 1e-3) {
         auto* t = get_node_as<Timer>("TimerSon");
         if (t && t->is_stopped()) {

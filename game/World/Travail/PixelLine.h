@@ -51,6 +51,9 @@ public:
     void _on_Detecteur_body_exited(Node* body);
     void ready() override;
     void physics_process(double dt) override;
+
+private:
+    Vector2 last_velocity_;
 };
 
 // A closed carton or a component: nothing of its own but its drawing order.
