@@ -290,7 +290,7 @@ def travail_scenes():
         "crache": M.anim(0.6, [frames_track("Sprite", [2, 2, 1], 0.2), M.method_track(".", [(0.3, "_create_carton", [])])]),
     }
     M.scene(T + "Trappe_Carton_pixel", node(T + "Trappe_Carton_pixel", "Trappe_Carton_pixel", None, [
-        M.sprite("Sprite", T + "trappe.png", hframes=3), area("Detecteur", (9, 6), 0, HERO | CRATE),
+        M.sprite("Sprite", T + "trappe.png", hframes=3), area("Detecteur", (9, 6), 0, HERO | CRATE, (0, 14)),
         M.player("AnimationPlayer", hatch_anims), M.sound("Son", "Objects/Cracheurs/crache.wav"),
     ]))
     M.scene(T + "Caisse_pixel", node(T + "Caisse_pixel", "Caisse_pixel", {
@@ -426,7 +426,7 @@ def work_level():
         node("Polygon2D", "Marque_Carton_vide", {"position": [W - 60, H - 12], "polygon": poly(18, 14), "color": "#e8b89433", "z_index": -5}),
         area("Zone_Stock_composant", (18, 14), 0, CARRIER, (70, H - 12)),
         node("Polygon2D", "Marque_Stock", {"position": [70, H - 12], "polygon": poly(18, 14), "color": "#9fd0f033", "z_index": -5}),
-        inst(T + "Trappe_Carton_pixel", "Trappe_Carton_pixel", 60, 4),
+        inst(T + "Trappe_Carton_pixel", "Trappe_Carton_pixel", 60, -10),
         inst(T + "Caisse_pixel", "Caisse_pixel", 100, 40),
         inst(T + "Ouvrier_PIxel_Travail", "Ouvrier_PIxel_Travail", W - 16, 30),
         inst(T + "Ouvrier_PIxel_Travail", "Ouvrier_PIxel_Travail2", W - 16, 70, {"choixcomposant": 1}),

@@ -35,8 +35,9 @@ void PixelCarrier::start_timer(const char* name, double seconds) {
     if (auto* t = get_node_as<Timer>(name)) t->start(seconds);
 }
 
+void PixelCarrier::process(double /*dt*/) { pixel::sort_by_height(*this); }
+
 void PixelCarrier::physics_process(double dt) {
-    pixel::sort_by_height(*this);
     const Vector2 h = heading();
     auto hit = move_and_collide(h * double(speed) * dt);
     // A wall it walks along (a contact across its heading) does not stop it: it slides on.

@@ -61,6 +61,7 @@ public:
     void _on_TimerPas_timeout();
 
     void ready() override;
+    void process(double dt) override;
     void physics_process(double dt) override;
     RandomNumberGenerator& rng() { return rng_; }
     // The animation the table gives for the heading and load.

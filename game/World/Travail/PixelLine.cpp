@@ -89,8 +89,9 @@ void Caisse_pixel::_on_Detecteur_body_exited(Node* body) {
     });
 }
 
+void Caisse_pixel::process(double /*dt*/) { pixel::sort_by_height(*this); }
+
 void Caisse_pixel::physics_process(double /*dt*/) {
-    pixel::sort_by_height(*this);
     Vector2 v = get_linear_velocity();
     for (const Contact& c : contacts()) {
         Node* other = c.collider.get();
@@ -151,8 +152,9 @@ void Puce_pixel::_on_Antenne_body_exited(Node* body) {
     if (hero(body)) is_pursuing = false;
 }
 
+void Puce_pixel::process(double /*dt*/) { pixel::sort_by_height(*this); }
+
 void Puce_pixel::physics_process(double dt) {
-    pixel::sort_by_height(*this);
     if (is_pursuing) {
         SceneTree* tree = get_tree();
         auto heroes = tree ? tree->get_nodes_in_group("player") : std::vector<Node*>{};

@@ -50,6 +50,7 @@ public:
     void _on_Detecteur_body_entered(Node* body);
     void _on_Detecteur_body_exited(Node* body);
     void ready() override;
+    void process(double dt) override;
     void physics_process(double dt) override;
 
 private:
@@ -85,6 +86,7 @@ public:
     void _on_Antenne_body_entered(Node* body);
     void _on_Antenne_body_exited(Node* body);
     void ready() override;
+    void process(double dt) override;
     void physics_process(double dt) override;
     RandomNumberGenerator& rng() { return rng_; }
 

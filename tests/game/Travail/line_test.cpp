@@ -190,7 +190,7 @@ TEST_F(LineTest, TheCrateMovesOnlyWithTheHeroAtAtMostFiveAndBouncesOffWalls) {
 }
 
 TEST_F(LineTest, TheHatchSpitsWhileSomeoneStandsOnItAndOneLeavingStopsIt) {
-    floor(at("World/Travail/Trappe_Carton_pixel", "H", {100, 40}) + "," + at("World/Travail/Caisse_pixel", "K", {100, 46}),
+    floor(at("World/Travail/Trappe_Carton_pixel", "H", {100, 26}) + "," + at("World/Travail/Caisse_pixel", "K", {100, 46}),
           {100, 31});
     auto* h = get<game::Trappe_Carton_pixel>("H");
     step(2);
