@@ -1,4 +1,4 @@
-// The work level, headless: World/Usine_Travail_1 as shipped with two more carriers (12 in all)
+// The work level, headless: World/Usine_Travail_1 as shipped with five more carriers (12 in all)
 // and 20 live chips wandering, the hero on the carton hatch so the line runs, stepped with drawing
 // off and on (target: at least 2,000 ticks a second).
 #include <benchmark/benchmark.h>
@@ -20,8 +20,10 @@ std::string inst(const std::string& scene, const std::string& name, double x, do
 }
 
 std::string level() {
-    std::string kids = inst("World/Travail/Ouvrier_Pixel_Random", "Extra1", 40, 60) + ",\n" +
-                       inst("World/Travail/Ouvrier_Pixel_Random", "Extra2", 280, 140);
+    std::string kids = inst("World/Travail/Ouvrier_Pixel_Random", "Extra0", 30, 60);
+    for (int i = 1; i < 5; ++i)
+        kids += ",\n" + inst(i % 2 ? "World/Travail/Ouvrier_Pixel" : "World/Travail/Ouvrier_Pixel_Random",
+                              "Extra" + std::to_string(i), 120 + i * 40, 125);
     for (int i = 0; i < 20; ++i)
         kids += ",\n" + inst(game::names::kPixelChip, "Puce" + std::to_string(i), 30 + (i % 10) * 28, i < 10 ? 40 : 160);
     return R"({"root": {"instance": ")" + std::string(game::names::kWorkLevel1) +

@@ -408,11 +408,13 @@ def pixel_ui(extra=None):
     ] + (extra or []))
 
 
-# The work level: one walled hall, 320 x 200. The loop carriers run round the hall's edge (right
-# along the top, down the right, left along the bottom, up the left): their route crosses the
-# hatch's spout (top left), the unpacker (top right), the welder (right), the empty-carton zone
-# (bottom right), the component stock (bottom left) and the truck (left). Random carriers roam
-# the middle; the hero starts by the door, bottom middle.
+# The work level: one walled hall, 320 x 200. The loop carriers of the top lane cross the hatch's
+# spout (top left) and the unpackers (top right); the welder stands on the right lane, the two drop
+# zones on the bottom lane, and random carriers roam the right half. Bottom left, the delivery bay
+# (walled, open in the middle of its top side) holds the truck and a quicker loop carrier that
+# takes loaded cartons to it: two open cartons lie in its lanes below the opening, and two chips
+# wait above it for the hero to lure them in. The pill machine stands by the bay, the exit door in
+# the bottom wall.
 def work_level():
     W, H = 320, 200
     kids = [
@@ -421,26 +423,34 @@ def work_level():
         node("Polygon2D", "Dalles", {"polygon": [[0, 0], [W, 0], [W, H], [0, H]], "color": "#d8d2c2", "z_index": -10}),
         wall("MurHaut", W / 2, -6, W / 2 + 12, 6), wall("MurBas", W / 2, H + 6, W / 2 + 12, 6),
         wall("MurGauche", -6, H / 2, 6, H / 2 + 12), wall("MurDroit", W + 6, H / 2, 6, H / 2 + 12),
-        wall("Ilot", W / 2, H / 2, 70, 40),
-        area("Zone_Carton_vide", (18, 14), 0, CARRIER | PRODUCT, (W - 60, H - 12)),
-        node("Polygon2D", "Marque_Carton_vide", {"position": [W - 60, H - 12], "polygon": poly(18, 14), "color": "#e8b89433", "z_index": -5}),
-        area("Zone_Stock_composant", (18, 14), 0, CARRIER, (70, H - 12)),
-        node("Polygon2D", "Marque_Stock", {"position": [70, H - 12], "polygon": poly(18, 14), "color": "#9fd0f033", "z_index": -5}),
+        wall("Ilot", 200, 80, 50, 30),
+        # the delivery bay: x 0 .. 120, y 140 .. 200, its top open from x 55 to 80
+        wall("Baie_Haut_Gauche", 27.5, 137, 27.5, 3), wall("Baie_Haut_Droit", 103, 137, 23, 3),
+        wall("Baie_Droite", 123, 170, 3, 33),
+        area("Zone_Carton_vide", (18, 10), 0, CARRIER | PRODUCT, (W - 50, H - 10)),
+        node("Polygon2D", "Marque_Carton_vide", {"position": [W - 50, H - 10], "polygon": poly(18, 10), "color": "#e8b89433", "z_index": -5}),
+        area("Zone_Stock_composant", (18, 10), 0, CARRIER, (200, H - 10)),
+        node("Polygon2D", "Marque_Stock", {"position": [200, H - 10], "polygon": poly(18, 10), "color": "#9fd0f033", "z_index": -5}),
         inst(T + "Trappe_Carton_pixel", "Trappe_Carton_pixel", 60, -10),
-        inst(T + "Caisse_pixel", "Caisse_pixel", 100, 40),
+        inst(T + "Caisse_pixel", "Caisse_pixel", 110, 40),
         inst(T + "Ouvrier_PIxel_Travail", "Ouvrier_PIxel_Travail", W - 16, 30),
         inst(T + "Ouvrier_PIxel_Travail", "Ouvrier_PIxel_Travail2", W - 16, 70, {"choixcomposant": 1}),
         inst(T + "Ouvrier_Soudeur_Pixel", "Ouvrier_Soudeur_Pixel", W - 16, 130),
-        inst(T + "Camion", "Camion", 4, 100),
-        inst(T + "Machine_a_cachet", "Machine_a_cachet", 200, H - 14),
+        inst(T + "Camion", "Camion", 4, 160),
+        inst(T + "carton_pixel_ouvert", "Carton_attente", 67, 175),
+        inst(T + "carton_pixel_ouvert", "Carton_attente2", 67, 189),
+        inst(T + "Puce_pixel", "Puce_attente", 67, 88),
+        inst(T + "Puce_pixel", "Puce_attente2", 70, 98),
+        inst(T + "Machine_a_cachet", "Machine_a_cachet", 110, 112),
         inst(T + "Porte_pixel", "Porte_pixel", 150, H - 4),
+        inst(T + "Ouvrier_Pixel", "Ouvrier_Livreur", 20, 144, {"speed": 20}),
     ]
-    for i, (x, y) in enumerate([(20, 12), (140, 12), (230, 12), (300, 180), (200, 188), (40, 188)]):
-        kids.append(inst(T + "Ouvrier_Pixel", "Ouvrier_Pixel%d" % (i + 1), x, y, {"dame": i % 3 == 2}))
-    for i, (x, y) in enumerate([(60, 70), (260, 80), (80, 140), (250, 160)]):
+    for i, (x, y) in enumerate([(20, 12), (140, 12), (230, 12)]):
+        kids.append(inst(T + "Ouvrier_Pixel", "Ouvrier_Pixel%d" % (i + 1), x, y, {"dame": i == 2}))
+    for i, (x, y) in enumerate([(270, 100), (250, 150), (290, 170)]):
         kids.append(inst(T + "Ouvrier_Pixel_Random", "Ouvrier_Pixel_Random%d" % (i + 1), x, y))
     kids += [
-        inst(T + "Player_Pixel", "Player", 150, H - 24),
+        inst(T + "Player_Pixel", "Player", 100, 20),
         M.sound("Ambiance", "World/Travail/usine1.wav", -14, positional=False),
         M.sound("Ambiance2", "World/Travail/usine2.wav", -16, positional=False),
         M.sound("Ambiance3", "World/Travail/usine3.wav", -18, positional=False),
