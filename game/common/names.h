@@ -53,9 +53,8 @@ inline constexpr const char* kDoctorTimeline = "Zeruzudod/Hur_Medecin";
 inline constexpr const char* kDroneTimeline = "Drone";
 // What the talking mushrooms say, and the end of their trip.
 inline constexpr const char* kMushroomTimeline = "Objet/Champipix";
-// The work level's exit door with 33 pieces, and the work-force secretary's mission talk.
+// The work level's exit door with 33 pieces.
 inline constexpr const char* kRetirementTimeline = "Ordi/Retraite";
-inline constexpr const char* kWorkForceTimeline = "ForceTravail/Secretaire";
 // Every timeline the code opens (each also in English under "TRAD/ENG/"), one a line.
 // clang-format off
 inline constexpr const char* kTimelines[] = {

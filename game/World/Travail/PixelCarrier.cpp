@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/animated_sprite.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/timer.h"
 #include "game/Objects/Vide_Grenier/LineProduct.h"
@@ -19,6 +20,10 @@ constexpr const char* kHoldsC2 = "porte_puce_c2";
 }  // namespace
 
 void PixelCarrier::ready() {
+    if (speed <= 0) {
+        print(get_name(), ": speed ", speed, " is not a speed; walking at ", kDefaultSpeed);
+        speed = kDefaultSpeed;
+    }
     util::connect_method(this, "Detecteur", "body_entered", "touched");
     util::connect_method(this, "Detecteur", "area_entered", "touched");
     util::connect_method(this, "TimerPas", "timeout", "_on_TimerPas_timeout");

@@ -30,12 +30,13 @@ class PixelCarrier : public KinematicBody2D {
     MIR_CLASS(PixelCarrier, KinematicBody2D)
 public:
     static constexpr double kDropCooldown = 2.0;
+    static constexpr int64_t kDefaultSpeed = 10;
     static constexpr std::array<Vector2, 4> kLoop{Vector2{1, 0}, Vector2{0, 1}, Vector2{-1, 0}, Vector2{0, -1}};
 
     explicit PixelCarrier(const CarrierKind& k) : kind(k) {}
     const CarrierKind& kind;
 
-    int64_t speed = 10;
+    int64_t speed = kDefaultSpeed;  // px/s; a scene's 0 or less falls back to it
     int64_t current_index = 0;  // fixed loop
     Vector2 direction{1, 0};    // random carrier
     bool dame = false;

@@ -1,6 +1,7 @@
 #include "game/World/Travail/Player_Pixel.h"
 
 #include "engine/anim/animated_sprite.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/area_2d.h"
 #include "engine/render/camera_2d.h"
@@ -19,6 +20,10 @@ constexpr double kPillFactor = 1.3;
 }  // namespace
 
 void Player_Pixel::ready() {
+    if (speed <= 0) {
+        print(get_name(), ": speed ", speed, " is not a speed; walking at ", kDefaultSpeed);
+        speed = kDefaultSpeed;
+    }
     util::connect_method(this, "ZOne_Grogne", "body_entered", "_on_grunt");
     util::connect_method(this, "ZOne_Tune", "area_entered", "_on_ZOne_Tune_area_entered");
     util::connect_method(this, "ZOne_Tune", "area_exited", "_on_ZOne_Tune_area_exited");

@@ -22,8 +22,9 @@ class Player_Pixel : public KinematicBody2D {
 public:
     static constexpr int kBlinks = 33;
     static constexpr double kBlinkHalf = 0.05;
+    static constexpr double kDefaultSpeed = 20;
 
-    double speed = 20;
+    double speed = kDefaultSpeed;  // px/s; a scene's 0 or less falls back to it
     Vector2 velocity;
     bool action = false;
     bool machine_a_cachet_proche = false;

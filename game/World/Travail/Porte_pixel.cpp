@@ -5,6 +5,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
 #include "game/UI/Transition/Transition.h"
+#include "game/World/Travail/pixel_common.h"
 #include "game/World/common/level.h"
 #include "game/common/node_util.h"
 
@@ -25,6 +26,8 @@ void Porte_pixel::ready() {
     util::connect_method(this, "Porte", "body_exited", "_on_Porte_body_exited");
     util::connect_method(this, "zone_transporte", "body_entered", "_on_zone_transporte_body_entered");
 }
+
+void Porte_pixel::process(double /*dt*/) { pixel::sort_by_height(*this); }
 
 void Porte_pixel::_on_Porte_body_entered(Node* body) {
     if (hero(body)) util::play_animation(this, "AnimationPlayer", "ouvre");

@@ -32,6 +32,7 @@ public:
 
     void enter_tree() override;
     void ready() override;
+    void process(double dt) override;
 
 private:
     void back_to_save(const char* why);

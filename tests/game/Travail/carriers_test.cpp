@@ -44,6 +44,14 @@ TEST_F(CarrierTest, LoopCarriersTurnAtEachWallInTheirSense) {
     }
 }
 
+TEST_F(CarrierTest, ASpeedOfZeroOrLessIsTheDefault) {
+    LogCapture log;
+    floor(at(kLoop, "C", {60, 60}, R"(, "speed": 0)") + "," + at(kRandom, "R", {60, 90}, R"(, "speed": -3)"), {150, 60});
+    EXPECT_EQ(carrier("C")->speed, PixelCarrier::kDefaultSpeed);
+    EXPECT_EQ(carrier("R")->speed, PixelCarrier::kDefaultSpeed);
+    EXPECT_EQ(log.count("is not a speed"), 2u);
+}
+
 TEST_F(CarrierTest, AGruntTurnsAtOnceAndASecondWithinTheCooldownDoesNothing) {
     floor(at(kLoop, "C", {60, 60}), kNoHero);
     PixelCarrier* c = carrier("C");
@@ -91,8 +99,9 @@ TEST_F(CarrierTest, RandomCarriersTurnOffWallsAndHaveNoLoop) {
         ASSERT_LT(r->get_position().x, 200);
     }
     EXPECT_GE(turns, 3);
+    const Vector2 heading = r->direction;
     r->call("Carton");
-    EXPECT_EQ(r->direction, r->direction) << "turning back leaves its heading";
+    EXPECT_EQ(r->direction, heading) << "turning back leaves its heading";
     EXPECT_FALSE(r->has_method("Quart_de_tour"));
 }
 
@@ -192,10 +201,11 @@ TEST_F(CarrierTest, LoadedAndClosedCartonsGoToTheTruckAndTheUnpacker) {
 }
 
 TEST_F(CarrierTest, DropsWaitTwoSecondsAndDroppedCartonsAreNotTakenAgain) {
-    floor(at(kLoop, "C", {30, 30}, R"(, "speed": 0)") + "," + at(names::kPixelOpenCarton, "O", {150, 90}) + "," +
+    floor(at(kLoop, "C", {30, 30}) + "," + at(names::kPixelOpenCarton, "O", {150, 90}) + "," +
               at(names::kPixelOpenCarton, "O2", {160, 90}) + "," + at(names::kPixelClosedCarton, "F", {170, 90}),
           kNoHero);
     PixelCarrier* c = carrier("C");
+    c->speed = 0;
     get("O")->add_to_group("carton_ouvert");
     get("O2")->add_to_group("carton_ouvert");
     c->touched(get("O"));
@@ -225,9 +235,10 @@ TEST_F(CarrierTest, ZonesAskOnlyOnEntry) {
     const std::string zone = R"({"type": "Area2D", "name": "Zone_Carton_vide", "properties": {"collision_layer": 0,
       "collision_mask": 36}, "children": [{"type": "CollisionShape2D", "name": "S", "properties": {"position": [150, 60],
       "shape": {"type": "rectangle", "extents": [40, 50]}}}]})";
-    floor(zone + "," + at(kLoop, "C", {150, 60}, R"(, "speed": 0)") + "," + at(names::kPixelOpenCarton, "O", {20, 20}),
-          kNoHero, "World/Usine_Travail_1");
+    floor(zone + "," + at(kLoop, "C", {150, 60}) + "," + at(names::kPixelOpenCarton, "O", {20, 20}), kNoHero,
+          "World/Usine_Travail_1");
     PixelCarrier* c = carrier("C");
+    c->speed = 0;
     step(2);
     get("O")->add_to_group("carton_ouvert");
     c->touched(get("O"));

@@ -32,10 +32,6 @@ TEST_F(WorkLevelTest, TheLineRunsAndCarriersCarryOneThingAtMostInPorteurExactlyT
         }
     }
     EXPECT_GT(taken, 0) << "the hatch's cartons are carried";
-    printf("cartons %zu open %zu comps %zu chips %zu pieces %lld\n", made_from(names::kPixelClosedCarton).size(),
-           made_from(names::kPixelOpenCarton).size(),
-           made_from(names::kPixelComponents[0]).size() + made_from(names::kPixelComponents[1]).size(),
-           made_from(names::kPixelChip).size(), (long long)global->current_piece);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(MoneyTest, TheWorkerWalksTwiceAsFastSidewaysAndHalfAsFastAgainOnDiagonals
 }
 
 TEST_F(MoneyTest, GesturesOverrideTheWalkAndTheGruntTurnsTheCarriersInTheZone) {
-    floor(at("World/Travail/Ouvrier_Pixel", "C", {100, 75}, R"(, "speed": 0)"), {100, 60});
+    floor(at("World/Travail/Ouvrier_Pixel", "C", {100, 75}), {100, 60});
+    get<game::PixelCarrier>("C")->speed = 0;
     step(2);
     press("jump");
     step(2);
