@@ -56,6 +56,8 @@ inline constexpr const char* kMushroomTimeline = "Objet/Champipix";
 // The protesters' talks, by the sign of their placard.
 inline constexpr const char* kProtestPlus = "Zeruzudod/ManifestePlus";
 inline constexpr const char* kProtestMinus = "Zeruzudod/ManifesteMoins";
+// The work level's exit door with 33 pieces.
+inline constexpr const char* kRetirementTimeline = "Ordi/Retraite";
 // Every timeline the code opens (each also in English under "TRAD/ENG/"), one a line.
 // clang-format off
 inline constexpr const char* kTimelines[] = {
@@ -76,6 +78,7 @@ inline constexpr const char* kTimelines[] = {
     kSkeletonTimeline,
     kProtestPlus,
     kProtestMinus,
+    kRetirementTimeline,
 };
 // clang-format on
 
@@ -386,6 +389,28 @@ inline constexpr const char* kTalkerScenes[] = {
     kSlug,
     kTalkersTestLevel,
 
+// ---- the work minigame and the work-force office ----
+// The mission lift leads to "World/" + its destination.
+inline constexpr const char* kWorkLevelPrefix = "World/";
+inline constexpr const char* kWorkLevel1 = "World/Usine_Travail_1";
+inline constexpr const char* kPixelClosedCarton = "World/Travail/carton_pixel";
+inline constexpr const char* kPixelOpenCarton = "World/Travail/carton_pixel_ouvert";
+inline constexpr const char* kPixelComponents[] = {"World/Travail/Puce_composant_pixel",
+                                                   "World/Travail/Puce_composant_pixel2"};
+inline constexpr const char* kPixelChip = "World/Travail/Puce_pixel";
+inline constexpr const char* kPixelPill = "World/Travail/cachet_pixel";
+inline constexpr const char* kRetirementEnding = "World/Fin/Fin_Retraite";
+inline constexpr const char* kOfficeTestLevel = "World/Test/Office";
+inline constexpr const char* kWorkScenes[] = {kWorkLevel1,
+                                              kPixelClosedCarton,
+                                              kPixelOpenCarton,
+                                              kPixelComponents[0],
+                                              kPixelComponents[1],
+                                              kPixelChip,
+                                              kPixelPill,
+                                              kTomatoFruit,
+                                              kRetirementEnding,
+                                              kOfficeTestLevel};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

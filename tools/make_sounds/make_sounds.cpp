@@ -409,6 +409,7 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "road_machine_sounds.h"
 #include "pet_sounds.h"
 #include "talker_sounds.h"
+#include "work_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -470,6 +471,8 @@ std::vector<Output> outputs() {
     for (auto& [name, make] : road_machine_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : talker_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : work_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The loudspeaker's jingles: eleven French ones, then eleven English ones.
     for (int i = 0; i < 22; ++i)
