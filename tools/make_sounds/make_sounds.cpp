@@ -400,9 +400,16 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "machine_sounds.h"
 #include "robot_sounds.h"
 #include "chipline_sounds.h"
+// The spring water and the signpost birds.
+#include "nature_sounds.h"
 #include "wheel_sounds.h"
 #include "enemy_sounds.h"
 #include "vehicle_sounds.h"
+// The road machines.
+#include "road_machine_sounds.h"
+#include "pet_sounds.h"
+#include "talker_sounds.h"
+#include "work_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -443,6 +450,8 @@ std::vector<Output> outputs() {
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : robot_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : pet_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : wheel_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : enemy_effects)
@@ -454,6 +463,16 @@ std::vector<Output> outputs() {
     for (auto& [name, make] : garden_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : chipline_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    // The spring water and the signpost birds.
+    for (auto& [name, make] : nature_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    // The road machines.
+    for (auto& [name, make] : road_machine_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : talker_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : work_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The loudspeaker's jingles: eleven French ones, then eleven English ones.
     for (int i = 0; i < 22; ++i)
