@@ -228,13 +228,21 @@ def main():
     m.tile_layer("Fond", back_layer(), tint="#9a98b0")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 2, 3, 6, 7, 11, 12, 15]"})
-    birds = []
-    for name, col, timeline in (("OIseau_Tuto", 6, "Tuto"), ("OIseau_Tuto_ENG", 6, "Tuto"),
-                                ("OIseau_Tuto_Comment_Ordi", 11, "Tuto_Ordi"),
-                                ("OIseau_Tuto_Comment_Ordi_ENG", 11, "Tuto_Ordi"),
-                                ("OIseau_Tuto_Comment_Smartphone", 11, "Tuto_Smartphone"),
-                                ("OIseau_Tuto_Comment_Smart_ENG", 11, "Tuto_Smartphone")):
-        birds.append((SIGN, name, px(col) + 8, SIGN_Y, {"dialog_start": "Usine1/" + timeline}))
+    # The tutorial birds say their line in the speech label, by language and machine.
+    bird = "World/decors/animaux/OIseau_Tuto"
+    birds = [(bird, name, x, 322, {"text": text}) for name, x, text in (
+        ("OIseau_Tuto", 104,
+         "Cui cui ! Bienvenue à l'usine 1. Marche jusqu'au bout : les panneaux te diront quoi faire."),
+        ("OIseau_Tuto_ENG", 104,
+         "Tweet tweet! Welcome to factory 1. Walk to the far end: the signs will tell you what to do."),
+        ("OIseau_Tuto_Comment_Ordi", 184,
+         "Q et D (ou les flèches) pour marcher, Espace pour sauter, Z pour grimper, lire ou parler."),
+        ("OIseau_Tuto_Comment_Ordi_ENG", 184,
+         "A and D (or the arrows) to walk, Space to jump, W to climb, read or talk."),
+        ("OIseau_Tuto_Comment_Smartphone", 184,
+         "La croix à gauche pour marcher et grimper, le bouton à droite pour sauter."),
+        ("OIseau_Tuto_Comment_Smart_ENG", 184,
+         "The pad on the left to walk and climb, the button on the right to jump."))]
     birds.append(("Objects/BlockSwitch/Assets/Switch", "Switch", 1140, 148))
     birds.append(("Objects/BlockSwitch/Assets/Switch", "Switch_Douves", px(186) + 8, 276))
     m.object_layer("Objets", birds)
