@@ -366,6 +366,7 @@ inline constexpr const char* kTalkerTimelines[] = {
     kLucienTimeline,
     kMarioTimeline,
     kHrTimeline,
+};
 // The grocer's goods, and his door sign in English (the French one is the scene's own).
 inline constexpr const char* kTomatoFruit = "Objects/Plantes/Tomate_fruit";
 inline constexpr const char* kCarrotSeedPickup = "Objects/Graine/Graine_Carotte";
@@ -388,6 +389,7 @@ inline constexpr const char* kTalkerScenes[] = {
     kToad,
     kSlug,
     kTalkersTestLevel,
+};
 
 // ---- the work minigame and the work-force office ----
 // The mission lift leads to "World/" + its destination.
