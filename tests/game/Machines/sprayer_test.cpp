@@ -219,6 +219,7 @@ TEST_F(SprayerTest, TheTestWalkerTurnsOnlyOnceItsRotationHasPlayed) {
     road(at("Mob/Mr-Round-Up-clone", "W", {2993.5, -11}), false);
     auto* w = get<game::MrRoundUpClone>("W");
     ASSERT_NE(w, nullptr);
+    w->rng().set_seed(3);  // its random turns on the way back are drawn the same every run
     step(1);
     EXPECT_EQ(game::util::current_animation(w, "AnimationPlayer"), "rotation");
     EXPECT_EQ(w->direction, 1);
