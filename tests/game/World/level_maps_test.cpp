@@ -41,6 +41,14 @@ const std::vector<LevelRow>& levels() {
           "Drones/Drone_ctrl3_v2", "Drones/Drone_Dial", "Musiques/MusicMonde1", "Fumee/Fumee_Noire",
           "Fin/VolantPollutionGros", "BRUME_Noire"},
          "usine2"},
+        {"World/Limbes",
+         "Limbes",
+         "Limbes",
+         {},
+         {"Map", "Fond", "Load", "Ambiance", "Ambiance2", "Player_entite", "Creatures/Monstres_limbes",
+          "Creatures/Main1", "Creatures/Main3", "Creatures/FantomeLimbe", "Fosses/Fosse1", "Fosses/Fosse3",
+          "Elan/Trampoline", "Elan/Vent", "Elan/BouleBlancheSPeedLimbe", "Elan/BoostGem", "Sortie/Sortie"},
+         nullptr},
     };
     return rows;
 }
