@@ -6,7 +6,8 @@ timer `Load` and the HUD).
 
 The world runs left to right on a meadow whose top is row 20:
 
-    columns   -2..24   the station: the small train that brought the hero, parked at the platform
+    columns   -2..24   the station: the small train that brought the hero, parked at the platform;
+                       boarding it back (the far left) leads to the pollution ending
     25..59    the beds: dahlias in two beds, bees over them, the frog and the mouse
     60..75    the content crying man, who counts the friends freed in the save
     76..109   the meadow: walking into it sends the titmice after the hero
@@ -90,8 +91,11 @@ def write_map():
     m.tile_layer("Fond", back_layer(), tint="#9fd0f0")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 3, 4, 5]"})
+    # Back at the station, the small train can take the hero back to the factories: the road to the
+    # pollution ending.
     m.object_layer("Gare", [
         ("Objects/Vehicules/ALE_803/Train_ALe_803", "Train_ALe_803", px(12), px(GROUND) - 18),
+        ("Objects/Teleporter/Change_Scene", "Retour_Usine", px(1), px(GROUND) - 24, {"scene": "Fin/Fin_Pollution"}),
     ])
     beds = [("Objects/Plantes/Dahlia", "Dahlia%d" % (i + 1), px(x) + 8, px(GROUND))
             for i, x in enumerate((29, 31, 33, 45, 47, 49))]
@@ -180,6 +184,7 @@ def write_scene():
         sky,
         {"map": "Usine_Fin", "layers": ["Fond", "Map", "Gare", "Parterres", "Animaux"]},
         label("Panneau_Gare", 6, 230, "Gare de la nature / Nature station"),
+        label("Panneau_Retour", 0, 200, "<- Retour à l'usine / Back to the factory"),
         label("Panneau_Prairie", MEADOW[0] + 2, 230, "La prairie / The meadow"),
         meadow,
         train,

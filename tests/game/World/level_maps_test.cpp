@@ -45,7 +45,7 @@ const std::vector<LevelRow>& levels() {
          "Usine_Fin",
          "Usine_Fin",
          {"usine"},
-         {"Map", "Fond", "Load", "Player", "Fond_Ciel/Ciel/soleil/AnimationPlayer", "Gare/Train_ALe_803",
+         {"Map", "Fond", "Load", "Player", "Fond_Ciel/Ciel/soleil/AnimationPlayer", "Gare/Train_ALe_803", "Gare/Retour_Usine",
           "Parterres/Dahlia1", "Animaux/Abeille", "Animaux/grenouille", "Animaux/Souris", "Animaux/oiseau-mesange",
           "Medorodor_Content", "Prairie", "Train_ALe_803_Amis", "Generique/Generique_fin_usine", "UI/Label"},
          nullptr},
