@@ -4,7 +4,9 @@
 // - "usine1_populated": the same with 100 creatures of every kind spread along the player's
 //   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
 //   creatures costing under a two-hundredth of a 60 Hz frame);
-// - "title": the title menu.
+// - "title": the title menu;
+// - "usine_fin" and "limbes": the nature world and the limbo as shipped (target: at least 8,000
+//   ticks a second).
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
 // start of a run does (target: under 25 ms); BM_Usine1MapRead, the part of it that reads the
 // level map into scene nodes.
@@ -168,6 +170,10 @@ const NamedCase kCases[] = {
     {"title", {"UI/Menu", {}, false}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
+    // The nature world at its station (the credits train waits, the animals roam) and the limbo at
+    // its start (the monsters crawl on, the hands and ghost wait). Target: 8,000 ticks a second.
+    {"usine_fin", {"World/Usine_Fin", {}, false}},
+    {"limbes", {"World/Limbes", {}, false}},
 };
 
 }  // namespace
