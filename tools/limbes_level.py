@@ -9,9 +9,13 @@ every pit a death trigger (the body's death starts the limbo again):
     columns   -2..43  the landing: the monsters crawl after the body from behind, two hands grab
                       at it (half speed for 2 s)
     44..69    the first pit, then the ghost, who drifts back at the body before turning
-    70..99    the trampoline, sunk level with the ground, before a wall eight tiles high, a third hand on its top
-    100..135  the wind shaft: a gap over a pit glided across in the rising wind
-    136..169  the second monsters, then the speed ball before the long pit, a boost gem over its near edge
+    70..99    the trampoline, sunk level with the ground, before a wall eight tiles high, a third
+              hand on its top
+    100..135  the wind shaft: a gap over a pit glided across in the rising wind; more monsters on
+              the far side
+    136..159  the gravity well: a pit under a ceiling, where a gravity area turns the body up onto
+              the ceiling; past it the body drops back onto the ground
+    160..187  the speed ball before the long pit, a boost gem over its near edge
     188..207  the exit to the hidden save
 
 It also writes the test level World/Test/Limbes: a floor, a return point and a crusher beside it
@@ -36,9 +40,10 @@ TILE = 16
 GROUND = 20
 END = 207
 
+CEILING = (136, 161, 6, 8)  # the gravity well's ceiling: columns and rows
 # Tiles: 0 ground top, 1 rock, 2 ledge, 3 spikes (decor at a pit's bottom), 4 dark wall, 5 eyes.
 TOP, ROCK, LEDGE, SPIKES, WALL, EYES = range(6)
-PITS = [(44, 49), (100, 115), (170, 184)]  # (first, last) columns of each deadly pit
+PITS = [(44, 49), (100, 115), (140, 155), (170, 184)]  # (first, last) columns of each deadly pit
 
 
 def px(col):
@@ -61,7 +66,9 @@ def map_layer():
     g.rect(71, 73, GROUND + 1, GROUND + 1, TOP)
     ground(76, 99, 12)  # the wall and its top
     ground(116, 135, 12)
-    ground(136, 169)
+    ground(136, 139)
+    ground(156, 169)
+    g.rect(CEILING[0], CEILING[1], CEILING[2], CEILING[3], ROCK)
     ground(185, END - 2)
     for x0, x1 in PITS:
         g.rect(x0, x1, 27, 27, SPIKES)
@@ -106,7 +113,7 @@ def write_map():
         (HAND, "Main2", px(31), px(GROUND) - 8),
         ("World/decors/limbes/FantomeLimbe", "FantomeLimbe", px(64), px(GROUND)),
         (HAND, "Main3", px(90), px(12) - 8),
-        ("World/decors/limbes/Monstres_limbes", "Monstres_limbes2", px(150), px(GROUND)),
+        ("World/decors/limbes/Monstres_limbes", "Monstres_limbes2", px(120), px(12)),
     ])
     # A death trigger is 128 px wide at scale 1: each one spans its pit, two tiles under the ground.
     pits = [(DEATH, "Fosse%d" % (i + 1), px(x0 + x1 + 1) // 2, px(26), {"scale": [(x1 - x0 + 1) * TILE / 128.0, 1.0]})
@@ -115,6 +122,9 @@ def write_map():
     m.object_layer("Elan", [
         ("Objects/Trampoline/Trampoline", "Trampoline", px(72) + 8, px(GROUND + 1)),
         ("Objects/Wind/Wind", "Vent", px(108), 264, {"scale": [12.0, 21.0], "strength": 180}),
+        # The well's gravity points up from the ground before the pit to the ground after it, from the
+        # floor to the ceiling: 352 x 176 px (the area is 64 px square at scale 1).
+        ("Objects/GravityArea/GravityArea", "Gravite", 2384, 232, {"scale": [5.5, 2.75], "def_gravity_normal": [0, -1]}),
         ("Objects/Lumieres/BouleBlancheSPeedLimbe", "BouleBlancheSPeedLimbe", px(164), px(GROUND) - 12),
         ("Objects/BoostGem/BoostGem", "BoostGem", px(170), px(GROUND) - 40),
     ])

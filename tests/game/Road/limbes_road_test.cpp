@@ -1,6 +1,7 @@
 // The checked-in road of the last life (limbes_road.replay): the press of World/Test/Limbes takes
 // every life, the game-over dialog leads into the limbo, whose dark run the limbo body crosses
-// (bounced by the trampoline, lifted by the wind, sped up by the speed ball) to the exit, which
+// (bounced by the trampoline, lifted by the wind, walking the gravity well's ceiling, sped up by
+// the speed ball) to the exit, which
 // loads the hidden save: the hero is back at the test level's return point with the life the
 // limbo gave.
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(LimbesRoad, TheLastLifeGoesTheLimboIsRunAndItsExitLoadsTheHiddenSave) {
     SceneTree& tree = road.tree;
     game::Global* global = game::Global::of(&tree);
     bool last_life = false, dialog = false, limbo = false, bounced = false, glided = false, sped = false;
-    bool back = false;
+    bool back = false, on_ceiling = false;
     double furthest = 0;
     for (int f = 0; f < 5000 && !back; ++f) {
         tree.tick();
@@ -40,6 +41,7 @@ TEST(LimbesRoad, TheLastLifeGoesTheLimboIsRunAndItsExitLoadsTheHiddenSave) {
                 // Only the wind lifts a glide.
                 glided = glided || (b->state == game::Player_entite::Glide && b->velocity.y < 0);
                 sped = sped || b->speed > 300;
+                on_ceiling = on_ceiling || (b->gravity_normal.y < -0.9 && b->is_on_floor());
                 if (std::getenv("MIRDOLAN_PRINT_TRACE") && f % 10 == 0)
                     std::printf("%d %.0f %.0f state %lld\n", f, b->get_global_position().x, b->get_global_position().y,
                                 static_cast<long long>(b->state));
@@ -56,6 +58,7 @@ TEST(LimbesRoad, TheLastLifeGoesTheLimboIsRunAndItsExitLoadsTheHiddenSave) {
     ASSERT_TRUE(limbo) << "the dialog led into the limbo";
     EXPECT_TRUE(bounced) << "the trampoline";
     EXPECT_TRUE(glided) << "the wind shaft";
+    EXPECT_TRUE(on_ceiling) << "the gravity well turned him up onto its ceiling";
     EXPECT_TRUE(sped) << "the speed ball";
     EXPECT_GT(furthest, 185 * 16) << "past the long pit";
     ASSERT_TRUE(back) << "the exit loaded the hidden save";

@@ -55,7 +55,7 @@ const std::vector<LevelRow>& levels() {
          {},
          {"Map", "Fond", "Load", "Ambiance", "Ambiance2", "Player_entite", "Creatures/Monstres_limbes",
           "Creatures/Main1", "Creatures/Main3", "Creatures/FantomeLimbe", "Fosses/Fosse1", "Fosses/Fosse3",
-          "Elan/Trampoline", "Elan/Vent", "Elan/BouleBlancheSPeedLimbe", "Elan/BoostGem", "Sortie/Sortie"},
+          "Elan/Trampoline", "Elan/Vent", "Elan/Gravite", "Elan/BouleBlancheSPeedLimbe", "Elan/BoostGem", "Sortie/Sortie"},
          nullptr},
     };
     return rows;

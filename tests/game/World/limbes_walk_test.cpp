@@ -1,7 +1,8 @@
 // The last life lost and the limbo run, with injected actions only: in World/Test/Limbes the hero
 // walks into the press until no life is left; the game-over dialog comes, and its last choice
 // leads into the limbo; there the limbo body runs past the monsters and the hands, jumps the first
-// pit, bounces off the trampoline onto the wall, glides over the wind shaft, takes the speed ball and the boost gem over the long pit and reaches the
+// pit, bounces off the trampoline onto the wall, glides over the wind shaft, crosses the gravity
+// well on its ceiling, takes the speed ball and the boost gem over the long pit and reaches the
 // exit, which loads the hidden save: the hero is back at the test level's return point.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
@@ -75,6 +76,17 @@ std::vector<Leg> limbo_route(SceneTree& tree) {
          past(116.5),
          600},
         {"land on the far side", {"right"}, landed_past(117)},
+        {"run into the gravity well", {"right"}, [](const Node2D* b) {
+             auto* body = dynamic_cast<const game::Player_entite*>(b);
+             return body && !body->gravity_influence.empty();
+         }},
+        {"let go: the well lifts him onto its ceiling", {}, [](const Node2D* b) {
+             return on_floor()(b) && b->get_global_position().y < 10 * kTile;
+         }, 200},
+        {"walk along the ceiling (right is turned with him) out of the well", {"right"}, past(160.4), 300},
+        {"let go: he drops back onto the ground", {}, [](const Node2D* b) {
+             return on_floor()(b) && b->get_global_position().y > 18 * kTile;
+         }, 200},
         {"run over the speed ball to the long pit", {"right"}, past(168.4)},
         {"jump into the boost gem over the long pit", {"right", "jump"}, frames(12)},
         {"double jump", {"right", "jump"}, frames(8)},
@@ -181,7 +193,7 @@ TEST(LimbesWalk, TheLastLifeLostTheGameOverDialogIntoTheLimboItsRunAndTheWayBack
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/limbes_road.replay");
         out << "# The last life lost on the press of World/Test/Limbes, the game-over dialog's last choice into\n"
                "# the limbo, and the limbo's dark run: the hands, the first pit, the trampoline onto the wall,\n"
-               "# the glide over the wind shaft, the speed ball and the boost gem\n"
+               "# the glide over the wind shaft, the gravity well's ceiling, the speed ball and the boost gem\n"
                "# over the long pit, and the exit, which loads the hidden save. Written by\n"
                "# tests/game/World/limbes_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/limbes_road_test.cpp, as\n"
