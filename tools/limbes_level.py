@@ -131,7 +131,9 @@ def write_map():
     m.object_layer("Sortie", [
         ("Objects/Teleporter/Change_Scene_limbes", "Sortie", px(198), px(GROUND) - 24),
     ])
-    m.object_layer("Player", [("Player/Player_entite", "Player_entite", px(5), px(GROUND) - 11)], inline=True)
+    m.object_layer("Player", [("Player/Player_entite", "Player_entite", px(5), px(GROUND) - 11, {
+        "Camera2D/limit_left": -32, "Camera2D/limit_right": px(END + 1), "Camera2D/limit_top": -160,
+        "Camera2D/limit_bottom": px(28)})], inline=True)
     m.write(MAP_OUT)
 
 

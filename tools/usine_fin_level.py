@@ -132,10 +132,10 @@ TRAIN_ANIMATIONS = {"roule": {"length": TRAIN_RUN, "loop": False, "tracks": [
 def sun():
     disc = [[round(14 * c), round(14 * s)] for c, s in
             ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7))]
-    rise = {"leve": {"length": 30.0, "loop": False, "tracks": [
+    rise = {"leve": {"length": 20.0, "loop": False, "tracks": [
         {"type": "value", "path": ".", "property": "position", "interp": "linear",
-         "keys": [{"time": 0, "value": [500, 330]}, {"time": 30.0, "value": [500, 70]}]}]}}
-    return {"type": "Node2D", "name": "soleil", "properties": {"position": [500, 330]}, "children": [
+         "keys": [{"time": 0, "value": [500, 200]}, {"time": 20.0, "value": [500, 40]}]}]}}
+    return {"type": "Node2D", "name": "soleil", "properties": {"position": [500, 200]}, "children": [
         {"type": "Polygon2D", "name": "Disque", "properties": {"color": "#f5d04a", "polygon": disc}},
         {"type": "AnimationPlayer", "name": "AnimationPlayer", "properties": {"animations": rise,
                                                                               "current_animation": "leve"}}]}
@@ -177,9 +177,10 @@ def write_scene():
     train = {"instance": "Objects/Vehicules/ALE_803/Train_ALe_803_Amis", "name": "Train_ALe_803_Amis",
              "properties": {"position": [px(TRAIN_COL), px(GROUND) - 18], "max_negative_speed": 0.0},
              "overrides": {"AnimationPlayer": {"properties": {"animations": TRAIN_ANIMATIONS}}}}
+    # The credits wait below the screen and rise into it as the train runs.
     credits = {"type": "CanvasLayer", "name": "Generique", "properties": {"layer": 5}, "children": [
         {"instance": "World/Fin/Generique_fin_usine", "name": "Generique_fin_usine",
-         "properties": {"position": [470, 230]}}]}
+         "properties": {"position": [470, 400]}}]}
     root = {"type": "World/Usine_Fin", "name": "Usine_Fin", "groups": ["usine"], "children": [
         sky,
         {"map": "Usine_Fin", "layers": ["Fond", "Map", "Gare", "Parterres", "Animaux"]},

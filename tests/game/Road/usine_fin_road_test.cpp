@@ -29,7 +29,7 @@ TEST(UsineFinRoad, TheMeadowsTitmiceAndTheCreditsTrainsRunToTheLogo) {
         logo = scene->get_name() == "Intro_logo";
         if (logo) break;
         if (auto* sun = dynamic_cast<Node2D*>(scene->get_node_or_null("Fond_Ciel/Ciel/soleil")))
-            sun_rose = sun_rose || sun->get_position().y < 320;
+            sun_rose = sun_rose || sun->get_position().y < 150;
         titmice = std::max(titmice, tree.get_nodes_in_group("mouche_mort").size());
         if (auto* t = dynamic_cast<game::Train_ALe_803_Amis*>(scene->get_node_or_null("Train_ALe_803_Amis"))) {
             top_speed = std::max(top_speed, t->current_speed);
