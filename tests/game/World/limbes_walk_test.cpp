@@ -152,7 +152,7 @@ TEST(LimbesWalk, TheLastLifeLostTheGameOverDialogIntoTheLimboItsRunAndTheWayBack
     tap("action", 0);  // "through the limbo"
     ASSERT_GE(step_until([&] { return scene_is("Limbes"); }, 120), 0) << "the dialog led into the limbo";
     EXPECT_EQ(global->vie, 1) << "the limbo gave a life";
-    const int64_t limbo_entry = tree.frame();
+    const uint64_t limbo_entry = tree.frame();  // vehicles.replay runs these limbo legs, shifted from here
     for (int i = 0; i < 90; ++i) tree.tick();
     NodeRef body(tree.get_first_node_in_group("player"));
     ASSERT_TRUE(body.as<game::Player_entite>());
@@ -182,7 +182,7 @@ TEST(LimbesWalk, TheLastLifeLostTheGameOverDialogIntoTheLimboItsRunAndTheWayBack
             << "the limbo started again: the body died";
     }
     ASSERT_GE(step_until([&] { return scene_is("TestLimbes"); }, 300), 0);
-    if (trace) std::printf("limbo entered at frame %lld\n", static_cast<long long>(limbo_entry));
+    if (trace) std::printf("limbo entered at frame %llu\n", static_cast<unsigned long long>(limbo_entry));
     for (int i = 0; i < 60; ++i) tree.tick();
     auto* hero = dynamic_cast<Node2D*>(tree.current_scene()->get_node_or_null("Player"));
     ASSERT_TRUE(hero);
