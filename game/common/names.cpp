@@ -16,7 +16,6 @@ constexpr const char* kNotBuiltYet[] = {
     kLoaderMainMap,
     kEnemyCar,
     kTitmouse,
-    kRunningBrain,
     kSheepHuman,
     kSplash,
     // clang-format on
@@ -133,6 +132,7 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kFreeWomen) out.push_back(s);
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
+    for (const char* s : kBossScenes) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

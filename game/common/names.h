@@ -287,6 +287,17 @@ inline constexpr const char* kChipLineScenes[] = {kConcreteWalls[0],
                                                   "Objects/Baril/Baril_mini",
                                                   "Objects/Vide_Grenier/Haut_parleur_rurizizerizu",
                                                   kChipLineTestLevel};
+// The bosses: the wifi turret and its wave, the factory-6 boss and its pipes, the pig boss, the giant
+// pig robot, and their arenas.
+inline constexpr const char* kWifiWave = "Mob/Lapiwifi_Boss/Onde_wifi";
+inline constexpr const char* kWifiTurret = "Mob/Lapiwifi_mini_boss";
+inline constexpr const char* kPetBoss = "Mob/Lapiwifi_Boss";
+inline constexpr const char* kPetBossPipe = "Mob/Lapiwifi_Boss/Tuyau";
+inline constexpr const char* kPigBoss = "Mob/PorcPatron";
+inline constexpr const char* kRobopork = "Mob/Robopork";
+// Every boss scene the code opens or the tests load by name.
+inline constexpr const char* kBossScenes[] = {kWifiWave, kWifiTurret, kPetBoss, kPetBossPipe,
+                                              kPigBoss,  kRobopork};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);
