@@ -132,7 +132,7 @@ def turret_scene():
                          shape([12, 14], position=[0, 0]),
                          sprite("Tourelle", "tourelle", 7, scale=[2, 2]),
                          player("tourelle"),
-                         area("Zone_proche", [60, 40], position=[0, 20]),
+                         area("Zone_proche", [70, 40], position=[0, 10]),
                          area("Zone_vue", [260, 120]),
                          sound("Kick", "Mob/lapiwifi_kick.wav"),
                          sound("lapiwifi_gen_fr", "Mob/lapiwifi_panne_fr.wav"),
@@ -272,12 +272,12 @@ def boss_scene():
                          sprite("Lapiwifi", "lapiwifi_boss", 9, scale=[2, 2]),
                          belly_sprite(),
                          player("lapiwifi_boss"),
-                         area("Zone_Elec", [90, 30], position=[-120, 60], disabled=True),
-                         area("Zone_Elec2", [90, 30], position=[120, 60], disabled=True),
+                         area("Zone_Elec", [60, 30], position=[-200, 60], disabled=True),
+                         area("Zone_Elec2", [60, 30], position=[200, 60], disabled=True),
                          sound("Son_Impact", "Mob/lapiwifi_boss_impact.wav"),
                          {"type": "Mob/zone_impact_lapiwifi", "name": "zone_impact_lapiwifi",
-                          "properties": {"collision_layer": 4, "collision_mask": 0, "position": [0, -20]},
-                          "children": [shape([30, 20])]},
+                          "properties": {"collision_layer": 4, "collision_mask": 0, "position": [-30, 40]},
+                          "children": [shape([40, 30])]},
                      ]}}
 
 
@@ -576,6 +576,18 @@ def brain_scene():
                      ]}}
 
 
+# A pump tile of the factory-6 arena (16 x 16): a piston up, then down.
+PUMP = [
+    ["kkkkkkkkkkkkkkkk", "ksssssssssssssk.", "ks....gg.....sk.", "ks....gg.....sk.", "ks....gg.....sk.",
+     "ks..kkkkkkk..sk.", "ks..kbbbbbk..sk.", "ks..kkkkkkk..sk.", "ks...........sk.", "ks...........sk.",
+     "ks...........sk.", "ks...........sk.", "ksssssssssssssk.", "kNNNNNNNNNNNNNk.", "kNNNNNNNNNNNNNk.",
+     "kkkkkkkkkkkkkkk."],
+    ["kkkkkkkkkkkkkkkk", "ksssssssssssssk.", "ks....gg.....sk.", "ks....gg.....sk.", "ks....gg.....sk.",
+     "ks....gg.....sk.", "ks....gg.....sk.", "ks....gg.....sk.", "ks..kkkkkkk..sk.", "ks..kbbbbbk..sk.",
+     "ks..kkkkkkk..sk.", "ks...........sk.", "ksssssssssssssk.", "kNNNNNNNNNNNNNk.", "kNNNNNNNNNNNNNk.",
+     "kkkkkkkkkkkkkkk."],
+]
+
 LIGHT = [["..kkkk..", ".kKKKKk.", "kKKKKKKk", ".kkkkkk."], ["..kkkk..", ".krrrrk.", "krryyrrk", ".kkkkkk."]]
 
 
@@ -607,6 +619,7 @@ def main():
     write_json("scenes/Mob/Robopork.json", robopork_scene())
     write_grid("cerveau", [brain_frame(), brain_frame(stride=1), brain_frame(jump=True)])
     write_json("scenes/Mob/Cerveau.json", brain_scene())
+    write_grid("pompe", PUMP)
 
 
 if __name__ == "__main__":

@@ -295,9 +295,12 @@ inline constexpr const char* kPetBoss = "Mob/Lapiwifi_Boss";
 inline constexpr const char* kPetBossPipe = "Mob/Lapiwifi_Boss/Tuyau";
 inline constexpr const char* kPigBoss = "Mob/PorcPatron";
 inline constexpr const char* kRobopork = "Mob/Robopork";
+inline constexpr const char* kBossArenas[] = {"World/Test/Bosses/Lapiwifi", "World/Test/Bosses/Tourelle",
+                                              "World/Test/Bosses/PorcPatron", "World/Test/Bosses/Robopork"};
 // Every boss scene the code opens or the tests load by name.
 inline constexpr const char* kBossScenes[] = {kWifiWave, kWifiTurret, kPetBoss, kPetBossPipe,
-                                              kPigBoss,  kRobopork};
+                                              kPigBoss,  kRobopork,   kBossArenas[0], kBossArenas[1],
+                                              kBossArenas[2], kBossArenas[3]};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

@@ -248,7 +248,7 @@ TEST_F(PetBossTest, ABeatenBossStaysBeatenUnderTheUmbrella) {
 
 TEST_F(PetBossTest, TheRingAndTheElectrifiedZones) {
     Lapiwifi_Boss* b = boss();
-    put_hero({-120, -130});  // under Zone_Elec, which is off outside "electrize"
+    put_hero({-200, -130});  // under Zone_Elec, which is off outside "electrize"
     EXPECT_EQ(boss_hero()->electrocutions, 0);
     b->shoot_smiley();
     const auto ring = everywhere(game::names::kSmiley);
@@ -260,7 +260,7 @@ TEST_F(PetBossTest, TheRingAndTheElectrifiedZones) {
         const Vector2 d = s->target_position - centre;
         EXPECT_FALSE(std::abs(d.y) < 1e-6 && d.x > 0) << "a shot heads straight right";
     }
-    EXPECT_NEAR(dynamic_cast<game::Smiley*>(ring[0])->target_position.x, -120, 1e-6);
+    EXPECT_NEAR(dynamic_cast<game::Smiley*>(ring[0])->target_position.x, -200, 1e-6);
     EXPECT_NEAR(dynamic_cast<game::Smiley*>(ring[2])->target_position.y, 100, 1e-6);  // 300 px below the boss
     game::util::play_animation(b, "AnimationPlayer", "electrize");
     step(2);

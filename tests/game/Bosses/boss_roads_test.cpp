@@ -1,0 +1,50 @@
+// The bosses' checked-in replays, played through their arenas: the turret broken by ten red
+// waves, the factory-6 boss beaten through its pipes and skull with its pumps stopped.
+#include <gtest/gtest.h>
+
+#include "engine/anim/animated_sprite.h"
+#include "game/Mob/Lapiwifi_Boss.h"
+#include "game/Mob/Lapiwifi_mini_boss.h"
+#include "game/common/node_util.h"
+#include "game/support/replay_road.h"
+
+
+namespace mir::test {
+namespace {
+
+TEST(BossRoads, TheTurretIsBrokenByTenHits) {
+    ReplayRoad road("World/Test/Bosses/Tourelle", "game/Road/boss_tourelle.replay", 29);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    auto* turret = dynamic_cast<game::Lapiwifi_mini_boss*>(tree.current_scene()->get_node_or_null("Lapiwifi_mini_boss"));
+    ASSERT_NE(turret, nullptr);
+    bool attacked = false;
+    for (int f = 0; f < 1500 && !turret->lapiwifi_casse; ++f) {
+        tree.tick();
+        attacked = attacked || game::util::current_animation(turret, "AnimationPlayer") == "idle_mechant";
+    }
+    EXPECT_TRUE(attacked) << "it fired its waves";
+    EXPECT_TRUE(turret->lapiwifi_casse);
+    EXPECT_GT(turret->kick_pitch(), 2.0);
+    EXPECT_EQ(game::util::current_animation(turret, "AnimationPlayer"), "dead");
+}
+
+TEST(BossRoads, TheFactory6BossIsBeatenThroughItsPipesAndSkull) {
+    ReplayRoad road("World/Test/Bosses/Lapiwifi", "game/Road/boss_lapiwifi.replay", 31);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    auto* boss = dynamic_cast<game::Lapiwifi_Boss*>(tree.current_scene()->get_node_or_null("Lapiwifi_Boss"));
+    ASSERT_NE(boss, nullptr);
+    auto* pump = tree.current_scene()->get_node_as<AnimatedSprite>("Pompes/Pompe0");
+    ASSERT_NE(pump, nullptr);
+    EXPECT_TRUE(pump->is_playing());
+    for (int f = 0; f < 4000 && boss->coupfinal < 8; ++f) tree.tick();
+    EXPECT_EQ(boss->coupfinal, 8);
+    EXPECT_LT(boss->coup_restant, 0) << "nine pipes or more broke first";
+    EXPECT_EQ(game::util::current_animation(boss, "AnimationPlayer"), "fin");
+    EXPECT_EQ(game::util::current_animation(boss, "Ventre"), "casse5");
+    EXPECT_FALSE(pump->is_playing()) << "the pumping stopped";
+}
+
+}  // namespace
+}  // namespace mir::test
