@@ -5,9 +5,9 @@ fight needs:
 - Lapiwifi: the factory-6 boss, ten pipes hanging from the ceiling and the pump tiles that its
   end freezes (the root is in "usine6"); red, orange and yellow booths;
 - Tourelle: the wifi turret; red and blue booths;
-- PorcPatron: the pig boss at his desk, the big pollution wheel, the transhumaniser and the boss
-  chain's pump (triggers calling `trans_transition()` and `suce_cerveau()`) and two "beton_1er"
-  walls beyond;
+- PorcPatron: the pig boss at his desk, the transhumaniser and the boss chain's pump (triggers
+  calling `trans_transition()` and `suce_cerveau()`), the big pollution wheel beyond them and two
+  "beton_1er" walls further on;
 - Robopork: the wake-up zone (a trigger calling `Activate2()` on "robopork"), the giant pig robot,
   a running brain further right, a pool of burning oil and water drops over it.
 
@@ -73,7 +73,7 @@ def tourelle():
 def porc_patron():
     kids = [
         inst("Mob/PorcPatron", "PorcPatron", {"position": [300, -32]}),
-        inst("Objects/Volant/VolantPollutionGros", "Volant", {"position": [-150, -40]}),
+        inst("Objects/Volant/VolantPollutionGros", "Volant", {"position": [1020, -40]}),
         node("Polygon2D", "Transhumaniseur", {"color": "#3e7fc760",
                                               "polygon": [[840, -90], [960, -90], [960, 0], [840, 0]]}),
         trigger("Trans", 900, "trans_transition", groupe="ennemis", width=40, height=45, y=-45),

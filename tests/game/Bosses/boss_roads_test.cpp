@@ -1,10 +1,13 @@
 // The bosses' checked-in replays, played through their arenas: the turret broken by ten red
-// waves, the factory-6 boss beaten through its pipes and skull with its pumps stopped.
+// waves, the factory-6 boss beaten through its pipes and skull with its pumps stopped, the pig
+// boss talked to, turned hostile by the wheel, transformed and bursting the first walls.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animated_sprite.h"
 #include "game/Mob/Lapiwifi_Boss.h"
 #include "game/Mob/Lapiwifi_mini_boss.h"
+#include "game/Mob/PorcPatron.h"
+
 #include "game/common/node_util.h"
 #include "game/support/replay_road.h"
 
@@ -44,6 +47,26 @@ TEST(BossRoads, TheFactory6BossIsBeatenThroughItsPipesAndSkull) {
     EXPECT_EQ(game::util::current_animation(boss, "AnimationPlayer"), "fin");
     EXPECT_EQ(game::util::current_animation(boss, "Ventre"), "casse5");
     EXPECT_FALSE(pump->is_playing()) << "the pumping stopped";
+}
+
+TEST(BossRoads, ThePigBossTalksTurnsHostileTransformsAndBursts) {
+    ReplayRoad road("World/Test/Bosses/PorcPatron", "game/Road/boss_porc.replay", 37);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    auto* pig = dynamic_cast<game::PorcPatron*>(tree.current_scene()->get_node_or_null("PorcPatron"));
+    ASSERT_NE(pig, nullptr);
+    bool talked = false, hostile_walk = false;
+    for (int f = 0; f < 2600; ++f) {
+        tree.tick();
+        talked = talked || tree.is_paused();
+        hostile_walk = hostile_walk || game::util::current_animation(pig, "AnimationPlayer") == "marche_attack";
+    }
+    EXPECT_TRUE(talked && pig->dialogue_ok) << "the talk ended";
+    EXPECT_TRUE(pig->mechant_actif && hostile_walk) << "the wheel cut the pollution";
+    EXPECT_TRUE(pig->transhumanisme && pig->suce_cerveau_on);
+    EXPECT_EQ(game::util::current_animation(pig, "AnimationPlayer"), "eclate");
+    EXPECT_EQ(tree.current_scene()->get_node_or_null("Beton1"), nullptr) << "the first walls burst";
+    EXPECT_EQ(tree.current_scene()->get_node_or_null("Beton2"), nullptr);
 }
 
 }  // namespace
