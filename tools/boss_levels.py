@@ -8,8 +8,9 @@ fight needs:
 - PorcPatron: the pig boss at his desk, the transhumaniser and the boss chain's pump (triggers
   calling `trans_transition()` and `suce_cerveau()`), the big pollution wheel beyond them and two
   "beton_1er" walls further on;
-- Robopork: the wake-up zone (a trigger calling `Activate2()` on "robopork"), the giant pig robot,
-  a running brain further right, a pool of burning oil and water drops over it.
+- Robopork: the giant pig robot to the left, a pool of oil with water dripping over it by the
+  hero, and beyond it a running brain and the wake-up zone (a trigger calling `Activate2()` on
+  "robopork").
 
 Usage: tools/boss_levels.py
 """
@@ -86,12 +87,12 @@ def porc_patron():
 
 def robopork():
     kids = [
-        trigger("zone_active_robopork", 150, "Activate2", cible="robopork"),
-        inst("Mob/Robopork", "Robopork", {"position": [500, -40]}),
-        inst("Mob/Cerveau", "Cerveau", {"position": [1300, -8]}),
-        inst("World/decors/elements/Eau_noire_anim_inflamable", "Petrole", {"position": [950, -6]}),
+        trigger("zone_active_robopork", -60, "Activate2", cible="robopork"),
+        inst("Mob/Robopork", "Robopork", {"position": [-400, -40]}),
+        inst("Mob/Cerveau", "Cerveau", {"position": [-30, -8]}),
+        inst("World/decors/elements/Eau_noire_anim_inflamable", "Petrole", {"position": [30, -6]}),
     ]
-    kids += [inst("World/decors/elements/Goutte-eau", "Goutte%d" % i, {"position": [920 + 30 * i, -200]})
+    kids += [inst("World/decors/elements/Goutte-eau", "Goutte%d" % i, {"position": [-10 + 40 * i, -200]})
              for i in range(3)]
     return arena("World/Test/Bosses/Robopork", "Usine7", kids, [])
 

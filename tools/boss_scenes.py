@@ -505,6 +505,10 @@ def robopork_scene():
                "children": [{"type": "AnimationPlayer", "name": "AnimationPlayer",
                              "properties": {"library": "Mob/Boss/robopork_lumiere"}}]}
     zone = lambda name, ext, pos, mask=6, disabled=False: area(name, ext, mask=mask, position=pos, disabled=disabled)
+    # The flames are "flamme" on the enemies' layer, so an oil pool they lick catches fire.
+    flames = zone("Zone_Flamme", [48, 20], [120, 24], mask=7, disabled=True)
+    flames["properties"]["collision_layer"] = 4
+    flames["groups"] = ["flamme"]
     return {"root": {"type": "Mob/Robopork", "name": "Robopork", "groups": ["ennemis", "robopork"],
                      "properties": {"collision_layer": 4, "collision_mask": 1},
                      "children": [
@@ -519,12 +523,12 @@ def robopork_scene():
                          sound("Son_Reveil", "Mob/robopork_reveil.wav"),
                          zone("ZoneColle", [320, 60], [0, 0]),
                          zone("Zone_Rotation", [20, 40], [-80, 0]),
-                         zone("Zone_Flamme", [48, 16], [120, -10], mask=7, disabled=True),
+                         flames,
                          zone("Zone_Casse_Mur", [12, 36], [66, 0], mask=7),
                          zone("Zone_Pied", [56, 8], [0, 44], disabled=True),
                          zone("Zone_Proche", [90, 50], [0, 0]),
                          zone("Zone_Centre_Pied", [20, 8], [0, 40], mask=7),
-                         zone("Zone_Electrik", [14, 14], [-40, -30], mask=2),
+                         zone("Zone_Electrik", [14, 16], [70, 20], mask=2),  # the circuit hatch, low in front
                          notifier("Visibilite", [-64, -48, 128, 96]),
                      ]}}
 

@@ -1,16 +1,17 @@
 // The bosses' checked-in replays, played through their arenas: the turret broken by ten red
 // waves, the factory-6 boss beaten through its pipes and skull with its pumps stopped, the pig
-// boss talked to, turned hostile by the wheel, transformed and bursting the first walls.
+// boss talked to, turned hostile by the wheel, transformed and bursting the first walls, and the
+// giant pig robot woken, driven into the foundry and electrified, its brain flying off.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animated_sprite.h"
 #include "game/Mob/Lapiwifi_Boss.h"
 #include "game/Mob/Lapiwifi_mini_boss.h"
 #include "game/Mob/PorcPatron.h"
-
+#include "game/Mob/Robopork.h"
+#include "game/common/names.h"
 #include "game/common/node_util.h"
 #include "game/support/replay_road.h"
-
 
 namespace mir::test {
 namespace {
@@ -67,6 +68,32 @@ TEST(BossRoads, ThePigBossTalksTurnsHostileTransformsAndBursts) {
     EXPECT_EQ(game::util::current_animation(pig, "AnimationPlayer"), "eclate");
     EXPECT_EQ(tree.current_scene()->get_node_or_null("Beton1"), nullptr) << "the first walls burst";
     EXPECT_EQ(tree.current_scene()->get_node_or_null("Beton2"), nullptr);
+}
+
+TEST(BossRoads, RoboporkIsWokenDrivenIntoTheFoundryAndElectrified) {
+    ReplayRoad road("World/Test/Bosses/Robopork", "game/Road/boss_robopork.replay", 41);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    auto* r = dynamic_cast<game::Robopork*>(tree.current_scene()->get_node_or_null("Robopork"));
+    ASSERT_NE(r, nullptr);
+    const NodeRef brain(tree.current_scene()->get_node_or_null("Cerveau"));
+    ASSERT_TRUE(brain);
+    bool woken_by_brain = false;
+    for (int f = 0; f < 3000; ++f) {
+        tree.tick();
+        woken_by_brain = woken_by_brain || (!brain && r->activation && r->activation_step < 2);
+    }
+    EXPECT_TRUE(woken_by_brain) << "the brain reached it and woke it";
+    EXPECT_EQ(r->activation_step, 1) << "the hero's step from the wake-up zone";
+    EXPECT_TRUE(r->chasse_player);
+    EXPECT_TRUE(tree.current_scene()->get_node("Petrole")->get("en_feu").as_bool()) << "its flames lit the oil";
+    EXPECT_TRUE(r->dans_la_fonderie) << "it walked into the burning oil";
+    EXPECT_TRUE(r->fin) << "the water electrified it";
+    EXPECT_EQ(game::util::current_animation(r, "AnimationPlayer"), "electrize2");
+    int drones = 0;
+    for (Node* n : tree.root()->get_children())
+        if (n->scene_file_path() == game::names::kBrainDrone) ++drones;
+    EXPECT_EQ(drones, 1) << "the brain flew off in the war drone, once";
 }
 
 }  // namespace
