@@ -40,6 +40,15 @@ MIR_REGISTER_SCRIPT(CountingWall, "Test/CountingWall") {
     c.method("Toc_toc_toc_Tranquille", &CountingWall::Toc_toc_toc_Tranquille);
 }
 
+// A grown bramble, and a brain that only counts its burns.
+class Bramble : public StaticBody2D {
+    MIR_CLASS(Bramble, StaticBody2D)
+public:
+    int seeds = 0;
+    void graine() { ++seeds; }
+};
+MIR_REGISTER_SCRIPT(Bramble, "Test/Bramble") { c.method("graine", &Bramble::graine); }
+
 class RoboporkTest : public test::BossTest {
 protected:
     Robopork* robopork(const std::string& extra = "", Vector2 hero_at = {-700, -20}) {
@@ -239,6 +248,62 @@ TEST_F(RoboporkTest, TheHeroInZoneColleIsChasedOnceAndTheStepsShakeHim) {
     r->bougeable = true;
     step();
     EXPECT_EQ(r->velocity.x, -150);  // toward the hero
+}
+
+TEST_F(RoboporkTest, ItsZonesOutsideAndInsideTheFoundry) {
+    Robopork* r = robopork(R"({"type": "Test/CountingWall", "name": "Sol_feu", "groups": ["sol"],
+                               "properties": {"position": [0, -600], "collision_layer": 0}},
+                              {"type": "Test/Bramble", "name": "Ronce", "groups": ["ronce"],
+                               "properties": {"position": [0, -700], "collision_layer": 0}},
+                              {"type": "Test/CountingWall", "name": "Cerveau", "groups": ["cerveau"],
+                               "properties": {"position": [0, -800], "collision_layer": 0}})");
+    test::BossHero* hero = boss_hero();
+    auto* ground = get<CountingWall>("Sol_feu");
+    auto* brain = get<CountingWall>("Cerveau");
+    r->_on_Zone_Pied_body_entered(hero);
+    EXPECT_EQ(hero->crushes, 1);
+    r->_on_Zone_Casse_Mur_body_entered(hero);
+    EXPECT_TRUE(r->attaque);
+    r->_on_Zone_Casse_Mur_body_entered(ground);
+    EXPECT_EQ(ground->bursts, 1);
+    r->_on_Zone_Flamme_body_entered(hero);
+    EXPECT_EQ(hero->burns, 1);
+    r->_on_Zone_Flamme_body_entered(r);  // its own flames spare it
+    EXPECT_EQ(r->speed, 150);
+    r->_on_Zone_Centre_Pied_body_entered(get("Ronce"));
+    EXPECT_EQ(playing(r), "ronce");
+    EXPECT_EQ(get<Bramble>("Ronce")->seeds, 1);
+    EXPECT_FALSE(r->bougeable);
+    r->_on_Zone_Rotation_body_entered(hero);
+    EXPECT_EQ(playing(r), "rotation");
+    EXPECT_TRUE(r->regarde_a_gauche);
+    finish(r);
+    EXPECT_EQ(r->get_scale().x, -1);  // it faces the other way, zones and all
+    EXPECT_EQ(playing(r), "idle");
+    r->_on_Visibilite_screen_exited();
+    EXPECT_FALSE(r->attaque);
+    r->_on_Visibilite_screen_entered();
+    EXPECT_TRUE(r->attaque);
+    r->_on_ZoneColle_body_entered(brain);  // the brain in a zone wakes it at once and burns
+    EXPECT_TRUE(r->activation);
+    EXPECT_EQ(brain->bursts, 1);
+    EXPECT_FALSE(r->chasse_player);
+
+    r->feu_final();
+    r->_on_Zone_Pied_body_entered(hero);
+    r->_on_Zone_Casse_Mur_body_entered(ground);
+    r->_on_Zone_Centre_Pied_body_entered(get("Ronce"));
+    r->_on_ZoneColle_body_entered(hero);
+    EXPECT_EQ(hero->crushes, 1);
+    EXPECT_EQ(ground->bursts, 1);
+    EXPECT_EQ(get<Bramble>("Ronce")->seeds, 1);
+    EXPECT_FALSE(r->chasse_player);
+    r->_on_Zone_Flamme_body_entered(hero);  // the flames still burn in the foundry
+    EXPECT_EQ(hero->burns, 2);
+    r->_on_Zone_Proche_body_entered(hero);
+    EXPECT_TRUE(r->player_proche);
+    r->_on_Zone_Proche_body_exited(hero);
+    EXPECT_FALSE(r->player_proche);
 }
 
 TEST(BrainJumps, HeightsComeFromTheSquareRootOf1600h) {

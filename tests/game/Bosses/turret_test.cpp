@@ -107,6 +107,27 @@ TEST_F(TurretTest, ASavedBrokenTurretReplaysItsBreakdown) {
     EXPECT_EQ(playing(t), "dead");
 }
 
+TEST_F(TurretTest, ABrokenTurretIsStillBrokenAfterASaveAndAReload) {
+    Lapiwifi_mini_boss* t = turret();
+    for (int hit = 0; hit < 10; ++hit) {
+        t->desimplantation_rouge();
+        finish(t);
+    }
+    ASSERT_TRUE(t->lapiwifi_casse);
+    global->Save();
+    step(2);
+    turret();  // the level again, its turret whole, until the world's records replace it
+    global->on_world_entered("Usine6");
+    step(2);
+    const auto turrets = group("ennemis");
+    ASSERT_EQ(turrets.size(), 1u);
+    auto* again = dynamic_cast<Lapiwifi_mini_boss*>(turrets[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->lapiwifi_casse);
+    EXPECT_EQ(playing(again), "impact");
+    EXPECT_NEAR(again->kick_pitch(), 2.1, 1e-9);
+}
+
 TEST_F(TurretTest, WithoutATargetHitsLeadToAttacksThatFireNothing) {
     Lapiwifi_mini_boss* t = turret();
     t->desimplantation_orange();
