@@ -12,6 +12,8 @@
 #include "boss_fixture.h"
 #include "engine/anim/animation_player.h"
 #include "engine/audio/audio_voice.h"
+#include "engine/core/serialize.h"
+#include "engine/os/os.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
 #include "game/Mob/Cerveau.h"
@@ -304,6 +306,45 @@ TEST_F(RoboporkTest, ItsZonesOutsideAndInsideTheFoundry) {
     EXPECT_TRUE(r->player_proche);
     r->_on_Zone_Proche_body_exited(hero);
     EXPECT_FALSE(r->player_proche);
+}
+
+TEST_F(RoboporkTest, SavedWakeUpFieldsOfTheWrongTypeKeepTheirDefaults) {
+    Robopork* r = robopork();
+    r->Activate();
+    r->Activate2();
+    finish(r);
+    ASSERT_TRUE(r->activation);
+    global->Save();
+    step(2);
+    // The record as a damaged save would hold it: every wake-up field of the wrong type.
+    Dictionary file = read_save();
+    Dictionary worlds = file.get("worlds").as_dict();
+    Dictionary world = worlds.get("Usine6").as_dict();
+    Array enemies = world.get("ennemis").as_array();
+    ASSERT_EQ(enemies.size(), 1u);
+    Dictionary record = enemies[0].as_dict();
+    Dictionary props = record.get("properties").as_dict();
+    EXPECT_EQ(props.get("activation_step").as_int(), 2);
+    props.set("activation", "oui");
+    props.set("activation_step", "deux");
+    props.set("player_activ", Vector2(1, 1));
+    record.set("properties", props);
+    enemies[0] = record;
+    world.set("ennemis", enemies);
+    worlds.set("Usine6", world);
+    file.set("worlds", worlds);
+    ASSERT_TRUE(store_value_file(OS::get().user_path("save.dat"), file));
+    robopork();
+    global->on_world_entered("Usine6");
+    step(2);
+    const auto found = group("robopork");
+    ASSERT_EQ(found.size(), 1u);
+    auto* again = dynamic_cast<Robopork*>(found[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->activation);
+    EXPECT_EQ(again->activation_step, 0);
+    EXPECT_FALSE(again->player_activ);
+    EXPECT_EQ(playing(again), "desactive");
 }
 
 TEST(BrainJumps, HeightsComeFromTheSquareRootOf1600h) {
