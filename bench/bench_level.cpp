@@ -38,12 +38,16 @@ using namespace mir;
 
 namespace {
 
-// Creature scenes mixed into the populated level, in turn. Kinds still to come join this list.
+// Creature scenes mixed into the populated level, in turn: the flyers, robots, viruses, drones
+// and walking computers. Kinds still to come join this list.
 const char* const kCreatureScenes[] = {
     "World/decors/animaux/Abeille",         "World/decors/animaux/Frelon",
     "World/decors/animaux/Mouche",          "World/decors/animaux/Mouche_a_merde",
     "World/decors/animaux/Mouche_suiveuse", "World/decors/animaux/Poisson_Rouge",
     "World/decors/animaux/Araignée",        "Mob/Abeille",
+    "Mob/Zeruzudod/Zeruzudod",              "Mob/Zeruzudod/Hurobodame_v2",
+    "Mob/Covid",                            "Mob/Drone_Guerre",
+    "Mob/Drone_ctrl3",                      "Mob/Ordobug",
 };
 
 struct Populate {

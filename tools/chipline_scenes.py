@@ -402,7 +402,10 @@ def barrels():
     speaker[16][5] = speaker[16][10] = "y"
     write_grid("Objects/Vide_Grenier/haut_parleur", [rows(speaker)])
     dust = particles("Particules", [0.79, 0.76, 0.7, 1.0], [0, 100])
-    M.scene("Objects/Baril/Baril", node("Objects/Baril/Baril", "Baril", {"collision_layer": BARREL, "collision_mask": LEVEL}, [
+    # The hero's hand reaches bodies of the level's and the robots' layers only: the barrels it
+    # pushes and switches stand on the robots' layer too.
+    handled = BARREL | ROBOT
+    M.scene("Objects/Baril/Baril", node("Objects/Baril/Baril", "Baril", {"collision_layer": handled, "collision_mask": LEVEL}, [
         {"type": "CollisionShape2D", "name": "CollisionShape2D", "properties": {"shape": {"type": "circle", "radius": 8}}},
         M.sprite("Sprite", "Objects/Baril/baril.png"), M.sound("Son_Impact", "Objects/Baril/baril.wav"),
         M.zone("Detecteur", (9, 9), mask=LEVEL), dust], ["baril"]))
@@ -413,7 +416,7 @@ def barrels():
                                                               "pause": frame_anim(0.4, "Sprite", [0])})])):
         groups = ["balle"] + (["baril_lapiwifi"] if script == "Baril_Lapiwifi" else [])
         M.scene("Objects/Baril/" + script, node("Objects/Baril/" + script, script,
-                                                {"collision_layer": BARREL, "collision_mask": LEVEL | BARREL | PRODUCT,
+                                                {"collision_layer": handled, "collision_mask": LEVEL | BARREL | PRODUCT,
                                                  "bounce": 0.8, "contact_monitor": True, "contacts_reported": 4}, [
             {"type": "CollisionShape2D", "name": "CollisionShape2D", "properties": {"shape": {"type": "circle", "radius": 8}}},
             M.sprite("Sprite", "Objects/Baril/%s.png" % art), M.sound("Son_Impact", "Objects/Baril/baril.wav"),
@@ -434,6 +437,18 @@ def barrels():
 
 
 # ---- the test level ----------------------------------------------------------------------------
+def drum():
+    """The test level's drum: the hero's hand beats it, knocking the walls and kicking the dancers."""
+    from cassette_level import rect as poly
+    skin = node("Polygon2D", "Peau", {"color": "#d8c8a0", "polygon": poly(14, 3, 0, -13)})
+    shell = node("Polygon2D", "Fut", {"color": "#b0413e", "polygon": poly(14, 13, 0, 3)})
+    hoops = [node("Polygon2D", "Cercle%d" % i, {"color": "#f5d04a", "polygon": poly(15, 1.5, 0, y)})
+             for i, y in ((1, -9), (2, 15))]
+    M.scene("World/Test/Tambour", node("World/Test/Tambour", "Tambour", {"collision_layer": LEVEL, "collision_mask": 0},
+                                       [M.rect((16, 16)), shell, skin, *hoops,
+                                        M.sound("Son", "Mob/tambour.wav")]))
+
+
 def test_level():
     from cassette_level import booth, rect as poly
     from robots_level import slab
@@ -445,39 +460,46 @@ def test_level():
         node("CanvasLayer", "Fond", {"layer": -1}, [
             node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
                                        "vertex_colors": ["#1f2a2a", "#1f2a2a", "#3a4040", "#3a4040"]})]),
-        slab("Sol", -400, 0, 2400, 120),
-        slab("MurGauche", -440, -300, -400, 0, "#5b5b7a"),
-        slab("MurDroit", 2400, -300, 2440, 0, "#5b5b7a"),
+        slab("Sol", -1100, 0, 2200, 120),
+        slab("MurGauche", -1140, -300, -1100, 0, "#5b5b7a"),
+        slab("MurDroit", 2200, -300, 2240, 0, "#5b5b7a"),
         booth("verte", 650, -300, "#5aa14a"),
-        # A carton hatch feeding a man and a woman opener.
+        # Behind the hero, off his road: a component hatch feeding two welders, one mirrored, and
+        # the two that eat him.
+        inst("Objects/Cracheurs/Trappe_Composant", "Trappe_Composant", -916, -140),
+        inst("Mob/Zeruzudod/Zeruzudod_Soudeur", "Soudeur", -900, -12),
+        inst("Objects/Cracheurs/Trappe_Composant", "Trappe_Composant2", -776, -140),
+        inst("Mob/Zeruzudod/Zeruzudod_Soudeur", "Soudeur_miroir", -760, -12, scale=[-1, 1]),
+        inst("Objects/Cracheurs/Trappe_Mange", "Trappe_Mange", -620, -30),
+        inst("Objects/Cracheurs/Poubelle", "Poubelle", -480, -14),
+        # Ahead of him: a carton hatch feeding a man and a woman opener.
         inst("Objects/Cracheurs/Trappe_Carton", "Trappe_Carton", 84, -140),
         inst("Mob/Zeruzudod/Zeruzudod_Ouvrier", "Ouvrier", 100, -12),
         inst("Objects/Cracheurs/Trappe_Carton", "Trappe_Carton2", 224, -140),
         inst("Mob/Zeruzudod/Hurobodame_Ouvriere", "Ouvriere", 240, -12),
-        # A component hatch feeding two welders, one mirrored.
-        inst("Objects/Cracheurs/Trappe_Composant", "Trappe_Composant", 384, -140),
-        inst("Mob/Zeruzudod/Zeruzudod_Soudeur", "Soudeur", 400, -12),
-        inst("Objects/Cracheurs/Trappe_Composant", "Trappe_Composant2", 504, -140),
-        inst("Mob/Zeruzudod/Zeruzudod_Soudeur", "Soudeur_miroir", 520, -12, scale=[-1, 1]),
-        inst("Objects/Cracheurs/Trappe_Carton_lapiwifi", "Trappe_Lapiwifi", 640, -140, choix_composant=1),
-        inst("Objects/Cracheurs/Trappe_Mange", "Trappe_Mange", 660, -30),
-        inst("Objects/Cracheurs/Trappe_Tempo", "Trappe_Tempo", 820, -80),
-        inst("Objects/Cracheurs/Poubelle", "Poubelle", 980, -14),
-        inst(KFREE_MAN, "Humain_libre", 1100, -12, choix=2),
-        inst(KFREE_WOMAN, "Humaine_libre", 1200, -12, choix=2),
-        inst("Mob/Zeruzudod/Hu_Ouvrier_Grosse_Puce", "Emballeur", 1320, -12),
-        inst("Objects/Cracheurs/Trappe_Composant", "Trappe_Emballeur", 1304, -140),
-        inst("Objects/Mur/Beton_Arme", "Beton_Arme", 1480, -32),
-        inst("Objects/Mur/Beton_Arme_V2", "Beton_Arme_V2", 1560, -32),
-        node("Node2D", "BETON", None, [inst("Objects/Mur/Beton_Arme_V3_feu", "Beton_Arme_V3", 1640, -32)]),
-        inst("Objects/Baril/Baril", "Baril", 1760, -60),
-        inst("Objects/Baril/Baril_V2", "Baril_V2", 1820, -60),
-        inst(names_barrel, "Baril_Lapiwifi", 1880, -60),
-        inst("Objects/Baril/Baril_mini", "Baril_mini", 1930, -20),
-        node("StaticBody2D", "Activateur", {"position": [1960, -4], "collision_layer": LEVEL}, [
+        inst("Objects/Cracheurs/Trappe_Carton_lapiwifi", "Trappe_Lapiwifi", 400, -140, choix_composant=1),
+        inst("Objects/Cracheurs/Trappe_Tempo", "Trappe_Tempo", 520, -80),
+        inst(KFREE_MAN, "Humain_libre", 700, -12, choix=2),
+        inst(KFREE_WOMAN, "Humaine_libre", 800, -12, choix=2),
+        inst("Mob/Zeruzudod/Hu_Ouvrier_Grosse_Puce", "Emballeur", 920, -12),
+        inst("Objects/Cracheurs/Trappe_Composant", "Trappe_Emballeur", 904, -140),
+        inst("Objects/Baril/Baril", "Baril", 1100, -60),
+        inst("Objects/Baril/Baril_V2", "Baril_V2", 1160, -60),
+        inst(names_barrel, "Baril_Lapiwifi", 1220, -60),
+        inst("Objects/Baril/Baril_mini", "Baril_mini", 1270, -20),
+        node("StaticBody2D", "Activateur", {"position": [1300, -4], "collision_layer": LEVEL}, [
             node("Polygon2D", "Dessin", {"color": "#f5d04a", "polygon": poly(20, 4)}), M.rect((20, 4))],
              ["rebond_activator"]),
-        inst("Objects/Vide_Grenier/Haut_parleur_rurizizerizu", "Haut_parleur", 2150, -40),
+        inst("Objects/Vide_Grenier/Haut_parleur_rurizizerizu", "Haut_parleur", 1450, -40),
+        inst("World/Test/Tambour", "Tambour", 1600, -16),
+        # The walls last: the one under `BETON` is armed by the zone before it and bursts at the
+        # hero; the two beyond crack under the drum and the woman's blows.
+        inst("World/Zone_Appel", "Zone_BETON", 1700, -16, methode="Ca_va_peter", groupe_cible="beton_arme",
+             une_fois=True),
+        node("Node2D", "BETON", None, [M.inst("Objects/Mur/Beton_Arme_V3_feu", "Beton_Arme_V3",
+                                              {"position": [1780, -32]}, groups=["beton_arme"])]),
+        inst("Objects/Mur/Beton_Arme", "Beton_Arme", 1880, -32),
+        inst("Objects/Mur/Beton_Arme_V2", "Beton_Arme_V2", 1960, -32),
         M.inst("Player/Player", "Player", {"position": [-200, -12]}),
         node("CanvasLayer", "UI", {"layer": 5}, [
             node("Node2D", "MenuPause", None, [node("Node2D", "BoutonPause")]),
@@ -503,6 +525,7 @@ def main():
     line_objects()
     workers()
     barrels()
+    drum()
     test_level()
     M.write_scenes(check)
 

@@ -5,6 +5,9 @@ with the four seed kinds beside it, the pump, a coin, a capsule, the umbrella an
 grown tomato, carrot, bramble and dahlia with a flower lover and a drone stand-in; a spore, a
 grown mushroom, a mushroom in a pot, a mushroom pot and a pot plant; two petrol pools on one line,
 flammable petrol lit by an ember, a petrol drip, a level smoke and a map smoke before a locked world; water drops and an acid drop; the limbo ghost and monsters.
+Left of the hero's start, from right to left: the three signpost birds (the tutorial one with the
+level's speech label `UI/Label`), the mouse, the frog, the profile spider and the nest crow under a
+titmouse crossing the screen, then a petrol pool and a blue pool, each with a stone falling in.
 
 Usage: tools/garden_level.py
 """
@@ -45,6 +48,23 @@ HAZARDS = [  # (scene, name, x, y, properties): two pools on one line, burning p
     ("World/decors/limbes/FantomeLimbe", "FantomeLimbe", 2700, -2, {}),
     ("World/decors/limbes/Monstres_limbes", "Monstres_limbes", 2400, -2, {}),
 ]
+NATURE = [  # (scene, name, x, y, properties): left of the start, met walking left
+    ("World/decors/animaux/OIseau_Pancarte_Texte", "OIseau_Pancarte_Texte", -90, -2,
+     {"text": "Les mésanges montrent\nle chemin.", "text_eng": "The titmice show\nthe way."}),
+    ("World/decors/animaux/OIseau_Pancarte", "OIseau_Pancarte", -190, -2, {}),
+    ("World/decors/animaux/OIseau_Tuto", "OIseau_Tuto", -300, -2,
+     {"text": "Saute dans l'eau !", "text_eng": "Jump into the water!"}),
+    ("World/decors/animaux/Souris", "Souris", -400, -4, {}),
+    ("World/decors/animaux/grenouille", "grenouille", -450, -5, {}),
+    ("World/decors/animaux/Araignée-profil", "Araignee_profil", -510, -4, {}),
+    ("World/decors/animaux/CorneilleNid", "CorneilleNid", -560, -8, {}),
+    ("Objects/Eau/Scenes/Stone", "Stone", -740, -200, {}),
+    ("Objects/Eau/Scenes/Stone", "Stone_Bleue", -1020, -260, {}),
+]
+POOLS = [  # drawn before the ground, which hides the fill below it; the blue pool fills a pit
+    ("Objects/Eau/Scenes/Water_Body", "Water_Body", -820, -30, {"bottom": 30}),
+    ("Objects/Eau/Scenes/Water_Body-Bleue", "Water_Body_Bleue", -1100, 2, {}),
+]
 PLANTS = [  # (scene, name, x, properties)
     ("Objects/Plantes/Tomate_fruit", "Tomate_fruit", 960, {}),
     ("Objects/Plantes/Carotte", "Carotte", 1010, {"poussee": True}),
@@ -70,9 +90,14 @@ def build():
         node("CanvasLayer", "Fond", {"layer": -1}, [
             node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
                                        "vertex_colors": ["#9fd0f0", "#9fd0f0", "#f4f1e8", "#f4f1e8"]})]),
-        slab("Sol", -200, 0, 3180, 120, "#5a3a2a"),
+    ]
+    kids += [inst(scene, name, dict({"position": [x, y]}, **props)) for scene, name, x, y, props in POOLS]
+    kids += [
+        slab("Sol", -940, 0, 3180, 120, "#5a3a2a"),
+        slab("Sol_Bassin", -1200, 0, -1100, 120, "#5a3a2a"),
+        slab("Fond_Bassin", -1100, 50, -940, 1010, "#5a3a2a"),
         node("Polygon2D", "Terre", {"color": "#8a5a3a", "polygon": [[200, -3], [340, -3], [340, 0], [200, 0]]}),
-        slab("MurGauche", -240, -200, -200, 0, "#5b5b7a"),
+        slab("MurGauche", -1240, -200, -1200, 0, "#5b5b7a"),
         slab("MurDroit", 3180, -200, 3220, 0, "#5b5b7a"),
         inst("World/Zone_Degats", "Zone_Degats", {"position": [60, -16], "verbe": "electrocute", "force": [0, 0]}),
         inst("Objects/Pompe_A_Eau/Pompe_A_Eau", "Pompe_A_Eau", {"position": [420, -48]}),
@@ -86,6 +111,10 @@ def build():
     kids += [inst(scene, name, dict({"position": [x, -30]}, **props)) for scene, name, x, props in PLANTS]
     kids.append(node("Node2D", "Decors", None, [inst(scene, name, dict({"position": [x, 0]}, **props))
                                                 for scene, name, x, props in MUSHROOMS]))
+    kids += [inst(scene, name, dict({"position": [x, y]}, **props)) for scene, name, x, y, props in NATURE]
+    # The crossing titmouse wraps round the screen in its parent's frame: the sky above the animals.
+    kids.append(node("Node2D", "Ciel_Mesange", {"position": [-640, -360]},
+                     [inst("World/decors/animaux/oiseau-mesange", "oiseau_mesange", {"position": [200, 250]})]))
     kids += [
         inst("Player/Player", "Player", {"position": [20, -12]}),
         node("CanvasLayer", "UI", {"layer": 5}, [
@@ -93,6 +122,7 @@ def build():
             node("Node2D", "Manette_direction"),
             node("Node2D", "Manette_action"),
             node("Node2D", "CoinCounter"),
+            {"instance": "UI/DialogBox/DialogBox", "name": "Label"},
             node("Label2D", "Outil", {"position": [8, 20], "font_color": "#1b1a2e", "font_size": 10, "text": "Main"}),
             node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#3a3858", "font_size": 10,
                                      "text": "V/N outil / tool  B action"}),

@@ -288,7 +288,7 @@ def doors():
     scene("Objects/Cage/Cage", furniture("Objects/Cage/Cage", "Cage", "Objects/Cage/cage.png", (24, 24)))
     scene("Objects/Cage/CageIntro", furniture(
         "Objects/Cage/CageIntro", "CageIntro", "Objects/Cage/cage.png", (24, 24), {"dialog_start": "Lapiwifi"},
-        [zone("ZOneLibereLapin", (10, 10), (0, 0), mask=WORLD | HERO)]))
+        [zone("ZOneLibereLapin", (10, 10), (0, 0), mask=WORLD | HERO | 4)]))  # 4: the pets it frees
     big = furniture("Objects/Cage/GrandeCage", "GrandeCage", "Objects/Cage/grande.png", (48, 40),
                     extra=[zone("zonecage", (22, 18), mask=WORLD | HERO)])
     big["children"][0] = rect((23, 2), (0, 18))  # only the floor of the big cage is solid

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the prison's test level content/scenes/World/Test/Prison.json: the prisoner in his cell
-yard, a guard with the key walking there, the gate stand-in that makes him a fugitive, and a
-second guard beyond it whose taser waits for him.
+yard, a prison sheep who follows him once he passes by, a guard with the key walking there, the
+gate stand-in that makes him a fugitive, and a second guard beyond it whose taser waits for him.
 
 Usage: tools/prison_level.py
 """
@@ -35,6 +35,7 @@ def main():
         body("SolCorps", [END / 2, GROUND + 46], [END / 2 + 200, 46]),
         body("MurGauche", [-10, 200], [10, 200]),
         body("MurDroit", [END + 10, 200], [10, 200]),
+        {"instance": "Mob/Zeruzudod/Humain_Mouton_Prison", "name": "Mouton", "properties": {"position": [130, GROUND - 12]}},
         {"instance": guard, "name": "Gardien", "properties": {"position": [220, 280], "speed": 0}},
         {"type": "World/Test/Portail_Prison", "name": "Portail", "properties": {
             "position": [386, 270], "collision_layer": 0, "collision_mask": 2}, "children": [

@@ -2,7 +2,8 @@
 """Writes the getting-around test level (content/scenes/World/Test/Vehicules.json): along one long
 floor, the hero by a return point, then each teleporter form with its partner, a bicycle, a tunnel pair whose
 far end is mirrored, a road-accident hazard, both cars, both camera zones, each activation form over stand-in
-machines, the exit to the hidden save and the exits to both endings.
+machines, a teleporter pair to the far end where a return point stands by an acid bath that takes a life at
+each dip, the exit to the hidden save and the exits to both endings.
 
 Usage: tools/vehicles_level.py
 """
@@ -80,6 +81,9 @@ children = [
          {"position": [3000, -20], "scale": [-1, 1], "destination": "../Tunnel_A"}),
     # Between the tunnel's ends, where only a body that turned back at the far end comes.
     inst("Objects/Zone_Retour/Zone_Retour", "Retour_Tunnel", at(2260), ["zone_retour"]),
+    # A jump here, by the return point between the tunnel's ends, sends the hero to the far end
+    # of the floor, past the activation zones: the road of the last life.
+    *pair("Objects/Teleporter/Assets/TeleporterArea", "Saut_A", "Saut_B", 2300, 7300),
     inst("Objects/Vehicules/VoitureTesla", "Tesla", at(2330, -16)),
     inst("Objects/Vehicules/VoitureBricoltou", "Voiture", at(2480, -16)),
     inst("World/Zone_Degats", "Accident", {"position": [2600, -16], "verbe": "accident_de_la_route"}),
@@ -95,6 +99,8 @@ children = [
     inst("UI/STOP_Node/ACTIVE_node_V2_test", "Essai", {"position": [6900, -90], "target_group": "etage_essai"}),
     *machines("etage_essai", 6820, 2),
     inst("UI/STOP_Node/STOP_nodes_Auto", "Voyant", {}),
+    inst("Objects/Zone_Retour/Zone_Retour", "Retour_Fin", at(7250), ["zone_retour"]),
+    inst("World/Zone_Degats", "Acide", {"position": [7420, -16], "verbe": "BainddAcide"}),
     label("AideSortie", 7600, "Sortie : limbes / exit: limbo"),
     inst("Objects/Teleporter/Change_Scene_limbes", "Sortie_limbes", at(7700)),
     label("AideFins", 7950, "Fins : pollution, retraite / endings: pollution, retirement"),

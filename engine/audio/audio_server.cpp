@@ -406,8 +406,11 @@ void AudioServer::mix(int frames) {
         b.fed = false;
     }
     scratch_.resize(len);
-    for (AudioVoice* v : voices_)
-        if (!v->mix_voice(*this, frames)) finished_.emplace_back(v->voice_node());
+    cull_voices();
+    for (size_t i = 0; i < voices_.size(); ++i) {
+        AudioVoice* v = voices_[i];
+        if (!v->mix_voice(*this, frames, culled_[i] != 0)) finished_.emplace_back(v->voice_node());
+    }
     // Later buses first: every send goes to an earlier bus.
     const float inv = 1.0f / float(frames);
     for (size_t i = buses_.size(); i-- > 0;) {
@@ -436,6 +439,27 @@ void AudioServer::mix(int frames) {
     out_ = buses_[0].buf;
     mixed_frames_ += uint64_t(frames);
     mixing_ = false;
+}
+
+void AudioServer::cull_voices() {
+    const size_t n = voices_.size();
+    loudness_.resize(n);
+    culled_.assign(n, 0);
+    size_t heard = 0;
+    for (size_t i = 0; i < n; ++i) {
+        loudness_[i] = voices_[i]->prepare_block(*this);
+        if (loudness_[i] > 0.0f) ++heard;
+    }
+    if (heard <= kMaxMixedVoices) return;
+    // The loudest are kept; between equals the earlier voice, so a run stays deterministic.
+    std::vector<size_t> order;
+    order.reserve(heard);
+    for (size_t i = 0; i < n; ++i)
+        if (loudness_[i] > 0.0f) order.push_back(i);
+    std::nth_element(order.begin(), order.begin() + long(kMaxMixedVoices), order.end(), [&](size_t a, size_t b) {
+        return loudness_[a] != loudness_[b] ? loudness_[a] > loudness_[b] : a < b;
+    });
+    for (size_t k = kMaxMixedVoices; k < order.size(); ++k) culled_[order[k]] = 1;
 }
 
 void AudioServer::emit_finished() {

@@ -9,6 +9,10 @@
 // output block. Players whose playback ended are told after the whole block is mixed; their
 // "finished" signal is emitted then, outside the mixing loop.
 //
+// At most kMaxMixedVoices voices are rendered in a block: beyond that the quietest glide to
+// silence over one block and then only move their playheads (gliding back in when they are
+// among the loudest again), so a level full of buzzing creatures costs a bounded mix.
+//
 // The bus layout is data (content "audio/bus_layout.json", loaded when the server is made):
 // a bad or missing file prints one line and the built-in layout is used instead.
 //
@@ -134,6 +138,7 @@ public:
     void add_voice(AudioVoice* v);
     void remove_voice(AudioVoice* v);
     size_t voice_count() const { return voices_.size(); }
+    static constexpr size_t kMaxMixedVoices = 32;
 
     // TreeService
     void on_audio(double dt) override;
@@ -153,11 +158,14 @@ private:
     void resolve_sends();
     void queue_to_device();
     void emit_finished();
+    void cull_voices();
 
     std::vector<Bus> buses_;
     uint64_t layout_gen_ = 0;
     std::set<std::string> warned_buses_;
     std::vector<AudioVoice*> voices_;
+    std::vector<float> loudness_;   // per voice, this block (scratch)
+    std::vector<uint8_t> culled_;  // per voice, this block (scratch)
     std::vector<NodeRef> finished_;
     std::vector<float> scratch_;
     std::vector<float> out_;

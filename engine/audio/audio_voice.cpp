@@ -91,8 +91,8 @@ bool AudioVoice::audible_now() {
 #pragma GCC push_options
 #pragma GCC optimize("vect-cost-model=dynamic")
 #endif
-bool AudioVoice::mix_voice(AudioServer& s, int frames) {
-    if (!playing_ || !playback_ || !audible_now()) return true;
+float AudioVoice::prepare_block(AudioServer& s) {
+    if (!playing_ || !playback_ || !audible_now()) return 0.0f;
     if (bus_generation_ != s.layout_generation()) {
         bus_index_ = s.get_bus_index(bus_);
         bus_generation_ = s.layout_generation();
@@ -100,8 +100,14 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames) {
     float gl, gr;
     voice_gains(s, gl, gr);
     const float vol = float(std::pow(10.0, volume_db_ / 20.0));
-    gl *= vol;
-    gr *= vol;
+    gain_l_ = gl * vol;
+    gain_r_ = gr * vol;
+    return gain_l_ + gain_r_;
+}
+
+bool AudioVoice::mix_voice(AudioServer& s, int frames, bool culled) {
+    if (!playing_ || !playback_ || !audible_now()) return true;
+    const float gl = culled ? 0.0f : gain_l_, gr = culled ? 0.0f : gain_r_;
     // Gains glide over the block from the last block's, so moves and fades never click.
     const float sl = ramp_from_last_ ? last_l_ : gl, sr = ramp_from_last_ ? last_r_ : gr;
     // Out of hearing for the whole block: every frame would add zero, only the playhead moves.

@@ -65,8 +65,12 @@ protected:
 private:
     friend class AudioServer;
     void attach(AudioServer* s);
-    // Called by the mixer: renders into the voice's bus. Returns false once the stream ended.
-    bool mix_voice(AudioServer& server, int frames);
+    // Called by the mixer before a block: resolves the bus and this block's gains; returns how
+    // loud the voice will be (0 when it adds nothing: stopped, held or out of hearing).
+    float prepare_block(AudioServer& server);
+    // Renders the prepared block into the voice's bus; a culled voice glides to silence and then
+    // only moves its playhead. Returns false once the stream ended.
+    bool mix_voice(AudioServer& server, int frames, bool culled);
     bool audible_now();
 
     std::shared_ptr<AudioStream> stream_;
@@ -81,6 +85,7 @@ private:
     int bus_index_ = 0;
     uint64_t bus_generation_ = ~uint64_t(0);
     float last_l_ = 0, last_r_ = 0;
+    float gain_l_ = 0, gain_r_ = 0;  // this block's target gains (prepare_block)
     bool ramp_from_last_ = false;
 };
 

@@ -102,13 +102,13 @@ void PhysicsServer::update_area(PhysicsBody* area) {
     auto* a = static_cast<Area2D*>(area->object);
     std::vector<PhysicsBody::Overlap> now;
     if (a->is_monitoring()) {
-        static thread_local std::vector<Candidates::Item> cands;  // scratch: no script runs in here
+        static thread_local std::vector<Candidate> cands;  // scratch: no script runs in here
         const b2Transform& xf = area->body->GetTransform();
         for (b2Fixture* f = area->body->GetFixtureList(); f; f = f->GetNext())
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(f->GetShape(), child);
-                query_box(world_.get(), mine.aabb(xf), cands);
+                query_box(mine.aabb(xf), cands);
                 for (auto& c : cands) {
                     PhysicsBody* o = rec_of(c.fixture);
                     if (o == area) continue;

@@ -13,6 +13,7 @@
 #include "engine/physics/geometry.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_server.h"
+#include "engine/physics/query_grid.h"
 
 namespace mir::physics_detail {
 
@@ -63,28 +64,6 @@ inline b2BodyType b2_type(const PhysicsBody* b) {
 }
 
 inline bool is_sensor(const b2Fixture* f) { return f->IsSensor(); }
-
-// Broadphase query collecting (fixture, child) pairs whose tight box overlaps `box`.
-struct Candidates {
-    struct Item {
-        b2Fixture* fixture;
-        int child;
-    };
-    const b2BroadPhase* bp;
-    b2AABB box;
-    std::vector<Item>* out;
-    bool QueryCallback(int32 id) {
-        auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
-        if (b2TestOverlap(proxy->aabb, box)) out->push_back({proxy->fixture, proxy->childIndex});
-        return true;
-    }
-};
-
-inline void query_box(b2World* w, const b2AABB& box, std::vector<Candidates::Item>& out) {
-    out.clear();
-    Candidates c{&w->GetContactManager().m_broadPhase, box, &out};
-    w->GetContactManager().m_broadPhase.Query(&c, box);
-}
 
 inline b2AABB inflate(b2AABB a, float by) {
     a.lowerBound -= b2Vec2(by, by);

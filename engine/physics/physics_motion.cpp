@@ -38,32 +38,37 @@ void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
 
 }  // namespace
 
+void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out) { grid_->query(box, out); }
+
 std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q) {
     if (!physics_finite(from, "ray start") || !physics_finite(to, "ray end")) return std::nullopt;
     flush();
     if ((to - from).length_squared() < 1e-12) return std::nullopt;
-    struct Cb : b2RayCastCallback {
-        const PhysicsQuery* q;
-        std::vector<uint64_t> ex;
-        bool hit = false;
-        float best = 2;
-        PhysicsRayHit r;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-            if (!query_accepts(*q, ex, f)) return -1;
-            if (fraction < best) {
-                PhysicsBody* o = rec_of(f);
-                best = fraction;
-                hit = true;
-                r = {o->node, o->id, shape_of(f), to_px(p), Vector2(n.x, n.y)};
-            }
-            return fraction;
-        }
-    } cb;
-    cb.q = &q;
-    cb.ex = exclusion_ids(*this, q);
-    world_->RayCast(&cb, to_m(from), to_m(to));
-    if (!cb.hit) return std::nullopt;
-    return cb.r;
+    const std::vector<uint64_t> ex = exclusion_ids(*this, q);
+    b2RayCastInput in;
+    in.p1 = to_m(from);
+    in.p2 = to_m(to);
+    in.maxFraction = 1;
+    b2AABB box;
+    box.lowerBound = b2Min(in.p1, in.p2);
+    box.upperBound = b2Max(in.p1, in.p2);
+    static thread_local std::vector<Candidate> cands;  // scratch: no script runs in here
+    query_box(box, cands);
+    // The nearest hit; between equals the first candidate.
+    bool hit = false;
+    PhysicsRayHit r;
+    for (auto& c : cands) {
+        if (!query_accepts(q, ex, c.fixture)) continue;
+        b2RayCastOutput o;
+        if (!c.fixture->RayCast(&o, in, c.child) || !(o.fraction < in.maxFraction)) continue;
+        in.maxFraction = o.fraction;
+        hit = true;
+        PhysicsBody* b = rec_of(c.fixture);
+        const b2Vec2 p = (1.0f - o.fraction) * in.p1 + o.fraction * in.p2;
+        r = {b->node, b->id, shape_of(c.fixture), to_px(p), Vector2(o.normal.x, o.normal.y)};
+    }
+    if (!hit) return std::nullopt;
+    return r;
 }
 
 std::vector<PhysicsShapeHit> PhysicsServer::intersect_point(Vector2 point, const PhysicsQuery& q, int max_results) {
@@ -74,8 +79,8 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_point(Vector2 point, const
     b2AABB box;
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
-    std::vector<Candidates::Item> cands;
-    query_box(world_.get(), box, cands);
+    std::vector<Candidate> cands;
+    query_box(box, cands);
     for (auto& c : cands) {
         if (int(out.size()) >= max_results) break;
         if (!query_accepts(q, ex, c.fixture)) continue;
@@ -93,13 +98,13 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape
     auto ex = exclusion_ids(*this, q);
     b2Transform id;
     id.SetIdentity();
-    std::vector<Candidates::Item> cands;
+    std::vector<Candidate> cands;
     for (auto& piece : shape_pieces(shape, xf)) {
         geom::with_b2_shapes(piece, [&](const b2Shape& s) {
             for (int child = 0; child < s.GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(&s, child);
-                query_box(world_.get(), mine.aabb(id), cands);
+                query_box(mine.aabb(id), cands);
                 for (auto& c : cands) {
                     if (int(out.size()) >= max_results) return;
                     if (!query_accepts(q, ex, c.fixture)) continue;
@@ -128,7 +133,7 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     };
     // Scratch kept between calls (nothing here calls back into a script): no allocation per move.
     static thread_local std::vector<Piece> mine;
-    static thread_local std::vector<Candidates::Item> cands;
+    static thread_local std::vector<Candidate> cands;
     mine.clear();
     for (b2Fixture* f = self->body->GetFixtureList(); f; f = f->GetNext()) {
         if (f->IsSensor()) continue;
@@ -174,11 +179,11 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         }
         return inflate(box, margin);
     };
-    query_box(world_.get(), swept_box(xf), cands);
+    query_box(swept_box(xf), cands);
     for (int iter = 0; iter < 4; ++iter) {
         b2Transform at = xf;
         at.p += recover;
-        if (iter > 0) query_box(world_.get(), inflate(bounds(at), margin), cands);
+        if (iter > 0) query_box(inflate(bounds(at), margin), cands);
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
@@ -216,7 +221,7 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     float best = 1;
     bool hit = false;
     if (d.LengthSquared() > 0) {
-        if (recover.LengthSquared() > 0) query_box(world_.get(), swept_box(xf), cands);
+        if (recover.LengthSquared() > 0) query_box(swept_box(xf), cands);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
             auto* tag = tag_of(c.fixture);

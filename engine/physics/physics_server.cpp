@@ -9,6 +9,7 @@
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/pin_joint_2d.h"
+#include "engine/physics/query_grid.h"
 
 namespace mir {
 
@@ -82,7 +83,8 @@ PhysicsServer::PhysicsServer()
     : world_(std::make_unique<b2World>(to_m(Vector2(0, 98)))),
       filter_(std::make_unique<Filter>()),
       listener_(std::make_unique<Listener>()),
-      destruction_(std::make_unique<Destruction>()) {
+      destruction_(std::make_unique<Destruction>()),
+      grid_(std::make_unique<QueryGrid>()) {
     destruction_->server = this;
     world_->SetContactFilter(filter_.get());
     world_->SetContactListener(listener_.get());
@@ -174,6 +176,7 @@ void PhysicsServer::destroy_body(PhysicsBody* b) {
     } else {
         tiles_.erase(b->node);
     }
+    grid_->remove(b);
     world_->DestroyBody(b->body);  // joints on it say goodbye
     b->body = nullptr;
     order_.erase(std::remove(order_.begin(), order_.end(), b), order_.end());
@@ -270,6 +273,7 @@ void PhysicsServer::sync_from_node(PhysicsBody* b) {
     basis.origin = {};
     if (!b->basis_valid || !same_basis(basis, b->basis)) mark_shapes_dirty(b);
     b->body->SetTransform(to_m(g.origin), float(angle));
+    grid_->touch(b);
     if (b->body->GetType() == b2_dynamicBody) {
         b->body->SetAwake(true);
     } else if (b->kind != BodyKind::Area) {
@@ -341,6 +345,7 @@ void PhysicsServer::flush() {
 void PhysicsServer::rebuild_fixtures(PhysicsBody* b) {
     b->shapes_dirty = false;
     b->area_changed = true;
+    grid_->touch(b);
     b2Body* body = b->body;
     while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
     b->tags.clear();
@@ -479,6 +484,7 @@ void PhysicsServer::step(double dt) {
     }
     for (PhysicsBody* b : order_) {
         b2Vec2 p = b->body->GetPosition();
+        if (p.x != b->step_x || p.y != b->step_y || b->body->GetAngle() != b->step_a) grid_->touch(b);
         b->step_x = p.x;
         b->step_y = p.y;
         b->step_a = b->body->GetAngle();

@@ -42,10 +42,16 @@
 
 class b2World;
 class b2Body;
+struct b2AABB;
 class b2Fixture;
 class b2Joint;
 
 namespace mir {
+
+namespace physics_detail {
+class QueryGrid;
+struct Candidate;
+}  // namespace physics_detail
 
 class CollisionObject2D;
 class PinJoint2D;
@@ -109,6 +115,8 @@ struct PhysicsBody {
     bool area_has_box = false;  // it had fixtures
     bool seen_monitoring = false, seen_monitorable = true;  // areas: their switches then
     bool bad_transform = false;  // its node's transform was refused (said once until it mends)
+    std::vector<int> grid_entries;  // its fixture children in the query grid
+    bool grid_touched = false;      // to be re-read by the query grid
 };
 
 struct PhysicsQuery {
@@ -239,6 +247,8 @@ public:
     class Destruction;
 
 private:
+    // Every fixture child whose bounds overlap `box` (metres), through the query grid.
+    void query_box(const b2AABB& box, std::vector<physics_detail::Candidate>& out);
     void rebuild_fixtures(PhysicsBody* b);
     void sync_from_node(PhysicsBody* b);
     void destroy_body(PhysicsBody* b);
@@ -257,6 +267,7 @@ private:
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Destruction> destruction_;
+    std::unique_ptr<physics_detail::QueryGrid> grid_;
     Vector2 gravity_{0, 98};
     uint64_t next_id_ = 1;
     std::vector<PhysicsBody*> order_;  // registration order (ids ascending)

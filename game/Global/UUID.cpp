@@ -5,7 +5,11 @@
 namespace mir::game {
 
 namespace {
+// A seeded run (a replay, a test) draws its identities from the shared generator, so two runs of
+// one seed in one process give the same ones and leave the shared sequence alike; an unseeded run
+// keeps a generator of its own, seeded once from entropy.
 RandomNumberGenerator& uuid_rng() {
+    if (shared_rng_is_seeded()) return shared_rng();
     static RandomNumberGenerator rng(entropy_seed());
     return rng;
 }

@@ -14,10 +14,6 @@ constexpr const char* kNotBuiltYet[] = {
     "World/Usine-6",
     "World/Usine-7",
     kLoaderMainMap,
-    kEnemyCar,
-    kTitmouse,
-    kSheepHuman,
-    kSplash,
     // clang-format on
 };
 
@@ -115,6 +111,11 @@ std::vector<std::string> all_scenes() {
                                     kMaskedRobotMan,
                                     kRobotWoman,
                                     kSheepHuman,
+                                    kProtester,
+                                    kPrisonSheep,
+                                    kCameraGuard,
+                                    kPortalCamera,
+                                    kVoteTestLevel,
                                     kMaskDoctor,
                                     kPcrDoctor,
                                     kOwl,
@@ -133,6 +134,12 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
     for (const char* s : kBossScenes) out.push_back(s);
+    for (const char* s : kNatureScenes) out.push_back(s);
+    // The road machines.
+    out.push_back(kMachinesTestLevel);
+    for (const char* s : kPetScenes) out.push_back(s);
+    for (const char* s : kTalkerScenes) out.push_back(s);
+    for (const char* s : kWorkScenes) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

@@ -53,6 +53,11 @@ inline constexpr const char* kDoctorTimeline = "Zeruzudod/Hur_Medecin";
 inline constexpr const char* kDroneTimeline = "Drone";
 // What the talking mushrooms say, and the end of their trip.
 inline constexpr const char* kMushroomTimeline = "Objet/Champipix";
+// The protesters' talks, by the sign of their placard.
+inline constexpr const char* kProtestPlus = "Zeruzudod/ManifestePlus";
+inline constexpr const char* kProtestMinus = "Zeruzudod/ManifesteMoins";
+// The work level's exit door with 33 pieces.
+inline constexpr const char* kRetirementTimeline = "Ordi/Retraite";
 // Every timeline the code opens (each also in English under "TRAD/ENG/"), one a line.
 // clang-format off
 inline constexpr const char* kTimelines[] = {
@@ -71,6 +76,9 @@ inline constexpr const char* kTimelines[] = {
     kMushroomTimeline,
     kShopTimeline,
     kSkeletonTimeline,
+    kProtestPlus,
+    kProtestMinus,
+    kRetirementTimeline,
 };
 // clang-format on
 
@@ -133,6 +141,25 @@ inline constexpr const char* kLimboGhost = "World/decors/limbes/FantomeLimbe";
 inline constexpr const char* kLimboMonsters = "World/decors/limbes/Monstres_limbes";
 // The garden's test level.
 inline constexpr const char* kGardenTestLevel = "World/Test/Garden";
+// The spring water: the pools and their springs, the blue pool's splash, the falling stone.
+inline constexpr const char* kWaterPool = "Objects/Eau/Scenes/Water_Body";
+inline constexpr const char* kBluePool = "Objects/Eau/Scenes/Water_Body-Bleue";
+inline constexpr const char* kWaterSpring = "Objects/Eau/Scenes/Water_Spring";
+inline constexpr const char* kBlueSplash = "Objects/Eau/Scenes/splash_particles_bleue";
+inline constexpr const char* kStone = "Objects/Eau/Scenes/Stone";
+// The animals and the signpost birds (the trailing titmouse is `kTitmouse`).
+inline constexpr const char* kProfileSpider = "World/decors/animaux/Araignée-profil";
+inline constexpr const char* kNestCrow = "World/decors/animaux/CorneilleNid";
+inline constexpr const char* kMouse = "World/decors/animaux/Souris";
+inline constexpr const char* kFrog = "World/decors/animaux/grenouille";
+inline constexpr const char* kTitmouseCrossing = "World/decors/animaux/oiseau-mesange";
+inline constexpr const char* kSignBird = "World/decors/animaux/OIseau_Pancarte";
+inline constexpr const char* kTextSignBird = "World/decors/animaux/OIseau_Pancarte_Texte";
+inline constexpr const char* kTutorialBird = "World/decors/animaux/OIseau_Tuto";
+inline constexpr const char* kNatureScenes[] = {kWaterPool, kBluePool,         kWaterSpring, kBlueSplash,
+                                                kStone,     kProfileSpider,    kNestCrow,    kMouse,
+                                                kFrog,      kTitmouseCrossing, kSignBird,    kTextSignBird,
+                                                kTutorialBird};
 // What the hero throws: the cassette, and the fireball while his head burns.
 inline constexpr const char* kThrownCassette = "Objects/RadioCassette/Cassette";
 inline constexpr const char* kFireball = "Objects/RadioCassette/Boule_feu";
@@ -154,6 +181,12 @@ inline constexpr const char* kRobotMan = "Mob/Zeruzudod/Zeruzudod_v2";
 inline constexpr const char* kMaskedRobotMan = "Mob/Zeruzudod/Zeruzudod_v2_masque";
 inline constexpr const char* kRobotWoman = "Mob/Zeruzudod/Hurobodame_v2";
 inline constexpr const char* kSheepHuman = "Mob/Zeruzudod/Humain_Mouton";
+// The vote cycle: the protester, the prison sheep; the camera guard and the portal camera.
+inline constexpr const char* kProtester = "Mob/Zeruzudod/Zeruzudod_Manifestant";
+inline constexpr const char* kPrisonSheep = "Mob/Zeruzudod/Humain_Mouton_Prison";
+inline constexpr const char* kCameraGuard = "Mob/Telecadreur_controleur";
+inline constexpr const char* kPortalCamera = "Mob/Telecadreur_portail";
+inline constexpr const char* kVoteTestLevel = "World/Test/Vote";
 // The doctors and the owl a freed doctor becomes.
 inline constexpr const char* kMaskDoctor = "Mob/Zeruzudod/Hur_Medecin";
 inline constexpr const char* kPcrDoctor = "Mob/Zeruzudod/Hur_Medecin_pcr";
@@ -218,6 +251,8 @@ inline constexpr const char* kEnemyScenes[] = {kVirus,         kBigVirus,   kFac
                                                kLapiwifiDrone, kBrainDrone, kDroneBullet, kEnemiesTestLevel};
 // The walking computers' CD and the test level of the control drones and walkers.
 inline constexpr const char* kCdRom = "Mob/CD_Rom";
+// The road machines' test level.
+inline constexpr const char* kMachinesTestLevel = "World/Test/Machines";
 inline constexpr const char* kDronesTestLevel = "World/Test/Drones";
 // The hero a vehicle makes again when he gets off, and the exhaust puff the cars leave.
 inline constexpr const char* kHero = "Player/Player";
@@ -301,6 +336,97 @@ inline constexpr const char* kBossArenas[] = {"World/Test/Bosses/Lapiwifi", "Wor
 inline constexpr const char* kBossScenes[] = {kWifiWave, kWifiTurret, kPetBoss, kPetBossPipe,
                                               kPigBoss,  kRobopork,   kBossArenas[0], kBossArenas[1],
                                               kBossArenas[2], kBossArenas[3]};
+// The robot pets: the faulty pet that water and acid make of the friendly ones, the older
+// talking pet that the intro cage renews, every pet scene and their test level.
+inline constexpr const char* kFaultyPet = "Mob/Lapiwifi_bug";
+inline constexpr const char* kOldTalkingPet = "Mob/Lapiwifi_gentil_dial";
+inline constexpr const char* kPetsTestLevel = "World/Test/Pets";
+inline constexpr const char* kPetScenes[] = {
+    // clang-format off
+    "Mob/Lapiwifi_Gentil_V2",
+    "Mob/Lapiwifi_Patrouille_V2",
+    kFaultyPet,
+    "Mob/Lapiwifi_gentil_dial_V2",
+    "Mob/Lapiwifi",
+    "Mob/Lapiwifi_patrouille",
+    "Mob/Lapiwifi_gentil",
+    kOldTalkingPet,
+    "Mob/Bloblo",
+    kPetsTestLevel,
+    // clang-format on
+};
+// ---- the talking characters: the handyman, Basscal, Medorodor, the professor, the grocer,
+// Lucien, Mario and the HR office ----
+inline constexpr const char* kHandymanTimeline = "Bricoltou";
+inline constexpr const char* kBasscalTimeline = "Basscal";
+inline constexpr const char* kBasscalV2Timeline = "Basscal_V2";
+inline constexpr const char* kMedorodorTimeline = "Medorodor";
+inline constexpr const char* kMedorodorBravoTimeline = "Medorodor/Bravo";
+inline constexpr const char* kPrisonerTimeline = "Medorodor/Prisonnier";
+inline constexpr const char* kProfessorTimeline = "Lionaile";
+inline constexpr const char* kGrocerTimeline = "Shop/Tatarou";
+inline constexpr const char* kLucienTimeline = "Lucien";
+inline constexpr const char* kMarioTimeline = "Mario";
+inline constexpr const char* kHrTimeline = "Boss/RH";
+inline constexpr const char* kTalkerTimelines[] = {
+    kHandymanTimeline,
+    kBasscalTimeline,
+    kBasscalV2Timeline,
+    kMedorodorTimeline,
+    kMedorodorBravoTimeline,
+    kPrisonerTimeline,
+    kProfessorTimeline,
+    kGrocerTimeline,
+    kLucienTimeline,
+    kMarioTimeline,
+    kHrTimeline,
+};
+// The grocer's goods, and his door sign in English (the French one is the scene's own).
+inline constexpr const char* kTomatoFruit = "Objects/Plantes/Tomate_fruit";
+inline constexpr const char* kCarrotSeedPickup = "Objects/Graine/Graine_Carotte";
+inline constexpr const char* kTomatoSeedPickup = "Objects/Graine/Graine_Tomate";
+inline constexpr const char* kGrocerDoorEnglish = "sprites/Mob/Tatarou/Citroen_HY_porte_ENG.png";
+// What the HR director throws and leaves, and the animals he turns into.
+inline constexpr const char* kRegisteredLetter = "Mob/RH/LettreRecommandee";
+inline constexpr const char* kEnvelope = "Mob/RH/Lettre_RH";
+inline constexpr const char* kDungFly = "World/decors/animaux/Mouche_a_merde";
+inline constexpr const char* kToad = "World/decors/animaux/Crapaud";
+inline constexpr const char* kSlug = "World/decors/animaux/Limace";
+inline constexpr const char* kTalkersTestLevel = "World/Test/Talkers";
+inline constexpr const char* kTalkerScenes[] = {
+    kTomatoFruit,
+    kCarrotSeedPickup,
+    kTomatoSeedPickup,
+    kRegisteredLetter,
+    kEnvelope,
+    kDungFly,
+    kToad,
+    kSlug,
+    kTalkersTestLevel,
+};
+
+// ---- the work minigame and the work-force office ----
+// The mission lift leads to "World/" + its destination.
+inline constexpr const char* kWorkLevelPrefix = "World/";
+inline constexpr const char* kWorkLevel1 = "World/Usine_Travail_1";
+inline constexpr const char* kPixelClosedCarton = "World/Travail/carton_pixel";
+inline constexpr const char* kPixelOpenCarton = "World/Travail/carton_pixel_ouvert";
+inline constexpr const char* kPixelComponents[] = {"World/Travail/Puce_composant_pixel",
+                                                   "World/Travail/Puce_composant_pixel2"};
+inline constexpr const char* kPixelChip = "World/Travail/Puce_pixel";
+inline constexpr const char* kPixelPill = "World/Travail/cachet_pixel";
+inline constexpr const char* kRetirementEnding = "World/Fin/Fin_Retraite";
+inline constexpr const char* kOfficeTestLevel = "World/Test/Office";
+inline constexpr const char* kWorkScenes[] = {kWorkLevel1,
+                                              kPixelClosedCarton,
+                                              kPixelOpenCarton,
+                                              kPixelComponents[0],
+                                              kPixelComponents[1],
+                                              kPixelChip,
+                                              kPixelPill,
+                                              kTomatoFruit,
+                                              kRetirementEnding,
+                                              kOfficeTestLevel};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace mir::test {
 
@@ -13,6 +14,11 @@ inline uint64_t fnv(uint64_t h, int64_t v) {
         h ^= uint64_t(v >> (8 * i)) & 0xff;
         h *= 1099511628211ull;
     }
+    return h;
+}
+
+inline uint64_t fnv_text(uint64_t h, std::string_view s) {
+    for (char c : s) h = fnv(h, c);
     return h;
 }
 

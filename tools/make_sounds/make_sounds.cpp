@@ -401,10 +401,17 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "machine_sounds.h"
 #include "robot_sounds.h"
 #include "chipline_sounds.h"
+// The spring water and the signpost birds.
+#include "nature_sounds.h"
 #include "wheel_sounds.h"
 #include "enemy_sounds.h"
 #include "vehicle_sounds.h"
 #include "boss_sounds.h"
+// The road machines.
+#include "road_machine_sounds.h"
+#include "pet_sounds.h"
+#include "talker_sounds.h"
+#include "work_sounds.h"
 
 // Every file this tool writes, by its name under the output folder.
 struct Output {
@@ -445,6 +452,8 @@ std::vector<Output> outputs() {
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : robot_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : pet_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : wheel_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : enemy_effects)
@@ -464,6 +473,16 @@ std::vector<Output> outputs() {
         for (int i = 0; i < count; ++i)
             out.push_back({std::string(stem) + std::to_string(i + 1) + ".wav",
                            [make, i](const std::string& path) { return write(path, make(i), nullptr, false); }});
+    // The spring water and the signpost birds.
+    for (auto& [name, make] : nature_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    // The road machines.
+    for (auto& [name, make] : road_machine_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : talker_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [name, make] : work_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     // The loudspeaker's jingles: eleven French ones, then eleven English ones.
     for (int i = 0; i < 22; ++i)
         out.push_back({std::string("Objects/Vide_Grenier/pub_") + (i < 11 ? "fr" : "eng") + std::to_string(i % 11 + 1) +

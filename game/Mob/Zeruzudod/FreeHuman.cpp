@@ -65,7 +65,7 @@ void FreeHuman::implantation() {
         pucage_en_cours = true;
         if (!kind.spot_at_touch) replacer.initial_position = replacement::spot(*this);
         const char* robot = robot_scene();
-        if (robot && !replacement::Replacer::instance_at(*this, robot, replacer.initial_position, {})) {
+        if (robot && !replacement::Replacer::instance_at(*this, robot, replacer.initial_position, hand_on())) {
             pucage_en_cours = false;
             return;
         }

@@ -16,6 +16,8 @@
 // `Timer_random` and takes its spot when a chip touches it.
 #pragma once
 
+#include <functional>
+
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
 #include "game/common/replacement.h"
@@ -51,6 +53,8 @@ protected:
     RandomNumberGenerator rng_;
     // The robot re-chipping makes (null: none, the human just goes).
     virtual const char* robot_scene() const { return kind.robot; }
+    // The values handed to that robot before it enters (none by default).
+    virtual std::function<void(Node&)> hand_on() const { return {}; }
     void set_detect(bool on);
 };
 

@@ -33,7 +33,7 @@ void Zeruzudod_Gardien_prison::ready() {
     util::connect_method(this, "Zone_electrocute", "body_entered", "_on_Zone_electrocute_body_entered");
     util::connect_method(this, "Zone_electrocute", "body_exited", "_on_Zone_electrocute_body_exited");
     util::connect_method(this, "AnimationPlayer", "animation_finished", "_on_AnimationPlayer_animation_finished");
-    hud::set_node_visible(get_node_or_null("Area_Clef"), PorteClef);
+    if (!PorteClef) Perd_ses_clefs();
     mirror();
 }
 
@@ -108,9 +108,13 @@ void Zeruzudod_Gardien_prison::_on_AnimationPlayer_animation_finished(const std:
     set_pace(1.0);
 }
 
+// A guard without its key hides the key area and takes it out of "clef", so no prisoner takes a
+// second key from it.
 void Zeruzudod_Gardien_prison::Perd_ses_clefs() {
     PorteClef = false;
-    hud::set_node_visible(get_node_or_null("Area_Clef"), false);
+    Node* key = get_node_or_null("Area_Clef");
+    hud::set_node_visible(key, false);
+    if (key) key->remove_from_group("clef");
 }
 
 MIR_REGISTER_SCRIPT(Zeruzudod_Gardien_prison, names::kPrisonGuard) {

@@ -247,5 +247,37 @@ TEST_F(Areas, RayCastNodeAndDirectRays) {
     EXPECT_FALSE(server->intersect_ray({-100, 200}, {100, 200}));
 }
 
+// Queries see bodies where they are: moved through a parent, reparented, reshaped, freed, and
+// far apart across the level's cells.
+TEST_F(Areas, QueriesFollowMovesReshapesAndFrees) {
+    auto* holder = static_cast<Node2D*>(scene->add_child(std::make_unique<Node2D>("Holder")));
+    auto* box = body<StaticBody2D>({0, 0}, Shape2D::rectangle({5, 5}), holder, "Box");
+    auto hit_at = [&](Vector2 p) {
+        auto hits = server->intersect_point(p, PhysicsQuery{});
+        return hits.empty() ? nullptr : hits[0].collider;
+    };
+    auto ray_at = [&](double x) {
+        auto hit = server->intersect_ray({x, -100}, {x, 100});
+        return hit ? hit->collider : nullptr;
+    };
+    EXPECT_EQ(hit_at({1, 1}), box);
+    holder->set_position({300, 0});  // through the parent: the body follows in the step
+    tree.tick();
+    EXPECT_EQ(hit_at({1, 1}), nullptr);
+    EXPECT_EQ(hit_at({301, 1}), box);
+    EXPECT_EQ(ray_at(301), box);
+    auto* other = static_cast<Node2D*>(scene->add_child(std::make_unique<Node2D>("Other")));
+    other->set_position({-5000, 2000});
+    box = static_cast<StaticBody2D*>(other->add_child(holder->remove_child(box)));
+    EXPECT_EQ(hit_at({-4999, 2001}), box) << "reparented: at its place under the new parent";
+    EXPECT_EQ(hit_at({301, 1}), nullptr);
+    shape_of(box)->set_shape(Shape2D::rectangle({40, 5}));
+    EXPECT_EQ(hit_at({-4965, 2001}), box) << "the wider shape is seen";
+    box->queue_free();
+    tree.tick();
+    EXPECT_EQ(hit_at({-4999, 2001}), nullptr);
+    EXPECT_EQ(ray_at(-4999), nullptr);
+}
+
 }  // namespace
 }  // namespace mir::test

@@ -72,10 +72,12 @@ TEST_F(GuardTest, TheKeyShowsOnlyWhileTheGuardCarriesIt) {
     EXPECT_TRUE(key_shown(guard));
     EXPECT_TRUE(guard->get_node_or_null("Area_Clef")->is_in_group("clef"));
     EXPECT_FALSE(key_shown(tree->current_scene()->get_node("SansClef")));
+    EXPECT_FALSE(tree->current_scene()->get_node("SansClef/Area_Clef")->is_in_group("clef")) << "no key to take";
     guard->Perd_ses_clefs();
     step(10);
     EXPECT_FALSE(guard->PorteClef);
     EXPECT_FALSE(key_shown(guard));
+    EXPECT_FALSE(guard->get_node_or_null("Area_Clef")->is_in_group("clef")) << "a robbed guard hands out no more keys";
 }
 
 // The prisoner's touch takes the key from the guard, who shows it no more.

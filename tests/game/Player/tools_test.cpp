@@ -7,6 +7,7 @@
 #include "engine/os/random.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
+#include "game/Objects/Baril/Baril.h"
 #include "game/World/Test/Recepteur.h"
 #include "game/support/tool_stand_ins.h"
 #include "hero_fixture.h"
@@ -111,6 +112,23 @@ TEST_F(Tools, HandTurnsBackOncePerDownThenOpensAndPushes) {
     auto* b = get<StandInBarrel>("Baril");
     EXPECT_NEAR(b->velocity.length(), 2 * Player::kPushForce, 1e-6);
     EXPECT_GT(b->velocity.x, 0);
+}
+
+// The factory's own barrels, not stand-ins: the hand must reach their bodies, switching the
+// bouncing one on and pushing the rolling one away.
+TEST_F(Tools, HandReachesTheFactoryBarrels) {
+    for (const char* scene : {"Objects/Baril/Baril_V2", "Objects/Baril/Baril"}) {
+        SCOPED_TRACE(scene);
+        hold("Main");
+        level(inst(scene, "Baril", {32, -8}));
+        step(30);
+        Node* barrel = tree->current_scene()->get_node_or_null("Baril");
+        ASSERT_NE(barrel, nullptr);
+        tap("action");
+        step(1);
+        if (auto* bouncing = dynamic_cast<game::BouncingBarrel*>(barrel)) EXPECT_TRUE(bouncing->bounce_active);
+        else EXPECT_GT(dynamic_cast<game::Baril*>(barrel)->velocity.x, 0);
+    }
 }
 
 TEST_F(Tools, MouthTalksOnceSomethingWasInReach) {

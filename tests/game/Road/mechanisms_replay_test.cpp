@@ -32,7 +32,7 @@ namespace {
 
 // The hero's position every ten frames, then the phase, the first motor's bpm, the swing's and
 // the lift's rope lengths and the wall's burns.
-constexpr uint64_t kDigest = 1845786927498230724ull;
+constexpr uint64_t kDigest = 2661191226410317093ull;
 
 class MechanismsReplay : public GameTest {
 protected:

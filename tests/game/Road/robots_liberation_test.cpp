@@ -28,11 +28,6 @@ namespace {
 
 constexpr uint64_t kDigest = 6034974106745894948ull;
 
-uint64_t fnv_text(uint64_t h, const std::string& s) {
-    for (char c : s) h = fnv(h, c);
-    return h;
-}
-
 // "scene x" for each live member of a group, in tree order.
 std::vector<std::string> members(SceneTree& tree, const std::string& group) {
     std::vector<std::string> out;

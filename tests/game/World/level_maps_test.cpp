@@ -35,8 +35,11 @@ const std::vector<LevelRow>& levels() {
          {"usine"},
          {"Map", "Fond", "Load", "Play", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
           "Objets/OIseau_Tuto_Comment_Ordi", "Objets/OIseau_Tuto_Comment_Ordi_ENG",
-          "Objets/OIseau_Tuto_Comment_Smartphone", "Objets/OIseau_Tuto_Comment_Smart_ENG", "Sortie/Change_Scene",
-          "Ecrans/Ecran_Fugitif"},
+          "Objets/OIseau_Tuto_Comment_Smartphone", "Objets/OIseau_Tuto_Comment_Smart_ENG", "Sortie/Fin_Stage",
+          "Ecrans/Ecran_Fugitif", "Objets/Switch", "Objets/Switch_Douves", "Graines/Coin", "Graines/Graine",
+          "Enclos/CageIntro", "Enclos/DialogArea1fois", "Animaux/Abeille", "Drones/Drone_ctrl3",
+          "Drones/Drone_ctrl3_v2", "Drones/Drone_Dial", "Musiques/MusicMonde1", "Fumee/Fumee_Noire",
+          "Fin/VolantPollutionGros", "BRUME_Noire"},
          "usine2"},
     };
     return rows;
@@ -70,6 +73,13 @@ TEST(LevelMapsContent, EveryMapHasARowAndEveryRowsLevelHoldsItsNodes) {
             if (n->scene_file_path() == "Objects/Teleporter/Change_Scene") {
                 const std::string target = "World/" + n->get("scene").as_string();
                 EXPECT_TRUE(SceneLibrary::get().exists(target)) << n->get_name() << " -> " << target;
+            }
+            // Every sign and talker's timeline is there in both languages.
+            if (n->has_property("dialog_start")) {
+                const std::string t = n->get("dialog_start").as_string();
+                for (const std::string& name : {t, "TRAD/ENG/" + t})
+                    EXPECT_TRUE(std::filesystem::is_regular_file(content_path("timelines/" + name + ".json")))
+                        << n->get_name() << " -> " << name;
             }
             if (n->scene_file_path() == "Objects/Volant/VolantPollutionGros") {
                 ++wheels;

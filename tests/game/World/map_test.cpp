@@ -12,6 +12,7 @@
 #include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/Player/PlayerCarte.h"
 #include "game/UI/Transition/Transition.h"
+#include "game/World/decors/elements/Fumee_Noire.h"
 #include "game/common/node_util.h"
 #include "world_fixture.h"
 
@@ -72,6 +73,23 @@ TEST_F(MapTest, LocksFollowTheRunStateAndAnOutOfRangeDestinationIsLocked) {
     step();
     EXPECT_EQ(game::util::current_animation(portal("Usine2"), "AnimationPlayer"), "rouge");
     EXPECT_EQ(game::util::current_animation(portal("Usine1"), "AnimationPlayer"), "blanche2");
+}
+
+// A black smoke stands before every portal but the first two, smoking and barring the way while
+// its world is locked, gone once it opens.
+TEST_F(MapTest, TheSmokeBeforeEachPortalFollowsItsLock) {
+    global->unlock_world("usine3");
+    load_map();
+    step();
+    for (const char* key : {"Usine2", "Usine3", "Usine4", "Usine5", "Usine6", "Usine7", "Nature"}) {
+        SCOPED_TRACE(key);
+        auto* smoke = at<game::Fumee_Noire_carte>(std::string("Fumees/Fumee_Noire_carte_") + key);
+        ASSERT_TRUE(smoke);
+        EXPECT_EQ(smoke->get_global_position(), portal(key)->get_global_position());
+        EXPECT_EQ(smoke->bloquee, portal(key)->bloquee);
+        EXPECT_EQ(smoke->get_node("Particules")->get("emitting").as_bool(), smoke->bloquee);
+    }
+    EXPECT_FALSE(at("Fumees/Fumee_Noire_carte_Usine1")) << "world 1 is open from the start";
 }
 
 TEST_F(MapTest, ALockedPortalIgnoresTheAvatarAndTheActionKey) {

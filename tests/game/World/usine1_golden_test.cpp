@@ -1,10 +1,8 @@
 // Pictures of world 1's first screen in both languages, compared pixel for pixel with checked-in
 // PNGs (MIRDOLAN_UPDATE_GOLDENS=1 rewrites them): the wipe has opened, the hero has walked to the
-// welcome sign and pressed "up", and the sign's first line stands whole in its box.
+// tutorial bird, and its welcome stands in the speech label it opened.
 #include <gtest/gtest.h>
 
-#include "engine/dialog/dialog_box.h"
-#include "engine/dialog/dialog_node.h"
 #include "engine/os/os.h"
 #include "engine/render/renderer.h"
 #include "support/golden.h"
@@ -28,15 +26,15 @@ TEST_F(WorldTest, WorldOneFirstScreenPictureInBothLanguages) {
             std::string("Objets/") + (std::string(lang) == "FR" ? "OIseau_Tuto" : "OIseau_Tuto_ENG");
         Node* bird = at(sign);
         ASSERT_TRUE(bird);
+        const std::string welcome = bird->get("text").as_string();
+        ASSERT_FALSE(welcome.empty());
         press("right");
-        ASSERT_GE(step_until([&] { return bird->get("hero_inside").as_bool(); }, 120), 0);
+        ASSERT_GE(step_until([&] { return global->text_box == welcome; }, 120), 0);
         release("right");
-        step(30);
-        hold("up", 1);
-        DialogNode* d = dialog_under(bird);
-        ASSERT_TRUE(d);
-        ASSERT_GE(step_until([&] { return d->box() && d->box()->is_revealed(); }, 600), 0);
-        step(10);
+        Node* label = at("UI/Label");
+        ASSERT_TRUE(label);
+        ASSERT_TRUE(label->get("ouvert").as_bool());
+        step(60);  // the label has grown open
         Renderer& r = tree->service<Renderer>();
         r.draw_frame();
         const std::string name = std::string("usine1_first_screen_") + lang;

@@ -2,6 +2,9 @@
 // back to the map and a reload at the saved position.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
@@ -99,7 +102,10 @@ TEST_F(Usine1Test, WithoutASaveTheSceneKeepsItsOwnEntities) {
     load_level("World/Usine-1");
     step(3);
     EXPECT_TRUE(at("Mr_Sauvage"));
-    EXPECT_TRUE(group("ennemis").empty());
+    std::vector<std::string> enemies;
+    for (Node* n : group("ennemis")) enemies.push_back(n->get_name());
+    EXPECT_EQ(enemies, (std::vector<std::string>{"Drone_ctrl3", "Drone_ctrl3_v2", "Drone_ctrl3_v2_2", "Drone_Dial", "Drone_ctrl3_v2_3"}))
+        << "the yard's drones";
 }
 
 TEST_F(Usine1Test, SwitchBlocksFollowThePhaseOnEntryAndWhenFlipped) {
@@ -239,15 +245,81 @@ TEST_F(Usine1Test, SaveAtTheSavePointThenQuitAndLoadBackAtTheSavedPosition) {
     EXPECT_NEAR(player()->get_position().y, saved.y, 1.0);
 }
 
-TEST_F(Usine1Test, TheExitSavesTheWorldAndLeadsBackToTheMap) {
+TEST_F(Usine1Test, TheStageEndAtTheExitSavesTheWorldAndItsReportLeadsBackToTheMap) {
     load_level("World/Usine-1");
     step(20);
-    player()->set_global_position({143 * 16, 20 * 16 - 11});
+    player()->set_global_position({337 * 16, 20 * 16 - 11});  // past the smoke
     press("right");
-    ASSERT_GE(step_until([&] { return scene_name() == "CarteUsine"; }, 120), 0);
+    ASSERT_GE(step_until([&] { return scene_name() == "CarteUsine"; }, 6000), 0) << "the stage's report leads to the map";
     release("right");
     EXPECT_TRUE(read_save().get("worlds").as_dict().has("Usine1"));
     EXPECT_FALSE(global->mode_run);
+}
+
+// The intro pen stands above the road: from its step the hero jumps up onto its floor, where the
+// pen's once-only dialog starts (in the player's language) and pauses the game; walking the road
+// beneath it starts nothing.
+TEST_F(Usine1Test, TheIntroPenIsReachedFromItsStepAndItsDialogStartsUpThere) {
+    load_level("World/Usine-1");
+    step(20);
+    game::Player* p = player();
+    p->set_global_position({134 * 16, 20 * 16 - 11});  // on the road, beneath the pen
+    press("right");
+    step(40);
+    release("right");
+    EXPECT_FALSE(tree->is_paused()) << "the dialog waits up on the pen";
+    p->set_global_position({129 * 16, 17 * 16 - 11});  // on the pen's step
+    ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 30), 0);
+    press("right");
+    press("jump");
+    ASSERT_GE(step_until([&] { return tree->is_paused(); }, 120), 0) << "the pen's dialog started";
+    release("right");
+    release("jump");
+    EXPECT_LT(p->get_global_position().y, 14 * 16) << "on the pen's floor";
+    DialogNode* d = dialog_under(at("Enclos/DialogArea1fois"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->timeline_name(), "Lapiwifi");
+}
+
+// The middle sections cannot be skipped: a double jump off the tower without gliding falls into
+// the chasm, and the red gate holds the hero back until the moat's switch turns the phase.
+TEST_F(Usine1Test, TheChasmNeedsTheGlideAndTheGateNeedsTheSwitch) {
+    load_level("World/Usine-1");
+    step(20);
+    game::Player* p = player();
+    p->set_global_position({156 * 16, 6 * 16 - 11});  // at the tower's edge
+    ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 30), 0);
+    press("right");
+    hold("jump", 14);
+    hold("jump", 4);  // the second jump, let go at once: no glide
+    ASSERT_GE(step_until([&] { return p->is_on_floor() || p->mort; }, 400), 0);
+    release("right");
+    EXPECT_GT(p->get_global_position().y, 20 * 16) << "down in the chasm";
+
+    load_level("World/Usine-1");
+    step(20);
+    p = player();
+    ASSERT_TRUE(global->block_switch);
+    p->set_global_position({201 * 16, 20 * 16 - 11});  // past the moat, before the gate
+    press("right");
+    step(90);
+    EXPECT_LT(p->get_global_position().x, 204 * 16) << "the red gate stands";
+    global->switch_blocks();
+    step(90);
+    release("right");
+    EXPECT_GT(p->get_global_position().x, 206 * 16) << "the gate opened with the phase";
+}
+
+// Until the wheel is cut the black smoke stands before the exit door and holds the hero back.
+TEST_F(Usine1Test, TheSmokeBarsTheExitUntilTheWheelIsCut) {
+    load_level("World/Usine-1");
+    step(20);
+    player()->set_global_position({330 * 16, 20 * 16 - 11});
+    press("right");
+    step(240);
+    release("right");
+    EXPECT_EQ(scene_name(), "Usine1");
+    EXPECT_LT(player()->get_global_position().x, 334 * 16);
 }
 
 TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
@@ -268,7 +340,7 @@ TEST_F(Usine1Test, ReturnPointsAreOnThePath) {
 TEST_F(Usine1Test, PlayButtonLeadsToTheTestWorldWhosePauseLeadsToTheTitleMenu) {
     load_level("World/Usine-1");
     step(20);
-    player()->set_global_position({140 * 16, 20 * 16 - 11});
+    player()->set_global_position({336 * 16, 20 * 16 - 11});
     step(90);  // the camera has caught up
     auto* play = at<Control>("Play");
     ASSERT_TRUE(play);
@@ -317,7 +389,7 @@ TEST_F(Usine1Test, TheLargeWheelOnTheLastLedgeCutsThePollutionAndOpensWorldTwo) 
     EXPECT_FALSE(global->is_world_unlocked("usine2"));
     // On the ledge (row 14), left of the wheel, facing it.
     game::Player* p = player();
-    p->set_global_position({2020, 200});
+    p->set_global_position({4484 + 40 * 16, 200});
     ASSERT_GE(step_until([&] { return p->is_on_floor(); }, 60), 0);
     press("right");
     step(20);
@@ -332,6 +404,7 @@ TEST_F(Usine1Test, TheLargeWheelOnTheLastLedgeCutsThePollutionAndOpensWorldTwo) 
     EXPECT_TRUE(global->is_world_unlocked("usine2"));
     step(70);
     EXPECT_FALSE(at<CanvasItem>("BRUME_Noire")->is_visible()) << "the mist has closed";
+    EXPECT_TRUE(at("Fumee/Fumee_Noire")->get("coupe").as_bool()) << "the smoke before the exit is cut";
     load_level("World/Usine-1");
     step(2);
     EXPECT_TRUE(at<game::VolantPollutionGros>("Fin/VolantPollutionGros")->pollution_coupee);

@@ -8,6 +8,7 @@ TEST(SceneTexts, TheStudioHelpInBothLanguages) {
     expect_texts_in_both_languages({
         {"World/Test/Studio", "Aide", "R enr.", "R rec"},
         {"World/Test/Couleurs", "UI/Aide", "Tab puis Entrée : K7", "Tab then Enter: tape deck"},
+        {"World/Test/Machines", "UI/Aide", "Flèches : marcher", "Arrows: walk"},
     });
 }
 

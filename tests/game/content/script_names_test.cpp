@@ -30,12 +30,16 @@ std::multimap<std::string, std::string> registrations() {
 }
 
 // A script is registered in its own file, or beside the base whose per-variant table it is a row
-// of (in that base's folder). Kept apart: variants that content addresses in another folder.
+// of (in that base's folder, or in the family folder named by the first word of the script's
+// name: "Mob/Lapiwifi_bug_V2" in game/Mob/Lapiwifi/). Kept apart: variants that content
+// addresses in another folder.
 bool named_by(const std::string& name, const std::string& file) {
     static const std::set<std::string> elsewhere = {"UI/inventaire/Inventaire", "Mob/Zeruzudod_v2"};
     if (file == name + ".cpp" || elsewhere.count(name)) return true;
     const auto folder = [](const std::string& p) { return p.substr(0, p.rfind('/') + 1); };
-    return folder(name) == folder(file);
+    if (folder(name) == folder(file)) return true;
+    const std::string base = name.substr(name.rfind('/') + 1);
+    return folder(file) == folder(name) + base.substr(0, base.find('_')) + "/";
 }
 
 TEST(ScriptNames, EachRegisteredScriptIsNamedByItsFile) {

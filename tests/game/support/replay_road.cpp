@@ -13,7 +13,7 @@ namespace mir::test {
 
 ReplayRoad::ReplayRoad(const std::string& scene, const std::string& replay, uint64_t seed)
     : before_(OS::get().get_user_data_dir()) {
-    const std::string stem = std::filesystem::path(replay).stem().string();
+    const std::string stem = replay.empty() ? std::string("route") : std::filesystem::path(replay).stem().string();
     dir_ = std::filesystem::temp_directory_path() / ("mirdolan_road_" + stem + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     AppOptions opt;
@@ -26,6 +26,7 @@ ReplayRoad::ReplayRoad(const std::string& scene, const std::string& replay, uint
         error_ = "the tree did not start in " + scene;
         return;
     }
+    if (replay.empty()) return;  // a tree for a route that writes its replay
     ReplayScript script;
     if (!script.load(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/" + replay, &Input::of(tree).map())) {
         error_ = script.error_text();

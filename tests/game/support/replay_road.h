@@ -14,7 +14,8 @@ namespace mir::test {
 
 class ReplayRoad {
 public:
-    // `replay`: the file's path under tests/ ("game/Road/garden.replay").
+    // `replay`: the file's path under tests/ ("game/Road/garden.replay"); empty, the tree starts
+    // with no replay (a route that injects its own actions).
     ReplayRoad(const std::string& scene, const std::string& replay, uint64_t seed);
     ~ReplayRoad();
     ReplayRoad(const ReplayRoad&) = delete;

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Writes the road machines' test level (content/scenes/World/Test/Machines.json): along one
+floor, from the hero's start, the tyre's yard with two petrol men and both acid clouds; a strip
+for the three sprayers; a hall with both radar sentries; then a walled road: a car driving into
+the tunnel whose other end lets a new car out toward the hero, a car dropped on its roof, and a
+pump stand-in (`World/Zone_Appel` calling `stop()`) where the road begins. The test walker
+walks the whole floor, turning at its walls.
+
+Usage: tools/machines_level.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def node(kind, name, props=None, children=None, groups=None, instance=False):
+    n = {("instance" if instance else "type"): kind, "name": name}
+    if groups:
+        n["groups"] = groups
+    if props:
+        n["properties"] = props
+    if children:
+        n["children"] = children
+    return n
+
+
+def inst(scene, name, props=None, groups=None):
+    return node(scene, name, props, None, groups, instance=True)
+
+
+def rect(w, h, x=0, y=0):
+    return [[x - w, y - h], [x + w, y - h], [x + w, y + h], [x - w, y + h]]
+
+
+def label(name, x, text):
+    return node("Label2D", name, {"position": [x, -90], "font_color": "#c0c0d0", "font_size": 10, "text": text})
+
+
+def slab(name, x0, y0, x1, y1, colour="#3a3a48"):
+    cx, cy, w, h = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+    return node("StaticBody2D", name, {"position": [cx, cy], "collision_layer": 1}, [
+        node("Polygon2D", "Dessin", {"color": colour, "polygon": rect(w, h)}),
+        node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [w, h]}})],
+        ["sol"])
+
+
+def retour(name, x):
+    return inst("Objects/Zone_Retour/Zone_Retour", name, {"position": [x, -24]}, ["zone_retour"])
+
+
+children = [
+    node("CanvasLayer", "Fond", {"layer": -1}, [
+        node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
+                                   "vertex_colors": ["#26262e", "#26262e", "#44403a", "#44403a"]})]),
+    node("WorldEnvironment", "WorldEnvironment"),
+    slab("Sol", -300, 0, 4500, 120),
+    slab("MurGauche", -340, -300, -300, 0, "#5b5b7a"),
+    slab("MurDroit", 4500, -300, 4540, 0, "#5b5b7a"),
+    retour("Retour", 40),
+    inst("Mob/Mr-Round-Up-clone", "MrRoundUpClone", {"position": [-200, -10.5]}),
+    # The yard.
+    label("AideCour", 380, "Pneu, pétroleux, nuages / tyre, petrol men, clouds"),
+    inst("Mob/Pneu", "Pneu", {"position": [420, -7.5]}),
+    inst("Mob/Petroboy", "Petroboy", {"position": [650, -7.5]}),
+    inst("Mob/Petroboy2", "Petroboy2", {"position": [820, -7.5]}),
+    inst("Mob/NuageAcide", "NuageAcide", {"position": [560, -110]}),
+    inst("Mob/NuageAcide2", "NuageAcide2", {"position": [900, -120]}),
+    # The sprayers' strip.
+    retour("Retour_Pulverisateurs", 1050),
+    label("AidePulverisateurs", 1250, "Pulvérisateurs / sprayers"),
+    inst("Mob/Matrapik", "Matrapik", {"position": [1250, -10.5]}),
+    inst("Mob/Mr-Round-Up", "MrRoundUp", {"position": [1500, -10.5]}),
+    inst("Mob/Mutabeurk", "Mutabeurk", {"position": [1750, -10.5]}),
+    # The sentries' hall.
+    retour("Retour_Radars", 2000),
+    label("AideRadars", 2250, "Radars : avancer doucement / sentries: creep in"),
+    inst("Mob/Radrack/Radrack", "Radrack", {"position": [2300, -56.5]}),
+    inst("Mob/Radrack/Radrack_Patrouille", "Radrack_Patrouille", {"position": [2700, -56.5]}),
+    # The road.
+    label("AideRoute", 3200, "Route / road"),
+    inst("World/Zone_Appel", "Pompe", {"position": [2990, -16], "methode": "stop", "groupe": "voiture",
+                                       "collision_mask": 17}),
+    inst("Objects/Teleporter/Tunnel_Teleporter", "Tunnel_A", {"position": [4400, -20], "destination": "../Tunnel_B"}),
+    inst("Objects/Teleporter/Tunnel_Teleporter", "Tunnel_B",
+         {"position": [3700, -20], "scale": [-1, 1], "destination": "../Tunnel_A"}),
+    inst("Mob/Voiture", "Voiture", {"position": [3800, -14]}),
+    inst("Mob/Voiture", "Voiture_Toit", {"position": [4100, -60], "rotation_degrees": 180}),
+    inst("Player/Player", "Player", {"position": [100, -12]}),
+    node("CanvasLayer", "UI", {"layer": 5}, [
+        inst("UI/Transition/Transition", "Transition"),
+        node("Node2D", "CoinCounter"),
+        node("CenterContainer", "CenterContainer", {"rect_size": [640, 360], "mouse_filter": 2}),
+        node("Label2D", "Aide", {"position": [8, 6], "size": [460, 0], "font_color": "#c0c0d0", "font_size": 10,
+                                 "text": "Flèches : marcher (longtemps : courir), saut : sauter",
+                                 "text_eng": "Arrows: walk (held: run), jump: jump"})]),
+]
+
+scene = {"root": node("Node2D", "TestMachines", None, children, ["usine"])}
+path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Machines.json")
+with open(path, "w", encoding="utf-8") as f:
+    json.dump(scene, f, indent=1, ensure_ascii=False)
+    f.write("\n")
+print("wrote", os.path.relpath(path, ROOT))
