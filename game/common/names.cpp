@@ -13,7 +13,6 @@ constexpr const char* kNotBuiltYet[] = {
     "World/Usine-6",
     "World/Usine-7",
     kLoaderMainMap,
-    kRunningBrain,
     // clang-format on
 };
 
@@ -133,6 +132,7 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kFreeWomen) out.push_back(s);
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
+    for (const char* s : kBossScenes) out.push_back(s);
     for (const char* s : kNatureScenes) out.push_back(s);
     // The road machines.
     out.push_back(kMachinesTestLevel);
