@@ -12,9 +12,10 @@ The level runs left to right in sections of rising difficulty, on a ground whose
               tempo wheel beside the tempo trap on the upper gallery
     130..165  switch blocks: the switch over the road turns the phase, which lays the blue bridge
               over the moat and opens the red gate
-    166..199  the machine room: two belts over a shallow gap, gears and their switch, the clocks,
-              a swing and a rope lift hanging from the gallery
-    200..239  teleporters: a jump in the lower booth leads up to a gallery where gravity turns over
+    166..199  the machine room: two belts over a shallow gap, gears and their switch box, the
+              clocks and a swing
+    200..239  teleporters: a jump in the lower booth leads up to a gallery where gravity turns over;
+              the rope lift beside it goes up there too
     240..289  the garden terrace: the seed shop, the pump, a can, the four seeds and the four plants
               they grow into
     290..329  the acid walk: acid clouds raining on a roof over the road, animals
@@ -58,13 +59,13 @@ def map_layer():
     g.rect(33, 34, 18, 19, CRATE)
     # The liberation yard: the pen on its girder, fenced at both ends.
     g.ground(40, 89)
-    g.rect(50, 80, 13, 13, LEDGE)
-    g.rect(50, 50, 10, 12, BRICK)
-    g.rect(80, 80, 10, 12, BRICK)
+    g.rect(50, 80, 14, 14, LEDGE)
+    g.rect(50, 50, 11, 13, BRICK)
+    g.rect(80, 80, 11, 13, BRICK)
     # The music hall: the concrete wall's ledge and the tempo gallery.
     g.ground(90, 129)
     g.rect(100, 112, 15, 15, LEDGE)
-    g.rect(116, 127, 11, 11, LEDGE)
+    g.rect(116, 127, 14, 14, LEDGE)
     # Switch blocks: the moat (blue bridge), its floor, and the red gate under a panel lintel.
     g.ground(130, 138, bottom=25)
     g.rect(139, 148, GROUND, GROUND, BLUE_OFF)
@@ -73,17 +74,17 @@ def map_layer():
     g.ground(149, 165, bottom=25)
     g.rect(153, 154, 6, 19, RED)
     g.rect(153, 154, -20, 5, BRICK)
-    # The machine room: the belts' gap (two tiles deep) and the gallery the lift hangs from.
+    # The machine room: the belts' gap (two tiles deep).
     g.ground(166, 171)
     g.rect(172, 183, 22, 22, PIT)
     g.rect(172, 183, 23, 23, EARTH)
     g.ground(184, 199)
-    g.rect(160, 170, 4, 4, LEDGE)
-    # Teleporters: the upper gallery, walled at both ends.
+    # Teleporters: the upper gallery, walled on the left, with a ceiling to walk on upside down;
+    # the lift beside its open end.
     g.ground(200, 239)
-    g.rect(208, 236, 8, 8, LEDGE)
-    g.rect(208, 208, 4, 7, BRICK)
-    g.rect(236, 236, 4, 7, BRICK)
+    g.rect(208, 236, 12, 12, LEDGE)
+    g.rect(208, 208, 7, 11, BRICK)
+    g.rect(208, 236, 6, 6, BRICK)
     # The garden terrace, two tiles up.
     g.ground(240, 243)
     g.ground(244, 285, top=GROUND - 2)
@@ -156,7 +157,7 @@ SIGNS = [  # (name, column, y)
     ("Panneau_Machines", 168, SIGN_Y), ("Panneau_Teleporteur", 202, SIGN_Y), ("Panneau_Jardin", 246, 272),
     ("Panneau_Acide", 292, SIGN_Y), ("Panneau_Sortie", FIN + 24, SIGN_Y),
 ]
-ROBOTS = [  # (scene, name, column): on the pen's girder (row 13)
+ROBOTS = [  # (scene, name, column): on the pen's girder (row 14)
     ("Mob/Zeruzudod/Zeruzudod", "Zeruzudod", 55), ("Mob/Zeruzudod/Zeruzudod_v2", "Zeruzudod_v2", 61),
     ("Mob/Zeruzudod/Hurobodame_v2", "Hurobodame_v2", 67), ("Mob/Zeruzudod/Zeruzudod_Ouvrier", "Zeruzudod_Ouvrier", 73),
 ]
@@ -187,41 +188,41 @@ def main():
     m.object_layer("Mr_Sauvage", [("Objects/Save/Mr_Sauvage", "Mr_Sauvage", 424, 308, {"usine_choice": "Usine3"})],
                    inline=True)
     # The liberation yard.
-    m.object_layer("Robots", [(scene, name, px(col), px(13) - 14) for scene, name, col in ROBOTS])
+    m.object_layer("Robots", [(scene, name, px(col), px(14) - 14) for scene, name, col in ROBOTS])
     m.object_layer("Couleurs", [
-        ("Objects/ZonesK7/Zone_Couleur_Cassette2", "Zone_Couleur_Cassette2", px(46), 200),
-        ("Objects/RadioCassette/Zone_Couleur_Cassette", "Zone_Couleur_Cassette", px(58), 150),
-        ("Objects/ZonesK7/Zone_Couleur_Cassette", "Zone_Couleur_Blob", px(70), 150),
-        ("Objects/BriqueCouleurMusique/Brique_Couleur_Musique", "Brique_Couleur_Musique", px(86), 232),
-        ("Objects/ZonesK7/Grille_Couleur_K7", "Grille_Couleur_K7", px(83), 100, {"square_size": 16}),
+        ("Objects/ZonesK7/Zone_Couleur_Cassette2", "Zone_Couleur_Cassette2", px(46), 250),
+        ("Objects/RadioCassette/Zone_Couleur_Cassette", "Zone_Couleur_Cassette", px(58), 256),
+        ("Objects/ZonesK7/Zone_Couleur_Cassette", "Zone_Couleur_Blob", px(70), 256),
+        ("Objects/BriqueCouleurMusique/Brique_Couleur_Musique", "Brique_Couleur_Musique", px(88), 250),
+        ("Objects/ZonesK7/Grille_Couleur_K7", "Grille_Couleur_K7", px(82), 180, {"square_size": 16}),
     ])
     # The music hall.
     m.object_layer("Volants", [
         ("Objects/Volant/VolantMusic", "VolantMusic", px(97), 280, {"selected_sound": 4}),
         ("Objects/Mur/Beton_Arme", "Beton_Arme", px(104), 210),
-        ("Objects/Volant/VolantTempoTrappe", "VolantTempoTrappe", px(118), 136),
-        ("Objects/Cracheurs/Trappe_Tempo", "Trappe_Tempo", px(123), 160),
+        ("Objects/Volant/VolantTempoTrappe", "VolantTempoTrappe", px(118), 184),
+        ("Objects/Cracheurs/Trappe_Tempo", "Trappe_Tempo", px(123), 216),
     ])
     # The machine room.
     m.object_layer("Machines", [
         ("Objects/Tapis_Roulant/Tapis-roulant", "Tapis-roulant", px(175), 324),
         ("Objects/Tapis_Roulant/Tapis-roulantV3", "Tapis-roulantV3", px(181), 324),
-        ("Objects/Engrenage/Engrenage", "Engrenage", px(188), 190, {"vitesse_de_rotation": 3000}),
-        ("Objects/Engrenage/Engrenage_moyen_fou", "Engrenage_moyen_fou", px(188) + 31, 190),
-        ("Objects/Engrenage/Engrenage_lourd", "Moteur1", px(194), 150),
-        ("Objects/Engrenage/Engrenage_lourd", "Moteur2", px(196) + 4, 130),
+        ("Objects/Engrenage/Engrenage", "Engrenage", px(187), 220, {"vitesse_de_rotation": 3000}),
+        ("Objects/Engrenage/Engrenage_moyen_fou", "Engrenage_moyen_fou", px(187) + 31, 220),
+        ("Objects/Engrenage/Engrenage_lourd", "Moteur1", px(194), 214),
+        ("Objects/Engrenage/Engrenage_lourd", "Moteur2", px(196) + 4, 194),
         ("Objects/Engrenage/Interrupteur_Engrenage", "Interrupteur_Engrenage", px(195), 311),
-        ("Objects/Horloge/Horloge", "Horloge", px(168), 120),
-        ("Objects/Horloge/HorlogeDigitale", "HorlogeDigitale", px(177), 100),
-        ("Objects/Swing/Assets/Swing", "Swing", px(186), 120),
-        ("Objects/Ascenseur/Ascenseur", "Ascenseur", px(164), 70, {"length": 120}),
+        ("Objects/Horloge/Horloge", "Horloge", px(168), 230),
+        ("Objects/Horloge/HorlogeDigitale", "HorlogeDigitale", px(178), 200),
+        ("Objects/Swing/Assets/Swing", "Swing", px(181), 180, {"length": 48}),
     ])
     # Teleporters: a jump in the lower booth leads to the gallery, whose booth leads back.
     m.object_layer("Teleporteurs", [
         ("Objects/Teleporter/Teleporter_global", "Teleporteur_Bas", px(205), 304, {"destination": "../Teleporteur_Haut"}),
-        ("Objects/Teleporter/Teleporter_global", "Teleporteur_Haut", px(211), 112, {"destination": "../Teleporteur_Bas"}),
-        ("Objects/GravityArea/InverseGravite", "InverseGravite", px(224), 96),
-        ("Objects/Coin/Assets/Coin", "Coin_Galerie", px(228) + 8, 40),
+        ("Objects/Teleporter/Teleporter_global", "Teleporteur_Haut", px(211), 176, {"destination": "../Teleporteur_Bas"}),
+        ("Objects/GravityArea/InverseGravite", "InverseGravite", px(224), 150),
+        ("Objects/Coin/Assets/Coin", "Coin_Galerie", px(226) + 8, 120),
+        ("Objects/Ascenseur/Ascenseur", "Ascenseur", px(238) + 8, 150, {"length": 140}),
     ])
     # The garden terrace.
     jardin = [
@@ -233,18 +234,18 @@ def main():
         ("Objects/Graine/Graine_Carotte", "Graine_Carotte", px(270) + 8, GARDEN_Y - 12),
         ("Objects/Graine/Graine_Ronce", "Graine_Ronce", px(272) + 8, GARDEN_Y - 12),
     ]
-    jardin += [(scene, name, px(col), GARDEN_Y - 30, props) for scene, name, col, props in PLANTS]
+    jardin += [(scene, name, px(col), GARDEN_Y - 10, props) for scene, name, col, props in PLANTS]
     m.object_layer("Jardin", jardin)
     # The acid walk: the clouds and their rain over the roof, the animals.
     m.object_layer("Acide", [
-        ("Mob/NuageAcide", "NuageAcide", px(302), 150), ("Mob/NuageAcide2", "NuageAcide2", px(316), 140),
-        ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide", px(304), 180),
-        ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide2", px(312), 170),
-        ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide3", px(319), 176),
+        ("Mob/NuageAcide", "NuageAcide", px(302), 196), ("Mob/NuageAcide2", "NuageAcide2", px(316), 190),
+        ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide", px(304), 214),
+        ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide2", px(312), 210),
+        ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide3", px(319), 216),
     ])
     m.object_layer("Animaux", [
         ("World/decors/animaux/Abeille", "Abeille", px(60), 250),
-        ("World/decors/animaux/Mouche", "Mouche", px(178), 360),
+        ("World/decors/animaux/Mouche", "Mouche", px(178), 262),
         ("World/decors/animaux/Abeille", "Abeille2", px(282), 230),
         ("World/decors/animaux/Souris", "Souris", px(306), 236),
         ("World/decors/animaux/grenouille", "grenouille", px(314), 235),
