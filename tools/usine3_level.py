@@ -9,7 +9,8 @@ The level runs left to right in sections of rising difficulty, on a ground whose
     40..89    the liberation yard: a robot of each kind in a raised pen (freed by a thrown
               cassette's colour), the colour zones, a colour brick and a colour grid above the road
     90..129   the music hall: a music wheel by a concrete wall that guards a coin on its ledge, the
-              tempo wheel beside the tempo trap on the upper gallery
+              tempo wheel beside the tempo trap at the upper gallery's end, whose cartons fall into
+              an eating hatch
     130..165  switch blocks: the switch over the road turns the phase, which lays the blue bridge
               over the moat and opens the red gate
     166..199  the machine room: two belts over a shallow gap, gears and their switch box, the
@@ -168,6 +169,34 @@ PLANTS = [("Objects/Plantes/Tomate_fruit", "Tomate_fruit", 278, {}),
           ("Objects/Plantes/Dahlia", "Dahlia", 284, {"poussee": True})]
 
 
+ZONE = "UI/STOP_Node/ACTIVE_node_V2"
+SECTIONS = [  # (group, first column, last column): each section's machines sleep while the hero is away
+    ("etage_cour", 40, 89), ("etage_volants", 90, 129), ("etage_machines", 166, 199),
+    ("etage_jardin", 240, 289), ("etage_acide", 290, 329),
+]
+WAKE_MARGIN = 14  # columns beyond a section where its machines already run (the view is 24 wide)
+
+
+def in_group(rows, group):
+    """The rows with their objects put in `group`, the group an activation zone manages."""
+    out = []
+    for kind, name, x, y, *rest in rows:
+        props = dict(rest[0]) if rest else {}
+        props["groups"] = group
+        out.append((kind, name, x, y, props))
+    return out
+
+
+def activation_zones():
+    zones = []
+    for group, first, last in SECTIONS:
+        half = px(last - first + 1) / 2 + px(WAKE_MARGIN)
+        shape = json.dumps({"type": "rectangle", "extents": [half, 240]})
+        zones.append((ZONE, "Activation_" + group, px(first) + px(last - first + 1) / 2, 200,
+                      {"target_group": group, "CollisionShape2D/shape": shape}))
+    return zones
+
+
 def main():
     write_tileset()
     m = Level()
@@ -188,23 +217,27 @@ def main():
     m.object_layer("Mr_Sauvage", [("Objects/Save/Mr_Sauvage", "Mr_Sauvage", 424, 308, {"usine_choice": "Usine3"})],
                    inline=True)
     # The liberation yard.
-    m.object_layer("Robots", [(scene, name, px(col), px(14) - 14) for scene, name, col in ROBOTS])
-    m.object_layer("Couleurs", [
+    m.object_layer("Robots", in_group([(scene, name, px(col), px(14) - 14) for scene, name, col in ROBOTS],
+                                      "etage_cour"))
+    m.object_layer("Couleurs", in_group([
         ("Objects/ZonesK7/Zone_Couleur_Cassette2", "Zone_Couleur_Cassette2", px(46), 250),
         ("Objects/RadioCassette/Zone_Couleur_Cassette", "Zone_Couleur_Cassette", px(58), 256),
         ("Objects/ZonesK7/Zone_Couleur_Cassette", "Zone_Couleur_Blob", px(70), 256),
         ("Objects/BriqueCouleurMusique/Brique_Couleur_Musique", "Brique_Couleur_Musique", px(88), 250),
         ("Objects/ZonesK7/Grille_Couleur_K7", "Grille_Couleur_K7", px(82), 180, {"square_size": 16}),
-    ])
+    ], "etage_cour"))
     # The music hall.
-    m.object_layer("Volants", [
+    m.object_layer("Volants", in_group([
         ("Objects/Volant/VolantMusic", "VolantMusic", px(97), 280, {"selected_sound": 4}),
         ("Objects/Mur/Beton_Arme", "Beton_Arme", px(104), 210),
-        ("Objects/Volant/VolantTempoTrappe", "VolantTempoTrappe", px(118), 184),
-        ("Objects/Cracheurs/Trappe_Tempo", "Trappe_Tempo", px(123), 216),
-    ])
+        # The tempo trap at the gallery's end drops its cartons past the edge into the eating
+        # hatch on the road below; the tempo wheel beside it sets its beat.
+        ("Objects/Volant/VolantTempoTrappe", "VolantTempoTrappe", px(127) - 4, 184),
+        ("Objects/Cracheurs/Trappe_Tempo", "Trappe_Tempo", px(128) + 12, 200),
+        ("Objects/Cracheurs/Trappe_Mange", "Trappe_Mange", px(129) + 12, 304),
+    ], "etage_volants"))
     # The machine room.
-    m.object_layer("Machines", [
+    m.object_layer("Machines", in_group([
         ("Objects/Tapis_Roulant/Tapis-roulant", "Tapis-roulant", px(175), 324),
         ("Objects/Tapis_Roulant/Tapis-roulantV3", "Tapis-roulantV3", px(181), 324),
         ("Objects/Engrenage/Engrenage", "Engrenage", px(187), 220, {"vitesse_de_rotation": 3000}),
@@ -215,7 +248,7 @@ def main():
         ("Objects/Horloge/Horloge", "Horloge", px(168), 230),
         ("Objects/Horloge/HorlogeDigitale", "HorlogeDigitale", px(178), 200),
         ("Objects/Swing/Assets/Swing", "Swing", px(181), 180, {"length": 48}),
-    ])
+    ], "etage_machines"))
     # Teleporters: a jump in the lower booth leads to the gallery, whose booth leads back.
     m.object_layer("Teleporteurs", [
         ("Objects/Teleporter/Teleporter_global", "Teleporteur_Bas", px(205), 304, {"destination": "../Teleporteur_Haut"}),
@@ -235,14 +268,14 @@ def main():
         ("Objects/Graine/Graine_Ronce", "Graine_Ronce", px(272) + 8, GARDEN_Y - 12),
     ]
     jardin += [(scene, name, px(col), GARDEN_Y - 10, props) for scene, name, col, props in PLANTS]
-    m.object_layer("Jardin", jardin)
+    m.object_layer("Jardin", in_group(jardin, "etage_jardin"))
     # The acid walk: the clouds and their rain over the roof, the animals.
-    m.object_layer("Acide", [
+    m.object_layer("Acide", in_group([
         ("Mob/NuageAcide", "NuageAcide", px(302), 196), ("Mob/NuageAcide2", "NuageAcide2", px(316), 190),
         ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide", px(304), 214),
         ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide2", px(312), 210),
         ("World/decors/elements/Pluie-goutte-acide", "Pluie_goutte_acide3", px(319), 216),
-    ])
+    ], "etage_acide"))
     m.object_layer("Animaux", [
         ("World/decors/animaux/Abeille", "Abeille", px(60), 250),
         ("World/decors/animaux/Mouche", "Mouche", px(178), 262),
@@ -262,6 +295,7 @@ def main():
         ("World/decors/musique/MusicMonde1", "MusicMonde1_Machines", px(166), 240, {"selected_sound": 3}),
         ("World/decors/musique/MusicMonde1", "MusicMonde1_Fin", px(FIN + 2), 240, {"selected_sound": 4}),
     ])
+    m.object_layer("Activation", activation_zones())
     m.object_layer("Sortie", [
         ("Polygon2D", "Porte", px(FIN + 33), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)],
                                                     "color": "#8a5a3a"}),

@@ -41,6 +41,22 @@ const std::vector<LevelRow>& levels() {
           "Drones/Drone_ctrl3_v2", "Drones/Drone_Dial", "Musiques/MusicMonde1", "Fumee/Fumee_Noire",
           "Fin/VolantPollutionGros", "BRUME_Noire"},
          "usine2"},
+        {"World/Usine-3",
+         "Usine-3",
+         "Usine3",
+         {"usine"},
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
+          "Objets/OIseau_Tuto_K7", "Objets/OIseau_Tuto_K7_ENG", "Objets/Switch", "Robots/Zeruzudod",
+          "Robots/Zeruzudod_v2", "Robots/Hurobodame_v2", "Robots/Zeruzudod_Ouvrier", "Couleurs/Zone_Couleur_Cassette2",
+          "Couleurs/Grille_Couleur_K7", "Couleurs/Brique_Couleur_Musique", "Volants/VolantMusic", "Volants/Beton_Arme",
+          "Volants/VolantTempoTrappe", "Volants/Trappe_Tempo", "Machines/Tapis-roulant", "Machines/Engrenage",
+          "Machines/Interrupteur_Engrenage", "Machines/Horloge", "Machines/HorlogeDigitale", "Machines/Swing",
+          "Teleporteurs/Teleporteur_Bas", "Teleporteurs/Teleporteur_Haut", "Teleporteurs/InverseGravite",
+          "Teleporteurs/Ascenseur", "Jardin/Tatarou", "Jardin/Pompe_A_Eau", "Jardin/Arrosoir", "Jardin/Graine",
+          "Jardin/Graine_Tomate", "Jardin/Graine_Carotte", "Jardin/Graine_Ronce", "Jardin/Dahlia",
+          "Acide/NuageAcide", "Acide/Pluie_goutte_acide", "Animaux/Souris", "Musiques/MusicMonde1",
+          "Sortie/Fin_Stage", "Fumee/Fumee_Noire", "Fin/VolantPollutionGros", "BRUME_Noire"},
+         "usine4"},
     };
     return rows;
 }
