@@ -253,7 +253,7 @@ def main():
     m.object_layer("Teleporteurs", [
         ("Objects/Teleporter/Teleporter_global", "Teleporteur_Bas", px(205), 304, {"destination": "../Teleporteur_Haut"}),
         ("Objects/Teleporter/Teleporter_global", "Teleporteur_Haut", px(211), 176, {"destination": "../Teleporteur_Bas"}),
-        ("Objects/GravityArea/InverseGravite", "InverseGravite", px(224), 150),
+        ("Objects/GravityArea/GravityArea", "Gravite_Inverse", px(224), 160, {"def_gravity_normal": "[0, -1]"}),
         ("Objects/Coin/Assets/Coin", "Coin_Galerie", px(226) + 8, 120),
         ("Objects/Ascenseur/Ascenseur", "Ascenseur", px(238) + 8, 150, {"length": 140}),
     ])

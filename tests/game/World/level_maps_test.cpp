@@ -51,7 +51,7 @@ const std::vector<LevelRow>& levels() {
           "Couleurs/Grille_Couleur_K7", "Couleurs/Brique_Couleur_Musique", "Volants/VolantMusic", "Volants/Beton_Arme",
           "Volants/VolantTempoTrappe", "Volants/Trappe_Tempo", "Machines/Tapis-roulant", "Machines/Engrenage",
           "Machines/Interrupteur_Engrenage", "Machines/Horloge", "Machines/HorlogeDigitale", "Machines/Swing",
-          "Teleporteurs/Teleporteur_Bas", "Teleporteurs/Teleporteur_Haut", "Teleporteurs/InverseGravite",
+          "Teleporteurs/Teleporteur_Bas", "Teleporteurs/Teleporteur_Haut", "Teleporteurs/Gravite_Inverse",
           "Teleporteurs/Ascenseur", "Jardin/Tatarou", "Jardin/Pompe_A_Eau", "Jardin/Arrosoir", "Jardin/Graine",
           "Jardin/Graine_Tomate", "Jardin/Graine_Carotte", "Jardin/Graine_Ronce", "Jardin/Dahlia",
           "Acide/NuageAcide", "Acide/Pluie_goutte_acide", "Animaux/Souris", "Musiques/MusicMonde1",

@@ -104,5 +104,30 @@ TEST(Usine3Walk, FromTheEntryThroughEverySectionToTheStageEndOnFoot) {
     }
 }
 
+// The teleporter section: a jump in the lower booth takes the hero up to the gallery's booth
+// (the map's partner paths hold), and walking on into the gallery turns his gravity over.
+TEST(Usine3Walk, TheLowerBoothLeadsUpToTheGalleryWhereGravityTurnsOver) {
+    ReplayRoad road("World/Usine-3", "", kSeed);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    WalkRoute walk(tree);
+    tree.step(100);
+    auto* hero = dynamic_cast<Player*>(tree.get_first_node_in_group("player"));
+    ASSERT_TRUE(hero);
+    auto* upper = dynamic_cast<Node2D*>(tree.current_scene()->get_node_or_null("Teleporteurs/Teleporteur_Haut"));
+    ASSERT_TRUE(upper);
+    hero->teleport({205 * kTile, 309});
+    tree.step(30);
+    walk.act("jump", true);
+    const int took = walk.step_until([&] { return hero->get_global_position().distance_to(upper->get_global_position()) < 24; }, 60);
+    walk.act("jump", false);
+    ASSERT_GE(took, 0) << "the hero stayed at (" << hero->get_global_position().x << ", " << hero->get_global_position().y << ")";
+    tree.step(60);
+    EXPECT_LT(hero->get_global_position().y, 12 * kTile) << "on the gallery";
+    walk.act("right", true);
+    EXPECT_GE(walk.step_until([&] { return hero->gravity_normal.y < 0; }, 240), 0) << "gravity turned over";
+    walk.act("right", false);
+}
+
 }  // namespace
 }  // namespace mir::test
