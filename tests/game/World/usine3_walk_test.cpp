@@ -18,6 +18,7 @@
 #include "game/Global/Global.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
+#include "game/support/recordings.h"
 #include "game/support/replay_road.h"
 #include "game/support/walk_route.h"
 
@@ -127,6 +128,43 @@ TEST(Usine3Walk, TheLowerBoothLeadsUpToTheGalleryWhereGravityTurnsOver) {
     walk.act("right", true);
     EXPECT_GE(walk.step_until([&] { return hero->gravity_normal.y < 0; }, 240), 0) << "gravity turned over";
     walk.act("right", false);
+}
+
+// The liberation yard: a cassette thrown on the pen with a recording in the deck frees the robot
+// it reaches into a free human, once the pen's activation zone has woken the robots up.
+TEST(Usine3Walk, ACassetteThrownOnThePenFreesARobot) {
+    ReplayRoad road("World/Usine-3", "", kSeed);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    WalkRoute walk(tree);
+    write_tone(0, 600, 2.0);
+    game::Global* global = game::Global::of(&tree);
+    global->add_item("cassette");
+    tree.step(100);
+    for (int i = 0; i < 8 && global->selected_item != "Cassette"; ++i) {  // the item key
+        walk.act("right_item", true);
+        tree.step(3);
+        walk.act("right_item", false);
+        tree.step(3);
+    }
+    ASSERT_EQ(global->selected_item, "Cassette");
+    auto* hero = dynamic_cast<Player*>(tree.get_first_node_in_group("player"));
+    ASSERT_TRUE(hero);
+    Node* pen = tree.current_scene()->get_node_or_null("Robots");
+    ASSERT_TRUE(pen);
+    auto freed = [&] {
+        int n = 0;
+        for (Node* c : pen->get_children())
+            if (!c->is_queued_for_deletion() && c->scene_file_path().find("libre") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(freed(), 0);
+    hero->teleport({58 * kTile, 13 * kTile});
+    tree.step(60);  // on the pen's girder, the robots awake
+    walk.act("action", true);
+    tree.step(2);
+    walk.act("action", false);
+    EXPECT_GE(walk.step_until([&] { return freed() > 0; }, 240), 0) << "no robot freed";
 }
 
 }  // namespace
