@@ -16,7 +16,7 @@ The level runs left to right in sections of rising difficulty, on a ground whose
     166..199  the machine room: two belts over a shallow gap, gears and their switch box, the
               clocks and a swing
     200..239  teleporters: a jump in the lower booth leads up to a gallery where gravity turns over;
-              the rope lift beside it goes up there too
+              the rope lift beside it goes up there too; beneath the gallery, two pits to jump
     240..289  the garden terrace: the seed shop, the pump, a can, the four seeds and the four plants
               they grow into
     290..329  the acid walk: acid clouds raining on a roof over the road, animals
@@ -52,6 +52,9 @@ def px(col):
     return col * TILE
 
 
+PITS = (214, 226)  # first columns of the two six-wide pits under the gallery
+
+
 def map_layer():
     g = Grid()
     g.rect(-2, -1, -6, 23, BRICK)
@@ -83,6 +86,9 @@ def map_layer():
     # Teleporters: the upper gallery, walled on the left, with a ceiling to walk on upside down;
     # the lift beside its open end.
     g.ground(200, 239)
+    for x0 in PITS:  # three tiles deep: a fall costs a double jump back out
+        g.rect(x0, x0 + 5, GROUND, 22, -1)
+        g.rect(x0, x0 + 5, 23, 23, PIT)
     g.rect(208, 236, 12, 12, LEDGE)
     g.rect(208, 208, 7, 11, BRICK)
     g.rect(208, 236, 6, 6, BRICK)
@@ -99,7 +105,7 @@ def map_layer():
     g.rect(FIN + 14, FIN + 22, 14, 14, LEDGE)
     g.rect(FIN + 29, END - 2, GROUND, GROUND, EXIT_FLOOR)
     g.rect(END - 1, END, -6, 23, BRICK)
-    return g.cells
+    return {c: t for c, t in g.cells.items() if t >= 0}
 
 
 def back_layer():

@@ -1,9 +1,9 @@
 // Factory world 3 played on foot from its entry to the stage end with injected actions only: over
 // the save-point character and the gearbox, beneath the robots' pen and the colour grid, past the
 // music and tempo wheels, the phase switch that lays the moat's bridge and opens the gate, over the
-// belts' gap, past the teleporter booth, up onto the garden terrace (the can and the four seeds
-// picked up), under the acid roof and up to the large wheel, whose cut clears the smoke before the
-// exit.
+// belts' gap, past the teleporter booth and over the pits beneath the gallery, up onto the garden
+// terrace (the can and the four seeds picked up), under the acid roof and up to the large wheel,
+// whose cut clears the smoke before the exit.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
 // checked-in replay tests/game/Road/usine3_road.replay.
@@ -65,7 +65,15 @@ TEST(Usine3Walk, FromTheEntryThroughEverySectionToTheStageEndOnFoot) {
         {"cross the bridge and the open gate into the machine room", {"right"}, past(168)},
         {"run over the belts' gap to the gears' switch box (column 195)", {"right"}, past(192.3), 400},
         {"jump over the switch box", {"right", "jump"}, landed_past(196.5)},
-        {"run past the teleporter booth to the terrace's step", {"right"}, past(241.5), 600},
+        {"run past the teleporter booth to the first pit (columns 214-219)", {"right"}, past(212.5), 400},
+        {"jump out over the pit", {"right", "jump"}, frames(20)},
+        {"second jump at the top", {"right", "jump"}, frames(8)},
+        {"land past the pit", {"right"}, landed_past(220)},
+        {"run to the second pit (columns 226-231)", {"right"}, past(224.5)},
+        {"jump out over it", {"right", "jump"}, frames(20)},
+        {"second jump at the top", {"right", "jump"}, frames(8)},
+        {"land past it", {"right"}, landed_past(232)},
+        {"run beneath the lift to the terrace's step", {"right"}, past(241.5), 300},
         {"jump up onto the garden terrace", {"right", "jump"}, landed_above(18.5)},
         {"run along the terrace past the can and the seeds", {"right"}, past(276), 400},
         {"run down off the terrace and under the acid roof", {"right"}, past(kFin - 1), 600},
@@ -94,10 +102,10 @@ TEST(Usine3Walk, FromTheEntryThroughEverySectionToTheStageEndOnFoot) {
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine3_road.replay");
         out << "# World 3 from its entry to the stage end, on foot: the hall, beneath the robots' pen, the\n"
-               "# music hall, the phase switch that bridges the moat and opens the gate, the belts, the\n"
-               "# teleporter booth, the garden terrace (the can and the four seeds), the acid roof, the two\n"
-               "# ledges, the large wheel turned by hand until it cuts (the mist closes, the smoke clears,\n"
-               "# \"usine4\" opens) and the stage end, whose report opens the map. Written by\n"
+               "# music hall, the phase switch that bridges the moat and opens the gate, the belts, the pits\n"
+               "# beneath the teleporters' gallery, the garden terrace (the can and the four seeds), the acid\n"
+               "# roof, the two ledges, the large wheel turned by hand until it cuts (the mist closes, the\n"
+               "# smoke clears, \"usine4\" opens) and the stage end, whose report opens the map. Written by\n"
                "# tests/game/World/usine3_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/usine3_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-3 --seed 13 --input tests/game/Road/usine3_road.replay\n"
