@@ -138,41 +138,53 @@ TEST(Usine3Walk, TheLowerBoothLeadsUpToTheGalleryWhereGravityTurnsOver) {
     walk.act("right", false);
 }
 
-// The liberation yard: a cassette thrown on the pen with a recording in the deck frees the robot
-// it reaches into a free human, once the pen's activation zone has woken the robots up.
-TEST(Usine3Walk, ACassetteThrownOnThePenFreesARobot) {
-    ReplayRoad road("World/Usine-3", "", kSeed);
-    ASSERT_EQ(road.error(), "");
-    SceneTree& tree = road.tree;
-    WalkRoute walk(tree);
-    write_tone(0, 600, 2.0);
-    game::Global* global = game::Global::of(&tree);
-    global->add_item("cassette");
-    tree.step(100);
-    for (int i = 0; i < 8 && global->selected_item != "Cassette"; ++i) {  // the item key
-        walk.act("right_item", true);
-        tree.step(3);
-        walk.act("right_item", false);
-        tree.step(3);
-    }
-    ASSERT_EQ(global->selected_item, "Cassette");
-    auto* hero = dynamic_cast<Player*>(tree.get_first_node_in_group("player"));
-    ASSERT_TRUE(hero);
-    Node* pen = tree.current_scene()->get_node_or_null("Robots");
-    ASSERT_TRUE(pen);
-    auto freed = [&] {
-        int n = 0;
-        for (Node* c : pen->get_children())
-            if (!c->is_queued_for_deletion() && c->scene_file_path().find("libre") != std::string::npos) ++n;
-        return n;
+// The liberation yard: a cassette thrown on the pen frees the robot man it reaches, once the pen's
+// activation zone has woken the robots up, into the free man of the recording's colour.
+TEST(Usine3Walk, ACassetteThrownOnThePenFreesARobotInTheRecordingsColour) {
+    struct Case {
+        double hz;
+        const char* freed;  // the free man's scene
     };
-    EXPECT_EQ(freed(), 0);
-    hero->teleport({58 * kTile, 13 * kTile});
-    tree.step(60);  // on the pen's girder, the robots awake
-    walk.act("action", true);
-    tree.step(2);
-    walk.act("action", false);
-    EXPECT_GE(walk.step_until([&] { return freed() > 0; }, 240), 0) << "no robot freed";
+    const Case cases[] = {{500, "Mob/Zeruzudod/Humain_libre_bleu"},
+                          {600, "Mob/Zeruzudod/Humain_libre_vert"},
+                          {850, "Mob/Zeruzudod/Humain_libre_jaune"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hz);
+        ReplayRoad road("World/Usine-3", "", kSeed);
+        ASSERT_EQ(road.error(), "");
+        SceneTree& tree = road.tree;
+        WalkRoute walk(tree);
+        write_tone(0, c.hz, 2.0, 0.9);
+        game::Global* global = game::Global::of(&tree);
+        global->add_item("cassette");
+        tree.step(100);
+        for (int i = 0; i < 8 && global->selected_item != "Cassette"; ++i) {  // the item key
+            walk.act("right_item", true);
+            tree.step(3);
+            walk.act("right_item", false);
+            tree.step(3);
+        }
+        ASSERT_EQ(global->selected_item, "Cassette");
+        auto* hero = dynamic_cast<Player*>(tree.get_first_node_in_group("player"));
+        ASSERT_TRUE(hero);
+        Node* pen = tree.current_scene()->get_node_or_null("Robots");
+        ASSERT_TRUE(pen);
+        auto freed = [&] {
+            std::string out;
+            for (Node* n : pen->get_children())
+                if (!n->is_queued_for_deletion() && n->scene_file_path().find("libre") != std::string::npos)
+                    out = n->scene_file_path();
+            return out;
+        };
+        EXPECT_EQ(freed(), "");
+        hero->teleport({58 * kTile, 13 * kTile});
+        tree.step(60);  // on the pen's girder, the robots awake
+        walk.act("action", true);
+        tree.step(2);
+        walk.act("action", false);
+        EXPECT_GE(walk.step_until([&] { return !freed().empty(); }, 240), 0) << "no robot freed";
+        EXPECT_EQ(freed(), c.freed);
+    }
 }
 
 }  // namespace
