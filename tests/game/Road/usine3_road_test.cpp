@@ -2,11 +2,14 @@
 // the switch over the road (the moat's bridge lies, the gate opens), crosses the belts and the
 // garden terrace (the can and the four seeds picked up), cuts the large wheel (the smoke before the
 // exit clears with it) and walks into the stage end, whose report opens the world map, where world
-// 4's portal is now open and its smoke gone.
+// 4's portal is now open and its smoke gone; in French and in English, each with its own birds.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
+#include "engine/os/os.h"
+#include "engine/scene/canvas_item.h"
 #include "engine/render/tile_map.h"
 #include "game/Global/Global.h"
 #include "game/Objects/Lumieres/BouleBlanche.h"
@@ -17,7 +20,9 @@
 namespace mir::test {
 namespace {
 
-TEST(Usine3Road, TheRoadThroughWorldThreeCutsTheWheelAndOpensWorldFoursPortal) {
+// The road in one language: its birds shown, the road's milestones, the map's portal after it.
+void play(const char* locale, const char* bird, const char* other_bird) {
+    OS::get().set_locale(locale);
     ReplayRoad road("World/Usine-3", "game/Road/usine3_road.replay", 13);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
@@ -26,6 +31,13 @@ TEST(Usine3Road, TheRoadThroughWorldThreeCutsTheWheelAndOpensWorldFoursPortal) {
     bool cut = false, smoke_cleared = false, report = false, bridge = false, on_map = false;
     for (int f = 0; f < 9000 && !on_map; ++f) {
         tree.tick();
+        if (f == 100) {
+            auto* shown = dynamic_cast<CanvasItem*>(at((std::string("Objets/") + bird).c_str()));
+            auto* hidden = dynamic_cast<CanvasItem*>(at((std::string("Objets/") + other_bird).c_str()));
+            ASSERT_TRUE(shown && hidden);
+            EXPECT_TRUE(shown->is_visible());
+            EXPECT_FALSE(hidden->is_visible());
+        }
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
             cut = wheel->pollution_coupee;
         if (Node* smoke = at("Fumee/Fumee_Noire")) smoke_cleared = smoke->get("coupe").as_bool();
@@ -50,6 +62,15 @@ TEST(Usine3Road, TheRoadThroughWorldThreeCutsTheWheelAndOpensWorldFoursPortal) {
     EXPECT_TRUE(dynamic_cast<game::BouleBlanche*>(at("Lumieres/Portails/BouleBlancheUsine5"))->bloquee);
     EXPECT_FALSE(dynamic_cast<game::Fumee_Noire_carte*>(at("Fumees/Fumee_Noire_carte_Usine4"))->bloquee)
         << "the map's smoke before world 4 is gone";
+}
+
+TEST(Usine3Road, TheRoadThroughWorldThreeCutsTheWheelAndOpensWorldFoursPortal) {
+    for (auto [locale, bird, other] : {std::tuple{"fr_FR", "OIseau_Tuto_K7", "OIseau_Tuto_K7_ENG"},
+                                       std::tuple{"en_GB", "OIseau_Tuto_K7_ENG", "OIseau_Tuto_K7"}}) {
+        SCOPED_TRACE(locale);
+        play(locale, bird, other);
+    }
+    OS::get().set_locale("fr_FR");
 }
 
 }  // namespace
