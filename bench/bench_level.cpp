@@ -7,9 +7,10 @@
 // - "title": the title menu;
 // - "usine_fin" and "limbes": the nature world and the limbo as shipped (target: at least 8,000
 //   ticks a second).
+// - "usine3": factory world 3 as shipped (target: at least 8,000 ticks a second).
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
-// start of a run does (target: under 25 ms); BM_Usine1MapRead, the part of it that reads the
-// level map into scene nodes.
+// start of a run does (target: under 25 ms; BM_Usine3ColdLoad, world 3's, under 40 ms);
+// BM_Usine1MapRead, the part of it that reads the level map into scene nodes.
 // BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
 // screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
@@ -121,11 +122,11 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     state.counters["creatures"] = creatures;
 }
 
-void cold_load(benchmark::State& state) {
+void cold_load(benchmark::State& state, const char* scene) {
     LogCapture quiet;
     AppOptions opt;
     opt.headless = true;
-    opt.scene = "World/Usine-1";
+    opt.scene = scene;
     for (auto _ : state) {
         state.PauseTiming();
         clear_audio_stream_cache();
@@ -136,7 +137,7 @@ void cold_load(benchmark::State& state) {
         auto tree = std::make_unique<SceneTree>();
         state.ResumeTiming();
         if (!start_tree(*tree, opt, game::hooks())) {
-            state.SkipWithError("World/Usine-1 does not load");
+            state.SkipWithError((std::string(scene) + " does not load").c_str());
             return;
         }
         state.PauseTiming();
@@ -174,6 +175,9 @@ const NamedCase kCases[] = {
     // its start (the monsters crawl on, the hands and ghost wait). Target: 8,000 ticks a second.
     {"usine_fin", {"World/Usine_Fin", {}, false}},
     {"limbes", {"World/Limbes", {}, false}},
+    // Factory world 3 as shipped, the hero running right from its entry (target: 8,000 ticks a
+    // second or more).
+    {"usine3", {"World/Usine-3", {}, true}},
 };
 
 }  // namespace
@@ -183,7 +187,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_Level/") + c.name).c_str(), [&c](benchmark::State& st) {
             run_level(st, c.level, false);
         })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", [](benchmark::State& st) { cold_load(st, "World/Usine-1"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine3ColdLoad", [](benchmark::State& st) { cold_load(st, "World/Usine-3"); })
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);

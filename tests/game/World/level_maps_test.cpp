@@ -57,6 +57,21 @@ const std::vector<LevelRow>& levels() {
           "Creatures/Main1", "Creatures/Main3", "Creatures/FantomeLimbe", "Fosses/Fosse1", "Fosses/Fosse3",
           "Elan/Trampoline", "Elan/Vent", "Elan/Gravite", "Elan/BouleBlancheSPeedLimbe", "Elan/BoostGem", "Sortie/Sortie"},
          nullptr},
+        {"World/Usine-3",
+         "Usine-3",
+         "Usine3",
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
+          "Objets/OIseau_Tuto_K7", "Objets/OIseau_Tuto_K7_ENG", "Objets/Switch", "Robots/Zeruzudod",
+          "Robots/Zeruzudod_v2", "Robots/Hurobodame_v2", "Robots/Zeruzudod_Ouvrier", "Couleurs/Zone_Couleur_Cassette2",
+          "Couleurs/Grille_Couleur_K7", "Couleurs/Brique_Couleur_Musique", "Volants/VolantMusic", "Volants/Beton_Arme",
+          "Volants/VolantTempoTrappe", "Volants/Trappe_Tempo", "Machines/Tapis-roulant", "Machines/Engrenage",
+          "Machines/Interrupteur_Engrenage", "Machines/Horloge", "Machines/HorlogeDigitale", "Machines/Swing",
+          "Teleporteurs/Teleporteur_Bas", "Teleporteurs/Teleporteur_Haut", "Teleporteurs/Gravite_Inverse",
+          "Teleporteurs/Ascenseur", "Jardin/Tatarou", "Jardin/Pompe_A_Eau", "Jardin/Arrosoir", "Jardin/Graine",
+          "Jardin/Graine_Tomate", "Jardin/Graine_Carotte", "Jardin/Graine_Ronce", "Jardin/Dahlia",
+          "Acide/NuageAcide", "Acide/Pluie_goutte_acide", "Animaux/Souris", "Musiques/MusicMonde1",
+          "Sortie/Fin_Stage", "Fumee/Fumee_Noire", "Fin/VolantPollutionGros", "BRUME_Noire"},
+         "usine4"},
     };
     return rows;
 }
