@@ -4,7 +4,8 @@
 // - "usine1_populated": the same with 100 creatures of every kind spread along the player's
 //   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
 //   creatures costing under a two-hundredth of a 60 Hz frame);
-// - "title": the title menu.
+// - "title": the title menu;
+// - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second).
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
 // start of a run does (target: under 25 ms); BM_Usine1MapRead, the part of it that reads the
 // level map into scene nodes.
@@ -168,6 +169,8 @@ const NamedCase kCases[] = {
     {"title", {"UI/Menu", {}, false}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
+    // The longest work level: 14 carriers, 4 unpackers, 3 welders and its chips on the line.
+    {"work4", {"World/Usine_Travail_4", {}, false}},
 };
 
 }  // namespace
