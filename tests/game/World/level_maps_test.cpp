@@ -41,6 +41,22 @@ const std::vector<LevelRow>& levels() {
           "Drones/Drone_ctrl3_v2", "Drones/Drone_Dial", "Musiques/MusicMonde1", "Fumee/Fumee_Noire",
           "Fin/VolantPollutionGros", "BRUME_Noire"},
          "usine2"},
+        // The test worlds, opened only with --scene.
+        {"World/World-origine",
+         "World-origine",
+         "World-origine",
+         {"usine"},
+         {"WorldMap", "PlayerCarte", "Lumieres/Portails/BouleBlanche_test_Usine1",
+          "Lumieres/Portails/BouleBlanche_test_Usine7", "UI/Inventaire"},
+         nullptr},
+        {"World/cagetest",
+         "cagetest",
+         "cagetest",
+         {"usine"},
+         {"Map", "Player", "Area2D/AudioStreamPlayer2D", "Cassettes/Distributeur1", "Cassettes/Distributeur5",
+          "Vie/Game_Of_Life", "Vie/Game_Of_Life_Contact", "Vie/JeuDeLaVie", "Corps/mirdolan", "Corps/mirdolan_anime",
+          "Cages/Cage", "Cages/GrandeCage"},
+         nullptr},
     };
     return rows;
 }
