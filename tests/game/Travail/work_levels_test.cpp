@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/serialize.h"
@@ -69,11 +70,14 @@ TEST(WorkLevelsContent, EachMissionsLevelIsAWorkLevelWithTheWholeLine) {
     }
 }
 
-class WorkLevelRoute : public ::testing::TestWithParam<WorkLevel> {};
+class WorkLevelRoute : public ::testing::TestWithParam<std::tuple<WorkLevel, const char*>> {};
 
+// In French (whose actions are the checked-in replay) and in English (the secretary's English
+// timeline, its lines of other lengths).
 TEST_P(WorkLevelRoute, FromTheLiftThroughTheLineToTheExitDoor) {
-    const WorkLevel L = GetParam();
-    ReplayRoad road(game::names::kOfficeTestLevel, "", kSeed);
+    const WorkLevel L = std::get<0>(GetParam());
+    const std::string lang = std::get<1>(GetParam());
+    ReplayRoad road(game::names::kOfficeTestLevel, "", kSeed, lang);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
     std::ostringstream replay;
@@ -101,6 +105,7 @@ TEST_P(WorkLevelRoute, FromTheLiftThroughTheLineToTheExitDoor) {
     for (int i = 0; i < 30; ++i) tree.tick();
     auto* secretary = tree.current_scene()->get_node_as<game::Secretaire_Force_Travail>("Secretaire_Force_Travail");
     ASSERT_TRUE(secretary);
+    EXPECT_EQ(secretary->talker.timeline, lang == "FR" ? "ForceTravail/Secretaire" : "TRAD/ENG/ForceTravail/Secretaire");
     act("right", true);
     ASSERT_GE(step_until([&] { return secretary->hero_in_zone; }, 400), 0);
     act("right", false);
@@ -195,10 +200,11 @@ TEST_P(WorkLevelRoute, FromTheLiftThroughTheLineToTheExitDoor) {
     EXPECT_EQ(saved_pieces(), pieces_before + 1);
     ASSERT_LT(tree.frame(), uint64_t(kMaxFrames));
 
-    if (const char* up = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); up && std::string(up) == "1") {
+    EXPECT_EQ(g->detect_language(), lang);
+    if (const char* up = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); up && std::string(up) == "1" && lang == "FR") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/" + replay_path(L.n));
         out << "# Work level " << L.n << " from the office, headless:\n"
-            << "#   build/mirdolan --headless --scene World/Test/Office --frames " << kMaxFrames << " --seed " << kSeed
+            << "#   build/mirdolan --headless --lang FR --scene World/Test/Office --frames " << kMaxFrames << " --seed " << kSeed
             << " --input tests/" << replay_path(L.n) << "\n"
             << "# Mission " << L.n << " taken from the secretary, the lift's save, the hatch and two grunts, the bay's\n"
             << "# two chips lured into its cartons and delivered (two pieces), a pill bought, and the exit door\n"
@@ -207,14 +213,16 @@ TEST_P(WorkLevelRoute, FromTheLiftThroughTheLineToTheExitDoor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WorkLevelRoute, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.n); });
+INSTANTIATE_TEST_SUITE_P(Levels, WorkLevelRoute, ::testing::Combine(::testing::ValuesIn(kLevels), ::testing::Values("FR", "ENG")),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param).n) + std::get<1>(info.param);
+                         });
 
-// The checked-in replays played back as the program plays them.
+// The checked-in replays played back as the program plays them (in French).
 TEST(WorkLevelsRoad, EachReplayDeliversTwoCartonsAndComesBackWithOnePiece) {
     for (const WorkLevel& L : kLevels) {
         SCOPED_TRACE(L.n);
-        ReplayRoad road(game::names::kOfficeTestLevel, replay_path(L.n), kSeed);
+        ReplayRoad road(game::names::kOfficeTestLevel, replay_path(L.n), kSeed, "FR");
         ASSERT_EQ(road.error(), "");
         SceneTree& tree = road.tree;
         game::Global* g = game::Global::of(&tree);
