@@ -8,9 +8,10 @@
                           (UI/loading_screen/charge_scene_usine1..7); its HUD shows the console
                           pads and the inventory
     World/cagetest        content/levels/cagetest.tmj: the test cage, a platform floor holding what
-                          no level uses: the older cassette forms tossed by dispensers, the plain,
-                          contact and touch Life forms, the two top-down test bodies, the three
-                          cages, and the test area that prints each collision
+                          no level uses: the older cassette forms tossed by dispensers, the older
+                          energy chain, the older bicycle, the plain, contact and touch Life forms,
+                          the two top-down test bodies and their test scene, the three cages, and
+                          the test area that prints each collision
 
     tools/test_worlds.py && tools/pixelart.py
 """
@@ -181,6 +182,11 @@ def cage_map():
     m.object_layer("Corps", [
         ("Player/mirdolan/mirdolan", "mirdolan", 90 * TILE, y - 40),
         ("Player/mirdolan/mirdolan_anime", "mirdolan_anime", 94 * TILE, y - 40),
+    ])
+    m.object_layer("Anciens", [
+        ("Objects/Lumieres/lumiere_chaine/Chaine_Aspire_Energie", "Chaine_Aspire_Energie", 30 * TILE, y - 120),
+        ("Objects/Vehicules/VeloPeujo_v3", "VeloPeujo_v3", 76 * TILE, y - 16),
+        ("Player/mirdolan/test-scene", "test-scene", 86 * TILE, y - 80),
     ])
     m.object_layer("Cages", [
         ("Objects/Cage/Cage", "Cage", 100 * TILE, y - 16),

@@ -55,7 +55,7 @@ const std::vector<LevelRow>& levels() {
          {"usine"},
          {"Map", "Player", "Area2D/AudioStreamPlayer2D", "Cassettes/Distributeur1", "Cassettes/Distributeur5",
           "Vie/Game_Of_Life", "Vie/Game_Of_Life_Contact", "Vie/JeuDeLaVie", "Corps/mirdolan", "Corps/mirdolan_anime",
-          "Cages/Cage", "Cages/GrandeCage"},
+          "Anciens/Chaine_Aspire_Energie", "Anciens/VeloPeujo_v3", "Anciens/test-scene", "Cages/Cage", "Cages/GrandeCage"},
          nullptr},
     };
     return rows;
