@@ -8,6 +8,7 @@
 // - "usine_fin" and "limbes": the nature world and the limbo as shipped (target: at least 8,000
 //   ticks a second).
 // - "usine3": factory world 3 as shipped (target: at least 8,000 ticks a second).
+// - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second).
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
 // start of a run does (target: under 25 ms; BM_Usine3ColdLoad, world 3's, under 40 ms);
 // BM_Usine1MapRead, the part of it that reads the level map into scene nodes.
@@ -178,6 +179,8 @@ const NamedCase kCases[] = {
     // Factory world 3 as shipped, the hero running right from its entry (target: 8,000 ticks a
     // second or more).
     {"usine3", {"World/Usine-3", {}, true}},
+    // The longest work level: 14 carriers, 4 unpackers, 3 welders and its chips on the line.
+    {"work4", {"World/Usine_Travail_4", {}, false}},
 };
 
 }  // namespace

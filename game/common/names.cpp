@@ -138,6 +138,7 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kPetScenes) out.push_back(s);
     for (const char* s : kTalkerScenes) out.push_back(s);
     for (const char* s : kWorkScenes) out.push_back(s);
+    for (const char* s : kWorkLevelsAfterFirst) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

@@ -427,6 +427,12 @@ inline constexpr const char* kWorkScenes[] = {kWorkLevel1,
                                               kTomatoFruit,
                                               kRetirementEnding,
                                               kOfficeTestLevel};
+// ---- the work levels 2 to 4 (the secretary's missions 2 to 4, on the first level's root) ----
+inline constexpr const char* kWorkLevelsAfterFirst[] = {
+    "World/Usine_Travail_2",
+    "World/Usine_Travail_3",
+    "World/Usine_Travail_4",
+};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

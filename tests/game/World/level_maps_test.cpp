@@ -16,7 +16,7 @@ namespace {
 
 struct LevelRow {
     const char* scene;
-    const char* map;
+    const char* map;  // null: a scene drawn without a level map (its HUD is only the wipe)
     const char* root;
     std::vector<std::string> groups;
     std::vector<std::string> paths;
@@ -72,13 +72,31 @@ const std::vector<LevelRow>& levels() {
           "Acide/NuageAcide", "Acide/Pluie_goutte_acide", "Animaux/Souris", "Musiques/MusicMonde1",
           "Sortie/Fin_Stage", "Fumee/Fumee_Noire", "Fin/VolantPollutionGros", "BRUME_Noire"},
          "usine4"},
+        // The test worlds, opened only with --scene.
+        {"World/World-origine",
+         "World-origine",
+         "World-origine",
+         {"WorldMap", "PlayerCarte", "Lumieres/Portails/BouleBlanche_test_Usine1",
+          "Lumieres/Portails/BouleBlanche_test_Usine7", "UI/Inventaire"},
+        {"World/cagetest",
+         "cagetest",
+         "cagetest",
+         {"Map", "Player", "Area2D/AudioStreamPlayer2D", "Cassettes/Distributeur1", "Cassettes/Distributeur5",
+          "Vie/Game_Of_Life", "Vie/Game_Of_Life_Contact", "Vie/JeuDeLaVie", "Corps/mirdolan", "Corps/mirdolan_anime",
+          "Anciens/Chaine_Aspire_Energie", "Anciens/VeloPeujo_v3", "Anciens/test-scene", "Cages/Cage", "Cages/GrandeCage"},
+        {"World/World",
+         nullptr,
+         "World",
+         {},
+         {"Player", "Zone_Retour_A", "Fosse", "Vent", "Gravite", "Trampoline", "BoostGem", "Electricite", "Abeille"},
     };
     return rows;
 }
 
 TEST(LevelMapsContent, EveryMapHasARowAndEveryRowsLevelHoldsItsNodes) {
     std::set<std::string> rows, files;
-    for (const LevelRow& r : levels()) rows.insert(r.map);
+    for (const LevelRow& r : levels())
+        if (r.map) rows.insert(r.map);
     for (const auto& e : std::filesystem::directory_iterator(content_path(level_map::kFolder)))
         if (e.path().extension() == level_map::kMapExtension) files.insert(e.path().stem().string());
     EXPECT_EQ(rows, files) << "each map under content/levels gets a row here";
@@ -90,7 +108,7 @@ TEST(LevelMapsContent, EveryMapHasARowAndEveryRowsLevelHoldsItsNodes) {
         ASSERT_TRUE(level) << error;
         EXPECT_EQ(level->get_name(), r.root);
         for (const std::string& g : r.groups) EXPECT_TRUE(level->is_in_group(g)) << g;
-        std::vector<std::string> paths = kHud;
+        std::vector<std::string> paths = r.map ? kHud : std::vector<std::string>{"UI/Transition"};
         paths.insert(paths.end(), r.paths.begin(), r.paths.end());
         for (const std::string& p : paths) EXPECT_TRUE(level->get_node_or_null(p)) << p;
 
