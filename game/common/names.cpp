@@ -7,7 +7,6 @@ namespace {
 constexpr const char* kNotBuiltYet[] = {
     // clang-format off
     kNatureWorld,
-    "World/Usine-2",
     "World/Usine-3",
     "World/Usine-4",
     "World/Usine-5",
