@@ -119,11 +119,11 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     state.counters["creatures"] = creatures;
 }
 
-void cold_load(benchmark::State& state) {
+void cold_load(benchmark::State& state, const char* scene) {
     LogCapture quiet;
     AppOptions opt;
     opt.headless = true;
-    opt.scene = "World/Usine-1";
+    opt.scene = scene;
     for (auto _ : state) {
         state.PauseTiming();
         clear_audio_stream_cache();
@@ -134,7 +134,7 @@ void cold_load(benchmark::State& state) {
         auto tree = std::make_unique<SceneTree>();
         state.ResumeTiming();
         if (!start_tree(*tree, opt, game::hooks())) {
-            state.SkipWithError("World/Usine-1 does not load");
+            state.SkipWithError((std::string(scene) + " does not load").c_str());
             return;
         }
         state.PauseTiming();
@@ -165,6 +165,9 @@ const NamedCase kCases[] = {
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
+    // Factory world 2 as shipped: the streets' robots, the viruses and the acid baths (target: at
+    // least 8,000 ticks a second; its cold load, BM_Usine2ColdLoad, under 40 ms).
+    {"usine2", {"World/Usine-2", {}, true}},
     {"title", {"UI/Menu", {}, false}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
@@ -177,7 +180,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_Level/") + c.name).c_str(), [&c](benchmark::State& st) {
             run_level(st, c.level, false);
         })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load, "World/Usine-1")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);
