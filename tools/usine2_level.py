@@ -11,9 +11,12 @@ and the signs' texts in both languages (content/timelines/Usine2/, TRAD/ENG/Usin
                        fall is a bath), crossed on pillars each higher or farther than the last
     110..139  the cage: Basscal (the umbrella's giver) caged on a scaffold over the road, the
                        tentacles of the big virus coming out of the pavement below
-    140..188  the virus gauntlet: three factory doors between which the big virus runs, two
+    140..199  the quarantine locks: a moat bridged by red blocks with a blue gate beyond, then
+                       a moat bridged by blue blocks with a red gate; a switch before each moat
+                       turns the phase, so that either phase at entry has its way through
+    200..248  the virus gauntlet: three factory doors between which the big virus runs, two
                        viruses; the umbrella sends their masks back at them
-    189..229  the end: two ledges up to the large wheel naming "usine3", its black mist, the
+    249..289  the end: two ledges up to the large wheel naming "usine3", its black mist, the
                        black smoke that bars the exit until the wheel cuts, and the exit that
                        leads to the handyman's interlude
 
@@ -33,14 +36,16 @@ TIMELINES = os.path.join(ROOT, "content", "timelines")
 TILESET = "usine2_tiles"
 ACID = 70  # first column of the acid-bath panic
 CAGE = 110
-GAUNTLET = 140
-FIN = 189  # first column of the end section
+LOCKS = 140
+GAUNTLET = 200
+FIN = 249  # first column of the end section
 END = FIN + 40  # last column (the right wall is END-1..END)
 GROUND = 20
 
 # Tiles: 0 pavement, 1 hospital tiles, 2 scaffold plank, 3 acid floor, 4 pipe, 5/6 red blocks,
 # 7/8 blue blocks, 9 pharmacy window, 10 back wall, 11 dumpster, 12 exit floor, 13 lamp,
 # 14 vent, 15 asphalt.
+RED_ON, BLUE_OFF = 6, 8
 PAVEMENT, WALL, PLANK, ACID_FLOOR, PIPE, WINDOW, BACK, DUMPSTER, EXIT_FLOOR, LAMP, VENT, ASPHALT = (
     0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15)
 SOLID = "[0, 1, 2, 3, 6, 7, 11, 12, 15]"
@@ -70,8 +75,19 @@ def map_layer():
     pillar(g, ACID + 29, ACID + 32, 17)
     ground(g, ACID + 33, CAGE - 1)
     # The cage's scaffold over the road, and dumpsters against the back wall.
-    ground(g, CAGE, GAUNTLET - 1)
+    ground(g, CAGE, LOCKS - 1)
     g.rect(CAGE + 4, CAGE + 9, 17, 17, PLANK)
+    # The quarantine locks: each moat four tiles deep with an acid floor, each gate under a lintel.
+    for moat, bridge, gate, gate_tile in ((LOCKS + 7, RED_ON, LOCKS + 21, BLUE_OFF),
+                                          (LOCKS + 35, BLUE_OFF, LOCKS + 49, RED_ON)):
+        g.rect(moat, moat + 9, GROUND, GROUND, bridge)
+        g.rect(moat, moat + 9, 24, 24, ACID_FLOOR)
+        g.rect(moat, moat + 9, 25, 25, ASPHALT)
+        g.rect(gate, gate + 1, 6, GROUND - 1, gate_tile)
+        g.rect(gate, gate + 1, -20, 5, WALL)
+    ground(g, LOCKS, LOCKS + 6)
+    ground(g, LOCKS + 17, LOCKS + 34)
+    ground(g, LOCKS + 45, GAUNTLET - 1)
     # The gauntlet: a gantry overhead (out of reach, the viruses' perch in the picture).
     ground(g, GAUNTLET, FIN - 1)
     g.rect(GAUNTLET + 11, GAUNTLET + 29, 12, 12, PLANK)
@@ -135,6 +151,9 @@ SIGNS = [
     ("Panneau_Cage", CAGE + 2, GROUND,
      "Basscal est enfermé là-haut. Ouvre la cage (Action) : il a un parapluie pour toi.",
      "Basscal is locked up there. Open the cage (Action): he has an umbrella for you."),
+    ("Panneau_Sas", LOCKS + 1, GROUND,
+     "SAS DE QUARANTAINE. Saute sous l'interrupteur, la main tendue : les blocs rouges et bleus s'échangent.",
+     "QUARANTINE LOCKS. Jump under the switch with your hand out: the red and blue blocks swap."),
     ("Panneau_Virus", GAUNTLET + 1, GROUND,
      "Le couloir des virus. Parapluie ouvert, leurs masques repartent vers eux.",
      "The virus gauntlet. Open the umbrella and their masks fly back at them."),
@@ -187,7 +206,8 @@ def main():
     m.object_layer("Retours", [
         (RETURN, "Zone_Retour", 56, 296, {"groups": "zone_retour"}),
         (RETURN, "Zone_Retour2", px(ACID) + 8, 296), (RETURN, "Zone_Retour3", px(ACID + 34) + 8, 296),
-        (RETURN, "Zone_Retour4", px(GAUNTLET) + 8, 296), (RETURN, "Zone_Retour5", px(FIN) + 8, 296),
+        (RETURN, "Zone_Retour4", px(LOCKS) + 8, 296), (RETURN, "Zone_Retour6", px(LOCKS + 28) + 8, 296),
+        (RETURN, "Zone_Retour7", px(GAUNTLET) + 8, 296), (RETURN, "Zone_Retour5", px(FIN) + 8, 296),
     ])
     m.object_layer("Mr_Sauvage", [("Objects/Save/Mr_Sauvage", "Mr_Sauvage", 24, 308, {"usine_choice": "Usine2"})],
                    inline=True)
@@ -220,6 +240,11 @@ def main():
         ("Mob/TentaculeCovid", "TentaculeCovid2", px(CAGE + 21), ON_GROUND),
         ("Mob/TentaculeCovid", "TentaculeCovid3", px(CAGE + 26), ON_GROUND),
         ("Mob/TentaculeCovid", "TentaculeCovid4", px(GAUNTLET + 20), ON_GROUND),
+    ])
+    m.object_layer("Sas", [
+        ("Objects/BlockSwitch/Assets/Switch", "Switch", px(LOCKS + 5) + 8, 276),
+        ("Objects/BlockSwitch/Assets/Switch", "Switch2", px(LOCKS + 31) + 8, 276),
+        (ROBOT + "Zeruzudod_v2_masque", "Zeruzudod_masque3", px(LOCKS + 26), ON_GROUND),
     ])
     m.object_layer("Virus", [
         door("PorteUsine3", GAUNTLET + 7), door("PorteUsine4", GAUNTLET + 21), door("PorteUsine5", GAUNTLET + 35),

@@ -1,6 +1,7 @@
 // Factory world 2 played on foot, from its start to the world map, with injected actions only:
 // the streets and their factory doors, the acid baths' pillars, beneath Basscal's cage and past
-// the tentacles, the doors of the virus gauntlet, the large wheel whose cut clears the smoke
+// the tentacles, the quarantine locks (from either phase of the switch blocks: world 1 leaves
+// them turned), the doors of the virus gauntlet, the large wheel whose cut clears the smoke
 // before the exit, and the handyman's interlude: his radio-cassette, then the stage end, whose
 // report opens the map with world 3's portal open.
 //
@@ -25,8 +26,15 @@ namespace {
 using namespace route;
 
 constexpr uint64_t kSeed = 23;  // the road replay's seed: the viruses' draws follow it
+// First columns of the sections, as tools/usine2_level.py draws them.
+constexpr double kLocks = 140, kGauntlet = 200, kFin = 249;
 
-TEST(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
+// The phase of the switch blocks as the level opens: true on a fresh run (the road replay's),
+// false after world 1's moat switch.
+class Usine2Walk : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
+    const bool phase_at_entry = GetParam();
     ReplayRoad road("World/Usine-2", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
@@ -37,14 +45,16 @@ TEST(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
     auto* wheel = dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
     ASSERT_TRUE(wheel);
     game::Global* global = game::Global::of(&tree);
+    if (!phase_at_entry) global->switch_blocks();
     auto in = [&](const char* name) { return [&, name](const game::Player*) { return scene_is(name); }; };
 
     // Columns are tiles of 16 px; the pavement is row 20.
-    const std::vector<RouteLeg> route = {
+    auto phase_is = [&](bool phase) { return [&, phase](const game::Player*) { return global->block_switch == phase; }; };
+    std::vector<RouteLeg> route = {
         {"run up to the first factory door (column 30)", {"right"}, past(26.5)},
-        {"jump over it as it opens", {"right", "jump"}, landed_past(32)},
+        {"jump over it as it opens", {"right"}, landed_past(32), 900, "jump"},
         {"run up to the second door (column 50)", {"right"}, past(46.5)},
-        {"jump over it", {"right", "jump"}, landed_past(52)},
+        {"jump over it", {"right"}, landed_past(52), 900, "jump"},
         {"run to the edge of the acid baths", {"right"}, past(73.3)},
         {"jump for the first pillar (row 17)", {"right", "jump"}, frames(22)},
         {"double jump onto it", {"right", "jump"}, frames(8)},
@@ -57,19 +67,37 @@ TEST(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
         {"jump for the last pillar", {"right", "jump"}, frames(22)},
         {"double jump onto it", {"right", "jump"}, frames(8)},
         {"land on the last pillar", {"right"}, landed_past(99)},
-        {"walk down, beneath the cage and past the tentacles into the gauntlet", {"right"}, past(143.5), 500},
-        {"jump the gauntlet's first door", {"right", "jump"}, landed_past(149)},
-        {"run to the second", {"right"}, past(157.5)},
-        {"jump the second door", {"right", "jump"}, landed_past(163)},
-        {"run to the third", {"right"}, past(171.5)},
-        {"jump the third door", {"right", "jump"}, landed_past(177)},
-        {"run on to the first ledge of the end", {"right"}, past(188)},
+        {"walk down, beneath the cage and past the tentacles to the first lock's switch",
+         {"right"},
+         past(kLocks + 1.6),
+         500},
+    };
+    if (!phase_at_entry)
+        route.push_back({"jump under the switch with the hand out: the red bridge lies, the blue gate opens",
+                         {"jump"},
+                         phase_is(true),
+                         200,
+                         "action"});
+    const std::vector<RouteLeg> rest = {
+        {"cross the red bridge and the open blue gate to the second switch", {"right"}, past(kLocks + 27.7), 400},
+        {"jump under it: the blue bridge lies, the red gate opens", {"jump"}, phase_is(false), 200, "action"},
+        {"cross the blue bridge and the red gate into the gauntlet", {"right"}, past(kGauntlet + 3.5), 400},
+        {"jump the gauntlet's first door", {"right"}, landed_past(kGauntlet + 9), 900, "jump"},
+        {"run to the second", {"right"}, past(kGauntlet + 17.5), 600},
+        {"jump the second door", {"right"}, landed_past(kGauntlet + 23), 900, "jump"},
+        {"run to the third", {"right"}, past(kGauntlet + 31.5), 600},
+        {"jump the third door", {"right"}, landed_past(kGauntlet + 37), 900, "jump"},
+        {"run on to the first ledge of the end", {"right"}, past(kFin - 1), 600},
+        {"stand until a mask caught in the gauntlet comes off (muzzled, he cannot jump), on the ground",
+         {},
+         [](const game::Player* p) { return p && p->is_on_floor() && !p->musele; },
+         400},
         {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
-        {"run along it", {"right"}, past(193.5)},
+        {"run along it", {"right"}, past(kFin + 4.5)},
         {"jump up onto the wheel's ledge (row 14)", {"right", "jump"}, frames(22)},
         {"double jump to reach it", {"right", "jump"}, frames(8)},
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
-        {"walk up to the wheel", {"right"}, past(205.6)},
+        {"walk up to the wheel", {"right"}, past(kFin + 16.6)},
         {"turn the wheel by hand until it cuts", {}, [&](const game::Player*) { return wheel->pollution_coupee; }, 900,
          "action"},
         {"walk off the ledge, past the cleared smoke, into the exit", {"right"}, in("Transition_Bricoltou"), 400},
@@ -86,24 +114,29 @@ TEST(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
         {"walk on to the stage end at the door", {"right"}, past(68.5), 600},
         {"the stage's report drains, saves and opens the map", {}, in("CarteUsine"), 6000},
     };
+    route.insert(route.end(), rest.begin(), rest.end());
     const std::string stuck = walker.walk(route);
     ASSERT_EQ(stuck, "");
     EXPECT_TRUE(global->is_world_unlocked("usine3"));
     EXPECT_TRUE(global->has_radiocassette);
     EXPECT_TRUE(OS::get().file_exists("save.dat")) << "the stage end saved";
 
-    if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
+    const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS");
+    if (phase_at_entry && update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine2_road.replay");
         out << "# World 2 from its start to the world map, on foot: over the factory doors of the streets, the\n"
-               "# acid baths' pillars, beneath Basscal's cage, the virus gauntlet's doors, the large wheel turned\n"
-               "# by hand until it cuts (the mist closes, the smoke clears, \"usine3\" opens), the exit to the\n"
-               "# handyman's interlude, his radio-cassette, and the stage end, whose report opens the map.\n"
+               "# acid baths' pillars, beneath Basscal's cage, the quarantine locks' second switch, the virus\n"
+               "# gauntlet's doors, the large wheel turned by hand until it cuts (the mist closes, the smoke\n"
+               "# clears, \"usine3\" opens), the exit to the handyman's interlude, his radio-cassette, and the\n"
+               "# stage end, whose report opens the map.\n"
                "# Written by tests/game/World/usine2_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/usine2_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-2 --seed 23 --input tests/game/Road/usine2_road.replay\n"
             << walker.replay();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PhaseAtEntry, Usine2Walk, ::testing::Bool());
 
 }  // namespace
 }  // namespace mir::test
