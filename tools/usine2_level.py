@@ -7,16 +7,18 @@ and the signs' texts in both languages (content/timelines/Usine2/, TRAD/ENG/Usin
     columns   -2..69   the streets: the save-point character, the afraid woman (she hands out a
                        mask), masked robots and the two doctors under the mask posters, two
                        factory doors on the road, each letting a virus out as the hero comes near
-    70..109   the acid-bath panic: three pits, a panicking virus over an acid vat in each (a
+    70..99    the hospital: a block eight tiles high climbed by its wall, the PCR doctor and a
+                       masked robot on its roof, and the drop beyond
+    100..139  the acid-bath panic: three pits, a panicking virus over an acid vat in each (a
                        fall is a bath), crossed on pillars each higher or farther than the last
-    110..139  the cage: Basscal (the umbrella's giver) caged on a scaffold over the road, the
+    140..169  the cage: Basscal (the umbrella's giver) caged on a scaffold over the road, the
                        tentacles of the big virus coming out of the pavement below
-    140..199  the quarantine locks: a moat bridged by red blocks with a blue gate beyond, then
+    170..229  the quarantine locks: a moat bridged by red blocks with a blue gate beyond, then
                        a moat bridged by blue blocks with a red gate; a switch before each moat
                        turns the phase, so that either phase at entry has its way through
-    200..248  the virus gauntlet: three factory doors between which the big virus runs, two
-                       viruses; the umbrella sends their masks back at them
-    249..289  the end: two ledges up to the large wheel naming "usine3", its black mist, the
+    230..278  the virus gauntlet: two factory doors between which the big virus runs, a virus,
+                       and a dumpster at its far end; the umbrella sends their masks back at them
+    279..319  the end: two ledges up to the large wheel naming "usine3", its black mist, the
                        black smoke that bars the exit until the wheel cuts, and the exit that
                        leads to the handyman's interlude
 
@@ -34,11 +36,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
 TIMELINES = os.path.join(ROOT, "content", "timelines")
 TILESET = "usine2_tiles"
-ACID = 70  # first column of the acid-bath panic
-CAGE = 110
-LOCKS = 140
-GAUNTLET = 200
-FIN = 249  # first column of the end section
+HOSPITAL = 70  # first column of the hospital
+ACID = 100  # of the acid-bath panic
+CAGE = 140
+LOCKS = 170
+GAUNTLET = 230
+FIN = 279  # first column of the end section
 END = FIN + 40  # last column (the right wall is END-1..END)
 GROUND = 20
 
@@ -65,7 +68,10 @@ def map_layer():
     g = Grid()
     g.rect(-2, -1, -6, 25, WALL)
     # The streets.
-    ground(g, 0, ACID - 1)
+    ground(g, 0, HOSPITAL - 1)
+    # The hospital block, climbed by its wall.
+    ground(g, HOSPITAL, ACID - 1)
+    pillar(g, HOSPITAL + 6, HOSPITAL + 21, 12)
     # The acid baths: pits four tiles deep with an acid floor, three pillars.
     ground(g, ACID, ACID + 3)
     g.rect(ACID + 4, ACID + 32, 24, 24, ACID_FLOOR)
@@ -74,7 +80,7 @@ def map_layer():
     pillar(g, ACID + 19, ACID + 23, 14)
     pillar(g, ACID + 29, ACID + 32, 17)
     ground(g, ACID + 33, CAGE - 1)
-    # The cage's scaffold over the road, and dumpsters against the back wall.
+    # The cage's scaffold over the road.
     ground(g, CAGE, LOCKS - 1)
     g.rect(CAGE + 4, CAGE + 9, 17, 17, PLANK)
     # The quarantine locks: each moat four tiles deep with an acid floor, each gate under a lintel.
@@ -90,6 +96,7 @@ def map_layer():
     ground(g, LOCKS + 45, GAUNTLET - 1)
     # The gauntlet: a gantry overhead (out of reach, the viruses' perch in the picture).
     ground(g, GAUNTLET, FIN - 1)
+    g.rect(GAUNTLET + 35, GAUNTLET + 36, GROUND - 2, GROUND - 1, DUMPSTER)  # the gauntlet's far end
     g.rect(GAUNTLET + 11, GAUNTLET + 29, 12, 12, PLANK)
     # The end.
     ground(g, FIN, END - 2)
@@ -145,6 +152,9 @@ SIGNS = [
     ("Panneau_Portes", 26, GROUND,
      "Portes d'usine : elles s'ouvrent quand on approche, et il en sort toujours un virus. Sautez-les.",
      "Factory doors: they open as you come near, and a virus always comes out. Jump over them."),
+    ("Panneau_Hopital", HOSPITAL + 2, GROUND,
+     "HÔPITAL. Entrée par le toit : saute contre le mur, saute encore, agrippe-toi et grimpe.",
+     "HOSPITAL. Way in by the roof: jump at the wall, jump again, grip it and climb."),
     ("Panneau_Acide", ACID + 1, GROUND,
      "BAINS D'ACIDE. Les virus paniquent au-dessus des cuves. Restez sur les piliers !",
      "ACID BATHS. The viruses panic over the vats. Stay on the pillars!"),
@@ -205,7 +215,7 @@ def main():
                                  {"dialog_start": "Usine2/" + name}) for name, col, row, _fr, _en in SIGNS])
     m.object_layer("Retours", [
         (RETURN, "Zone_Retour", 56, 296, {"groups": "zone_retour"}),
-        (RETURN, "Zone_Retour2", px(ACID) + 8, 296), (RETURN, "Zone_Retour3", px(ACID + 34) + 8, 296),
+        (RETURN, "Zone_Retour2", px(ACID) + 8, 296), (RETURN, "Zone_Retour8", px(HOSPITAL) + 8, 296), (RETURN, "Zone_Retour3", px(ACID + 34) + 8, 296),
         (RETURN, "Zone_Retour4", px(LOCKS) + 8, 296), (RETURN, "Zone_Retour6", px(LOCKS + 28) + 8, 296),
         (RETURN, "Zone_Retour7", px(GAUNTLET) + 8, 296), (RETURN, "Zone_Retour5", px(FIN) + 8, 296),
     ])
@@ -217,7 +227,11 @@ def main():
         (ROBOT + "Hur_Medecin", "Hur_Medecin", px(36), ON_GROUND),
         (ROBOT + "Hurobodame_v2_masque", "Hurobodame_masque", px(42), ON_GROUND, {"usine_choice": "Usine2"}),
         (ROBOT + "Zeruzudod_v2_masque", "Zeruzudod_masque2", px(56), ON_GROUND),
-        (ROBOT + "Hur_Medecin_pcr", "Hur_Medecin_pcr", px(62), ON_GROUND),
+    ])
+    m.object_layer("Hopital", [
+        (ROBOT + "Hur_Medecin_pcr", "Hur_Medecin_pcr", px(HOSPITAL + 12), px(12) - 12),
+        (ROBOT + "Zeruzudod_v2_masque", "Zeruzudod_malade", px(HOSPITAL + 17), px(12) - 12),
+        ("Objects/Coin/Assets/Coin", "Coin_Toit", px(HOSPITAL + 9) + 8, px(12) - 24),
     ])
     m.object_layer("Portes", [door("PorteUsine", 30), door("PorteUsine2", 50)])
     m.object_layer("Panique", [
@@ -247,13 +261,13 @@ def main():
         (ROBOT + "Zeruzudod_v2_masque", "Zeruzudod_masque3", px(LOCKS + 26), ON_GROUND),
     ])
     m.object_layer("Virus", [
-        door("PorteUsine3", GAUNTLET + 7), door("PorteUsine4", GAUNTLET + 21), door("PorteUsine5", GAUNTLET + 35),
+        door("PorteUsine3", GAUNTLET + 7), door("PorteUsine4", GAUNTLET + 21),
         ("Mob/Grovid", "Grovid", px(GAUNTLET + 14), px(GROUND) - 16),
         ("Mob/Covid", "Covid", px(GAUNTLET + 28), px(GROUND) - 8),
-        ("Mob/Covid", "Covid2", px(GAUNTLET + 42), px(GROUND) - 8),
     ])
     m.object_layer("Pieces", [
         ("Objects/Coin/Assets/Coin", "Coin", px(19) + 8, 290),
+        ("Objects/Coin/Assets/Coin", "Coin5", px(HOSPITAL + 25) + 8, 290),
         ("Objects/Coin/Assets/Coin", "Coin2", px(ACID + 21) + 8, 200),
         ("Objects/Coin/Assets/Coin", "Coin3", px(CAGE + 7) + 8, 230),
         ("Objects/Coin/Assets/Coin", "Coin4", px(GAUNTLET + 21) + 8, 260),

@@ -1,5 +1,5 @@
 // Factory world 2 played on foot, from its start to the world map, with injected actions only:
-// the streets and their factory doors, the acid baths' pillars, beneath Basscal's cage and past
+// the streets and their factory doors, the hospital's wall and roof, the acid baths' pillars, beneath Basscal's cage and past
 // the tentacles, the quarantine locks (from either phase of the switch blocks: world 1 leaves
 // them turned), the doors of the virus gauntlet, the large wheel whose cut clears the smoke
 // before the exit, and the handyman's interlude: his radio-cassette, then the stage end, whose
@@ -27,7 +27,7 @@ using namespace route;
 
 constexpr uint64_t kSeed = 23;  // the road replay's seed: the viruses' draws follow it
 // First columns of the sections, as tools/usine2_level.py draws them.
-constexpr double kLocks = 140, kGauntlet = 200, kFin = 249;
+constexpr double kHospital = 70, kAcid = 100, kLocks = 170, kGauntlet = 230, kFin = 279;
 
 // The phase of the switch blocks as the level opens: true on a fresh run (the road replay's),
 // false after world 1's moat switch.
@@ -49,49 +49,73 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
     auto in = [&](const char* name) { return [&, name](const game::Player*) { return scene_is(name); }; };
 
     // Columns are tiles of 16 px; the pavement is row 20.
+    // Half a second on his feet, neither muzzled nor down.
+    auto steady = [] {
+        return [n = 0](const game::Player* p) mutable {
+            n = p && p->is_on_floor() && !p->musele && !p->mort ? n + 1 : 0;
+            return n >= 30;
+        };
+    };
     auto phase_is = [&](bool phase) { return [&, phase](const game::Player*) { return global->block_switch == phase; }; };
     std::vector<RouteLeg> route = {
         {"run up to the first factory door (column 30)", {"right"}, past(26.5)},
         {"jump over it as it opens", {"right"}, landed_past(32), 900, "jump"},
         {"run up to the second door (column 50)", {"right"}, past(46.5)},
         {"jump over it", {"right"}, landed_past(52), 900, "jump"},
-        {"run to the edge of the acid baths", {"right"}, past(73.3)},
+        {"run to the foot of the hospital (8 tiles high)", {"right"}, past(kHospital + 4)},
+        {"jump against its wall", {"right", "jump"}, frames(12)},
+        {"second jump along it: he grips only falling after both", {"right", "jump"}, frames(6)},
+        {"grip the wall falling back", {"right"}, climbing(), 60},
+        {"climb it; over the top he hops onto the roof", {"right", "up"}, landed_above(12.5)},
+        {"cross the roof past the PCR doctor and drop down beyond", {"right"}, landed_past(kHospital + 23), 400},
+        {"run to the edge of the acid baths", {"right"}, past(kAcid + 3.3)},
         {"jump for the first pillar (row 17)", {"right", "jump"}, frames(22)},
         {"double jump onto it", {"right", "jump"}, frames(8)},
         {"land on the first pillar", {"right"}, landed_above(17.5)},
-        {"run to its edge", {"right"}, past(83.3)},
+        {"run to its edge", {"right"}, past(kAcid + 13.3)},
         {"jump for the highest pillar (row 14)", {"right", "jump"}, frames(22)},
         {"double jump onto it", {"right", "jump"}, frames(8)},
         {"land on the highest pillar", {"right"}, landed_above(14.5)},
-        {"run to its edge", {"right"}, past(93.3)},
+        {"run to its edge", {"right"}, past(kAcid + 23.3)},
         {"jump for the last pillar", {"right", "jump"}, frames(22)},
         {"double jump onto it", {"right", "jump"}, frames(8)},
-        {"land on the last pillar", {"right"}, landed_past(99)},
-        {"walk down, beneath the cage and past the tentacles to the first lock's switch",
-         {"right"},
-         past(kLocks + 1.6),
-         500},
+        {"land on the last pillar", {"right"}, landed_past(kAcid + 29)},
+        {"walk down, beneath the cage and past the tentacles to the first lock", {"right"}, past(kLocks + 1), 500},
     };
-    if (!phase_at_entry)
+    // A switch (column `col`, above his head) is hit by the hand, 32 px ahead of him: he stops
+    // short, steps up slowly until the hand is under it, and jumps with the hand out.
+    auto under_switch = [&](double col, std::vector<RouteLeg>& legs) {
+        legs.push_back({"stand a moment short of the switch", {}, frames(30)});
+        legs.push_back({"step up until the hand is under it", {"right"}, past(col - 2.4)});
+        legs.push_back({"stand there, unmuzzled (a mask on, he cannot jump)",
+                        {},
+                        steady(),
+                        900});
+    };
+    if (!phase_at_entry) {
+        under_switch(kLocks + 5, route);
         route.push_back({"jump under the switch with the hand out: the red bridge lies, the blue gate opens",
                          {"jump"},
                          phase_is(true),
                          200,
                          "action"});
+    }
+    route.push_back({"cross the red bridge and the open blue gate to the second switch", {"right"}, past(kLocks + 26.5), 400});
+    under_switch(kLocks + 31, route);
     const std::vector<RouteLeg> rest = {
-        {"cross the red bridge and the open blue gate to the second switch", {"right"}, past(kLocks + 27.7), 400},
         {"jump under it: the blue bridge lies, the red gate opens", {"jump"}, phase_is(false), 200, "action"},
         {"cross the blue bridge and the red gate into the gauntlet", {"right"}, past(kGauntlet + 3.5), 400},
         {"jump the gauntlet's first door", {"right"}, landed_past(kGauntlet + 9), 900, "jump"},
-        {"run to the second", {"right"}, past(kGauntlet + 17.5), 600},
+        {"hop on to the second", {"right"}, past(kGauntlet + 17.5), 600, "jump"},
         {"jump the second door", {"right"}, landed_past(kGauntlet + 23), 900, "jump"},
-        {"run to the third", {"right"}, past(kGauntlet + 31.5), 600},
-        {"jump the third door", {"right"}, landed_past(kGauntlet + 37), 900, "jump"},
+        {"hop on to the dumpster", {"right"}, past(kGauntlet + 31.5), 600, "jump"},
+        {"jump the dumpster at its far end", {"right"}, landed_past(kGauntlet + 37), 900, "jump"},
         {"run on to the first ledge of the end", {"right"}, past(kFin - 1), 600},
-        {"stand until a mask caught in the gauntlet comes off (muzzled, he cannot jump), on the ground",
+        {"stand until a mask caught in the gauntlet comes off (muzzled, he cannot jump) and he is up "
+         "again if a third one made him faint",
          {},
-         [](const game::Player* p) { return p && p->is_on_floor() && !p->musele; },
-         400},
+         steady(),
+         900},
         {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
         {"run along it", {"right"}, past(kFin + 4.5)},
         {"jump up onto the wheel's ledge (row 14)", {"right", "jump"}, frames(22)},
@@ -124,11 +148,11 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
     const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS");
     if (phase_at_entry && update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine2_road.replay");
-        out << "# World 2 from its start to the world map, on foot: over the factory doors of the streets, the\n"
-               "# acid baths' pillars, beneath Basscal's cage, the quarantine locks' second switch, the virus\n"
-               "# gauntlet's doors, the large wheel turned by hand until it cuts (the mist closes, the smoke\n"
-               "# clears, \"usine3\" opens), the exit to the handyman's interlude, his radio-cassette, and the\n"
-               "# stage end, whose report opens the map.\n"
+        out << "# World 2 from its start to the world map, on foot: over the factory doors of the streets, up\n"
+               "# the hospital's wall, the acid baths' pillars, beneath Basscal's cage, the quarantine locks'\n"
+               "# second switch, the virus gauntlet, the large wheel turned by hand until it cuts (the mist\n"
+               "# closes, the smoke clears, \"usine3\" opens), the exit to the handyman's interlude, his\n"
+               "# radio-cassette, and the stage end, whose report opens the map.\n"
                "# Written by tests/game/World/usine2_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/usine2_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-2 --seed 23 --input tests/game/Road/usine2_road.replay\n"

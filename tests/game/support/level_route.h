@@ -40,6 +40,9 @@ inline auto landed_above(double row) {
         return p && p->is_on_floor() && p->get_global_position().y < row * kTile;
     };
 }
+inline auto climbing() {
+    return [](const game::Player* p) { return p && p->state == game::Player::Climb; };
+}
 inline auto frames(int n) {
     return [n](const game::Player*) mutable { return n-- <= 0; };
 }
