@@ -94,10 +94,9 @@ def map_layer():
     ground(g, LOCKS, LOCKS + 6)
     ground(g, LOCKS + 17, LOCKS + 34)
     ground(g, LOCKS + 45, GAUNTLET - 1)
-    # The gauntlet: a gantry overhead (out of reach, the viruses' perch in the picture).
+    # The gauntlet.
     ground(g, GAUNTLET, FIN - 1)
     g.rect(GAUNTLET + 35, GAUNTLET + 36, GROUND - 2, GROUND - 1, DUMPSTER)  # the gauntlet's far end
-    g.rect(GAUNTLET + 11, GAUNTLET + 29, 12, 12, PLANK)
     # The end.
     ground(g, FIN, END - 2)
     g.rect(FIN + 2, FIN + 5, 17, 17, PLANK)
@@ -242,7 +241,7 @@ def main():
         ("World/decors/usine/Animation/Hurobodame_panique", "Hurobodame_panique2", px(ACID + 36), 320),
     ])
     m.object_layer("Cage", [
-        ("Objects/Cage/GrandeCage", "GrandeCage", px(CAGE + 7), px(17) - 20),
+        ("Objects/Cage/GrandeCage", "GrandeCage", px(CAGE + 7), px(17) - 16),  # its floor flush with the plank
         ("Mob/Basscal", "Basscal", px(CAGE + 7), px(17) - 12, {"ildanse": True, "usine_choice": "Usine2"}),
         # Stepping into the cage frees him; his gift dialog then hands over the umbrella.
         ("World/Zone_Appel", "Ouvre_Cage", px(CAGE + 7), px(17) - 20, {

@@ -1,8 +1,9 @@
 // The checked-in road through world 2 (usine2_road.replay), from its start: the factory doors of the
-// streets open and let their viruses out, the hero crosses the acid baths on the pillars, draws the
-// tentacles back as he passes, turns the quarantine locks' phase, cuts the large wheel (the smoke
-// before the exit clears with it), leaves for the handyman's interlude, takes the radio-cassette and
-// walks into the stage end, whose report opens the world map, where world 3's portal is now open.
+// streets open and let their viruses out, the hero climbs the hospital, crosses the acid baths on
+// the pillars, frees Basscal from his cage (the umbrella), draws the tentacles back as he passes,
+// turns the quarantine locks' phase, cuts the large wheel (the smoke before the exit clears with
+// it), leaves for the handyman's interlude, takes the radio-cassette and walks into the stage end,
+// whose report opens the world map, where world 3's portal is now open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,7 @@ TEST_P(Usine2Road, TheRoadThroughWorldTwoAndTheInterludeOpensWorldThreesPortal) 
     EXPECT_TRUE(cut);
     EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
     EXPECT_TRUE(report) << "the interlude's stage end showed its report";
+    EXPECT_EQ(global->get_item_count("parapluie"), 1) << "Basscal, freed from his cage, gave the umbrella";
     EXPECT_TRUE(global->has_radiocassette) << "the handyman gave the radio-cassette";
     EXPECT_FALSE(global->block_switch) << "the second lock's switch turned the phase";
     EXPECT_TRUE(global->is_world_unlocked("usine3"));

@@ -1,9 +1,10 @@
 // Factory world 2 played on foot, from its start to the world map, with injected actions only:
-// the streets and their factory doors, the hospital's wall and roof, the acid baths' pillars, beneath Basscal's cage and past
-// the tentacles, the quarantine locks (from either phase of the switch blocks: world 1 leaves
-// them turned), the doors of the virus gauntlet, the large wheel whose cut clears the smoke
-// before the exit, and the handyman's interlude: his radio-cassette, then the stage end, whose
-// report opens the map with world 3's portal open.
+// the streets and their factory doors, the hospital's wall and roof, the acid baths' pillars,
+// Basscal's cage (freed, he gives the umbrella), past the tentacles, the quarantine locks (from
+// either phase of the switch blocks: world 1 leaves them turned), the doors of the virus
+// gauntlet, the large wheel whose cut clears the smoke before the exit, and the handyman's
+// interlude: his radio-cassette, then the stage end, whose report opens the map with world 3's
+// portal open.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
 // checked-in replay tests/game/Road/usine2_road.replay.
@@ -27,7 +28,7 @@ using namespace route;
 
 constexpr uint64_t kSeed = 23;  // the road replay's seed: the viruses' draws follow it
 // First columns of the sections, as tools/usine2_level.py draws them.
-constexpr double kHospital = 70, kAcid = 100, kLocks = 170, kGauntlet = 230, kFin = 279;
+constexpr double kHospital = 70, kAcid = 100, kCage = 140, kLocks = 170, kGauntlet = 230, kFin = 279;
 
 // The phase of the switch blocks as the level opens: true on a fresh run (the road replay's),
 // false after world 1's moat switch.
@@ -48,7 +49,6 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
     if (!phase_at_entry) global->switch_blocks();
     auto in = [&](const char* name) { return [&, name](const game::Player*) { return scene_is(name); }; };
 
-    // Columns are tiles of 16 px; the pavement is row 20.
     // Half a second on his feet, neither muzzled nor down.
     auto steady = [] {
         return [n = 0](const game::Player* p) mutable {
@@ -57,6 +57,7 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
         };
     };
     auto phase_is = [&](bool phase) { return [&, phase](const game::Player*) { return global->block_switch == phase; }; };
+    // Columns are tiles of 16 px; the pavement is row 20.
     std::vector<RouteLeg> route = {
         {"run up to the first factory door (column 30)", {"right"}, past(26.5)},
         {"jump over it as it opens", {"right"}, landed_past(32), 900, "jump"},
@@ -80,7 +81,25 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
         {"jump for the last pillar", {"right", "jump"}, frames(22)},
         {"double jump onto it", {"right", "jump"}, frames(8)},
         {"land on the last pillar", {"right"}, landed_past(kAcid + 29)},
-        {"walk down, beneath the cage and past the tentacles to the first lock", {"right"}, past(kLocks + 1), 500},
+        {"walk down to the foot of the cage's scaffold", {"right"}, past(kCage + 1)},
+        {"stand until a street virus's mask comes off", {}, steady(), 900},
+        {"jump up onto the scaffold (row 17)", {"right", "jump"}, landed_above(17.5)},
+        {"walk into the cage: Basscal is free", {"right"}, [&](const game::Player*) {
+             Node* b = tree.current_scene()->get_node_or_null("Cage/Basscal");
+             return b && !b->get("ildanse").as_bool();
+         }},
+        {"his gift dialog opens after a moment", {}, [&](const game::Player*) { return tree.is_paused(); }, 600},
+        {"read it to the end: the umbrella is given",
+         {},
+         [&](const game::Player*) { return global->get_item_count("parapluie") > 0 && !tree.is_paused(); },
+         3000,
+         "ui_accept"},
+        {"take the hand again (the gift put the umbrella in it)",
+         {},
+         [&](const game::Player*) { return global->selected_item == "Main"; },
+         120,
+         "left_item"},
+        {"drop off the scaffold and walk past the tentacles to the first lock", {"right"}, past(kLocks + 1), 600},
     };
     // A switch (column `col`, above his head) is hit by the hand, 32 px ahead of him: he stops
     // short, steps up slowly until the hand is under it, and jumps with the hand out.
@@ -143,16 +162,17 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
     ASSERT_EQ(stuck, "");
     EXPECT_TRUE(global->is_world_unlocked("usine3"));
     EXPECT_TRUE(global->has_radiocassette);
+    EXPECT_EQ(global->get_item_count("parapluie"), 1) << "Basscal's umbrella";
     EXPECT_TRUE(OS::get().file_exists("save.dat")) << "the stage end saved";
 
     const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS");
     if (phase_at_entry && update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine2_road.replay");
         out << "# World 2 from its start to the world map, on foot: over the factory doors of the streets, up\n"
-               "# the hospital's wall, the acid baths' pillars, beneath Basscal's cage, the quarantine locks'\n"
-               "# second switch, the virus gauntlet, the large wheel turned by hand until it cuts (the mist\n"
-               "# closes, the smoke clears, \"usine3\" opens), the exit to the handyman's interlude, his\n"
-               "# radio-cassette, and the stage end, whose report opens the map.\n"
+               "# the hospital's wall, the acid baths' pillars, into Basscal's cage (his umbrella), the\n"
+               "# quarantine locks' second switch, the virus gauntlet, the large wheel turned by hand until\n"
+               "# it cuts (the mist closes, the smoke clears, \"usine3\" opens), the exit to the handyman's\n"
+               "# interlude, his radio-cassette, and the stage end, whose report opens the map.\n"
                "# Written by tests/game/World/usine2_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/usine2_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-2 --seed 23 --input tests/game/Road/usine2_road.replay\n"
