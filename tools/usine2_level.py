@@ -54,9 +54,10 @@ PAVEMENT, WALL, PLANK, ACID_FLOOR, PIPE, WINDOW, BACK, DUMPSTER, EXIT_FLOOR, LAM
 SOLID = "[0, 1, 2, 3, 6, 7, 11, 12, 15]"
 
 
-def ground(g, x0, x1, bottom=25):
-    g.ground(x0, x1, bottom=bottom, surface=PAVEMENT)
-    g.rect(x0, x1, GROUND + 1, bottom, ASPHALT)
+def ground(g, x0, x1):
+    """Pavement on row 20 over asphalt down to row 25, the floor of the pits."""
+    g.rect(x0, x1, GROUND, GROUND, PAVEMENT)
+    g.rect(x0, x1, GROUND + 1, 25, ASPHALT)
 
 
 def pillar(g, x0, x1, top, bottom=25):
