@@ -17,7 +17,7 @@ and the signs' texts in both languages (content/timelines/Usine2/, TRAD/ENG/Usin
                        a moat bridged by blue blocks with a red gate; a switch before each moat
                        turns the phase, so that either phase at entry has its way through
     230..278  the virus gauntlet: two factory doors between which the big virus runs, a virus,
-                       and a dumpster at its far end; the umbrella sends their masks back at them
+                       and a low dumpster at its far end; the umbrella sends their masks back at them
     279..319  the end: two ledges up to the large wheel naming "usine3", its black mist, the
                        black smoke that bars the exit until the wheel cuts, and the exit that
                        leads to the handyman's interlude
@@ -97,7 +97,7 @@ def map_layer():
     ground(g, LOCKS + 45, GAUNTLET - 1)
     # The gauntlet.
     ground(g, GAUNTLET, FIN - 1)
-    g.rect(GAUNTLET + 35, GAUNTLET + 36, GROUND - 2, GROUND - 1, DUMPSTER)  # the gauntlet's far end
+    g.rect(GAUNTLET + 35, GAUNTLET + 37, GROUND - 1, GROUND - 1, DUMPSTER)  # the gauntlet's far end
     # The end.
     ground(g, FIN, END - 2)
     g.rect(FIN + 2, FIN + 5, 17, 17, PLANK)

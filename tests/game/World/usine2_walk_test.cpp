@@ -1,8 +1,8 @@
 // Factory world 2 played on foot, from its start to the world map, with injected actions only:
 // the streets and their factory doors, the hospital's wall and roof, the acid baths' pillars,
 // Basscal's cage (freed, he gives the umbrella), past the tentacles, the quarantine locks (from
-// either phase of the switch blocks: world 1 leaves them turned), the doors of the virus
-// gauntlet, the large wheel whose cut clears the smoke before the exit, and the handyman's
+// either phase of the switch blocks: world 1 leaves them turned), the virus gauntlet under
+// the umbrella, the large wheel whose cut clears the smoke before the exit, and the handyman's
 // interlude: his radio-cassette, then the stage end, whose report opens the map with world 3's
 // portal open.
 //
@@ -124,12 +124,22 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
     const std::vector<RouteLeg> rest = {
         {"jump under it: the blue bridge lies, the red gate opens", {"jump"}, phase_is(false), 200, "action"},
         {"cross the blue bridge and the red gate into the gauntlet", {"right"}, past(kGauntlet + 3.5), 400},
-        {"jump the gauntlet's first door", {"right"}, landed_past(kGauntlet + 9), 900, "jump"},
-        {"hop on to the second", {"right"}, past(kGauntlet + 17.5), 600, "jump"},
-        {"jump the second door", {"right"}, landed_past(kGauntlet + 23), 900, "jump"},
-        {"hop on to the dumpster", {"right"}, past(kGauntlet + 31.5), 600, "jump"},
-        {"jump the dumpster at its far end", {"right"}, landed_past(kGauntlet + 37), 900, "jump"},
+        {"take the umbrella: the viruses' masks bounce off it back at them",
+         {},
+         [&](const game::Player*) { return global->selected_item == "Parapluie"; },
+         200,
+         "right_item"},
+        {"hop over the gauntlet's doors and its dumpster under the umbrella",
+         {"right"},
+         past(kGauntlet + 38),
+         1800,
+         "jump"},
         {"run on to the first ledge of the end", {"right"}, past(kFin - 1), 600},
+        {"take the hand again, for the wheel",
+         {},
+         [&](const game::Player*) { return global->selected_item == "Main"; },
+         200,
+         "left_item"},
         {"stand until a mask caught in the gauntlet comes off (muzzled, he cannot jump) and he is up "
          "again if a third one made him faint",
          {},
@@ -170,9 +180,10 @@ TEST_P(Usine2Walk, FromTheStartThroughEverySectionAndTheInterludeToTheMap) {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine2_road.replay");
         out << "# World 2 from its start to the world map, on foot: over the factory doors of the streets, up\n"
                "# the hospital's wall, the acid baths' pillars, into Basscal's cage (his umbrella), the\n"
-               "# quarantine locks' second switch, the virus gauntlet, the large wheel turned by hand until\n"
-               "# it cuts (the mist closes, the smoke clears, \"usine3\" opens), the exit to the handyman's\n"
-               "# interlude, his radio-cassette, and the stage end, whose report opens the map.\n"
+               "# quarantine locks' second switch, the virus gauntlet under the umbrella, the large wheel\n"
+               "# turned by hand until it cuts (the mist closes, the smoke clears, \"usine3\" opens), the exit\n"
+               "# to the handyman's interlude, his radio-cassette, and the stage end, whose report opens the\n"
+               "# map.\n"
                "# Written by tests/game/World/usine2_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/usine2_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-2 --seed 23 --input tests/game/Road/usine2_road.replay\n"
