@@ -169,6 +169,9 @@ const NamedCase kCases[] = {
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
+    // Factory world 2 as shipped: the streets' robots, the viruses and the acid baths (target: at
+    // least 8,000 ticks a second; its cold load, BM_Usine2ColdLoad, under 40 ms).
+    {"usine2", {"World/Usine-2", {}, true}},
     {"title", {"UI/Menu", {}, false}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
@@ -194,6 +197,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine3ColdLoad", [](benchmark::State& st) { cold_load(st, "World/Usine-3"); })
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load, "World/Usine-1")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);

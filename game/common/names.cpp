@@ -6,7 +6,6 @@ namespace {
 
 constexpr const char* kNotBuiltYet[] = {
     // clang-format off
-    "World/Usine-2",
     "World/Usine-4",
     "World/Usine-5",
     "World/Usine-6",

@@ -95,6 +95,17 @@ const std::vector<LevelRow>& levels() {
          {},
          {"Player", "Zone_Retour_A", "Fosse", "Vent", "Gravite", "Trampoline", "BoostGem", "Electricite", "Abeille"},
          nullptr},
+        {"World/Usine-2",
+         "Usine-2",
+         "Usine2",
+         {"usine"},
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Panneaux/Panneau_Masque", "Rues/Hurobodame_peur",
+          "Rues/Zeruzudod_masque", "Rues/Hurobodame_masque", "Rues/Hur_Medecin", "Hopital/Hur_Medecin_pcr",
+          "Portes/PorteUsine", "Panique/PaniqueGrovid", "Panique/Hurobodame_panique", "Cage/GrandeCage",
+          "Cage/Basscal", "Cage/Ouvre_Cage", "Tentacules/TentaculeCovid", "Sas/Switch", "Sas/Switch2", "Virus/Grovid", "Virus/Covid",
+          "Virus/PorteUsine3", "Musiques/MusicMonde1", "Fumee/Fumee_Noire", "Fin/VolantPollutionGros",
+          "Sortie/Sortie_Bricoltou", "BRUME_Noire"},
+         "usine3"},
     };
     return rows;
 }
