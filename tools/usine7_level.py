@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""Writes factory world 7's level map, content/levels/Usine-7.tmj, its tileset usine7_tiles.tsj
+(rusted steel and hazard tiles, grid content/sprites/src/usine7_tiles.txt) and its scene
+content/scenes/World/Usine-7.json (the areas, the music, the machine's light and the tube brain
+that the controller drives, wired to it).
+
+The level runs left to right in sections of rising difficulty, on a ground whose top is row 20:
+
+    columns   -2..39   the gate: the save-point character, the first surveillance area, the
+                       fourth-track areas and the four electrified wires over the road
+    40..99    the boss's office: the pig boss at his desk (he talks, follows, and turns hostile
+              once the large wheel cuts the pollution), the transformation machine with its light,
+              the boss chain's pump, the wheel, and the "beton_1er" walls
+    100..149  the tube: the brain in its tube and the two tube areas, the second surveillance area
+    150..219  the chase: the robot pigs' wake-up area, brambles, a pool of burning oil under
+              dripping water, the electric line, a water pool, and the reinforced walls under
+              BETON, armed by `Zone_casse_beton`
+    220..262  the end: the brain drone over a dahlia bed, the last cage with the nature-opening
+              giver, and the exit door (the stage end)
+
+Usage: tools/usine7_level.py   (rewrites the map, tileset, tile grid and scene)
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_to_level import dump  # noqa: E402
+from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LEVELS = os.path.join(ROOT, "content", "levels")
+OUT = os.path.join(LEVELS, "Usine-7.tmj")
+SCENE = os.path.join(ROOT, "content", "scenes", "World", "Usine-7.json")
+GRID = os.path.join(ROOT, "content", "sprites", "src", "usine7_tiles.txt")
+TILESET = "usine7_tiles.tsj"
+END = 262
+
+# Tiles (5 to 8 are the switch-block numbers every factory controller repaints): 0 steel floor,
+# 1 rusted plate, 2 girder, 3 pit floor, 4 hazard stripes, 5/6 red blocks, 7/8 blue blocks,
+# 9 warning lamp, 10 back plates, 11 crate, 12 exit floor, 13 pipe, 14 vent, 15 slag.
+G_TOP, BRICK, LEDGE, PIT, STRIPES, CRATE, EXIT_FLOOR, EARTH = 0, 1, 2, 3, 4, 11, 12, 15
+BACK, LAMP, PIPE, VENT = 10, 9, 13, 14
+
+
+def px(col):
+    return col * TILE
+
+
+def tile_grid(t):
+    """The 16x16 rows of tile `t`, in palette characters."""
+    rows = []
+    for y in range(16):
+        row = ""
+        for x in range(16):
+            if t == G_TOP:
+                c = "s" if y < 2 else ("k" if y == 2 else ("g" if (x + y) % 7 else "K"))
+            elif t in (BRICK, EARTH, PIT):
+                base = {BRICK: "n", EARTH: "N", PIT: "K"}[t]
+                c = "k" if y in (0, 15) or x in (0, 15) else ("r" if (x * 3 + y * 5) % 11 == 0 else base)
+            elif t == LEDGE:
+                c = "y" if y < 3 else ("k" if y == 3 else (("g" if (x + y) % 4 == 0 else ".") if y < 12 else "."))
+            elif t == STRIPES:
+                c = "y" if (x + y) // 4 % 2 == 0 else "k"
+            elif t in (5, 6):
+                c = "r" if t == 6 or (x + y) % 3 == 0 else "."
+                c = "k" if x in (0, 15) or y in (0, 15) else c
+            elif t in (7, 8):
+                c = "b" if t == 7 or (x + y) % 3 == 0 else "."
+                c = "k" if x in (0, 15) or y in (0, 15) else c
+            elif t == LAMP:
+                c = "o" if (x - 8) ** 2 + (y - 8) ** 2 < 20 else ("r" if (x - 8) ** 2 + (y - 8) ** 2 < 40 else "K")
+            elif t == BACK:
+                c = "g" if x % 8 == 0 or y % 8 == 0 else "K"
+            elif t == CRATE:
+                c = "N" if x in (0, 15) or y in (0, 15) or x == y or x == 15 - y else "n"
+            elif t == EXIT_FLOOR:
+                c = "G" if y < 3 else "d"
+            elif t == PIPE:
+                c = "s" if 5 <= y <= 6 else ("g" if 4 <= y <= 11 else "K")
+            else:  # vent
+                c = "k" if y % 3 == 0 and 2 <= x <= 13 else "g"
+            row += c
+        rows.append(row)
+    return rows
+
+
+def write_tiles():
+    tiles = ["\n".join(tile_grid(t)) for t in range(16)]
+    with open(GRID, "w", encoding="utf-8") as f:
+        f.write("out: World/usine7_tiles.png\n\n" + "\n---\n".join(tiles) + "\n")
+    data = {"columns": 16, "image": "../sprites/World/usine7_tiles.png", "imageheight": 16, "imagewidth": 256,
+            "margin": 0, "name": "usine7_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
+            "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+    with open(os.path.join(LEVELS, TILESET), "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+    import pixelart  # only this grid: the others are not ours to rewrite
+    out, png = pixelart.parse(GRID, pixelart.load_palette())
+    with open(os.path.join(pixelart.SPRITES, out), "wb") as f:
+        f.write(png)
+
+
+POOL = (186, 193)  # the water pool's columns, two tiles deep
+
+
+def map_layer():
+    g = Grid()
+    g.rect(-2, -1, -6, 23, BRICK)
+    g.ground(0, 185)
+    g.rect(16, 17, 18, 19, CRATE)
+    g.rect(56, 66, 15, 15, LEDGE)  # the desk's gallery
+    g.rect(96, 97, 17, 19, STRIPES)  # the office's threshold
+    g.rect(120, 130, 15, 15, LEDGE)  # over the tube
+    g.rect(POOL[0], POOL[1], GROUND, 21, -1)
+    g.rect(POOL[0], POOL[1], 22, 22, PIT)
+    g.ground(POOL[1] + 1, END - 2)
+    g.rect(250, END - 2, GROUND, GROUND, EXIT_FLOOR)
+    g.rect(END - 1, END, -6, 23, BRICK)
+    return {c: t for c, t in g.cells.items() if t >= 0}
+
+
+def back_layer():
+    cells = {}
+    for x in range(-2, END + 1):
+        for y in range(-6, 20):
+            t = BACK
+            if y == 6 and x % 9 < 6:
+                t = PIPE
+            elif y in (1, 2) and x % 30 == 10:
+                t = LAMP
+            elif y == 16 and x % 22 == 7:
+                t = VENT
+            cells[(x, y)] = t
+    return cells
+
+
+class Level(Map):
+    def write(self, path):
+        data = {"compressionlevel": -1, "height": 48, "infinite": True, "layers": self.layers,
+                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
+                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
+                "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": TILE, "type": "map",
+                "version": "1.8", "width": END + 3}
+        dump(data, path, 1)
+
+
+RETURN = "Objects/Zone_Retour/Zone_Retour"
+WIRE = "World/decors/elements/Electricite_ligne_desactivable"
+BETON = "Objects/Mur/Beton_Arme"
+FLOOR_Y = px(GROUND)
+
+
+def write_map():
+    m = Level()
+    m.tile_layer("Fond", back_layer(), tint="#a08080")
+    m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
+                                      "solid_tiles": "[0, 1, 2, 3, 4, 6, 7, 11, 12, 15]"})
+    # The four wires hang above the road: live only while the level has not told them to stop.
+    m.object_layer("Map_Fond", [(WIRE, n, px(c), 200) for n, c in (
+        ("fil_electrise", 22), ("fil_electrise2", 28), ("fil_electrise3", 140), ("fil_electrise4", 146))])
+    m.object_layer("Retours", [
+        (RETURN, "Zone_Retour", 56, 296, {"groups": "zone_retour"}),
+        (RETURN, "Zone_Retour2", px(41), 296), (RETURN, "Zone_Retour3", px(101), 296),
+        (RETURN, "Zone_Retour4", px(151), 296), (RETURN, "Zone_Retour5", px(221), 296),
+    ])
+    m.object_layer("Mr_Sauvage", [("Objects/Save/Mr_Sauvage", "Mr_Sauvage", 424, 308, {"usine_choice": "Usine7"})],
+                   inline=True)
+    m.object_layer("Bureau", [
+        ("Mob/PorcPatron", "PorcPatron", px(60), FLOOR_Y - 32),
+        ("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(86), 194, {"Monde_a_debloquer": "nature"}),
+        (BETON, "Beton_1er", px(92), FLOOR_Y - 40, {"groups": "beton, beton_1er"}),
+        (BETON, "Beton_1er2", px(94), FLOOR_Y - 40, {"groups": "beton, beton_1er"}),
+    ])
+    m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", px(86), 232)], inline=True)
+    m.object_layer("Poursuite", [
+        ("Objects/Plantes/Mure_Ronce", "Ronce", px(166), FLOOR_Y - 10, {"poussee": True}),
+        ("Objects/Plantes/Mure_Ronce", "Ronce2", px(168), FLOOR_Y - 10, {"poussee": True}),
+        ("World/decors/elements/Eau_noire_anim_inflamable", "Petrole", px(174), FLOOR_Y - 6),
+        ("World/decors/elements/Goutte-eau", "Goutte", px(173), 180),
+        ("World/decors/elements/Goutte-eau", "Goutte2", px(176), 180),
+        ("World/decors/elements/Electricite_ligne", "Zone_electrique", px(181), FLOOR_Y - 40),
+        ("Objects/Eau/Scenes/Water_Body", "Eau", px(POOL[0]), FLOOR_Y + 4),
+    ])
+    m.object_layer("BETON", [(BETON, n, px(c), FLOOR_Y - 40, {"groups": "beton"})
+                             for n, c in (("Beton_Arme", 206), ("Beton_Arme2", 212))])
+    m.object_layer("Fin", [
+        ("Mob/Drone_Guerre_cerveau", "Drone_Guerre_cerveau", px(226), 200),
+        ("Objects/Plantes/Dahlia", "Dahlia", px(232), FLOOR_Y - 10, {"poussee": True}),
+        ("Objects/Plantes/Dahlia", "Dahlia2", px(234), FLOOR_Y - 10, {"poussee": True}),
+        ("Objects/Cage/Cage", "Cage", px(242), FLOOR_Y - 24),
+        ("Mob/Basscal_V2", "Basscal_V2", px(242), FLOOR_Y - 16),
+    ])
+    m.object_layer("Sortie", [
+        ("Polygon2D", "Porte", px(255), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)], "color": "#c8413b"}),
+        ("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage", px(255) + 24, 296),
+    ])
+    m.object_layer("Player", [("Player/Player", "Player", 32, 309, {
+        "Camera2D/limit_left": -16, "Camera2D/limit_right": px(END), "Camera2D/limit_top": -96,
+        "Camera2D/limit_bottom": 384})], inline=True)
+    m.write(OUT)
+
+
+def node(type_, name, props=None, children=None, groups=None, instance=False):
+    n = {"instance" if instance else "type": type_, "name": name}
+    if props:
+        n["properties"] = props
+    if groups:
+        n["groups"] = groups
+    if children:
+        n["children"] = children
+    return n
+
+
+def area(name, col, width=2, height=6):
+    """A hero-sized trigger standing on the road at column `col`, `width` tiles wide."""
+    return node("Area2D", name, {"position": [px(col), FLOOR_Y - px(height) / 2], "collision_layer": 0,
+                                 "collision_mask": 6}, [
+        node("CollisionShape2D", "CollisionShape2D",
+             {"shape": {"type": "rectangle", "extents": [px(width) / 2, px(height) / 2]}})])
+
+
+def sheet(anim, frames, speed, loop, texture="sprites/Mob/Boss/cerveau.png", hframes=3):
+    return {anim: {"speed": speed, "loop": loop,
+                   "sheet": {"texture": texture, "hframes": hframes, "vframes": 1, "frames": frames}}}
+
+
+AREAS = [  # (name, column, width): the hero's triggers, each wired to the controller
+    ("Active_zik", 10, 1), ("Stop_zik", 36, 1), ("zone_surveillance", 32, 2),
+    ("Transhumanisator", 74, 4), ("zone_cerveau_tube", 112, 6), ("zone_cerveau_tube2", 136, 2),
+    ("zone_surveillance2", 144, 2), ("zone_active_robopork", 160, 2), ("Zone_casse_beton", 200, 2),
+]
+SIGNALS = {"Transhumanisator": ["body_entered", "body_exited"], "zone_cerveau_tube": ["body_entered", "body_exited"]}
+MUSIC = [("Ambiance1", "sounds/World/Travail/usine1.wav"), ("Ambiance2", "sounds/World/Travail/usine2.wav"),
+         ("Ambiance3", "sounds/World/Travail/usine3.wav"), ("Zik", "sounds/music/usine_loop.ogg"),
+         ("Tube", "sounds/belt_hum1.wav")]
+
+
+def write_scene():
+    areas = [area(n, c, w) for n, c, w in AREAS]
+    areas[3]["children"].append(node("Camera2D", "Camera2D", {"position": [0, -40]}))
+    light_frames = {}
+    for i, phase in enumerate(("phase0", "phase1", "phase2", "phase3")):
+        light_frames.update(sheet(phase, [0] if i == 0 else [0, i % 2], 4, i > 0,
+                                  "sprites/Mob/Boss/robopork_lumiere.png", 2))
+    light = node("AnimatedSprite", "Lumiere_transhumanizator", {
+        "position": [px(74), FLOOR_Y - 100], "scale": [4, 4], "animation": "phase0", "frames": light_frames},
+        [node("Timer", "Timer%d" % i, {"one_shot": True, "wait_time": 1.0}) for i in (1, 2, 3)])
+    brain = node("AnimatedSprite", "cerveau", {
+        "position": [px(112), FLOOR_Y - 40], "scale": [2, 2], "animation": "flotte",
+        "frames": {**sheet("arrive", [0, 1, 2], 6, False), **sheet("flotte", [1, 2], 3, True),
+                   **sheet("fuite", [2, 1, 0], 6, False)}})
+    machine = node("Polygon2D", "Machine", {"color": "#3e7fc760", "polygon": [
+        [px(72), FLOOR_Y - 90], [px(76), FLOOR_Y - 90], [px(76), FLOOR_Y], [px(72), FLOOR_Y]]})
+    tube = node("Polygon2D", "Tube", {"color": "#9fd0f060", "polygon": [
+        [px(111), FLOOR_Y - 64], [px(113) + 8, FLOOR_Y - 64], [px(113) + 8, FLOOR_Y], [px(111), FLOOR_Y]]})
+    pump = node("World/Zone_Appel", "Pompe_cerveau", {
+        "position": [px(80), FLOOR_Y - 45], "methode": "suce_cerveau", "groupe": "ennemis", "collision_layer": 0,
+        "collision_mask": 6}, [node("CollisionShape2D", "CollisionShape2D",
+                                    {"shape": {"type": "rectangle", "extents": [30, 45]}})], instance=True)
+    children = [
+        node("CanvasLayer", "Ciel", {"layer": -1}, [node("Polygon2D", "Degrade", {
+            "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
+            "vertex_colors": ["#2e1a1a", "#2e1a1a", "#b0402a", "#b0402a"]})]),
+        {"map": "Usine-7", "layers": ["Fond", "Map", "Map_Fond", "Retours", "Mr_Sauvage", "Bureau", "Brume",
+                                      "Poursuite", "BETON", "Fin", "Sortie"]},
+        node("Node2D", "musique", None, [node("AudioStreamPlayer", n, {"stream": s}) for n, s in MUSIC]),
+        machine, tube, light, pump,
+        # The brain in its tube, and the robot pig that wakes behind the hero.
+        node("Node2D", "Mob", None, [brain, node("Mob/Robopork", "Robopork", {
+            "position": [px(152), FLOOR_Y - 40]}, instance=True)]),
+    ] + areas + [
+        {"map": "Usine-7", "layers": ["Player"]},
+        node("CanvasLayer", "UI", {"layer": 10}, [
+            node("UI/Transition/Transition", "Transition", {"start_closed": True, "pause_mode": 2}, instance=True),
+            node("UI/MenuPause/MenuPause", "MenuPause", instance=True),
+            node("UI/Manette/Manette_direction", "Manette_direction", instance=True),
+            node("UI/Manette/Manette_action", "Manette_action", instance=True),
+            node("UI/CoinCounter/CoinCounter", "CoinCounter", instance=True),
+            node("CenterContainer", "CenterContainer", {"rect_size": [640, 360], "mouse_filter": 2}),
+            node("UI/DialogBox/DialogBox", "Label", instance=True)]),
+        node("Timer", "Load", {"one_shot": True, "wait_time": 1.0}),
+    ]
+    connections = [{"from": "Load", "signal": "timeout", "method": "_on_Load_timeout"}]
+    for n, _, _ in AREAS:
+        for s in SIGNALS.get(n, ["body_entered"]):
+            connections.append({"from": n, "signal": s, "method": "_on_%s_%s" % (n, s)})
+    for i in (1, 2, 3):
+        connections.append({"from": "Lumiere_transhumanizator/Timer%d" % i, "signal": "timeout",
+                            "method": "_on_Timer%d_timeout" % i})
+    scene = {"root": node("World/Usine-7", "Usine7", None, children, ["usine"]), "connections": connections}
+    with open(SCENE, "w", encoding="utf-8") as f:
+        json.dump(scene, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    write_tiles()
+    write_map()
+    write_scene()
+
+
+if __name__ == "__main__":
+    main()
