@@ -109,8 +109,7 @@ def map_layer():
     g.rect(-2, -1, -6, 23, BRICK)
     g.ground(0, 185)
     g.rect(16, 17, 18, 19, CRATE)
-    g.rect(56, 66, 15, 15, LEDGE)  # the desk's gallery
-    g.rect(96, 97, 17, 19, STRIPES)  # the office's threshold
+    g.rect(98, 99, 18, 19, STRIPES)  # the office's threshold, a jump high
     g.rect(120, 130, 15, 15, LEDGE)  # over the tube
     g.rect(POOL[0], POOL[1], GROUND, 21, -1)
     g.rect(POOL[0], POOL[1], 22, 22, PIT)
@@ -167,19 +166,19 @@ def write_map():
     m.object_layer("Mr_Sauvage", [("Objects/Save/Mr_Sauvage", "Mr_Sauvage", 424, 308, {"usine_choice": "Usine7"})],
                    inline=True)
     m.object_layer("Bureau", [
-        ("Mob/PorcPatron", "PorcPatron", px(60), FLOOR_Y - 32),
-        ("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(86), 194, {"Monde_a_debloquer": "nature"}),
+        ("Mob/PorcPatron", "PorcPatron", px(50), FLOOR_Y - 32),
+        ("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(76), FLOOR_Y - 30, {"Monde_a_debloquer": "nature"}),
         (BETON, "Beton_1er", px(92), FLOOR_Y - 40, {"groups": "beton, beton_1er"}),
         (BETON, "Beton_1er2", px(94), FLOOR_Y - 40, {"groups": "beton, beton_1er"}),
     ])
-    m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", px(86), 232)], inline=True)
+    m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", px(82), FLOOR_Y + 8)], inline=True)
     m.object_layer("Poursuite", [
         ("Objects/Plantes/Mure_Ronce", "Ronce", px(166), FLOOR_Y - 10, {"poussee": True}),
         ("Objects/Plantes/Mure_Ronce", "Ronce2", px(168), FLOOR_Y - 10, {"poussee": True}),
         ("World/decors/elements/Eau_noire_anim_inflamable", "Petrole", px(174), FLOOR_Y - 6),
         ("World/decors/elements/Goutte-eau", "Goutte", px(173), 180),
         ("World/decors/elements/Goutte-eau", "Goutte2", px(176), 180),
-        ("World/decors/elements/Electricite_ligne", "Zone_electrique", px(181), FLOOR_Y - 40),
+        ("World/decors/elements/Electricite_ligne", "Zone_electrique", px(179), FLOOR_Y - 56),
         ("Objects/Eau/Scenes/Water_Body", "Eau", px(POOL[0]), FLOOR_Y + 4),
     ])
     m.object_layer("BETON", [(BETON, n, px(c), FLOOR_Y - 40, {"groups": "beton"})
@@ -227,7 +226,7 @@ def sheet(anim, frames, speed, loop, texture="sprites/Mob/Boss/cerveau.png", hfr
 
 AREAS = [  # (name, column, width): the hero's triggers, each wired to the controller
     ("Active_zik", 10, 1), ("Stop_zik", 36, 1), ("zone_surveillance", 32, 2),
-    ("Transhumanisator", 74, 4), ("zone_cerveau_tube", 112, 6), ("zone_cerveau_tube2", 136, 2),
+    ("Transhumanisator", 64, 4), ("zone_cerveau_tube", 112, 6), ("zone_cerveau_tube2", 136, 2),
     ("zone_surveillance2", 144, 2), ("zone_active_robopork", 160, 2), ("Zone_casse_beton", 200, 2),
 ]
 SIGNALS = {"Transhumanisator": ["body_entered", "body_exited"], "zone_cerveau_tube": ["body_entered", "body_exited"]}
@@ -244,20 +243,20 @@ def write_scene():
         light_frames.update(sheet(phase, [0] if i == 0 else [0, i % 2], 4, i > 0,
                                   "sprites/Mob/Boss/robopork_lumiere.png", 2))
     light = node("AnimatedSprite", "Lumiere_transhumanizator", {
-        "position": [px(74), FLOOR_Y - 100], "scale": [4, 4], "animation": "phase0", "frames": light_frames},
+        "position": [px(64), FLOOR_Y - 100], "scale": [4, 4], "animation": "phase0", "frames": light_frames},
         [node("Timer", "Timer%d" % i, {"one_shot": True, "wait_time": 1.0}) for i in (1, 2, 3)])
     brain = node("AnimatedSprite", "cerveau", {
         "position": [px(112), FLOOR_Y - 40], "scale": [2, 2], "animation": "flotte",
         "frames": {**sheet("arrive", [0, 1, 2], 6, False), **sheet("flotte", [1, 2], 3, True),
                    **sheet("fuite", [2, 1, 0], 6, False)}})
     machine = node("Polygon2D", "Machine", {"color": "#3e7fc760", "polygon": [
-        [px(72), FLOOR_Y - 90], [px(76), FLOOR_Y - 90], [px(76), FLOOR_Y], [px(72), FLOOR_Y]]})
+        [px(62), FLOOR_Y - 90], [px(66), FLOOR_Y - 90], [px(66), FLOOR_Y], [px(62), FLOOR_Y]]})
     tube = node("Polygon2D", "Tube", {"color": "#9fd0f060", "polygon": [
         [px(111), FLOOR_Y - 64], [px(113) + 8, FLOOR_Y - 64], [px(113) + 8, FLOOR_Y], [px(111), FLOOR_Y]]})
     pump = node("World/Zone_Appel", "Pompe_cerveau", {
-        "position": [px(80), FLOOR_Y - 45], "methode": "suce_cerveau", "groupe": "ennemis", "collision_layer": 0,
+        "position": [px(62), FLOOR_Y - 45], "methode": "suce_cerveau", "groupe": "ennemis", "collision_layer": 0,
         "collision_mask": 6}, [node("CollisionShape2D", "CollisionShape2D",
-                                    {"shape": {"type": "rectangle", "extents": [30, 45]}})], instance=True)
+                                    {"shape": {"type": "rectangle", "extents": [40, 45]}})], instance=True)
     children = [
         node("CanvasLayer", "Ciel", {"layer": -1}, [node("Polygon2D", "Degrade", {
             "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],

@@ -1,0 +1,56 @@
+// The checked-in road through world 7 (usine7_road.replay), from its entry: the wheel's cut turns
+// the pig boss hostile, he bursts in the machine and takes the first walls with him, the brain
+// flees its tube, the robot pig wakes behind the hero, the walls under BETON burst at his step, and
+// the stage end's report opens the world map with the nature world unlocked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/Global/Global.h"
+#include "game/Objects/Volant/VolantPollution.h"
+#include "game/World/Usine-7.h"
+#include "game/support/replay_road.h"
+
+namespace mir::test {
+namespace {
+
+TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature) {
+    ReplayRoad road("World/Usine-7", "game/Road/usine7_road.replay", 17);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
+    bool cut = false, hostile = false, transformed = false, first_walls_burst = false, brain_fled = false;
+    bool pig_woken = false, road_walls_burst = false, lapiwifi = false, report = false, on_map = false;
+    for (int f = 0; f < 9000 && !on_map; ++f) {
+        tree.tick();
+        if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Bureau/VolantPollutionGros")))
+            cut = wheel->pollution_coupee;
+        if (Node* boss = at("Bureau/PorcPatron")) {
+            hostile = hostile || boss->get("mechant_actif").as_bool();
+            transformed = transformed || boss->get("transhumanisme").as_bool();
+        }
+        if (auto* level = dynamic_cast<game::Usine_7*>(tree.current_scene())) {
+            first_walls_burst = cut && !at("Bureau/Beton_1er") && !at("Bureau/Beton_1er2");
+            road_walls_burst = !at("BETON/Beton_Arme") && !at("BETON/Beton_Arme2");
+            brain_fled = level->cervo_fuite;
+            lapiwifi = level->surveillance_lapiwifi;
+            if (Node* pig = at("Mob/Robopork")) pig_woken = pig->get("player_activ").as_bool();
+        }
+        for (Node* s : tree.get_nodes_in_group("menu_telepuce")) report = report || s->get_name() == "Menu_Bravo_stage";
+        on_map = tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
+    }
+    ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(hostile) << "the cut turned the boss hostile";
+    EXPECT_TRUE(transformed) << "the boss ran into the machine";
+    EXPECT_TRUE(first_walls_burst) << "his burst took the first walls";
+    EXPECT_TRUE(brain_fled);
+    EXPECT_TRUE(lapiwifi) << "the second tube area";
+    EXPECT_TRUE(pig_woken);
+    EXPECT_TRUE(road_walls_burst);
+    EXPECT_TRUE(report) << "the stage end showed its report";
+    EXPECT_TRUE(game::Global::of(&tree)->is_world_unlocked("nature"));
+}
+
+}  // namespace
+}  // namespace mir::test
