@@ -7,10 +7,11 @@
 // - "title": the title menu;
 // - "usine2", "usine3", "usine_fin" and "limbes": worlds 2 and 3, the nature world and the limbo
 //   as shipped (target: at least 8,000 ticks a second);
-// - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second).
+// - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second);
+// - "usine7": world 7 as shipped (target: at least 8,000 ticks a second).
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
-// start of a run does (target: under 25 ms; BM_Usine2ColdLoad and BM_Usine3ColdLoad, worlds 2
-// and 3, under 40 ms); BM_Usine1MapRead, the part of it that reads the level map into scene nodes.
+// start of a run does (target: under 25 ms; BM_Usine2ColdLoad, BM_Usine3ColdLoad and
+// BM_Usine7ColdLoad, worlds 2, 3 and 7, under 40 ms); BM_Usine1MapRead, the part of it that reads the level map into scene nodes.
 // BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
 // screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
@@ -181,6 +182,9 @@ const NamedCase kCases[] = {
     {"usine3", {"World/Usine-3", {}, true}},
     // The longest work level: 14 carriers, 4 unpackers, 3 welders and its chips on the line.
     {"work4", {"World/Usine_Travail_4", {}, false}},
+    // Factory world 7 as shipped, the hero running right from its entry: the boss, the robot pig,
+    // the tube brain and the chase's hazards.
+    {"usine7", {"World/Usine-7", {}, true}},
 };
 
 }  // namespace
@@ -193,6 +197,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load, "World/Usine-1")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine3ColdLoad", cold_load, "World/Usine-3")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine7ColdLoad", cold_load, "World/Usine-7")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);
