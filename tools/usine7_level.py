@@ -167,7 +167,9 @@ def write_map():
                    inline=True)
     m.object_layer("Bureau", [
         ("Mob/PorcPatron", "PorcPatron", px(50), FLOOR_Y - 32),
-        ("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(76), FLOOR_Y - 30, {"Monde_a_debloquer": "nature"}),
+        # The wheel opens no world: its cut only stops the pollution, which turns the boss hostile.
+        # The giver in the last cage opens nature.
+        ("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(76), FLOOR_Y - 30),
         (BETON, "Beton_1er", px(92), FLOOR_Y - 40, {"groups": "beton, beton_1er"}),
         (BETON, "Beton_1er2", px(94), FLOOR_Y - 40, {"groups": "beton, beton_1er"}),
     ])
@@ -187,8 +189,12 @@ def write_map():
         ("Mob/Drone_Guerre_cerveau", "Drone_Guerre_cerveau", px(226), 200),
         ("Objects/Plantes/Dahlia", "Dahlia", px(232), FLOOR_Y - 10, {"poussee": True}),
         ("Objects/Plantes/Dahlia", "Dahlia2", px(234), FLOOR_Y - 10, {"poussee": True}),
-        ("Objects/Cage/Cage", "Cage", px(242), FLOOR_Y - 24),
-        ("Mob/Basscal_V2", "Basscal_V2", px(242), FLOOR_Y - 16),
+        ("Objects/Cage/GrandeCage", "GrandeCage", px(242), FLOOR_Y - 16),  # its floor flush with the road
+        ("Mob/Basscal_V2", "Basscal_V2", px(242), FLOOR_Y - 12, {"ildanse": True, "usine_choice": "Usine7"}),
+        # Stepping into the cage frees him; his dialog then opens the way to nature.
+        ("World/Zone_Appel", "Ouvre_Cage", px(242), FLOOR_Y - 20, {
+            "methode": "libre", "groupe": "player", "groupe_cible": "basscal", "une_fois": True,
+            "Visuel/visible": False}),
     ])
     m.object_layer("Sortie", [
         ("Polygon2D", "Porte", px(255), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)], "color": "#c8413b"}),

@@ -1,7 +1,8 @@
 // The checked-in road through world 7 (usine7_road.replay), from its entry: the wheel's cut turns
 // the pig boss hostile, he bursts in the machine and takes the first walls with him, the brain
 // flees its tube, the robot pig wakes behind the hero, the walls under BETON burst at his step, and
-// the stage end's report opens the world map with the nature world unlocked.
+// the giver in the last cage, freed, opens the nature world before the stage end's report opens
+// the world map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
     auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
     bool cut = false, hostile = false, transformed = false, first_walls_burst = false, brain_fled = false;
     bool pig_woken = false, road_walls_burst = false, lapiwifi = false, report = false, on_map = false;
+    bool giver_freed = false, nature_before_giver = false;
     for (int f = 0; f < 9000 && !on_map; ++f) {
         tree.tick();
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Bureau/VolantPollutionGros")))
@@ -35,6 +37,9 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
             brain_fled = level->cervo_fuite;
             lapiwifi = level->surveillance_lapiwifi;
             if (Node* pig = at("Mob/Robopork")) pig_woken = pig->get("player_activ").as_bool();
+            if (Node* giver = at("Fin/Basscal_V2")) giver_freed = !giver->get("ildanse").as_bool();
+            nature_before_giver = nature_before_giver ||
+                                  (!giver_freed && game::Global::of(&tree)->is_world_unlocked("nature"));
         }
         for (Node* s : tree.get_nodes_in_group("menu_telepuce")) report = report || s->get_name() == "Menu_Bravo_stage";
         on_map = tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
@@ -49,7 +54,9 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
     EXPECT_TRUE(pig_woken);
     EXPECT_TRUE(road_walls_burst);
     EXPECT_TRUE(report) << "the stage end showed its report";
-    EXPECT_TRUE(game::Global::of(&tree)->is_world_unlocked("nature"));
+    EXPECT_TRUE(giver_freed);
+    EXPECT_FALSE(nature_before_giver) << "the wheel opens no world";
+    EXPECT_TRUE(game::Global::of(&tree)->is_world_unlocked("nature")) << "the giver's dialog";
 }
 
 }  // namespace

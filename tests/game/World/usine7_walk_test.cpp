@@ -4,7 +4,7 @@
 // after the hero into the machine and the pump, bursts, and takes the "beton_1er" walls with him.
 // Then the tube, where the brain wakes and flees, the robot pigs' chase over the brambles, the
 // burning oil and the water pool, the reinforced walls that the hero's step arms and bursts, the
-// dahlia bed, the last cage and the exit door.
+// dahlia bed, the last cage whose giver, freed, opens the nature world, and the exit door.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
 // checked-in replay tests/game/Road/usine7_road.replay.
@@ -66,6 +66,7 @@ TEST(Usine7Walk, FromTheEntryThroughTheBossFightAndTheChaseToTheStageEndOnFoot) 
         {"jump over him", {"right", "jump"}, landed_past(28)},
         {"run under the wires and past the boss at his desk to the wheel", {"right"}, past(75), 900},
         {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
+        {"the cut opens no world", {}, [&](const Player*) { return !global->is_world_unlocked("nature"); }, 1},
         {"the hostile boss runs into the machine and bursts there, with the first walls",
          {},
          [&](const Player*) {
@@ -95,17 +96,27 @@ TEST(Usine7Walk, FromTheEntryThroughTheBossFightAndTheChaseToTheStageEndOnFoot) 
              return true;
          },
          900},
-        {"run past the dahlia bed up to the last cage (column 242)", {"right"}, past(238.5), 900},
-        {"jump onto the cage", {"right", "jump"}, frames(20)},
-        {"double jump over it", {"right", "jump"}, frames(8)},
-        {"land past the cage", {"right"}, landed_past(245)},
+        {"run past the dahlia bed into the last cage (column 242): the giver is free",
+         {"right"},
+         [&](const Player*) {
+             Node* b = tree.current_scene()->get_node_or_null("Fin/Basscal_V2");
+             return b && !b->get("ildanse").as_bool();
+         },
+         900},
+        {"his dialog opens after a moment", {}, [&](const Player*) { return tree.is_paused(); }, 600},
+        {"read it to the end: the way to nature opens",
+         {},
+         [&](const Player*) { return global->is_world_unlocked("nature") && !tree.is_paused(); },
+         3000,
+         true},
+        {"walk out of the cage", {"right"}, past(245)},
         {"run into the stage end at the exit door", {"right"}, past(255.5)},
         {"the stage's report drains, saves the level and opens the map", {}, level_left(), 6000},
     };
     const std::string stuck = walk.walk(legs, hero);
     ASSERT_EQ(stuck, "");
     EXPECT_TRUE(scene_is("CarteUsine"));
-    EXPECT_TRUE(global->is_world_unlocked("nature")) << "the wheel's cut";
+    EXPECT_TRUE(global->is_world_unlocked("nature")) << "the last cage's giver";
     EXPECT_TRUE(seen.surveillance && seen.lapiwifi) << "both surveillance areas";
     EXPECT_TRUE(seen.brain_fled && seen.brain_running) << "the brain left its tube, a running brain came out";
     EXPECT_FALSE(seen.fourth_track) << "the gate's second music area stopped the fourth track";
@@ -115,10 +126,11 @@ TEST(Usine7Walk, FromTheEntryThroughTheBossFightAndTheChaseToTheStageEndOnFoot) 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine7_road.replay");
         out << "# World 7 from its entry to the stage end, on foot: the gate and its wires, past the pig boss\n"
-               "# to the large wheel, turned by hand until it cuts (\"nature\" opens, the boss turns hostile,\n"
+               "# to the large wheel, turned by hand until it cuts (the boss turns hostile,\n"
                "# runs after the hero into the machine and the pump and bursts with the first walls), the tube\n"
                "# whose brain wakes and flees, the robot pigs' chase over the brambles, the burning oil and\n"
-               "# the pool, the reinforced walls burst at his step, over the last cage and into the stage\n"
+               "# the pool, the reinforced walls burst at his step, into the last cage, whose giver opens\n"
+               "# \"nature\", and into the stage\n"
                "# end, whose report opens the map. Written by\n"
                "# tests/game/World/usine7_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/usine7_road_test.cpp, as\n"
