@@ -15,7 +15,8 @@ The level runs left to right in sections of rising difficulty, on a ground whose
     150..219  the chase: the robot pigs' wake-up area, brambles, a pool of burning oil under
               dripping water, the electric line, a water pool, and the reinforced walls under
               BETON, armed by `Zone_casse_beton`
-    220..262  the end: the brain drone over a dahlia bed, the last cage with the nature-opening
+    220..262  the end: the brain drone, out through its two exits, crashing into a dahlia bed, the
+              last cage with the nature-opening
               giver, and the exit door (the stage end)
 
 Usage: tools/usine7_level.py   (rewrites the map, tileset, tile grid and scene)
@@ -185,8 +186,19 @@ def write_map():
     ])
     m.object_layer("BETON", [(BETON, n, px(c), FLOOR_Y - 40, {"groups": "beton"})
                              for n, c in (("Beton_Arme", 206), ("Beton_Arme2", 212))])
+    # The brain drone flies out through its first exit and its second, comes out beside the dahlia
+    # bed and, heading back for the second exit, crashes into the flowers.
+    gate = "Objects/Teleporter/TeleporterArea_activable"
+    m.object_layer("Drone", [
+        ("Mob/Drone_Guerre_cerveau", "Drone_Guerre_cerveau", px(218), 120),
+        (gate, "Sortie_Drone", px(222), 120, {"groups": "sortie", "require_jump": False, "collision_mask": 4,
+                                             "destination": "../Arrivee_Drone"}),
+        (gate, "Arrivee_Drone", px(226), 250, {"require_jump": False, "collision_mask": 4}),
+        (gate, "Sortie_Drone2", px(230), 290, {"groups": "sortie2", "require_jump": False, "collision_mask": 4,
+                                              "destination": "../Arrivee_Drone2"}),
+        (gate, "Arrivee_Drone2", px(237), 262, {"require_jump": False, "collision_mask": 4}),
+    ])
     m.object_layer("Fin", [
-        ("Mob/Drone_Guerre_cerveau", "Drone_Guerre_cerveau", px(226), 200),
         ("Objects/Plantes/Dahlia", "Dahlia", px(232), FLOOR_Y - 10, {"poussee": True}),
         ("Objects/Plantes/Dahlia", "Dahlia2", px(234), FLOOR_Y - 10, {"poussee": True}),
         ("Objects/Cage/GrandeCage", "GrandeCage", px(242), FLOOR_Y - 16),  # its floor flush with the road
@@ -268,7 +280,7 @@ def write_scene():
             "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
             "vertex_colors": ["#2e1a1a", "#2e1a1a", "#b0402a", "#b0402a"]})]),
         {"map": "Usine-7", "layers": ["Fond", "Map", "Map_Fond", "Retours", "Mr_Sauvage", "Bureau", "Brume",
-                                      "Poursuite", "BETON", "Fin", "Sortie"]},
+                                      "Poursuite", "BETON", "Drone", "Fin", "Sortie"]},
         node("Node2D", "musique", None, [node("AudioStreamPlayer", n, {"stream": s}) for n, s in MUSIC]),
         machine, tube, light, pump,
         # The brain in its tube, and the robot pig that wakes behind the hero.

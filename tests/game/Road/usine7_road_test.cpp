@@ -1,6 +1,7 @@
 // The checked-in road through world 7 (usine7_road.replay), from its entry: the wheel's cut turns
 // the pig boss hostile, he bursts in the machine and takes the first walls with him, the brain
 // flees its tube, the robot pig wakes behind the hero, the walls under BETON burst at his step, and
+// the brain drone flies out through its two exits and crashes into the dahlia bed, and
 // the giver in the last cage, freed, opens the nature world before the stage end's report opens
 // the world map.
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
     auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
     bool cut = false, hostile = false, transformed = false, first_walls_burst = false, brain_fled = false;
     bool pig_woken = false, road_walls_burst = false, lapiwifi = false, report = false, on_map = false;
-    bool giver_freed = false, nature_before_giver = false;
+    bool giver_freed = false, nature_before_giver = false, drone_through_exits = false, drone_crashed = false;
     for (int f = 0; f < 9000 && !on_map; ++f) {
         tree.tick();
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Bureau/VolantPollutionGros")))
@@ -37,6 +38,12 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
             brain_fled = level->cervo_fuite;
             lapiwifi = level->surveillance_lapiwifi;
             if (Node* pig = at("Mob/Robopork")) pig_woken = pig->get("player_activ").as_bool();
+            if (Node* drone = at("Drone/Drone_Guerre_cerveau")) {
+                drone_through_exits = drone_through_exits || drone->get("teleporte").as_bool();
+                drone_crashed = drone->get("drone_explose").as_bool();
+            } else {
+                drone_crashed = drone_through_exits;  // burst and gone after its flight
+            }
             if (Node* giver = at("Fin/Basscal_V2")) giver_freed = !giver->get("ildanse").as_bool();
             nature_before_giver = nature_before_giver ||
                                   (!giver_freed && game::Global::of(&tree)->is_world_unlocked("nature"));
@@ -54,6 +61,8 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
     EXPECT_TRUE(pig_woken);
     EXPECT_TRUE(road_walls_burst);
     EXPECT_TRUE(report) << "the stage end showed its report";
+    EXPECT_TRUE(drone_through_exits) << "the brain drone flew out through its exits";
+    EXPECT_TRUE(drone_crashed) << "into the dahlia bed";
     EXPECT_TRUE(giver_freed);
     EXPECT_FALSE(nature_before_giver) << "the wheel opens no world";
     EXPECT_TRUE(game::Global::of(&tree)->is_world_unlocked("nature")) << "the giver's dialog";
