@@ -16,8 +16,7 @@ The level runs left to right in sections of rising difficulty, on a ground whose
               dripping water, the electric line, a water pool, and the reinforced walls under
               BETON, armed by `Zone_casse_beton`
     220..262  the end: the brain drone, out through its two exits, crashing into a dahlia bed, the
-              last cage with the nature-opening
-              giver, and the exit door (the stage end)
+              last cage with the nature-opening giver, and the exit door (the stage end)
 
 Usage: tools/usine7_level.py   (rewrites the map, tileset, tile grid and scene)
 """
@@ -145,6 +144,16 @@ class Level(Map):
         dump(data, path, 1)
 
 
+BIRDS = [  # (name, column, text): the French pair and the English pair, one of them shown
+    ("OIseau_Tuto", 6, "Cui cui ! Usine 7 : ça va péter ! Coupe la grande roue et le patron porc deviendra "
+                       "méchant. Attire-le dans sa propre machine..."),
+    ("OIseau_Tuto_ENG", 6, "Tweet tweet! Factory 7: it's gonna blow! Cut the big wheel and the pig boss turns "
+                           "nasty. Lure him into his own machine..."),
+    ("OIseau_Tuto_Fuite", 150, "Le cochon robot se réveille derrière toi : cours, saute les ronces, le pétrole "
+                               "et l'eau, et ne t'arrête pas !"),
+    ("OIseau_Tuto_Fuite_ENG", 150, "The robot pig wakes up behind you: run, jump the brambles, the oil and the "
+                                   "water, and don't stop!"),
+]
 RETURN = "Objects/Zone_Retour/Zone_Retour"
 WIRE = "World/decors/elements/Electricite_ligne_desactivable"
 BETON = "Objects/Mur/Beton_Arme"
@@ -156,6 +165,8 @@ def write_map():
     m.tile_layer("Fond", back_layer(), tint="#a08080")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 2, 3, 4, 6, 7, 11, 12, 15]"})
+    bird = "World/decors/animaux/OIseau_Tuto"
+    m.object_layer("Objets", [(bird, name, px(col) + 8, 322, {"text": text}) for name, col, text in BIRDS])
     # The four wires hang above the road: live only while the level has not told them to stop.
     m.object_layer("Map_Fond", [(WIRE, n, px(c), 200) for n, c in (
         ("fil_electrise", 22), ("fil_electrise2", 28), ("fil_electrise3", 140), ("fil_electrise4", 146))])
@@ -279,7 +290,7 @@ def write_scene():
         node("CanvasLayer", "Ciel", {"layer": -1}, [node("Polygon2D", "Degrade", {
             "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
             "vertex_colors": ["#2e1a1a", "#2e1a1a", "#b0402a", "#b0402a"]})]),
-        {"map": "Usine-7", "layers": ["Fond", "Map", "Map_Fond", "Retours", "Mr_Sauvage", "Bureau", "Brume",
+        {"map": "Usine-7", "layers": ["Fond", "Map", "Objets", "Map_Fond", "Retours", "Mr_Sauvage", "Bureau", "Brume",
                                       "Poursuite", "BETON", "Drone", "Fin", "Sortie"]},
         node("Node2D", "musique", None, [node("AudioStreamPlayer", n, {"stream": s}) for n, s in MUSIC]),
         machine, tube, light, pump,

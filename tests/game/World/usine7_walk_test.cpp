@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/canvas_item.h"
 #include "game/Global/Global.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
@@ -136,6 +137,25 @@ TEST(Usine7Walk, FromTheEntryThroughTheBossFightAndTheChaseToTheStageEndOnFoot) 
                "# tests/game/Road/usine7_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-7 --seed 17 --input tests/game/Road/usine7_road.replay\n"
             << walk.replay();
+    }
+}
+
+// The level's birds speak the player's language: the French pair or the English one is shown.
+TEST(Usine7Walk, TheBirdsSpeakThePlayersLanguage) {
+    for (const char* lang : {"FR", "ENG"}) {
+        SCOPED_TRACE(lang);
+        ReplayRoad road("World/Usine-7", "", kSeed, lang);
+        ASSERT_EQ(road.error(), "");
+        for (int i = 0; i < 5; ++i) road.tree.tick();
+        const bool english = std::string(lang) == "ENG";
+        for (const char* bird : {"OIseau_Tuto", "OIseau_Tuto_Fuite"}) {
+            auto* fr = dynamic_cast<CanvasItem*>(road.tree.current_scene()->get_node_or_null(std::string("Objets/") + bird));
+            auto* en = dynamic_cast<CanvasItem*>(
+                road.tree.current_scene()->get_node_or_null(std::string("Objets/") + bird + "_ENG"));
+            ASSERT_TRUE(fr && en) << bird;
+            EXPECT_EQ(fr->is_visible(), !english) << bird;
+            EXPECT_EQ(en->is_visible(), english) << bird;
+        }
     }
 }
 
