@@ -201,7 +201,7 @@ def write_map():
     # bed and, heading back for the second exit, crashes into the flowers.
     gate = "Objects/Teleporter/TeleporterArea_activable"
     m.object_layer("Drone", [
-        ("Mob/Drone_Guerre_cerveau", "Drone_Guerre_cerveau", px(218), 120),
+        ("Mob/Drone_Guerre_cerveau", "Drone_Guerre_cerveau", px(218), 120, {"groups": "etage_drone"}),
         (gate, "Sortie_Drone", px(222), 120, {"groups": "sortie", "require_jump": False, "collision_mask": 4,
                                              "destination": "../Arrivee_Drone"}),
         (gate, "Arrivee_Drone", px(226), 250, {"require_jump": False, "collision_mask": 4}),
@@ -209,6 +209,10 @@ def write_map():
                                               "destination": "../Arrivee_Drone2"}),
         (gate, "Arrivee_Drone2", px(237), 262, {"require_jump": False, "collision_mask": 4}),
     ])
+    # The drone sleeps until the hero comes within a view of its first exit.
+    m.object_layer("Activation", [("UI/STOP_Node/ACTIVE_node_V2", "Activation_drone", px(228), 200, {
+        "target_group": "etage_drone",
+        "CollisionShape2D/shape": json.dumps({"type": "rectangle", "extents": [px(16), 240]})})])
     m.object_layer("Fin", [
         ("Objects/Plantes/Dahlia", "Dahlia", px(232), FLOOR_Y - 10, {"poussee": True}),
         ("Objects/Plantes/Dahlia", "Dahlia2", px(234), FLOOR_Y - 10, {"poussee": True}),
@@ -286,14 +290,19 @@ def write_scene():
         "position": [px(62), FLOOR_Y - 45], "methode": "suce_cerveau", "groupe": "ennemis", "collision_layer": 0,
         "collision_mask": 6}, [node("CollisionShape2D", "CollisionShape2D",
                                     {"shape": {"type": "rectangle", "extents": [40, 45]}})], instance=True)
+    # The dahlia bed as the flowers the brain drone crashes into.
+    bed = node("Area2D", "Parterre", {"position": [px(233), FLOOR_Y - 28], "collision_layer": 1,
+                                      "collision_mask": 0}, [
+        node("CollisionShape2D", "CollisionShape2D", {"shape": {"type": "rectangle", "extents": [40, 28]}})],
+        ["fleur"])
     children = [
         node("CanvasLayer", "Ciel", {"layer": -1}, [node("Polygon2D", "Degrade", {
             "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
             "vertex_colors": ["#2e1a1a", "#2e1a1a", "#b0402a", "#b0402a"]})]),
         {"map": "Usine-7", "layers": ["Fond", "Map", "Objets", "Map_Fond", "Retours", "Mr_Sauvage", "Bureau", "Brume",
-                                      "Poursuite", "BETON", "Drone", "Fin", "Sortie"]},
+                                      "Poursuite", "BETON", "Drone", "Activation", "Fin", "Sortie"]},
         node("Node2D", "musique", None, [node("AudioStreamPlayer", n, {"stream": s}) for n, s in MUSIC]),
-        machine, tube, light, pump,
+        machine, tube, light, pump, bed,
         # The brain in its tube, and the robot pig that wakes behind the hero.
         node("Node2D", "Mob", None, [brain, node("Mob/Robopork", "Robopork", {
             "position": [px(152), FLOOR_Y - 40]}, instance=True)]),

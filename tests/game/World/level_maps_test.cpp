@@ -70,7 +70,7 @@ const std::vector<LevelRow>& levels() {
           "Mob/cerveau", "zone_cerveau_tube", "zone_cerveau_tube2", "zone_active_robopork", "Zone_casse_beton",
           "BETON/Beton_Arme", "BETON/Beton_Arme2", "Bureau/PorcPatron", "Bureau/Beton_1er", "Pompe_cerveau",
           "Mob/Robopork", "Poursuite/Ronce", "Poursuite/Petrole", "Poursuite/Zone_electrique", "Poursuite/Eau",
-          "Drone/Drone_Guerre_cerveau", "Drone/Sortie_Drone", "Drone/Sortie_Drone2", "Fin/Dahlia", "Fin/GrandeCage", "Fin/Basscal_V2", "Fin/Ouvre_Cage", "Sortie/Fin_Stage",
+          "Drone/Drone_Guerre_cerveau", "Drone/Sortie_Drone", "Drone/Sortie_Drone2", "Parterre", "Activation/Activation_drone", "Fin/Dahlia", "Fin/GrandeCage", "Fin/Basscal_V2", "Fin/Ouvre_Cage", "Sortie/Fin_Stage",
           "BRUME_Noire"},
          ""},  // its wheel opens no world: the giver in the last cage opens nature
         {"World/Usine-3",
