@@ -268,6 +268,9 @@ MUSIC = [("Ambiance1", "sounds/World/Travail/usine1.wav"), ("Ambiance2", "sounds
          ("Tube", "sounds/belt_hum1.wav")]
 
 
+MOB_AT = (px(146) - 5856, FLOOR_Y - 24 - 760)  # where the node `Mob` stands
+
+
 def write_scene():
     areas = [area(n, c, w) for n, c, w in AREAS]
     areas[3]["children"].append(node("Camera2D", "Camera2D", {"position": [0, -40]}))
@@ -279,7 +282,7 @@ def write_scene():
         "position": [px(64), FLOOR_Y - 100], "scale": [4, 4], "animation": "phase0", "frames": light_frames},
         [node("Timer", "Timer%d" % i, {"one_shot": True, "wait_time": 1.0}) for i in (1, 2, 3)])
     brain = node("AnimatedSprite", "cerveau", {
-        "position": [px(112), FLOOR_Y - 40], "scale": [2, 2], "animation": "flotte",
+        "position": [px(112) - MOB_AT[0], FLOOR_Y - 40 - MOB_AT[1]], "scale": [2, 2], "animation": "flotte",
         "frames": {**sheet("arrive", [0, 1, 2], 6, False), **sheet("flotte", [1, 2], 3, True),
                    **sheet("fuite", [2, 1, 0], 6, False)}})
     machine = node("Polygon2D", "Machine", {"color": "#3e7fc760", "polygon": [
@@ -303,9 +306,12 @@ def write_scene():
                                       "Poursuite", "BETON", "Drone", "Activation", "Fin", "Sortie"]},
         node("Node2D", "musique", None, [node("AudioStreamPlayer", n, {"stream": s}) for n, s in MUSIC]),
         machine, tube, light, pump, bed,
-        # The brain in its tube, and the robot pig that wakes behind the hero.
-        node("Node2D", "Mob", None, [brain, node("Mob/Robopork", "Robopork", {
-            "position": [px(152), FLOOR_Y - 40]}, instance=True)]),
+        # The brain in its tube, and the robot pig that wakes behind the hero. The level lets the
+        # tube's second running brain out at (5856, 760) in this node, which stands so that this
+        # point falls just before the pig: the brain that touches him, and the hero's step in the
+        # wake-up area, set him running.
+        node("Node2D", "Mob", {"position": [MOB_AT[0], MOB_AT[1]]}, [brain, node("Mob/Robopork", "Robopork", {
+            "position": [px(152) - MOB_AT[0], FLOOR_Y - 40 - MOB_AT[1]]}, instance=True)]),
     ] + areas + [
         {"map": "Usine-7", "layers": ["Player"]},
         node("CanvasLayer", "UI", {"layer": 10}, [

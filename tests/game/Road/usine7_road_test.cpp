@@ -23,7 +23,7 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
     auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
     bool cut = false, hostile = false, transformed = false, first_walls_burst = false, brain_fled = false;
     bool pig_woken = false, road_walls_burst = false, lapiwifi = false, report = false, on_map = false;
-    bool giver_freed = false, nature_before_giver = false, drone_through_exits = false, drone_crashed = false;
+    bool pig_chasing = false, giver_freed = false, nature_before_giver = false, drone_through_exits = false, drone_crashed = false;
     for (int f = 0; f < 9000 && !on_map; ++f) {
         tree.tick();
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Bureau/VolantPollutionGros")))
@@ -37,7 +37,10 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
             road_walls_burst = !at("BETON/Beton_Arme") && !at("BETON/Beton_Arme2");
             brain_fled = level->cervo_fuite;
             lapiwifi = level->surveillance_lapiwifi;
-            if (Node* pig = at("Mob/Robopork")) pig_woken = pig->get("player_activ").as_bool();
+            if (Node* pig = at("Mob/Robopork")) {
+                pig_woken = pig->get("player_activ").as_bool();
+                pig_chasing = pig_chasing || pig->get("chasse_player").as_bool();
+            }
             if (Node* drone = at("Drone/Drone_Guerre_cerveau")) {
                 drone_through_exits = drone_through_exits || drone->get("teleporte").as_bool();
                 drone_crashed = drone->get("drone_explose").as_bool();
@@ -59,6 +62,7 @@ TEST(Usine7Road, TheRoadThroughWorldSevenBurstsTheBossAndItsWallsAndOpensNature)
     EXPECT_TRUE(brain_fled);
     EXPECT_TRUE(lapiwifi) << "the second tube area";
     EXPECT_TRUE(pig_woken);
+    EXPECT_TRUE(pig_chasing) << "the running brain and the hero's step set the pig after him";
     EXPECT_TRUE(road_walls_burst);
     EXPECT_TRUE(report) << "the stage end showed its report";
     EXPECT_TRUE(drone_through_exits) << "the brain drone flew out through its exits";
