@@ -8,7 +8,6 @@ constexpr const char* kNotBuiltYet[] = {
     // clang-format off
     "World/Usine-4",
     "World/Usine-5",
-    "World/Usine-6",
     "World/Usine-7",
     kLoaderMainMap,
     // clang-format on

@@ -106,6 +106,19 @@ const std::vector<LevelRow>& levels() {
           "Virus/PorteUsine3", "Musiques/MusicMonde1", "Fumee/Fumee_Noire", "Fin/VolantPollutionGros",
           "Sortie/Sortie_Bricoltou", "BRUME_Noire"},
          "usine3"},
+        {"World/Usine-6",
+         "Usine-6",
+         "Usine6",
+         {"usine", "usine6"},
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Rez_de_chaussee/Ambiance", "Rez_de_chaussee/Ambiance2",
+          "Rez_de_chaussee/Spot", "Animaux/Bloblo", "Animaux/Lapiwifi_Gentil_V2", "Animaux/Lapiwifi_gentil",
+          "Animaux/Eau_Bleue", "Animaux/Pluie_goutte_acide", "Piscine/Poisson_Rouge", "Drones/Drone_Lapiwifi",
+          "Drones/Zone_Lapiwifi_Cassette", "Drones/Vent_Lapiwifi", "Drones/laser_lapiwifi", "Chaine/Baril_Lapiwifi",
+          "Chaine/Lapiwifi_Patrouille_V2", "stop_barl", "Engrenages/Engrenage_passage_lapiwifi",
+          "Disco/Game_OL_Orgue_Barbarie", "Disco/Game_Of_Life_Lapiwifi", "Disco/Parapluie", "Disco/Lapiwifi_bug",
+          "Tourelle/Lapiwifi_mini_boss", "Boss/Lapiwifi_Boss", "Boss/Tuyau0", "Boss/Tuyau9", "Sortie/Fin_Stage",
+          "Fumee/Fumee_Noire", "Fin/VolantPollutionGros", "BRUME_Noire"},
+         "usine7"},
     };
     return rows;
 }
