@@ -15,7 +15,7 @@ pixel grid content/sprites/src/usine6_tiles.txt) and its scene content/scenes/Wo
     160..189  the disco: the barrel organ and its Life grid, the spare umbrella
     190..209  the wifi turret on its perch over the floor
     210..259  the boss hall: the boss at its back wall, its pipes hanging from the ceiling, the
-              pump tiles (19) in the wall, which stop when the boss is beaten
+              pump tiles (19) of the tile map, which stop when the boss is beaten
     260..299  the end: two ledges up to the large wheel naming "usine7", its black mist, the black
               smoke before the exit, the exit door (the stage end)
 
@@ -84,6 +84,10 @@ def map_layer():
     g.rect(BOSS, FIN - 1, 2, 2, WALL)
     for x in (BOSS, FIN - 5):
         g.rect(x, x + 1, -6, GROUND - 3, WALL)
+    # The pumps along the hall's back, drawn by the tile map (not solid): `stop_pompage()` stills them.
+    for x in range(BOSS + 3, FIN - 6):
+        if x % 6 in (1, 2):
+            g.rect(x, x, 17, 18, PUMP)
     # The end.
     ground(g, FIN, END - 2)
     g.rect(FIN + 2, FIN + 5, 17, 17, PLANK)
@@ -97,14 +101,12 @@ def map_layer():
 
 def back_layer():
     """The pets' factory behind: beams, windows, lamps, vents; in the pool its water; in the boss
-    hall the pipes and the pump tiles."""
+    hall the pipes."""
     cells = {}
     for x in range(-2, END + 1):
         for y in range(-6, 20):
             t = BACK
-            if BOSS <= x < FIN and y in (17, 18) and x % 6 in (1, 2):
-                t = PUMP
-            elif BOSS <= x < FIN and y == 8:
+            if BOSS <= x < FIN and y == 8:
                 t = PIPE
             elif y == 10 and x % 24 < 10:
                 t = BEAM
@@ -288,6 +290,16 @@ def write_scene():
         "position": [px(CLIMB - 3), px(GROUND) - 40], "collision_layer": 0, "collision_mask": 2}, "children": [
         {"type": "CollisionShape2D", "name": "CollisionShape2D", "properties": {
             "shape": {"type": "rectangle", "extents": [16, 40]}}}]}
+    # The pet line's belt: the capsule barrels landing on it are thrown up again, until the hero
+    # reaches `stop_barl`.
+    belt_w = px(LINE + 27) - px(LINE + 2)
+    belt = {"type": "StaticBody2D", "name": "Tapis_Rebond", "groups": ["rebond_activator"], "properties": {
+        "position": [px(LINE + 2) + belt_w // 2, px(SHELF) - 3], "collision_layer": 1}, "children": [
+        {"type": "CollisionShape2D", "name": "CollisionShape2D", "properties": {
+            "shape": {"type": "rectangle", "extents": [belt_w // 2, 3]}}},
+        {"type": "Polygon2D", "name": "Dessin", "properties": {
+            "color": "#e8873a", "polygon": [[-belt_w // 2, -3], [belt_w // 2, -3], [belt_w // 2, 3],
+                                            [-belt_w // 2, 3]]}}]}
     hud = {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
         {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
                                                                                     "pause_mode": 2}},
@@ -302,10 +314,12 @@ def write_scene():
     layers = ["Fond", "Map", "Retours", "Mr_Sauvage", "Animaux", "Piscine", "Drones", "Chaine", "Engrenages",
               "Disco", "Tourelle", "Boss", "Musiques", "Sortie", "Fin", "Brume", "Fumee"]
     root = {"type": "World/Usine-6", "name": "Usine6", "groups": ["usine", "usine6"], "children": [
-        sky, floor, {"map": "Usine-6", "layers": layers}, stop_barl, {"map": "Usine-6", "layers": ["Player"]}, hud,
+        sky, floor, {"map": "Usine-6", "layers": layers}, belt, stop_barl, {"map": "Usine-6", "layers": ["Player"]}, hud,
         {"type": "Timer", "name": "Load", "properties": {"one_shot": True, "wait_time": 1.0}}]}
     connections = [
         {"from": "stop_barl", "signal": "body_entered", "method": "_on_stop_barl_body_entered"},
+        # The hero at `stop_barl` also switches the belt off: the stopped barrels land on the shelf.
+        {"from": "stop_barl", "signal": "body_entered", "to": "Tapis_Rebond", "method": "queue_free", "flags": 5},
         {"from": "Load", "signal": "timeout", "method": "_on_Load_timeout"},
     ]
     dump({"root": root, "connections": connections}, os.path.join(ROOT, "content", "scenes", "World", "Usine-6.json"), 1)
