@@ -179,6 +179,8 @@ const NamedCase kCases[] = {
     {"limbes", {"World/Limbes", {}, false}},
     // Factory world 3 as shipped, the hero running right from its entry.
     {"usine3", {"World/Usine-3", {}, true}},
+    // Factory world 6 as shipped: the pets, the bouncing barrels, the turret and the boss firing.
+    {"usine6", {"World/Usine-6", {}, true}},
     // The longest work level: 14 carriers, 4 unpackers, 3 welders and its chips on the line.
     {"work4", {"World/Usine_Travail_4", {}, false}},
 };
@@ -193,6 +195,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load, "World/Usine-1")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine3ColdLoad", cold_load, "World/Usine-3")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine6ColdLoad", cold_load, "World/Usine-6")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);
