@@ -14,7 +14,7 @@ pixel grid content/sprites/src/usine6_tiles.txt) and its scene content/scenes/Wo
     122..159  the climb (rows 17 and 14) and the gear passage on the upper floor
     160..189  the disco: the barrel organ and its Life grid, the spare umbrella
     190..209  the wifi turret on its perch over the floor
-    210..259  the boss hall: the boss at its back wall, its pipes hanging from the ceiling, the
+    210..259  the boss hall under its own camera: the boss at its back wall, its pipes hanging from the ceiling, the
               pump tiles (19) of the tile map, which stop when the boss is beaten
     260..299  the end: two ledges up to the large wheel naming "usine7", its black mist, the black
               smoke before the exit, the exit door (the stage end)
@@ -35,6 +35,7 @@ POOL, DRONES, LINE, CLIMB, DISCO, TURRET, BOSS, FIN = 40, 60, 90, 122, 160, 190,
 END = FIN + 40
 GROUND = 20
 SHELF = 15  # the row of the pets' shelves
+HALL_ZOOM = 1.3  # the boss hall's camera shows 1.3 screens' worth of the hall
 # The shelves: Bloblo's, the friendly pets' (its blue water at the far end), the gentle pet's under
 # the acid rain, the barrels' line, the line's patrol pet, the passage's, the disco's.
 SHELVES = [(4, 11, SHELF), (14, 29, SHELF), (32, 38, SHELF), (LINE + 2, LINE + 26, SHELF),
@@ -300,6 +301,15 @@ def write_scene():
         {"type": "Polygon2D", "name": "Dessin", "properties": {
             "color": "#e8873a", "polygon": [[-belt_w // 2, -3], [belt_w // 2, -3], [belt_w // 2, 3],
                                             [-belt_w // 2, 3]]}}]}
+    # The boss hall under its own fixed camera: the hero walking in makes it current, walking out
+    # gives the view back to his camera. HALL_ZOOM sets how much of the hall it shows.
+    hall_w, hall_h = px(FIN) - px(BOSS), px(GROUND) - px(2)
+    hall = {"type": "Area2D", "name": "Salle_Boss", "properties": {
+        "position": [px(BOSS) + hall_w // 2, px(2) + hall_h // 2], "collision_layer": 0, "collision_mask": 2},
+        "children": [
+            {"type": "CollisionShape2D", "name": "CollisionShape2D", "properties": {
+                "shape": {"type": "rectangle", "extents": [hall_w // 2 - 24, hall_h // 2]}}},
+            {"type": "Camera2D", "name": "Camera", "properties": {"zoom": [HALL_ZOOM, HALL_ZOOM]}}]}
     hud = {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
         {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
                                                                                     "pause_mode": 2}},
@@ -314,12 +324,14 @@ def write_scene():
     layers = ["Fond", "Map", "Retours", "Mr_Sauvage", "Animaux", "Piscine", "Drones", "Chaine", "Engrenages",
               "Disco", "Tourelle", "Boss", "Musiques", "Sortie", "Fin", "Brume", "Fumee"]
     root = {"type": "World/Usine-6", "name": "Usine6", "groups": ["usine", "usine6"], "children": [
-        sky, floor, {"map": "Usine-6", "layers": layers}, belt, stop_barl, {"map": "Usine-6", "layers": ["Player"]}, hud,
+        sky, floor, {"map": "Usine-6", "layers": layers}, belt, stop_barl, hall, {"map": "Usine-6", "layers": ["Player"]}, hud,
         {"type": "Timer", "name": "Load", "properties": {"one_shot": True, "wait_time": 1.0}}]}
     connections = [
         {"from": "stop_barl", "signal": "body_entered", "method": "_on_stop_barl_body_entered"},
         # The hero at `stop_barl` also switches the belt off: the stopped barrels land on the shelf.
         {"from": "stop_barl", "signal": "body_entered", "to": "Tapis_Rebond", "method": "queue_free", "flags": 5},
+        {"from": "Salle_Boss", "signal": "body_entered", "to": "Salle_Boss/Camera", "method": "make_current"},
+        {"from": "Salle_Boss", "signal": "body_exited", "to": "Player/Camera2D", "method": "make_current"},
         {"from": "Load", "signal": "timeout", "method": "_on_Load_timeout"},
     ]
     dump({"root": root, "connections": connections}, os.path.join(ROOT, "content", "scenes", "World", "Usine-6.json"), 1)
