@@ -14,7 +14,7 @@ pixel grid content/sprites/src/usine6_tiles.txt) and its scene content/scenes/Wo
     122..159  the climb (rows 17 and 14) and the gear passage on the upper floor
     160..189  the disco: the barrel organ and its Life grid, the spare umbrella
     190..209  the wifi turret on its perch over the floor
-    210..259  the boss hall under its own camera: the boss at its back wall, its pipes hanging from the ceiling, the
+    210..259  the boss hall under its own camera, where the boss wakes: the boss at its back wall, its pipes hanging from the ceiling, the
               pump tiles (19) of the tile map, which stop when the boss is beaten
     260..299  the end: two ledges up to the large wheel naming "usine7", its black mist, the black
               smoke before the exit, the exit door (the stage end)
@@ -309,7 +309,8 @@ def write_scene():
         "children": [
             {"type": "CollisionShape2D", "name": "CollisionShape2D", "properties": {
                 "shape": {"type": "rectangle", "extents": [hall_w // 2 - 24, hall_h // 2]}}},
-            {"type": "Camera2D", "name": "Camera", "properties": {"zoom": [HALL_ZOOM, HALL_ZOOM]}}]}
+            {"type": "Camera2D", "name": "Camera", "properties": {"zoom": [HALL_ZOOM, HALL_ZOOM]}},
+            {"type": "Timer", "name": "Reveil", "properties": {"one_shot": True, "wait_time": 0.5}}]}
     hud = {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
         {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
                                                                                     "pause_mode": 2}},
@@ -330,6 +331,11 @@ def write_scene():
         {"from": "stop_barl", "signal": "body_entered", "method": "_on_stop_barl_body_entered"},
         # The hero at `stop_barl` also switches the belt off: the stopped barrels land on the shelf.
         {"from": "stop_barl", "signal": "body_entered", "to": "Tapis_Rebond", "method": "queue_free", "flags": 5},
+        # The boss sleeps until the hero walks into its hall: its attack cycle (which runs on the
+        # ends of its animations) starts from its guard there.
+        {"from": ".", "signal": "ready", "to": "Boss/Lapiwifi_Boss/AnimationPlayer", "method": "stop"},
+        {"from": "Salle_Boss", "signal": "body_entered", "to": "Salle_Boss/Reveil", "method": "start", "flags": 4},
+        {"from": "Salle_Boss/Reveil", "signal": "timeout", "to": "Boss/Lapiwifi_Boss/AnimationPlayer", "method": "play"},
         {"from": "Salle_Boss", "signal": "body_entered", "to": "Salle_Boss/Camera", "method": "make_current"},
         {"from": "Salle_Boss", "signal": "body_exited", "to": "Player/Camera2D", "method": "make_current"},
         {"from": "Load", "signal": "timeout", "method": "_on_Load_timeout"},

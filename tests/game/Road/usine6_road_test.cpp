@@ -1,13 +1,15 @@
 // The checked-in road through world 6 (usine6_road.replay), from its start: under the ground
 // floor's two ambiences, which start again each time they end, along the pet line, whose capsule
 // barrels stop bouncing when the hero enters `stop_barl`, past the disco's spare umbrella (picked
-// up), through the boss hall under its own camera, to the large wheel, whose cut clears the smoke
-// before the exit, and into the stage end, whose report opens the world map with world 7 unlocked.
+// up), through the boss hall under its own camera (the boss wakes there), to the large wheel,
+// whose cut clears the smoke before the exit, and into the stage end, whose report opens the world
+// map with world 7 unlocked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/animation_player.h"
 #include "engine/audio/audio_voice.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/view.h"
@@ -28,6 +30,7 @@ TEST(Usine6Road, TheRoadThroughWorldSixStopsTheBarrelsCutsTheWheelAndOpensWorldS
     int late_from = 0, hall_samples = 0;
     bool cut = false, smoke_cleared = false, report = false;
     bool on_map = false, ambience_late = false, hall_view = true, hero_view = true;
+    bool boss_slept = true, boss_woke = false;
     for (int f = 0; f < 9000 && !on_map; ++f) {
         tree.tick();
         // The barrel's height over a window of 200 frames: early on, and once the hero is well past
@@ -50,6 +53,10 @@ TEST(Usine6Road, TheRoadThroughWorldSixStopsTheBarrelsCutsTheWheelAndOpensWorldS
         if (auto* hero = dynamic_cast<Node2D*>(at("Player")); hero && f % 10 == 0) {
             const double col = hero->get_global_position().x / 16;
             const Camera2D* current = tree.service<ViewService>().current_camera();
+            if (auto* anim = dynamic_cast<AnimationPlayer*>(at("Boss/Lapiwifi_Boss/AnimationPlayer"))) {
+                if (col < 205) boss_slept = boss_slept && !anim->is_playing();
+                if (col > 240) boss_woke = boss_woke || anim->is_playing();
+            }
             if (col > 213 && col < 256) {
                 hall_view = hall_view && current == at("Salle_Boss/Camera");
                 ++hall_samples;
@@ -66,6 +73,8 @@ TEST(Usine6Road, TheRoadThroughWorldSixStopsTheBarrelsCutsTheWheelAndOpensWorldS
     EXPECT_GT(early.y - early.x, 16) << "the pet line's barrels bounce until the hero reaches stop_barl";
     EXPECT_LT(late.y - late.x, 2) << "stop_barl stopped them";
     EXPECT_TRUE(ambience_late) << "the ground floor's ambiences loop";
+    EXPECT_TRUE(boss_slept) << "the boss waits, still, until the hero comes into its hall";
+    EXPECT_TRUE(boss_woke) << "and wakes there";
     EXPECT_TRUE(hall_view && hall_samples > 0) << "the boss hall's camera while the hero is in it";
     EXPECT_TRUE(hero_view) << "his own camera outside it";
     EXPECT_TRUE(cut);
