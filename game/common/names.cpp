@@ -10,7 +10,6 @@ constexpr const char* kNotBuiltYet[] = {
     "World/Usine-2",
     "World/Usine-3",
     "World/Usine-4",
-    "World/Usine-5",
     "World/Usine-6",
     "World/Usine-7",
     kLoaderMainMap,
@@ -140,6 +139,8 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kPetScenes) out.push_back(s);
     for (const char* s : kTalkerScenes) out.push_back(s);
     for (const char* s : kWorkScenes) out.push_back(s);
+    // World 5's prison.
+    out.push_back(kPrisonLevel);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
