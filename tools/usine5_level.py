@@ -6,13 +6,15 @@ The chip factory, left to right, on a ground whose top is row 20:
     columns   -2..35   the gate: the save point, the sign, the camera guard who reads the player's
                        drawing, and the bar behind him (a scene node, `Barriere`) lifted when the
                        check passes; a failed check takes the hero to the prison
-    36..151   the chip line under its hatches: the two welders, the eating hatch and the bin, the
-              carton openers, the timed hatch, the welder woman, the packer, the free women by the
-              concrete walls on the catwalk, the belt, the barrels; cartons to jump and a pit
-    152..227  the office floor: the work-force office with its secretary and the mission lift, the
+    36..151   the chip line, in a hall below the road: the road crosses it on a bridge with two gaps
+              (a fall lands among the welders; the hall's end walls are climbed out of), and under
+              it hang the hatches over the two welders, the eating hatch and the bin, the carton
+              openers, the timed hatch, the welder woman, the packer, the belt and the barrels;
+              above the bridge, the free women by the concrete walls on the catwalk; a tall crate
+    152..231  the office floor: the work-force office with its secretary and the mission lift, the
               digital clock, the cupboard, two bugged computers, the drawing posters, the Life
               staircase up to the raised office and the coded door at its end
-    228..263  the wheel naming "usine6" on its two ledges, its black mist, and the black smoke that
+    232..263  the wheel naming "usine6" on its two ledges, its black mist, and the black smoke that
               bars the HR office until the wheel cuts
     264..297  the HR office under its fixed camera: the big chips, the paper man, the director and
               Medorodor, whose "fin" opens the stage's report
@@ -33,11 +35,14 @@ TILE = 16
 GATE = 34       # the gate's wall (two columns) above the bar
 LINE = 36       # first column of the chip line
 OFFICE = 152    # first column of the office floor
-WHEEL = 228     # first column of the wheel's section
+WHEEL = 232     # first column of the wheel's section
 HR = 264        # first column of the HR office
 END = 297       # the right wall is END-1..END
 GROUND = 20
 FLOOR_Y = GROUND * TILE  # 320
+HALL = 32  # the chip line's floor, under the road's bridge
+HALL_Y = HALL * TILE
+GAPS = ((76, 78), (108, 110))  # the bridge's gaps
 
 # Tiles (same roles as world 1's, so the same solid list): 0 floor top, 1 wall, 2 catwalk,
 # 3 grating (pit floor), 5/6 red blocks, 7/8 blue blocks, 11 chip carton, 12 office carpet,
@@ -58,22 +63,24 @@ def map_layer():
     g.rect(END - 1, END, -8, GROUND - 1, WALL)  # the right wall
     # The gate: a wall from the roof down to the bar's top (the bar fills rows 16-19).
     g.rect(GATE, GATE + 1, -8, 15, WALL)
-    # The chip line: cartons stacked on the floor, a pit with the bin, the catwalk of the walls.
-    for x in (76, 110):
-        g.rect(x, x + 1, 18, 19, CRATE)
-    g.rect(92, 96, GROUND, 23, None)
-    g.rect(92, 96, 24, 24, GRATE)
-    g.rect(92, 96, 25, 25, CONCRETE)
-    g.rect(91, 91, 21, 25, CONCRETE)
-    g.rect(97, 97, 21, 25, CONCRETE)
+    # The chip line runs in a hall below the road: the road crosses it on a bridge one tile thick
+    # with two gaps (a fall lands among the welders), the hatches hang under the bridge.
+    g.rect(LINE, OFFICE - 1, GROUND + 1, 23, None)
+    g.rect(LINE, LINE + 1, GROUND + 1, HALL, WALL)
+    g.rect(OFFICE - 2, OFFICE - 1, GROUND + 1, HALL, WALL)
+    g.rect(LINE, OFFICE - 1, HALL, HALL, G_TOP)
+    g.rect(LINE, OFFICE - 1, HALL + 1, HALL + 3, CONCRETE)
+    for x0, x1 in GAPS:
+        g.rect(x0, x1, GROUND, GROUND, None)
     g.rect(118, 134, 15, 15, WALK)  # the catwalk: the concrete walls and a coin behind them
     g.rect(140, 141, 17, 19, CRATE)
     # The office floor: carpet, the raised office (row 17) from the staircase to the coded door.
     g.rect(OFFICE, WHEEL - 1, GROUND, GROUND, CARPET)
+    g.rect(184, 200, 15, 15, WALK)  # the bugged computers' mezzanine: they turn at its ends
     g.rect(206, WHEEL - 4, 17, 17, CARPET)
     g.rect(206, WHEEL - 4, 18, 19, WALL)
     # The wheel: two ledges up to it, as on the other large wheels.
-    g.rect(WHEEL + 2, WHEEL + 5, 17, 17, WALK)
+    g.rect(WHEEL + 5, WHEEL + 8, 17, 17, WALK)
     g.rect(WHEEL + 14, WHEEL + 22, 14, 14, WALK)
     # The HR office: carpet, the step of the big chips.
     g.rect(HR, END - 2, GROUND, GROUND, CARPET)
@@ -119,8 +126,10 @@ def write_tileset():
 SIGN = "World/common/Pancarte"
 RETURN = "Objects/Zone_Retour/Zone_Retour"
 Z = "Mob/Zeruzudod/"
-HATCH_Y = 180
-STAND_Y = FLOOR_Y - 12  # a robot standing on the floor
+HATCH_Y = HALL_Y - 140  # under the bridge
+STAND_Y = FLOOR_Y - 12  # a robot standing on the road
+LINE_Y = HALL_Y - 12    # a worker standing in the hall
+MEZZANINE_Y = 15 * TILE - 12
 
 
 def sign(name, col, y=FLOOR_Y - 16):
@@ -135,16 +144,16 @@ def line_objects():
             ("Soudeur_inverse", "Zeruzudod_Soudeur_inverse", "Trappe_Composant", 52),
             ("Ouvrier", "Zeruzudod_Ouvrier", "Trappe_Carton", 70),
             ("Ouvrier2", "Zeruzudod_Ouvrier2", "Trappe_Carton", 84),
-            ("Ouvriere", "Hurobodame_Ouvriere", "Trappe_Carton_lapiwifi", 102),
+            ("Ouvriere", "Hurobodame_Ouvriere", "Trappe_Carton", 102),
             ("Ouvriere2", "Hurobodame_Ouvriere2", "Trappe_Tempo", 114),
             ("Soudeuse", "Hurobodame_Soudeuse", "Trappe_Composant", 124)):
         rows.append(("Objects/Cracheurs/" + hatch, "Trappe_" + name, px(col) - 16, HATCH_Y))
-        rows.append((Z + kind, name, px(col), STAND_Y))
+        rows.append((Z + kind, name, px(col), LINE_Y))
     rows += [
-        ("Objects/Cracheurs/Trappe_Mange", "Trappe_Mange", px(60), FLOOR_Y - 30),
-        ("Objects/Cracheurs/Poubelle", "Poubelle", px(94) + 8, FLOOR_Y + 60),
-        (Z + "Hu_Ouvrier_Grosse_Puce", "Emballeur", px(146), STAND_Y),
-        ("Objects/Cracheurs/Trappe_Composant", "Trappe_Emballeur", px(146) - 16, HATCH_Y),
+        ("Objects/Cracheurs/Trappe_Mange", "Trappe_Mange", px(60), HALL_Y - 30),
+        ("Objects/Cracheurs/Poubelle", "Poubelle", px(94) + 8, HALL_Y - 14),
+        (Z + "Hu_Ouvrier_Grosse_Puce", "Emballeur", px(140), LINE_Y),
+        ("Objects/Cracheurs/Trappe_Composant", "Trappe_Emballeur", px(140) - 16, HATCH_Y),
     ]
     return rows
 
@@ -158,7 +167,7 @@ def main():
                                 sign("Panneau_Bureaux", OFFICE + 1), sign("Panneau_RH", WHEEL + 30)])
     m.object_layer("Retours", [
         (RETURN, "Zone_Retour", px(3), FLOOR_Y - 24, {"groups": "zone_retour"}),
-        (RETURN, "Zone_Retour2", px(LINE + 1), FLOOR_Y - 24), (RETURN, "Zone_Retour3", px(100), FLOOR_Y - 24),
+        (RETURN, "Zone_Retour2", px(LINE + 1), FLOOR_Y - 24), (RETURN, "Zone_Retour3", px(100), HALL_Y - 24),
         (RETURN, "Zone_Retour4", px(OFFICE + 2), FLOOR_Y - 24), (RETURN, "Zone_Retour5", px(WHEEL), FLOOR_Y - 24),
         (RETURN, "Zone_Retour6", px(HR + 1), FLOOR_Y - 24),
     ])
@@ -168,13 +177,13 @@ def main():
     m.object_layer("Controle", [("Mob/Telecadreur_controleur", "Telecadreur_controleur", px(GATE) - 36, FLOOR_Y - 14),
                                 ("Mob/Telecadreur_portail", "Telecadreur_portail", px(GATE) - 8, 200)])
     m.object_layer("Chaine", line_objects() + [
-        ("Objects/Tapis_Roulant/Tapis-roulant", "Tapis_roulant", px(131), FLOOR_Y - 6),
+        ("Objects/Tapis_Roulant/Tapis-roulant", "Tapis_roulant", px(131), HALL_Y - 6),
         (Z + "Humaine_libre_bleue_Usine", "Libre_casseuse", px(120), 228),
         (Z + "Humaine_libre_bleue_Usine", "Libre_casseuse2", px(133), 228),
         ("Objects/Mur/Beton_Arme", "Beton_Arme", px(126), 224),
         ("Objects/Mur/Beton_Arme_V2", "Beton_Arme_V2", px(129), 224),
-        ("Objects/Baril/Baril", "Baril", px(137), FLOOR_Y - 40),
-        ("Objects/Baril/Baril_V2", "Baril_V2", px(143), FLOOR_Y - 40),
+        ("Objects/Baril/Baril", "Baril", px(146), HALL_Y - 40),
+        ("Objects/Baril/Baril_V2", "Baril_V2", px(148), HALL_Y - 40),
     ])
     m.object_layer("Bureaux", [
         ("World/decors/usine/fenetre/Fenetre", "Fenetre", px(OFFICE + 4), 220),
@@ -185,15 +194,15 @@ def main():
          px(OFFICE + 23), FLOOR_Y),
         ("Objects/placard/placard_usine", "placard_usine", px(182), FLOOR_Y - 16,
          {"cado": "Objects/Coin/Assets/Coin", "decalage_y": -24}),
-        ("Mob/Ordobug", "Ordobug", px(188), STAND_Y), ("Mob/Ordobug", "Ordobug2", px(198), STAND_Y),
+        ("Mob/Ordobug", "Ordobug", px(188), MEZZANINE_Y), ("Mob/Ordobug", "Ordobug2", px(197), MEZZANINE_Y),
         ("Objects/CahierDessin/Affiche_dessin", "Affiche_dessin", px(192), 236),
         ("Objects/CahierDessin/Affiche_dessin", "Affiche_dessin2", px(214), 196),
-        ("Objects/Conway_Game_Of_Life/Game_OL_Escalier", "Game_OL_Escalier", px(200), 192),
+        ("Objects/Conway_Game_Of_Life/Game_OL_Escalier", "Game_OL_Escalier", px(198), 144, {"width": 16, "height": 16}),
         ("Objects/Porte/Porte", "Porte_Code", px(WHEEL - 5) + 8, px(17) - 16),
     ])
     m.object_layer("Graines", [
         ("Objects/Coin/Assets/Coin", "Coin", px(124) + 8, 216),
-        ("Objects/Coin/Assets/Coin", "Coin2", px(94) + 8, 360),
+        ("Objects/Coin/Assets/Coin", "Coin2", px(88) + 8, HALL_Y - 16),
         ("Objects/Coin/Assets/Coin", "Coin3", px(WHEEL + 18) + 8, 200),
     ])
     m.object_layer("Fin", [("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(WHEEL + 18) + 8, 194,
@@ -212,7 +221,7 @@ def main():
     ])
     m.object_layer("Player", [("Player/Player", "Player", px(2), FLOOR_Y - 11, {
         "Camera2D/limit_left": -16, "Camera2D/limit_right": px(END), "Camera2D/limit_top": -128,
-        "Camera2D/limit_bottom": 416})], inline=True)
+        "Camera2D/limit_bottom": HALL_Y + 64})], inline=True)
     m.write(OUT)
     write_tileset()
 
