@@ -166,6 +166,10 @@ const NamedCase kCases[] = {
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
     {"title", {"UI/Menu", {}, false}},
+    // World 5 as shipped (target: at least 8,000 ticks a second): the chip line's hall working
+    // under the bridge, the office floor, the wheel and the HR office; and the prison.
+    {"usine5", {"World/Usine-5", {}, true}},
+    {"usine_prison", {"World/Usine_Prison", {}, true}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
 };

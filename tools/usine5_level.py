@@ -127,6 +127,9 @@ SIGN = "World/common/Pancarte"
 RETURN = "Objects/Zone_Retour/Zone_Retour"
 Z = "Mob/Zeruzudod/"
 HATCH_Y = HALL_Y - 140  # under the bridge
+# The line's machines: the scene's activation zone `Active_Chaine` runs them while the hero is over
+# the hall, and the controller holds the hatches until he first comes.
+LINE_GROUP = {"groups": "chaine5"}
 STAND_Y = FLOOR_Y - 12  # a robot standing on the road
 LINE_Y = HALL_Y - 12    # a worker standing in the hall
 MEZZANINE_Y = 15 * TILE - 12
@@ -147,13 +150,13 @@ def line_objects():
             ("Ouvriere", "Hurobodame_Ouvriere", "Trappe_Carton", 102),
             ("Ouvriere2", "Hurobodame_Ouvriere2", "Trappe_Tempo", 114),
             ("Soudeuse", "Hurobodame_Soudeuse", "Trappe_Composant", 124)):
-        rows.append(("Objects/Cracheurs/" + hatch, "Trappe_" + name, px(col) - 16, HATCH_Y))
+        rows.append(("Objects/Cracheurs/" + hatch, "Trappe_" + name, px(col) - 16, HATCH_Y, LINE_GROUP))
         rows.append((Z + kind, name, px(col), LINE_Y))
     rows += [
         ("Objects/Cracheurs/Trappe_Mange", "Trappe_Mange", px(60), HALL_Y - 30),
         ("Objects/Cracheurs/Poubelle", "Poubelle", px(94) + 8, HALL_Y - 14),
         (Z + "Hu_Ouvrier_Grosse_Puce", "Emballeur", px(140), LINE_Y),
-        ("Objects/Cracheurs/Trappe_Composant", "Trappe_Emballeur", px(140) - 16, HATCH_Y),
+        ("Objects/Cracheurs/Trappe_Composant", "Trappe_Emballeur", px(140) - 16, HATCH_Y, LINE_GROUP),
     ]
     return rows
 
@@ -177,7 +180,7 @@ def main():
     m.object_layer("Controle", [("Mob/Telecadreur_controleur", "Telecadreur_controleur", px(GATE) - 36, FLOOR_Y - 14),
                                 ("Mob/Telecadreur_portail", "Telecadreur_portail", px(GATE) - 8, 200)])
     m.object_layer("Chaine", line_objects() + [
-        ("Objects/Tapis_Roulant/Tapis-roulant", "Tapis_roulant", px(131), HALL_Y - 6),
+        ("Objects/Tapis_Roulant/Tapis-roulant", "Tapis_roulant", px(131), HALL_Y - 6, LINE_GROUP),
         (Z + "Humaine_libre_bleue_Usine", "Libre_casseuse", px(120), 228),
         (Z + "Humaine_libre_bleue_Usine", "Libre_casseuse2", px(133), 228),
         ("Objects/Mur/Beton_Arme", "Beton_Arme", px(126), 224),

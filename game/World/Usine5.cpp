@@ -8,7 +8,19 @@ namespace mir::game {
 
 namespace {
 constexpr double kLeaveAfter = 1.0;  // s between the wipe closing and the prison opening
+constexpr const char* kLine = "chaine5";
 }  // namespace
+
+// A hatch halts only once started: each is started and at once stopped.
+void Usine5::after_wipe() {
+    SceneTree* tree = get_tree();
+    if (!tree) return;
+    for (Node* n : tree->get_nodes_in_group(kLine))
+        if (n->has_method("start") && n->has_method("stop")) {
+            n->call("start");
+            n->call("stop");
+        }
+}
 
 void Usine5::_on_controle_fini(const std::string& anim) {
     if (anim == "qrcode") {
