@@ -16,7 +16,7 @@ The chip factory, left to right, on a ground whose top is row 20:
               staircase up to the raised office and the coded door at its end
     232..263  the wheel naming "usine6" on its two ledges, its black mist, and the black smoke that
               bars the HR office until the wheel cuts
-    264..297  the HR office under its fixed camera: the big chips, the paper man, the director and
+    264..311  the HR office under its fixed camera: the big chips, the paper man, the director and
               Medorodor, whose "fin" opens the stage's report
 
 Usage: tools/usine5_level.py   (rewrites the map; the level editor opens and saves it as it is)
@@ -37,7 +37,7 @@ LINE = 36       # first column of the chip line
 OFFICE = 152    # first column of the office floor
 WHEEL = 232     # first column of the wheel's section
 HR = 264        # first column of the HR office
-END = 297       # the right wall is END-1..END
+END = 311       # the right wall is END-1..END (the fixed camera's view ends there)
 GROUND = 20
 FLOOR_Y = GROUND * TILE  # 320
 HALL = 32  # the chip line's floor, under the road's bridge
@@ -92,7 +92,8 @@ def back_layer():
     """The factory wall behind: beams, the line's screens, lamps and vents."""
     cells = {}
     for x in range(-2, END + 1):
-        for y in range(-8, GROUND):
+        bottom = HALL if LINE <= x < OFFICE else GROUND  # the hall's wall goes down to its floor
+        for y in range(-8, bottom):
             t = 10
             if y == 8 and x % 20 < 12:
                 t = 4
