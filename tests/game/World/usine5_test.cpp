@@ -12,6 +12,7 @@
 #include "game/Mob/Puce_Grosse.h"
 #include "game/Mob/RH/Medorodor_RH.h"
 #include "game/Objects/Cracheurs/Spitter.h"
+#include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/Player/Player.h"
 #include "game/support/replay_road.h"
 
@@ -121,6 +122,34 @@ TEST(Usine5HrOffice, TheFightWonFreesMedorodorWhoseTalkGivesTheNotebookBackAndOp
     }
     EXPECT_TRUE(global->has_cahier) << "\"cahier\" gave the notebook back";
     EXPECT_TRUE(report) << "\"fin\" opened the stage's report";
+}
+
+// World 5 is entered from its portal on the world map once "usine5" is open, through its loading
+// screen, and its root is the world the save files its entities under.
+TEST(Usine5Portal, TheOpenPortalOnTheMapLeadsIntoWorldFive) {
+    ReplayRoad road("World/Carte/CarteUsine", "", 5);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    game::Global::of(&tree)->unlock_world("usine5");
+    tree.change_scene("World/Carte/CarteUsine");  // the map works its portals out on entry
+    tree.step(80);
+    auto* portal = dynamic_cast<game::BouleBlanche*>(
+        tree.current_scene()->get_node_or_null("Lumieres/Portails/BouleBlancheUsine5"));
+    auto* avatar = dynamic_cast<Node2D*>(tree.get_first_node_in_group("playercarte"));
+    ASSERT_TRUE(portal && avatar);
+    ASSERT_FALSE(portal->bloquee);
+    avatar->set_global_position(portal->get_global_position());
+    tree.step(10);
+    ASSERT_TRUE(portal->touchee);
+    Input::of(tree).action_press("action");
+    tree.step(3);
+    Input::of(tree).action_release("action");
+    bool entered = false;
+    for (int i = 0; i < 600 && !entered; ++i) {
+        tree.tick();
+        entered = tree.current_scene() && tree.current_scene()->get_name() == "Usine5";
+    }
+    EXPECT_TRUE(entered);
 }
 
 }  // namespace
