@@ -1,7 +1,7 @@
 // The checked-in road through world 5 (usine5_road.replay), in French and in English, with a
 // drawing picture in the user folder: the gate's guard reads it and lifts the bar, the bridge
 // over the chip line, the office floor and its coded door, the large wheel cut (the smoke before
-// the HR office clears, "usine6" opens) and the HR office reached.
+// the HR office clears, "usine6" opens) and the HR office reached, which takes the notebook.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,12 +30,12 @@ TEST_P(Usine5Road, TheGateReadsTheDrawingAndTheRoadCutsTheWheelIntoTheHrOffice) 
     auto* door = dynamic_cast<game::Porte*>(at("Bureaux/Porte_Code"));
     ASSERT_TRUE(wheel && door);
     bool bar_lifted = false, door_opened = false, in_office = false;
-    for (int f = 0; f < 4000 && !in_office; ++f) {
+    for (int f = 0; f < 2600; ++f) {
         tree.tick();
         bar_lifted = bar_lifted || !at("Barriere");
         door_opened = door_opened || door->isDoorOpen;
         if (auto* p = dynamic_cast<game::Player*>(tree.get_first_node_in_group("player")))
-            in_office = p->get_global_position().x > 264 * 16;
+            in_office = in_office || p->get_global_position().x > 264 * 16;
     }
     EXPECT_EQ(tree.current_scene()->get_name(), "Usine5") << "never taken to the prison";
     EXPECT_TRUE(bar_lifted) << "the guard read the picture";
@@ -44,6 +44,7 @@ TEST_P(Usine5Road, TheGateReadsTheDrawingAndTheRoadCutsTheWheelIntoTheHrOffice) 
     EXPECT_TRUE(global->is_world_unlocked("usine6"));
     EXPECT_TRUE(at("Fumee/Fumee_Noire")->get("coupe").as_bool()) << "the smoke before the HR office cleared";
     EXPECT_TRUE(in_office) << "the hero reached the HR office";
+    EXPECT_FALSE(global->has_cahier) << "which took his notebook";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Usine5Road, ::testing::Values("FR", "ENG"));

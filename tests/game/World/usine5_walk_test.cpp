@@ -2,8 +2,8 @@
 // character to the gate, whose camera guard reads the picture as a QR code and lifts the bar; over
 // the guard, along the bridge over the chip line's hall (its two gaps, the tall crate), up
 // onto the raised office and through the coded door by hand, up the ledges to the large wheel
-// naming "usine6", turned until it cuts, and past the cleared smoke into the HR office, whose
-// director and Medorodor wait under the fixed camera. Injected actions only.
+// naming "usine6", turned until it cuts, and past the cleared smoke into the HR office under its
+// fixed camera, up to Medorodor, who calls for help against the director. Injected actions only.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
 // checked-in replay tests/game/Road/usine5_road.replay.
@@ -40,6 +40,7 @@ struct Leg {
     std::function<bool(const Player*)> done;
     int max = 300;
     bool taps = false;
+    const char* tap = "action";  // what `taps` presses ("ui_accept" through a dialog)
 };
 
 auto past(double tile) {
@@ -73,6 +74,7 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
     ASSERT_TRUE(hero.as<Player>());
     auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros"));
     auto* door = dynamic_cast<game::Porte*>(at("Bureaux/Porte_Code"));
+    auto paused = [&] { return [&](const Player*) { return tree.is_paused(); }; };
     ASSERT_TRUE(wheel && door);
     game::Global* global = game::Global::of(&tree);
 
@@ -109,6 +111,9 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
         {"walk up to the wheel", {"right"}, past(248.6)},
         {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
         {"walk off the ledge, past the cleared smoke, into the HR office", {"right"}, past(264.5), 400},
+        {"jump the big chips' step", {"right", "jump"}, landed_past(269.5)},
+        {"walk up to Medorodor's corner: he calls for help", {"right"}, paused()},
+        {"through his plea", {}, [&](const Player*) { return !tree.is_paused(); }, 300, true, "ui_accept"},
     };
 
     const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
@@ -123,15 +128,15 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
                 ok = true;
                 break;
             }
-            if (leg.taps && tick % 11 == 0) act("action", true);
-            if (leg.taps && tick % 11 == 2) act("action", false);
+            if (leg.taps && tick % 11 == 0) act(leg.tap, true);
+            if (leg.taps && tick % 11 == 2) act(leg.tap, false);
             // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
             if (const Player* p = hero.as<Player>(); trace && p && tick % 5 == 0)
                 std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
                             p->get_global_position().y, static_cast<long long>(p->state));
             tree.tick();
         }
-        if (leg.taps && tick % 11 <= 2 && tick % 11 != 0) act("action", false);
+        if (leg.taps && tick % 11 <= 2 && tick % 11 != 0) act(leg.tap, false);
         for (const auto& a : leg.hold) act(a, false);
         const Player* p = hero.as<Player>();
         const Vector2 pos = p ? p->get_global_position() : Vector2{};
@@ -139,6 +144,7 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
     }
     for (int i = 0; i < 30; ++i) tree.tick();
     EXPECT_TRUE(global->is_world_unlocked("usine6"));
+    EXPECT_FALSE(global->has_cahier) << "the HR office took the notebook";
     EXPECT_EQ(tree.current_scene()->get_name(), "Usine5");
 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
@@ -146,7 +152,7 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
         out << "# World 5 on foot with a drawing picture in the user folder: the gate's guard reads it and\n"
                "# lifts the bar, the chip line's cartons and pit, the raised office and its coded door opened\n"
                "# by hand, the ledges up to the large wheel turned until it cuts (\"usine6\" opens, the smoke\n"
-               "# clears) and into the HR office. Written by tests/game/World/usine5_walk_test.cpp\n"
+               "# clears), into the HR office, where Medorodor calls for help. Written by tests/game/World/usine5_walk_test.cpp\n"
                "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine5_road_test.cpp, as (after\n"
                "# saving a drawing in the notebook, or with any .png in the user folder)\n"
                "#   build/mirdolan --headless --scene World/Usine-5 --seed 55 --input tests/game/Road/usine5_road.replay\n"
