@@ -9,7 +9,6 @@ constexpr const char* kNotBuiltYet[] = {
     kNatureWorld,
     "World/Usine-2",
     "World/Usine-3",
-    "World/Usine-4",
     "World/Usine-5",
     "World/Usine-6",
     "World/Usine-7",

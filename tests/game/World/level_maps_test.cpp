@@ -41,6 +41,19 @@ const std::vector<LevelRow>& levels() {
           "Drones/Drone_ctrl3_v2", "Drones/Drone_Dial", "Musiques/MusicMonde1", "Fumee/Fumee_Noire",
           "Fin/VolantPollutionGros", "BRUME_Noire"},
          "usine2"},
+        {"World/Usine-4",
+         "Usine-4",
+         "Usine4",
+         {"usine"},
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
+          "Map/Votez1", "Map/Votez5", "Map/Votez9", "Map/telepuce/AnimationPlayer", "Map/telepuce2/AnimationPlayer",
+          "Rue/Velo", "Rue/Pneu", "Rue/Radrack", "Rue/Radrack_Patrouille", "Rue/Voiture", "Garage/PapiBricoltou",
+          "Garage/Eau_noire", "Garage/Petroboy", "Garage/Petroboy2", "Tunnel/Tunnel_A", "Tunnel/Tunnel_B",
+          "Supermarche/Porte_Magasin", "Supermarche/Caissiere", "Supermarche/Haut_parleur",
+          "Vote/Manifestant_plus", "Vote/Manifestant_moins", "Vote/Mouton", "Coin/Medorodor", "Coin/Dahlia",
+          "Coin/Champi", "Fin/VoitureBricoltou", "Fin/VolantPollutionGros", "Fumee/Fumee_Noire", "BRUME_Noire",
+          "Sortie/Fin_Stage"},
+         "usine5"},
     };
     return rows;
 }

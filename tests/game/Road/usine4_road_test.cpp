@@ -1,0 +1,71 @@
+// The checked-in road through world 4 (usine4_road.replay), in French and in English: the hero
+// rides the street past the enemy car's lane, is carried through the tunnel under the hill,
+// crosses the vote square under its posters (English pictures in English) and lit TVs, cuts the
+// large wheel (the smoke before the exit clears with it) and walks into the stage end, whose report
+// opens the world map with world 5's portal open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/animation_player.h"
+#include "engine/os/os.h"
+#include "engine/render/sprite.h"
+#include "game/Global/Global.h"
+#include "game/Objects/Volant/VolantPollution.h"
+#include "game/Player/Player.h"
+#include "game/common/names.h"
+#include "game/support/replay_road.h"
+
+namespace mir::test {
+namespace {
+
+TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndOpensWorldFive) {
+    for (const char* locale : {"fr_FR", "en_GB"}) {
+        SCOPED_TRACE(locale);
+        OS::get().set_locale(locale);
+        const bool english = std::string(locale) != "fr_FR";
+        ReplayRoad road("World/Usine-4", "game/Road/usine4_road.replay", 4);
+        ASSERT_EQ(road.error(), "");
+        SceneTree& tree = road.tree;
+        auto at = [&](const char* path) {
+            return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr;
+        };
+        for (int f = 0; f < 20; ++f) tree.tick();
+        auto* poster = dynamic_cast<Sprite*>(at("Map/Votez4"));
+        ASSERT_TRUE(poster);
+        EXPECT_EQ(poster->texture_path() == game::names::kVotePosterEnglish3, english) << poster->texture_path();
+        auto* tv = dynamic_cast<AnimationPlayer*>(at("Map/telepuce2/AnimationPlayer"));
+        ASSERT_TRUE(tv);
+        EXPECT_EQ(tv->get_current_animation(), "affiche");
+        EXPECT_EQ(dynamic_cast<CanvasItem*>(at("Objets/OIseau_Tuto_ENG"))->is_visible(), english);
+
+        game::Global* global = game::Global::of(&tree);
+        bool tunnelled = false, cut = false, smoke_cleared = false, report = false, on_map = false;
+        double furthest = 0;
+        for (int f = 0; f < 9000 && !on_map; ++f) {
+            tree.tick();
+            if (auto* p = dynamic_cast<game::Player*>(tree.get_first_node_in_group("player"))) {
+                const double x = p->get_global_position().x;
+                // Walking, the hero never gets past the hill's foot (column 150): only the tunnel does.
+                tunnelled = tunnelled || (furthest < 150 * 16 && x > 169 * 16);
+                furthest = std::max(furthest, x);
+            }
+            if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
+                cut = wheel->pollution_coupee;
+            if (Node* smoke = at("Fumee/Fumee_Noire")) smoke_cleared = smoke->get("coupe").as_bool();
+            for (Node* s : tree.get_nodes_in_group("menu_telepuce")) report = report || s->get_name() == "Menu_Bravo_stage";
+            on_map = tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
+        }
+        ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
+        EXPECT_TRUE(tunnelled) << "the tunnel carried him under the hill";
+        EXPECT_TRUE(cut);
+        EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
+        EXPECT_TRUE(report) << "the stage end showed its report";
+        EXPECT_TRUE(global->is_world_unlocked("usine5"));
+        EXPECT_EQ(global->vie, 3) << "no life lost on the road";
+    }
+    OS::get().set_locale("fr_FR");
+}
+
+}  // namespace
+}  // namespace mir::test

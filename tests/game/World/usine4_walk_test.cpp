@@ -1,0 +1,165 @@
+// Factory world 4 played on foot: from the hero's start to the stage end with injected actions
+// only: over the save-point character, under the tyre's awning and the sentries' roofs, over the
+// gap in the bridge above the enemy car's lane, over the garage's black-water pools past the petrol
+// men, through the tunnel under the hill, past the supermarket's doors, across the vote square
+// beneath its posters, TVs and protesters, past Medorodor's corner and the mushroom bed, and up
+// the two ledges to the large wheel, whose cut clears the smoke before the exit.
+//
+// With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
+// checked-in replay tests/game/Road/usine4_road.replay.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/os/os.h"
+#include "game/Global/Global.h"
+#include "game/Objects/Volant/VolantPollution.h"
+#include "game/Player/Player.h"
+#include "game/support/replay_road.h"
+
+namespace mir::test {
+namespace {
+
+using game::Player;
+
+constexpr double kTile = 16;
+constexpr uint64_t kSeed = 4;  // the road replay's seed: the car's and sentries' draws follow it
+
+// One leg of the route: the actions held until `done` holds for the hero (null once the level is
+// gone); longer than `max` ticks, the hero is stuck. `taps` presses "action" every 11 ticks.
+struct Leg {
+    const char* passes;
+    std::vector<std::string> hold;
+    std::function<bool(const Player*)> done;
+    int max = 300;
+    bool taps = false;
+};
+
+auto past(double tile) {
+    return [=](const Player* p) { return p && p->get_global_position().x > tile * kTile; };
+}
+auto landed_past(double tile) {
+    return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().x > tile * kTile; };
+}
+auto landed_above(double row) {
+    return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().y < row * kTile; };
+}
+auto frames(int n) {
+    return [n](const Player*) mutable { return n-- <= 0; };
+}
+auto level_left() {
+    return [](const Player* p) { return !p; };
+}
+
+// Started as `mirdolan --headless --scene World/Usine-4 --seed 4` starts it.
+TEST(Usine4Walk, FromTheStartThroughEverySectionToTheStageEndOnFoot) {
+    ReplayRoad road("World/Usine-4", "", kSeed);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    auto step_until = [&](const std::function<bool()>& pred, int max) {
+        for (int i = 0; i < max; ++i) {
+            if (pred()) return i;
+            tree.tick();
+        }
+        return pred() ? max : -1;
+    };
+    std::ostringstream replay;
+    auto act = [&](const std::string& a, bool down) {
+        replay << tree.frame() << ' ' << a << (down ? " press\n" : " release\n");
+        down ? Input::of(tree).action_press(a) : Input::of(tree).action_release(a);
+    };
+    auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
+    ASSERT_TRUE(scene_is("Usine4"));
+    for (int i = 0; i < 100; ++i) tree.tick();  // the wipe has opened and the hero stands at the start
+    NodeRef hero(tree.get_first_node_in_group("player"));
+    ASSERT_TRUE(hero.as<Player>());
+    ASSERT_TRUE(hero.as<Player>()->is_on_floor());
+    auto* wheel = dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
+    ASSERT_TRUE(wheel);
+    game::Global* global = game::Global::of(&tree);
+    bool tunnelled = false;
+
+    // Columns are tiles of 16 px; the road is row 20.
+    const std::vector<Leg> route = {
+        {"run up to the save-point character (column 26)", {"right"}, past(23)},
+        {"jump over him: he is a solid body", {"right", "jump"}, landed_past(27.5)},
+        {"run under the tyre's awning and the sentries' roofs to the bridge", {"right"}, past(80.3)},
+        {"jump out over the gap (columns 82-85)", {"right", "jump"}, frames(20)},
+        {"second jump at the top", {"right", "jump"}, frames(8)},
+        {"land past the gap", {"right"}, landed_past(86)},
+        {"run into the garage to the first pool (columns 112-115)", {"right"}, past(110.3)},
+        {"jump the first pool", {"right", "jump"}, landed_past(116.5)},
+        {"run past the first petrol man to the second pool (columns 126-129)", {"right"}, past(124.3)},
+        {"jump the second pool", {"right", "jump"}, landed_past(130.5)},
+        {"walk into the tunnel's mouth: it carries him under the hill",
+         {"right"},
+         [&](const Player* p) { return tunnelled = p && p->get_global_position().x > 169 * kTile; },
+         400},
+        {"walk past the supermarket's doors and across the vote square", {"right"}, past(276), 600},
+        {"walk past Medorodor's corner and under the mushroom bed", {"right"}, past(305), 400},
+        {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
+        {"run along it", {"right"}, past(310.5)},
+        {"jump up onto the wheel's ledge (row 14), over the handyman's car", {"right", "jump"}, frames(22)},
+        {"double jump to reach it", {"right", "jump"}, frames(8)},
+        {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
+        {"walk up to the wheel", {"right"}, past(322.6)},
+        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
+        {"walk off the ledge, past the cleared smoke, into the stage end at the exit door", {"right"}, past(340.2), 400},
+        {"the stage's report drains, saves the level and opens the map", {}, level_left(), 6000},
+    };
+
+    const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
+    const bool trace = trace_env && std::string(trace_env) == "1";
+    for (const Leg& leg : route) {
+        SCOPED_TRACE(leg.passes);
+        for (const auto& a : leg.hold) act(a, true);
+        auto done = leg.done;
+        int tick = 0;
+        const int took = step_until(
+            [&] {
+                if (leg.taps) {
+                    if (tick % 11 == 0) act("action", true);
+                    if (tick % 11 == 2) act("action", false);
+                }
+                ++tick;
+                // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
+                if (const Player* p = hero.as<Player>(); trace && p && tick % 5 == 0)
+                    std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
+                                p->get_global_position().y, static_cast<long long>(p->state));
+                return done(hero.as<Player>());
+            },
+            leg.max);
+        if (leg.taps && tick % 11 <= 2 && tick % 11 != 0) act("action", false);
+        for (const auto& a : leg.hold) act(a, false);
+        const Player* p = hero.as<Player>();
+        const Vector2 at = p ? p->get_global_position() : Vector2{};
+        ASSERT_GE(took, 0) << "stuck at (" << at.x << ", " << at.y << ")";
+    }
+    EXPECT_TRUE(tunnelled);
+    EXPECT_TRUE(scene_is("CarteUsine"));
+    EXPECT_TRUE(global->is_world_unlocked("usine5"));
+    EXPECT_TRUE(OS::get().file_exists("save.dat")) << "the exit saved the level";
+
+    if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
+        std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine4_road.replay");
+        out << "# World 4 from its start to the stage end, on foot: over the save-point character, under the\n"
+               "# tyre's awning and the sentries' roofs, over the bridge's gap above the enemy car, over the\n"
+               "# garage's black-water pools, through the tunnel under the hill, past the supermarket, across\n"
+               "# the vote square, past Medorodor and the mushroom bed, the large wheel turned by hand until it\n"
+               "# cuts (\"usine5\" opens) and the stage end, whose report opens the map. Written by\n"
+               "# tests/game/World/usine4_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
+               "# tests/game/Road/usine4_road_test.cpp, as\n"
+               "#   build/mirdolan --headless --scene World/Usine-4 --seed 4 --input tests/game/Road/usine4_road.replay\n"
+            << replay.str();
+    }
+}
+
+}  // namespace
+}  // namespace mir::test
