@@ -4,6 +4,8 @@
 // - "usine1_populated": the same with 100 creatures of every kind spread along the player's
 //   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
 //   creatures costing under a two-hundredth of a 60 Hz frame);
+// - "usine4": factory world 4 as shipped, the hero walking right (target: at least 8,000 ticks a
+//   second);
 // - "title": the title menu.
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
 // start of a run does (target: under 25 ms); BM_Usine1MapRead, the part of it that reads the
@@ -165,6 +167,7 @@ const NamedCase kCases[] = {
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
+    {"usine4", {"World/Usine-4", {}, true}},
     {"title", {"UI/Menu", {}, false}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},

@@ -88,7 +88,7 @@ def back_layer():
     """The houses behind: windows on every floor, shop fronts, the garage shutter, poster frames."""
     cells = {}
     for x in range(-2, END + 1):
-        for y in range(-6, GROUND):
+        for y in range(-6, 26 if 70 <= x <= 99 else GROUND):
             t = WALL
             if 104 <= x <= 138 and y >= 12:
                 t = SHUTTER
@@ -212,7 +212,7 @@ def main():
     for n in range(1, 10):
         picture = {1: 1, 2: 3, 3: 2}[(n - 1) // 3 + 1]
         x = px(216) + 48 + (n - 1) * 104
-        posters.append(("Sprite", "Votez%d" % n, x, 196,
+        posters.append(("Sprite", "Votez%d" % n, x, 226,
                         {"texture": "sprites/World/decors/usine/affiches/votez_%d.png" % picture}))
     posters.append(("World/decors/usine/Telepuce", "telepuce", px(240), 262))
     posters.append(("World/decors/usine/Telepuce", "telepuce2", px(268), 262))
