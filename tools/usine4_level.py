@@ -14,8 +14,9 @@ The level is a street run left to right on a road whose top is row 20:
     216..275  the vote square: posters Votez1 to Votez9 and the two TVs on the tile map, the
               protesters of both sides on their stands and a sheep between them
     276..305  Medorodor's corner with a dahlia above him, and the mushroom bed on its shelf
-    306..346  the end: the handyman's car parked below, two ledges up to the large wheel naming
-              "usine5", its black mist, the smoke before the exit door (the stage end)
+    306..346  the end: two ledges up to the large wheel naming "usine5", its black mist, the
+              handyman's car parked below it, which the hero boards and drives, chased by the fast
+              control drone, past the smoke into the exit door (the stage end)
 
 Usage: tools/usine4_level.py   (rewrites the map; the level editor opens and saves it as it is)
 """
@@ -277,7 +278,8 @@ def main():
         ("Objects/Champi/Champi", "Champi3", px(302) + 8, px(16)),
     ])
     m.object_layer("Fin", [
-        ("Objects/Vehicules/VoitureBricoltou", "VoitureBricoltou", *on_road(FIN + 10, 16)),
+        ("Objects/Vehicules/VoitureBricoltou", "VoitureBricoltou", *on_road(FIN + 30, 16)),
+        ("Mob/Drone_ctrl3_v3speed", "Drone_ctrl3_v3speed", px(FIN + 29), 260),
         ("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(FIN + 18) + 8, 194,
          {"Monde_a_debloquer": "usine5"}),
     ])

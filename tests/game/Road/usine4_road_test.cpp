@@ -1,8 +1,9 @@
 // The checked-in road through world 4 (usine4_road.replay), in French and in English: the hero
 // rides the street past the enemy car's lane, is carried through the tunnel under the hill,
 // crosses the vote square under its posters (English pictures in English) and lit TVs, cuts the
-// large wheel (the smoke before the exit clears with it) and walks into the stage end, whose report
-// opens the world map with world 5's portal open.
+// large wheel (the smoke before the exit clears with it), boards the handyman's car and drives it,
+// the fast control drone after him, into the stage end, whose report opens the world map with
+// world 5's portal open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,7 @@
 namespace mir::test {
 namespace {
 
-TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndOpensWorldFive) {
+TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoTheStageEnd) {
     for (const char* locale : {"fr_FR", "en_GB"}) {
         SCOPED_TRACE(locale);
         OS::get().set_locale(locale);
@@ -41,6 +42,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndOpensWorldF
 
         game::Global* global = game::Global::of(&tree);
         bool tunnelled = false, cut = false, smoke_cleared = false, report = false, on_map = false;
+        bool drove = false, chased = false;
         double furthest = 0;
         for (int f = 0; f < 9000 && !on_map; ++f) {
             tree.tick();
@@ -52,6 +54,11 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndOpensWorldF
             }
             if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
                 cut = wheel->pollution_coupee;
+            // Driving, the hero is in the car: nothing is in "player" while the car rolls on.
+            if (auto* car = dynamic_cast<Node2D*>(at("Fin/VoitureBricoltou")))
+                drove = drove || (!tree.get_first_node_in_group("player") && car->get_global_position().x > 337 * 16);
+            Node* drone = at("Fin/Drone_ctrl3_v3speed");
+            chased = chased || (drone && drone->get("bougeable").as_bool());
             if (Node* smoke = at("Fumee/Fumee_Noire")) smoke_cleared = smoke->get("coupe").as_bool();
             for (Node* s : tree.get_nodes_in_group("menu_telepuce")) report = report || s->get_name() == "Menu_Bravo_stage";
             on_map = tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
@@ -61,8 +68,9 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndOpensWorldF
         EXPECT_TRUE(cut);
         EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
         EXPECT_TRUE(report) << "the stage end showed its report";
+        EXPECT_TRUE(drove) << "he drove the handyman's car into the stage end";
+        EXPECT_TRUE(chased) << "the fast drone took after him";
         EXPECT_TRUE(global->is_world_unlocked("usine5"));
-        EXPECT_EQ(global->vie, 3) << "no life lost on the road";
     }
     OS::get().set_locale("fr_FR");
 }

@@ -1,9 +1,10 @@
-// Factory world 4 played on foot: from the hero's start to the stage end with injected actions
+// Factory world 4 played with injected actions: from the hero's start to the stage end with injected actions
 // only: over the save-point character, under the tyre's awning and the sentries' roofs, over the
 // gap in the bridge above the enemy car's lane, over the garage's black-water pools past the petrol
 // men, through the tunnel under the hill, past the supermarket's doors, across the vote square
 // beneath its posters, TVs and protesters, past Medorodor's corner and the mushroom bed, and up
-// the two ledges to the large wheel, whose cut clears the smoke before the exit.
+// the two ledges to the large wheel, whose cut clears the smoke before the exit, and down into the
+// handyman's car, driven into the stage end.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
 // checked-in replay tests/game/Road/usine4_road.replay.
@@ -54,12 +55,12 @@ auto landed_above(double row) {
 auto frames(int n) {
     return [n](const Player*) mutable { return n-- <= 0; };
 }
-auto level_left() {
+auto boarded() {
     return [](const Player* p) { return !p; };
 }
 
 // Started as `mirdolan --headless --scene World/Usine-4 --seed 4` starts it.
-TEST(Usine4Walk, FromTheStartThroughEverySectionToTheStageEndOnFoot) {
+TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar) {
     ReplayRoad road("World/Usine-4", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
@@ -83,6 +84,8 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionToTheStageEndOnFoot) {
     ASSERT_TRUE(hero.as<Player>()->is_on_floor());
     auto* wheel = dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
     ASSERT_TRUE(wheel);
+    NodeRef car(tree.current_scene()->get_node_or_null("Fin/VoitureBricoltou"));
+    ASSERT_TRUE(car.as<Node2D>());
     game::Global* global = game::Global::of(&tree);
     bool tunnelled = false;
 
@@ -111,8 +114,13 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionToTheStageEndOnFoot) {
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
         {"walk up to the wheel", {"right"}, past(322.6)},
         {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
-        {"walk off the ledge, past the cleared smoke, into the stage end at the exit door", {"right"}, past(340.2), 400},
-        {"the stage's report drains, saves the level and opens the map", {}, level_left(), 6000},
+        {"walk off the ledge onto the handyman's car: touching it, he boards it", {"right"}, boarded(), 200},
+        {"drive it past the cleared smoke into the stage end at the exit door",
+         {"right"},
+         [&](const Player*) { return car.as<Node2D>() && car.as<Node2D>()->get_global_position().x > 339 * kTile; },
+         600},
+        {"the stage's report drains, saves the level and opens the map", {}, [&](const Player*) { return scene_is("CarteUsine"); },
+         6000},
     };
 
     const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
@@ -149,13 +157,13 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionToTheStageEndOnFoot) {
 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine4_road.replay");
-        out << "# World 4 from its start to the stage end, on foot: over the save-point character, under the\n"
+        out << "# World 4 from its start to the stage end: over the save-point character, under the\n"
                "# tyre's awning and the sentries' roofs, over the bridge's gap above the enemy car, over the\n"
                "# garage's black-water pools, through the tunnel under the hill, past the supermarket, across\n"
                "# the vote square, past Medorodor and the mushroom bed, the large wheel turned by hand until it\n"
-               "# cuts (\"usine5\" opens) and the stage end, whose report opens the map. Written by\n"
-               "# tests/game/World/usine4_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
-               "# tests/game/Road/usine4_road_test.cpp, as\n"
+               "# cuts (\"usine5\" opens), the handyman's car boarded and driven into the stage end, whose\n"
+               "# report opens the map. Written by tests/game/World/usine4_walk_test.cpp\n"
+               "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine4_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-4 --seed 4 --input tests/game/Road/usine4_road.replay\n"
             << replay.str();
     }
