@@ -12,7 +12,8 @@ The level is a street run left to right on a road whose top is row 20:
     141..176  the tunnel: a brick hill too high to climb, crossed through its tunnel pair
     177..215  the supermarket: its three doors, the cashier and the loudspeaker
     216..275  the vote square: posters Votez1 to Votez9 and the two TVs on the tile map, the
-              protesters of both sides on their stands and a sheep between them
+              protesters of both sides on their stands, a sheep between them and the electric
+              board on the second stand
     276..305  Medorodor's corner with a dahlia above him, and the mushroom bed on its shelf
     306..346  the end: two ledges up to the large wheel naming "usine5", its black mist, the
               handyman's car parked below it, which the hero boards and drives, chased by the fast
@@ -269,6 +270,7 @@ def main():
         ("Mob/Zeruzudod/Zeruzudod_Manifestant", "Manifestant_plus", px(230), px(16) - 12),
         ("Mob/Zeruzudod/Humain_Mouton", "Mouton", px(246), SURFACE - 12, {"ProPlus": False}),
         ("Mob/Zeruzudod/Zeruzudod_Manifestant", "Manifestant_moins", px(258), px(16) - 12, {"ProPlus": False}),
+        ("Objects/TableauElectrique/TableauElectrique", "TableauElectrique", px(260) + 4, px(16) - 32),
     ])
     m.object_layer("Coin", [
         ("Mob/Medorodor", "Medorodor", *on_road(284, 10)),
