@@ -9,8 +9,10 @@ The level is a street run left to right on a road whose top is row 20:
                        a guard tyre rolling on a second awning, the radar sentries on the roofs
     61..100   the sunken lane: the enemy car drives to and fro under a bridge with a gap to jump
     101..140  the garage: black-water pools to jump, the petrol men, the silent handyman
-    141..176  the tunnel: a brick hill too high to climb, crossed through its tunnel pair
-    177..215  the supermarket: its three doors, the cashier and the loudspeaker
+    141..176  the tunnel: a brick hill too high to climb, crossed through its tunnel pair, the
+              panner zone at its mouth
+    177..215  the supermarket: its three doors, the cashier, the loudspeaker and the double
+              cassette on the way
     216..275  the vote square: posters Votez1 to Votez9 and the two TVs on the tile map, the
               protesters of both sides on their stands, a sheep between them and the electric
               board on the second stand
@@ -253,6 +255,8 @@ def main():
     ])
     m.object_layer("Tunnel", [
         ("Objects/Teleporter/Tunnel_Teleporter", "Tunnel_A", px(147), SURFACE - 20, {"destination": "../Tunnel_B"}),
+        # Sounds heard in the tunnel's mouth pan and echo; the zone's editor outline stays hidden.
+        ("Objects/Audio_FX/PANNER", "PANNER", px(147), SURFACE - 48, {"Zone/visible": False, "Nom/visible": False}),
         ("Objects/Teleporter/Tunnel_Teleporter", "Tunnel_B", px(172), SURFACE - 20,
          {"destination": "../Tunnel_A", "scale": [-1, 1]}),
     ])
@@ -264,6 +268,7 @@ def main():
         ("Objects/Teleporter/Teleporter_supermache", "Porte_Magasin3", *on_road(204, 24),
          {"groups": "porte_supermarche"}),
         ("Mob/Zeruzudod/Caissiere_Rurizizerizu", "Caissiere", *on_road(189, 11)),
+        ("Objects/RadioCassette/bonus/Bonus_Double_K7", "Bonus_Double_K7", *on_road(199, 14)),
         ("Objects/Vide_Grenier/Haut_parleur_rurizizerizu", "Haut_parleur", px(199), 230),
     ])
     m.object_layer("Vote", [

@@ -1,9 +1,9 @@
 // The checked-in road through world 4 (usine4_road.replay), in French and in English: the hero
-// rides the street past the enemy car's lane, is carried through the tunnel under the hill,
-// crosses the vote square under its posters (English pictures in English) and lit TVs, cuts the
-// large wheel (the smoke before the exit clears with it), boards the handyman's car and drives it,
-// the fast control drone after him, into the stage end, whose report opens the world map with
-// world 5's portal open.
+// rides the street past the enemy car's lane, is carried through the tunnel under the hill, picks
+// up the supermarket's double cassette, crosses the vote square under its posters (English
+// pictures in English) and lit TVs, cuts the large wheel (the smoke before the exit clears with it),
+// boards the handyman's car and drives it, the fast control drone after him, into the stage end,
+// whose report opens the world map with world 5's portal open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +42,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
 
         game::Global* global = game::Global::of(&tree);
         bool tunnelled = false, cut = false, smoke_cleared = false, report = false, on_map = false;
-        bool drove = false, chased = false;
+        bool drove = false, chased = false, double_cassette = false;
         double furthest = 0;
         for (int f = 0; f < 9000 && !on_map; ++f) {
             tree.tick();
@@ -51,6 +51,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
                 // Walking, the hero never gets past the hill's foot (column 150): only the tunnel does.
                 tunnelled = tunnelled || (furthest < 150 * 16 && x > 169 * 16);
                 furthest = std::max(furthest, x);
+                double_cassette = double_cassette || p->double_k7 >= 3;  // one at the start, two from the pickup
             }
             if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
                 cut = wheel->pollution_coupee;
@@ -65,6 +66,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
         }
         ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
         EXPECT_TRUE(tunnelled) << "the tunnel carried him under the hill";
+        EXPECT_TRUE(double_cassette) << "the supermarket's double cassette was picked up on the way";
         EXPECT_TRUE(cut);
         EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
         EXPECT_TRUE(report) << "the stage end showed its report";

@@ -48,7 +48,7 @@ const std::vector<LevelRow>& levels() {
          {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
           "Map/Votez1", "Map/Votez5", "Map/Votez9", "Map/telepuce/AnimationPlayer", "Map/telepuce2/AnimationPlayer",
           "Rue/Velo", "Rue/Pneu", "Rue/Radrack", "Rue/Radrack_Patrouille", "Rue/Voiture", "Garage/PapiBricoltou",
-          "Garage/Eau_noire", "Garage/Petroboy", "Garage/Petroboy2", "Tunnel/Tunnel_A", "Tunnel/Tunnel_B",
+          "Garage/Eau_noire", "Garage/Petroboy", "Garage/Petroboy2", "Tunnel/Tunnel_A", "Tunnel/Tunnel_B", "Tunnel/PANNER", "Supermarche/Bonus_Double_K7",
           "Supermarche/Porte_Magasin", "Supermarche/Caissiere", "Supermarche/Haut_parleur",
           "Vote/Manifestant_plus", "Vote/Manifestant_moins", "Vote/Mouton", "Vote/TableauElectrique", "Coin/Medorodor", "Coin/Dahlia",
           "Coin/Champi", "Fin/VoitureBricoltou", "Fin/Drone_ctrl3_v3speed", "Fin/VolantPollutionGros", "Fumee/Fumee_Noire", "BRUME_Noire",
