@@ -16,7 +16,8 @@ The level is a street run left to right on a road whose top is row 20:
     216..275  the vote square: posters Votez1 to Votez9 and the two TVs on the tile map, the
               protesters of both sides on their stands, a sheep between them and the electric
               board on the second stand
-    276..305  Medorodor's corner with a dahlia above him, and the mushroom bed on its shelf
+    276..305  Medorodor's corner, the dahlia on a shaky shelf above him (it falls as the hero
+              walks on, he calms down, talks and hands over the pencil), and the mushroom bed
     306..346  the end: two ledges up to the large wheel naming "usine5", its black mist, the
               handyman's car parked below it, which the hero boards and drives, chased by the fast
               control drone, past the smoke into the exit door (the stage end)
@@ -35,6 +36,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-4.tmj")
 TILESET = os.path.join(ROOT, "content", "levels", "usine4_tiles.tsj")
 TV_SCENE = os.path.join(ROOT, "content", "scenes", "World", "decors", "usine", "Telepuce.json")
+SHELF_SCENE = os.path.join(ROOT, "content", "scenes", "World", "decors", "usine", "Etagere.json")
 TIMELINES = os.path.join(ROOT, "content", "timelines")
 FIN = 306  # first column of the end section
 END = FIN + 40
@@ -176,6 +178,16 @@ def write_tv_scene():
     dump(scene, TV_SCENE, 1)
 
 
+def write_shelf_scene():
+    """Medorodor's shaky shelf: a plank in the group "etagere", which the zone past him frees."""
+    plank = [[-14, -2], [14, -2], [14, 2], [-14, 2]]
+    dump({"root": {"type": "StaticBody2D", "name": "Etagere", "groups": ["etagere"],
+                   "properties": {"collision_layer": 1}, "children": [
+                       {"type": "Polygon2D", "name": "Dessin", "properties": {"color": "#8a5a3a", "polygon": plank}},
+                       {"type": "CollisionShape2D", "name": "CollisionShape2D",
+                        "properties": {"shape": {"type": "rectangle", "extents": [14, 2]}}}]}}, SHELF_SCENE, 1)
+
+
 def write_tileset():
     dump({"columns": 16, "image": "../sprites/World/usine4_tiles.png", "imageheight": 16, "imagewidth": 256,
           "margin": 0, "name": "usine4_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
@@ -206,6 +218,7 @@ def main():
     write_level_scene()
     write_tileset()
     write_tv_scene()
+    write_shelf_scene()
     write_sign_timelines()
     m = Usine4Map()
     m.tile_layer("Fond", back_layer(), tint="#a09890")
@@ -278,8 +291,14 @@ def main():
         ("Objects/TableauElectrique/TableauElectrique", "TableauElectrique", px(260) + 4, px(16) - 32),
     ])
     m.object_layer("Coin", [
+        # The dahlia waits on a shaky shelf above the crying man; walking on past him shakes it
+        # down onto him, which calms him, and he talks and hands over the pencil.
         ("Mob/Medorodor", "Medorodor", *on_road(284, 10)),
-        ("Objects/Plantes/Dahlia", "Dahlia", px(280) + 8, SURFACE),
+        ("World/decors/usine/Etagere", "Etagere", *on_road(284, 80)),
+        ("Objects/Plantes/Dahlia", "Dahlia", *on_road(284, 84)),
+        ("World/Zone_Appel", "Secoue_Etagere", px(290), SURFACE - 30,
+         {"methode": "queue_free", "groupe": "player", "groupe_cible": "etagere", "une_fois": True,
+          "Visuel/visible": False}),
         ("Objects/Champi/Champi", "Champi", px(294) + 8, px(16), {"pousse": True}),
         ("Objects/Champi/Champi", "Champi2", px(298) + 8, px(16), {"pousse": True}),
         ("Objects/Champi/Champi", "Champi3", px(302) + 8, px(16)),

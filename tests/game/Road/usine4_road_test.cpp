@@ -1,7 +1,8 @@
 // The checked-in road through world 4 (usine4_road.replay), in French and in English: the hero
 // rides the street past the enemy car's lane, is carried through the tunnel under the hill, picks
 // up the supermarket's double cassette, crosses the vote square under its posters (English
-// pictures in English) and lit TVs, cuts the large wheel (the smoke before the exit clears with it),
+// pictures in English) and lit TVs, gets the pencil from Medorodor once the dahlia has fallen from
+// his shelf onto him, cuts the large wheel (the smoke before the exit clears with it),
 // boards the handyman's car and drives it, the fast control drone after him, into the stage end,
 // whose report opens the world map with world 5's portal open.
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
         ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
         EXPECT_TRUE(tunnelled) << "the tunnel carried him under the hill";
         EXPECT_TRUE(double_cassette) << "the supermarket's double cassette was picked up on the way";
+        EXPECT_TRUE(global->has_crayon) << "Medorodor, calmed by the dahlia, handed over the pencil";
         EXPECT_TRUE(cut);
         EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
         EXPECT_TRUE(report) << "the stage end showed its report";

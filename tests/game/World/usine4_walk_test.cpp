@@ -2,7 +2,8 @@
 // only: over the save-point character, under the tyre's awning and the sentries' roofs, over the
 // gap in the bridge above the enemy car's lane, over the garage's black-water pools past the petrol
 // men, through the tunnel under the hill, past the supermarket's doors, across the vote square
-// beneath its posters, TVs and protesters, past Medorodor's corner and the mushroom bed, and up
+// beneath its posters, TVs and protesters, past Medorodor, calmed by the dahlia that falls from his
+// shelf, who hands over the pencil, under the mushroom bed, and up
 // the two ledges to the large wheel, whose cut clears the smoke before the exit, and down into the
 // handyman's car, driven into the stage end.
 //
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialog/dialog_system.h"
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "game/Global/Global.h"
@@ -34,13 +36,15 @@ constexpr double kTile = 16;
 constexpr uint64_t kSeed = 4;  // the road replay's seed: the car's and sentries' draws follow it
 
 // One leg of the route: the actions held until `done` holds for the hero (null once the level is
-// gone); longer than `max` ticks, the hero is stuck. `taps` presses "action" every 11 ticks.
+// gone); longer than `max` ticks, the hero is stuck. `taps` presses that action every `every` ticks
+// ("action" on the wheel, "ui_accept" through a dialog).
 struct Leg {
     const char* passes;
     std::vector<std::string> hold;
     std::function<bool(const Player*)> done;
     int max = 300;
-    bool taps = false;
+    const char* taps = nullptr;
+    int every = 11;
 };
 
 auto past(double tile) {
@@ -87,6 +91,9 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     NodeRef car(tree.current_scene()->get_node_or_null("Fin/VoitureBricoltou"));
     ASSERT_TRUE(car.as<Node2D>());
     game::Global* global = game::Global::of(&tree);
+    auto talking = [&] {
+        return DialogVariables::value_text(tree.service<DialogSystem>().get_variable("Mecanique/DialogueEnCours")) == "1";
+    };
     bool tunnelled = false;
 
     // Columns are tiles of 16 px; the road is row 20.
@@ -106,14 +113,22 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
          [&](const Player* p) { return tunnelled = p && p->get_global_position().x > 169 * kTile; },
          400},
         {"walk past the supermarket's doors and across the vote square", {"right"}, past(276), 600},
-        {"walk past Medorodor's corner and under the mushroom bed", {"right"}, past(305), 400},
+        {"walk past Medorodor into the zone that shakes his shelf (column 290)", {"right"}, past(290.5)},
+        {"the dahlia falls on him; he calms down and talks, and his dialog hands over the pencil",
+         {},
+         [&](const Player*) { return global->has_crayon; },
+         900,
+         "ui_accept",
+         24},
+        {"read his dialog to its end", {}, [&](const Player*) { return !talking(); }, 900, "ui_accept", 24},
+        {"walk under the mushroom bed", {"right"}, past(305), 400},
         {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
         {"run along it", {"right"}, past(310.5)},
         {"jump up onto the wheel's ledge (row 14), over the handyman's car", {"right", "jump"}, frames(22)},
         {"double jump to reach it", {"right", "jump"}, frames(8)},
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
         {"walk up to the wheel", {"right"}, past(322.6)},
-        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
+        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, "action"},
         {"walk off the ledge onto the handyman's car: touching it, he boards it", {"right"}, boarded(), 200},
         {"drive it past the cleared smoke into the stage end at the exit door",
          {"right"},
@@ -133,8 +148,8 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
         const int took = step_until(
             [&] {
                 if (leg.taps) {
-                    if (tick % 11 == 0) act("action", true);
-                    if (tick % 11 == 2) act("action", false);
+                    if (tick % leg.every == 0) act(leg.taps, true);
+                    if (tick % leg.every == 2) act(leg.taps, false);
                 }
                 ++tick;
                 // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
@@ -144,7 +159,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
                 return done(hero.as<Player>());
             },
             leg.max);
-        if (leg.taps && tick % 11 <= 2 && tick % 11 != 0) act("action", false);
+        if (leg.taps && tick % leg.every <= 2 && tick % leg.every != 0) act(leg.taps, false);
         for (const auto& a : leg.hold) act(a, false);
         const Player* p = hero.as<Player>();
         const Vector2 at = p ? p->get_global_position() : Vector2{};
@@ -157,12 +172,13 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine4_road.replay");
-        out << "# World 4 from its start to the stage end: over the save-point character, under the\n"
-               "# tyre's awning and the sentries' roofs, over the bridge's gap above the enemy car, over the\n"
-               "# garage's black-water pools, through the tunnel under the hill, past the supermarket, across\n"
-               "# the vote square, past Medorodor and the mushroom bed, the large wheel turned by hand until it\n"
-               "# cuts (\"usine5\" opens), the handyman's car boarded and driven into the stage end, whose\n"
-               "# report opens the map. Written by tests/game/World/usine4_walk_test.cpp\n"
+        out << "# World 4 from its start to the stage end: over the save-point character, under the tyre's\n"
+               "# awning and the sentries' roofs, over the bridge's gap above the enemy car, over the garage's\n"
+               "# black-water pools, through the tunnel under the hill, past the supermarket (its double\n"
+               "# cassette picked up), across the vote square, Medorodor's pencil (the dahlia falls from his\n"
+               "# shelf onto him and calms him), under the mushroom bed, the large wheel turned by hand until\n"
+               "# it cuts (\"usine5\" opens), and the handyman's car boarded and driven into the stage end,\n"
+               "# whose report opens the map. Written by tests/game/World/usine4_walk_test.cpp\n"
                "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine4_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-4 --seed 4 --input tests/game/Road/usine4_road.replay\n"
             << replay.str();
