@@ -17,7 +17,8 @@ The level is a street run left to right on a road whose top is row 20:
               protesters of both sides on their stands, a sheep between them and the electric
               board on the second stand
     276..305  Medorodor's corner, the dahlia on a shaky shelf above him (it falls as the hero
-              walks on, he calms down, talks and hands over the pencil), and the mushroom bed
+              walks on, he calms down, talks and hands over the pencil), the mushroom bed and the
+              talking mushroom on the road, whose trip shows Mario
     306..346  the end: two ledges up to the large wheel naming "usine5", its black mist, the
               handyman's car parked below it, which the hero boards and drives, chased by the fast
               control drone, past the smoke into the exit door (the stage end)
@@ -302,6 +303,9 @@ def main():
         ("Objects/Champi/Champi", "Champi", px(294) + 8, px(16), {"pousse": True}),
         ("Objects/Champi/Champi", "Champi2", px(298) + 8, px(16), {"pousse": True}),
         ("Objects/Champi/Champi", "Champi3", px(302) + 8, px(16)),
+        # The grown mushroom down on the road talks; eating it starts the trip, which shows Mario.
+        ("Objects/Champi/Champi", "Champipix", px(300) + 8, SURFACE, {"pousse": True}),
+        ("Mob/Mario", "Mario", *on_road(304, 12)),
     ])
     m.object_layer("Fin", [
         ("Objects/Vehicules/VoitureBricoltou", "VoitureBricoltou", *on_road(FIN + 30, 16)),

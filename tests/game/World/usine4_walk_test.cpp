@@ -121,7 +121,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
          "ui_accept",
          24},
         {"read his dialog to its end", {}, [&](const Player*) { return !talking(); }, 900, "ui_accept", 24},
-        {"walk under the mushroom bed", {"right"}, past(305), 400},
+        {"walk under the mushroom bed and past the talking mushroom", {"right"}, past(305), 400},
         {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
         {"run along it", {"right"}, past(310.5)},
         {"jump up onto the wheel's ledge (row 14), over the handyman's car", {"right", "jump"}, frames(22)},
