@@ -5,7 +5,8 @@ timelines in both languages.
 
 The level is a street run left to right on a road whose top is row 20:
 
-    columns   -2..60   the street: the tutorial bird, Mr_Sauvage, a bicycle parked on an awning,
+    columns   -2..60   the street: the tutorial bird, Mr_Sauvage, a bicycle to ride, another parked
+                       on an awning,
                        a guard tyre rolling on a second awning, the radar sentries on the roofs
     61..100   the sunken lane: the enemy car drives to and fro under a bridge with a gap to jump
     101..140  the garage: black-water pools to jump, the petrol men, the silent handyman
@@ -254,7 +255,8 @@ def main():
     m.object_layer("Mr_Sauvage", [("Objects/Save/Mr_Sauvage", "Mr_Sauvage", 424, 308, {"usine_choice": "Usine4"})],
                    inline=True)
     m.object_layer("Rue", [
-        ("Objects/Vehicules/VeloPeujo", "Velo", px(12) + 8, px(17) - 12),
+        ("Objects/Vehicules/VeloPeujo", "Velo", px(34) + 8, SURFACE - 12),
+        ("Objects/Vehicules/VeloPeujo", "Velo2", px(12) + 8, px(17) - 12),
         ("Mob/Pneu", "Pneu", px(42), px(16) - 8),
         ("Mob/Radrack/Radrack", "Radrack", px(54), px(9) - 57),
         ("Mob/Radrack/Radrack_Patrouille", "Radrack_Patrouille", px(62), px(9) - 57),

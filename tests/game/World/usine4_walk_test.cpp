@@ -1,10 +1,10 @@
-// Factory world 4 played with injected actions: from the hero's start to the stage end with injected actions
-// only: over the save-point character, under the tyre's awning and the sentries' roofs, over the
-// gap in the bridge above the enemy car's lane, over the garage's black-water pools past the petrol
-// men, through the tunnel under the hill, past the supermarket's doors, across the vote square
-// beneath its posters, TVs and protesters, past Medorodor, calmed by the dahlia that falls from his
-// shelf, who hands over the pencil, under the mushroom bed, and up
-// the two ledges to the large wheel, whose cut clears the smoke before the exit, and down into the
+// Factory world 4 played with injected actions only, from the hero's start to the stage end: over
+// the save-point character, on the bicycle under the tyre's awning and the sentries' roofs, over
+// the gap in the bridge above the enemy car's lane, over the garage's black-water pools past the
+// petrol men, through the tunnel under the hill, past the supermarket's doors and double cassette,
+// across the vote square beneath its posters, TVs and protesters, past Medorodor, calmed by the
+// dahlia that falls from his shelf, who hands over the pencil, under the mushroom bed, up the two
+// ledges to the large wheel, whose cut clears the smoke before the exit, and down into the
 // handyman's car, driven into the stage end.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
@@ -83,9 +83,12 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
     ASSERT_TRUE(scene_is("Usine4"));
     for (int i = 0; i < 100; ++i) tree.tick();  // the wipe has opened and the hero stands at the start
-    NodeRef hero(tree.get_first_node_in_group("player"));
-    ASSERT_TRUE(hero.as<Player>());
-    ASSERT_TRUE(hero.as<Player>()->is_on_floor());
+    // The hero on foot; null while he rides or drives (a new hero is made when he gets off).
+    auto hero = [&] { return dynamic_cast<Player*>(tree.get_first_node_in_group("player")); };
+    ASSERT_TRUE(hero());
+    ASSERT_TRUE(hero()->is_on_floor());
+    NodeRef bike(tree.current_scene()->get_node_or_null("Rue/Velo"));
+    ASSERT_TRUE(bike.as<Node2D>());
     auto* wheel = dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
     ASSERT_TRUE(wheel);
     NodeRef car(tree.current_scene()->get_node_or_null("Fin/VoitureBricoltou"));
@@ -100,7 +103,21 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     const std::vector<Leg> route = {
         {"run up to the save-point character (column 26)", {"right"}, past(23)},
         {"jump over him: he is a solid body", {"right", "jump"}, landed_past(27.5)},
-        {"run under the tyre's awning and the sentries' roofs to the bridge", {"right"}, past(80.3)},
+        {"run into the bicycle (column 34): touching it, he boards it", {"right"}, boarded(), 120},
+        {"ride it under the tyre's awning and the sentries' roofs, pedalling",
+         {"right"},
+         [&](const Player* p) {
+             return p || (bike.as<Node2D>() && bike.as<Node2D>()->get_global_position().x > 64 * kTile);
+         },
+         600,
+         "action"},
+        {"get off before the bridge (a sentry's laser may have thrown him off already)",
+         {},
+         [&](const Player* p) { return p != nullptr; },
+         60,
+         "left_item"},
+        {"on foot, the same press has turned his item: take the hand again", {}, frames(4), 10, "right_item"},
+        {"run to the bridge", {"right"}, past(80.3)},
         {"jump out over the gap (columns 82-85)", {"right", "jump"}, frames(20)},
         {"second jump at the top", {"right", "jump"}, frames(8)},
         {"land past the gap", {"right"}, landed_past(86)},
@@ -153,15 +170,15 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
                 }
                 ++tick;
                 // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
-                if (const Player* p = hero.as<Player>(); trace && p && tick % 5 == 0)
+                if (const Player* p = hero(); trace && p && tick % 5 == 0)
                     std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
                                 p->get_global_position().y, static_cast<long long>(p->state));
-                return done(hero.as<Player>());
+                return done(hero());
             },
             leg.max);
         if (leg.taps && tick % leg.every <= 2 && tick % leg.every != 0) act(leg.taps, false);
         for (const auto& a : leg.hold) act(a, false);
-        const Player* p = hero.as<Player>();
+        const Player* p = hero();
         const Vector2 at = p ? p->get_global_position() : Vector2{};
         ASSERT_GE(took, 0) << "stuck at (" << at.x << ", " << at.y << ")";
     }
@@ -172,8 +189,9 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine4_road.replay");
-        out << "# World 4 from its start to the stage end: over the save-point character, under the tyre's\n"
-               "# awning and the sentries' roofs, over the bridge's gap above the enemy car, over the garage's\n"
+        out << "# World 4 from its start to the stage end: over the save-point character, on the bicycle\n"
+               "# under the tyre's awning and the sentries' roofs (off it before the bridge), over the bridge's\n"
+               "# gap above the enemy car, over the garage's\n"
                "# black-water pools, through the tunnel under the hill, past the supermarket (its double\n"
                "# cassette picked up), across the vote square, Medorodor's pencil (the dahlia falls from his\n"
                "# shelf onto him and calms him), under the mushroom bed, the large wheel turned by hand until\n"
