@@ -19,7 +19,7 @@ The level is a street run left to right on a road whose top is row 20:
               board on the second stand
     276..305  Medorodor's corner, the dahlia on a shaky shelf above him (it falls as the hero
               walks on, he calms down, talks and hands over the pencil), the mushroom bed and the
-              talking mushroom on the road, whose trip shows Mario
+              talking mushroom on the road, whose trip shows Mario; a Life grid on the wall above
     306..346  the end: two ledges up to the large wheel naming "usine5", its black mist, the
               handyman's car parked below it, which the hero boards and drives, chased by the fast
               control drone, past the smoke into the exit door (the stage end)
@@ -296,6 +296,8 @@ def main():
     m.object_layer("Coin", [
         # The dahlia waits on a shaky shelf above the crying man; walking on past him shakes it
         # down onto him, which calms him, and he talks and hands over the pencil.
+        # The Life grid on the wall above his corner: every press of "action" flips it.
+        ("Objects/Conway_Game_Of_Life/Game_Of_Life", "Game_Of_Life", px(277), 110),
         ("Mob/Medorodor", "Medorodor", *on_road(284, 10)),
         ("World/decors/usine/Etagere", "Etagere", *on_road(284, 80)),
         ("Objects/Plantes/Dahlia", "Dahlia", *on_road(284, 84)),
