@@ -8,7 +8,8 @@ The level is a street run left to right on a road whose top is row 20:
     columns   -2..60   the street: the tutorial bird, Mr_Sauvage, a bicycle to ride, another parked
                        on an awning,
                        a guard tyre rolling on a second awning, the radar sentries on the roofs
-    61..100   the sunken lane: the enemy car drives to and fro under a bridge with a gap to jump
+    61..100   the sunken lane: the enemy car drives to and fro under a bridge with a gap to jump;
+              the car lift at its end takes it up
     101..140  the garage: black-water pools to jump, the petrol men, the silent handyman
     141..176  the tunnel: a brick hill too high to climb, crossed through its tunnel pair, the
               panner zone at its mouth
@@ -261,6 +262,9 @@ def main():
         ("Mob/Radrack/Radrack", "Radrack", px(54), px(9) - 57),
         ("Mob/Radrack/Radrack_Patrouille", "Radrack_Patrouille", px(62), px(9) - 57),
         ("Mob/Voiture", "Voiture", px(90), px(25) - 14),
+        # The car lift at the lane's end takes the car up and lets it out by its landing.
+        ("Objects/Ascenseur/Ascenseur_Voiture", "Ascenseur_Voiture", px(97) + 8, 232),
+        ("Objects/Ascenseur/Accueil_Ascenseur_voiture", "Accueil_Ascenseur_voiture", px(97) + 8, 242),
     ])
     m.object_layer("Garage", [
         ("Mob/PapiBricoltou_V2", "PapiBricoltou", *on_road(137, 12)),

@@ -47,7 +47,7 @@ const std::vector<LevelRow>& levels() {
          {"usine"},
          {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
           "Map/Votez1", "Map/Votez5", "Map/Votez9", "Map/telepuce/AnimationPlayer", "Map/telepuce2/AnimationPlayer",
-          "Rue/Velo", "Rue/Pneu", "Rue/Radrack", "Rue/Radrack_Patrouille", "Rue/Voiture", "Garage/PapiBricoltou",
+          "Rue/Velo", "Rue/Pneu", "Rue/Radrack", "Rue/Radrack_Patrouille", "Rue/Voiture", "Rue/Ascenseur_Voiture", "Rue/Accueil_Ascenseur_voiture", "Garage/PapiBricoltou",
           "Garage/Eau_noire", "Garage/Petroboy", "Garage/Petroboy2", "Tunnel/Tunnel_A", "Tunnel/Tunnel_B", "Tunnel/PANNER", "Supermarche/Bonus_Double_K7",
           "Supermarche/Porte_Magasin", "Supermarche/Caissiere", "Supermarche/Haut_parleur",
           "Vote/Manifestant_plus", "Vote/Manifestant_moins", "Vote/Mouton", "Vote/TableauElectrique", "Coin/Medorodor", "Coin/Game_Of_Life", "Coin/Dahlia", "Coin/Etagere", "Coin/Secoue_Etagere",

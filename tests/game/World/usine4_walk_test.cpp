@@ -117,6 +117,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
          60,
          "left_item"},
         {"on foot, the same press has turned his item: take the hand again", {}, frames(4), 10, "right_item"},
+        {"hop over the bicycle he left", {"right", "jump"}, frames(24)},
         {"run to the bridge", {"right"}, past(80.3)},
         {"jump out over the gap (columns 82-85)", {"right", "jump"}, frames(20)},
         {"second jump at the top", {"right", "jump"}, frames(8)},
