@@ -6,8 +6,8 @@ timelines in both languages.
 The level is a street run left to right on a road whose top is row 20:
 
     columns   -2..60   the street: the tutorial bird, Mr_Sauvage, a bicycle to ride, another parked
-                       on an awning,
-                       a guard tyre rolling on a second awning, the radar sentries on the roofs
+                       on an awning, a guard tyre rolling on a second awning, the radar sentries
+                       (one on the roofs, one patrolling the road, whose laser throws riders off)
     61..100   the sunken lane: the enemy car drives to and fro under a bridge with a gap to jump;
               the car lift at its end takes it up
     101..140  the garage: black-water pools to jump, the petrol men, the silent handyman
@@ -260,7 +260,7 @@ def main():
         ("Objects/Vehicules/VeloPeujo", "Velo2", px(12) + 8, px(17) - 12),
         ("Mob/Pneu", "Pneu", px(42), px(16) - 8),
         ("Mob/Radrack/Radrack", "Radrack", px(54), px(9) - 57),
-        ("Mob/Radrack/Radrack_Patrouille", "Radrack_Patrouille", px(62), px(9) - 57),
+        ("Mob/Radrack/Radrack_Patrouille", "Radrack_Patrouille", px(56), SURFACE - 57),
         ("Mob/Voiture", "Voiture", px(90), px(25) - 14),
         # The car lift at the lane's end takes the car up and lets it out by its landing.
         ("Objects/Ascenseur/Ascenseur_Voiture", "Ascenseur_Voiture", px(97) + 8, 232),

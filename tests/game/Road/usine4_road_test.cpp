@@ -1,10 +1,11 @@
 // The checked-in road through world 4 (usine4_road.replay), in French and in English: the hero
-// rides the bicycle along the street, crosses the bridge over the enemy car's lane, is carried
-// through the tunnel under the hill, picks up the supermarket's double cassette, crosses the vote
-// square under its posters (English pictures in English) and lit TVs, gets the pencil from
-// Medorodor once the dahlia has fallen from his shelf onto him, cuts the large wheel (the smoke
-// before the exit clears with it), boards the handyman's car and drives it, the fast control drone
-// after him, into the stage end, whose report opens the world map with world 5's portal open.
+// rides the bicycle along the street until the patrolling sentry's laser throws him off, crosses
+// the bridge over the enemy car's lane, is carried through the tunnel under the hill, picks up the
+// supermarket's double cassette, crosses the vote square under its posters (English pictures in
+// English) and lit TVs, gets the pencil from Medorodor once the dahlia has fallen from his shelf
+// onto him, cuts the large wheel (the smoke before the exit clears with it), boards the handyman's
+// car and drives it, the fast control drone after him, into the stage end, whose report opens the
+// world map with world 5's portal open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +44,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
 
         game::Global* global = game::Global::of(&tree);
         bool tunnelled = false, cut = false, smoke_cleared = false, report = false, on_map = false;
-        bool drove = false, chased = false, double_cassette = false, rode = false;
+        bool drove = false, chased = false, double_cassette = false, rode = false, thrown = false;
         double furthest = 0;
         for (int f = 0; f < 9000 && !on_map; ++f) {
             tree.tick();
@@ -56,7 +57,12 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
             }
             if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
                 cut = wheel->pollution_coupee;
-            if (Node* bike = at("Rue/Velo")) rode = rode || bike->is_in_group("velo_player");
+            if (auto* bike = dynamic_cast<Node2D*>(at("Rue/Velo"))) {
+                const bool riding = bike->is_in_group("velo_player");
+                // Off the bicycle well short of the bridge (column 64): the sentry's laser.
+                thrown = thrown || (rode && !riding && bike->get_global_position().x < 60 * 16);
+                rode = rode || riding;
+            }
             // Driving, the hero is in the car: nothing is in "player" while the car rolls on.
             if (auto* car = dynamic_cast<Node2D*>(at("Fin/VoitureBricoltou")))
                 drove = drove || (!tree.get_first_node_in_group("player") && car->get_global_position().x > 337 * 16);
@@ -68,6 +74,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
         }
         ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
         EXPECT_TRUE(rode) << "he rode the bicycle along the street";
+        EXPECT_TRUE(thrown) << "the patrolling sentry's laser threw him off";
         EXPECT_TRUE(tunnelled) << "the tunnel carried him under the hill";
         EXPECT_TRUE(double_cassette) << "the supermarket's double cassette was picked up on the way";
         EXPECT_TRUE(global->has_crayon) << "Medorodor, calmed by the dahlia, handed over the pencil";

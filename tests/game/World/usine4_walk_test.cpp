@@ -1,5 +1,6 @@
 // Factory world 4 played with injected actions only, from the hero's start to the stage end: over
-// the save-point character, on the bicycle under the tyre's awning and the sentries' roofs, over
+// the save-point character, on the bicycle under the tyre's awning to the sentry whose laser throws
+// riders off (or off by himself before the bridge), over
 // the gap in the bridge above the enemy car's lane, over the garage's black-water pools past the
 // petrol men, through the tunnel under the hill, past the supermarket's doors and double cassette,
 // across the vote square beneath its posters, TVs and protesters, past Medorodor, calmed by the
@@ -111,12 +112,13 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
          },
          600,
          "action"},
-        {"get off before the bridge (a sentry's laser may have thrown him off already)",
+        {"get off before the bridge, unless the sentry's laser has thrown him off already",
          {},
          [&](const Player* p) { return p != nullptr; },
          60,
          "left_item"},
-        {"on foot, the same press has turned his item: take the hand again", {}, frames(4), 10, "right_item"},
+        {"on foot, take the hand again", {}, [&](const Player*) { return global->selected_item == "Main"; }, 120,
+         "right_item"},
         {"hop over the bicycle he left", {"right", "jump"}, frames(24)},
         {"run to the bridge", {"right"}, past(80.3)},
         {"jump out over the gap (columns 82-85)", {"right", "jump"}, frames(20)},
@@ -165,6 +167,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
         int tick = 0;
         const int took = step_until(
             [&] {
+                if (done(hero())) return true;
                 if (leg.taps) {
                     if (tick % leg.every == 0) act(leg.taps, true);
                     if (tick % leg.every == 2) act(leg.taps, false);
@@ -174,7 +177,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
                 if (const Player* p = hero(); trace && p && tick % 5 == 0)
                     std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
                                 p->get_global_position().y, static_cast<long long>(p->state));
-                return done(hero());
+                return false;
             },
             leg.max);
         if (leg.taps && tick % leg.every <= 2 && tick % leg.every != 0) act(leg.taps, false);
@@ -191,7 +194,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine4_road.replay");
         out << "# World 4 from its start to the stage end: over the save-point character, on the bicycle\n"
-               "# under the tyre's awning and the sentries' roofs (off it before the bridge), over the bridge's\n"
+               "# under the tyre's awning to the sentry on the road, whose laser throws him off, over the bridge's\n"
                "# gap above the enemy car, over the garage's\n"
                "# black-water pools, through the tunnel under the hill, past the supermarket (its double\n"
                "# cassette picked up), across the vote square, Medorodor's pencil (the dahlia falls from his\n"
