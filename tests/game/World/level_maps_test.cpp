@@ -50,7 +50,7 @@ const std::vector<LevelRow>& levels() {
           "Rue/Velo", "Rue/Pneu", "Rue/Radrack", "Rue/Radrack_Patrouille", "Rue/Voiture", "Rue/Ascenseur_Voiture", "Rue/Accueil_Ascenseur_voiture", "Garage/PapiBricoltou",
           "Garage/Eau_noire", "Garage/Petroboy", "Garage/Petroboy2", "Tunnel/Tunnel_A", "Tunnel/Tunnel_B", "Tunnel/PANNER", "Supermarche/Bonus_Double_K7",
           "Supermarche/Porte_Magasin", "Supermarche/Caissiere", "Supermarche/Haut_parleur",
-          "Vote/Manifestant_plus", "Vote/Manifestant_moins", "Vote/Mouton", "Vote/TableauElectrique", "Coin/Medorodor", "Coin/Game_Of_Life", "Coin/Dahlia", "Coin/Etagere", "Coin/Secoue_Etagere",
+          "Vote/Manifestant_plus", "Vote/Manifestant_moins", "Vote/Mouton", "Vote/TableauElectrique", "Vote/Chaine_Lumiere3", "Coin/Medorodor", "Coin/Game_Of_Life", "Coin/Dahlia", "Coin/Etagere", "Coin/Secoue_Etagere",
           "Coin/Champi", "Coin/Champipix", "Coin/Mario", "Fin/VoitureBricoltou", "Fin/Drone_ctrl3_v3speed", "Fin/VolantPollutionGros", "Fumee/Fumee_Noire", "BRUME_Noire",
           "Sortie/Fin_Stage"},
          "usine5"},
