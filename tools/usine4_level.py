@@ -17,7 +17,8 @@ The level is a street run left to right on a road whose top is row 20:
               cassette on the way
     216..275  the vote square: posters Votez1 to Votez9 and the two TVs on the tile map, the
               protesters of both sides on their stands, a sheep between them and the electric
-              board on the second stand, lamps hung on chains between them
+              board on the second stand, lamps hung on chains between them, each side's vote
+              counter and figure, and the electrified pylon with its power lines
     276..305  Medorodor's corner, the dahlia on a shaky shelf above him (it falls as the hero
               walks on, he calms down, talks and hands over the pencil), the mushroom bed and the
               talking mushroom on the road, whose trip shows Mario; a Life grid on the wall above
@@ -296,6 +297,12 @@ def main():
         ("Mob/Zeruzudod/Humain_Mouton", "Mouton", px(246), SURFACE - 12, {"ProPlus": False}),
         ("Mob/Zeruzudod/Zeruzudod_Manifestant", "Manifestant_moins", px(258), px(16) - 12, {"ProPlus": False}),
         ("Objects/TableauElectrique/TableauElectrique", "TableauElectrique", px(260) + 4, px(16) - 32),
+        # Each side's vote counter over its stand, its figure on it, and the pylon with its lines.
+        ("World/decors/usine/Animation/compteur_vote", "compteur_vote", px(227), 150),
+        ("World/decors/usine/Animation/compteur_vote_moins", "compteur_vote_moins", px(255), 150),
+        ("World/decors/usine/Animation/VoteMrPlus", "VoteMrPlus", px(227) + 8, px(16)),
+        ("World/decors/usine/Animation/VoteMrMoins", "VoteMrMoins", px(255) + 8, px(16)),
+        ("World/decors/usine/Animation/Poteau_electrise", "Poteau_electrise", px(272), SURFACE),
         # Lamps hung on chains over the square, between the two stands.
         *[("Objects/Lumieres/lumiere_chaine/Chaine_Lumiere", "Chaine_Lumiere%s" % ("" if i == 0 else i + 1),
            px(238 + 6 * i) + 8, 168) for i in range(3)],
