@@ -13,8 +13,8 @@ The level is a street run left to right on a road whose top is row 20:
     101..140  the garage: black-water pools to jump, the petrol men, the silent handyman
     141..176  the tunnel: a brick hill too high to climb, crossed through its tunnel pair, the
               panner zone at its mouth
-    177..215  the supermarket: its three doors, the cashier, the loudspeaker and the double
-              cassette on the way
+    177..215  the supermarket: its three doors, the cashier, the loudspeaker, the double
+              cassette on the way and a drawing poster high on the wall
     216..275  the vote square: posters Votez1 to Votez9 and the two TVs on the tile map, the
               protesters of both sides on their stands, a sheep between them and the electric
               board on the second stand, lamps hung on chains between them, each side's vote
@@ -290,6 +290,8 @@ def main():
          {"groups": "porte_supermarche"}),
         ("Mob/Zeruzudod/Caissiere_Rurizizerizu", "Caissiere", *on_road(189, 11)),
         ("Objects/RadioCassette/bonus/Bonus_Double_K7", "Bonus_Double_K7", *on_road(199, 14)),
+        # The sheet poster high on the shop's wall shows a drawing as the hero passes beneath.
+        ("Objects/CahierDessin/Feuille_Dessin_Code", "Feuille_Dessin_Code", px(190), -120),
         ("Objects/Vide_Grenier/Haut_parleur_rurizizerizu", "Haut_parleur", px(199), 230),
     ])
     m.object_layer("Vote", [

@@ -69,7 +69,8 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
             Node* drone = at("Fin/Drone_ctrl3_v3speed");
             chased = chased || (drone && drone->get("bougeable").as_bool());
             if (Node* smoke = at("Fumee/Fumee_Noire")) smoke_cleared = smoke->get("coupe").as_bool();
-            for (Node* s : tree.get_nodes_in_group("menu_telepuce")) report = report || s->get_name() == "Menu_Bravo_stage";
+            for (Node* s : tree.get_nodes_in_group("menu_telepuce"))
+                report = report || s->get_name() == "Menu_Bravo_stage";
             on_map = tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
         }
         ASSERT_TRUE(on_map) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");

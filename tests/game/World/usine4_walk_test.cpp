@@ -90,13 +90,15 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     ASSERT_TRUE(hero()->is_on_floor());
     NodeRef bike(tree.current_scene()->get_node_or_null("Rue/Velo"));
     ASSERT_TRUE(bike.as<Node2D>());
-    auto* wheel = dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
+    auto* wheel =
+        dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
     ASSERT_TRUE(wheel);
     NodeRef car(tree.current_scene()->get_node_or_null("Fin/VoitureBricoltou"));
     ASSERT_TRUE(car.as<Node2D>());
     game::Global* global = game::Global::of(&tree);
     auto talking = [&] {
-        return DialogVariables::value_text(tree.service<DialogSystem>().get_variable("Mecanique/DialogueEnCours")) == "1";
+        return DialogVariables::value_text(tree.service<DialogSystem>().get_variable("Mecanique/DialogueEnCours")) ==
+               "1";
     };
     bool tunnelled = false;
 
@@ -117,7 +119,10 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
          [&](const Player* p) { return p != nullptr; },
          60,
          "left_item"},
-        {"on foot, take the hand again", {}, [&](const Player*) { return global->selected_item == "Main"; }, 120,
+        {"on foot, take the hand again",
+         {},
+         [&](const Player*) { return global->selected_item == "Main"; },
+         120,
          "right_item"},
         {"hop over the bicycle he left", {"right", "jump"}, frames(24)},
         {"run to the bridge", {"right"}, past(80.3)},
@@ -148,13 +153,19 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
         {"double jump to reach it", {"right", "jump"}, frames(8)},
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
         {"walk up to the wheel", {"right"}, past(322.6)},
-        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, "action"},
+        {"turn the wheel by hand until it cuts",
+         {},
+         [&](const Player*) { return wheel->pollution_coupee; },
+         900,
+         "action"},
         {"walk off the ledge onto the handyman's car: touching it, he boards it", {"right"}, boarded(), 200},
         {"drive it past the cleared smoke into the stage end at the exit door",
          {"right"},
          [&](const Player*) { return car.as<Node2D>() && car.as<Node2D>()->get_global_position().x > 339 * kTile; },
          600},
-        {"the stage's report drains, saves the level and opens the map", {}, [&](const Player*) { return scene_is("CarteUsine"); },
+        {"the stage's report drains, saves the level and opens the map",
+         {},
+         [&](const Player*) { return scene_is("CarteUsine"); },
          6000},
     };
 
@@ -202,7 +213,8 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
                "# it cuts (\"usine5\" opens), and the handyman's car boarded and driven into the stage end,\n"
                "# whose report opens the map. Written by tests/game/World/usine4_walk_test.cpp\n"
                "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine4_road_test.cpp, as\n"
-               "#   build/mirdolan --headless --scene World/Usine-4 --seed 4 --input tests/game/Road/usine4_road.replay\n"
+               "#   build/mirdolan --headless --scene World/Usine-4 --seed 4 --input "
+               "tests/game/Road/usine4_road.replay\n"
             << replay.str();
     }
 }
