@@ -3,9 +3,10 @@
 // the bridge over the enemy car's lane, is carried through the tunnel under the hill, picks up the
 // supermarket's double cassette, crosses the vote square under its posters (English pictures in
 // English) and lit TVs, gets the pencil from Medorodor once the dahlia has fallen from his shelf
-// onto him, cuts the large wheel (the smoke before the exit clears with it), boards the handyman's
-// car and drives it, the fast control drone after him, into the stage end, whose report opens the
-// world map with world 5's portal open.
+// onto him, eats the talking mushroom through its dialog (the trip shows Mario), cuts the large
+// wheel (the smoke before the exit clears with it), boards the handyman's car and drives it, the
+// fast control drone after him, into the stage end, whose report opens the world map with world
+// 5's portal open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,7 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
         game::Global* global = game::Global::of(&tree);
         bool tunnelled = false, cut = false, smoke_cleared = false, report = false, on_map = false;
         bool drove = false, chased = false, double_cassette = false, rode = false, thrown = false;
+        bool trip = false, mario = false;
         double furthest = 0;
         for (int f = 0; f < 9000 && !on_map; ++f) {
             tree.tick();
@@ -63,6 +65,8 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
                 thrown = thrown || (rode && !riding && bike->get_global_position().x < 60 * 16);
                 rode = rode || riding;
             }
+            trip = trip || !tree.get_nodes_in_group("menu_champi").empty();
+            if (auto* m = dynamic_cast<CanvasItem*>(at("Coin/Mario"))) mario = mario || m->is_visible();
             // Driving, the hero is in the car: nothing is in "player" while the car rolls on.
             if (auto* car = dynamic_cast<Node2D*>(at("Fin/VoitureBricoltou")))
                 drove = drove || (!tree.get_first_node_in_group("player") && car->get_global_position().x > 337 * 16);
@@ -79,6 +83,8 @@ TEST(Usine4Road, TheRoadThroughWorldFourTakesTheTunnelCutsTheWheelAndDrivesIntoT
         EXPECT_TRUE(tunnelled) << "the tunnel carried him under the hill";
         EXPECT_TRUE(double_cassette) << "the supermarket's double cassette was picked up on the way";
         EXPECT_TRUE(global->has_crayon) << "Medorodor, calmed by the dahlia, handed over the pencil";
+        EXPECT_TRUE(trip) << "the talking mushroom, eaten through its dialog, started the trip";
+        EXPECT_TRUE(mario) << "the trip showed Mario";
         EXPECT_TRUE(cut);
         EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
         EXPECT_TRUE(report) << "the stage end showed its report";

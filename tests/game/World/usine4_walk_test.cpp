@@ -1,12 +1,12 @@
 // Factory world 4 played with injected actions only, from the hero's start to the stage end: over
 // the save-point character, on the bicycle under the tyre's awning to the sentry whose laser throws
-// riders off (or off by himself before the bridge), over
-// the gap in the bridge above the enemy car's lane, over the garage's black-water pools past the
-// petrol men, through the tunnel under the hill, past the supermarket's doors and double cassette,
-// across the vote square beneath its posters, TVs and protesters, past Medorodor, calmed by the
-// dahlia that falls from his shelf, who hands over the pencil, under the mushroom bed, up the two
-// ledges to the large wheel, whose cut clears the smoke before the exit, and down into the
-// handyman's car, driven into the stage end.
+// riders off (or off by himself before the bridge), over the gap in the bridge above the enemy
+// car's lane, over the garage's black-water pools past the petrol men, through the tunnel under the
+// hill, past the supermarket's doors and double cassette, across the vote square beneath its
+// posters, TVs and protesters, past Medorodor, calmed by the dahlia that falls from his shelf, who
+// hands over the pencil, the talking mushroom eaten through its dialog into the trip, which shows
+// Mario, up the two ledges to the large wheel, whose cut clears the smoke before the exit, and down
+// into the handyman's car, driven into the stage end.
 //
 // With MIRDOLAN_UPDATE_REPLAYS=1 the route also writes the actions it held, by frame, as the
 // checked-in replay tests/game/Road/usine4_road.replay.
@@ -100,6 +100,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
         return DialogVariables::value_text(tree.service<DialogSystem>().get_variable("Mecanique/DialogueEnCours")) ==
                "1";
     };
+    auto tripping = [&] { return !tree.get_nodes_in_group("menu_champi").empty(); };
     bool tunnelled = false;
 
     // Columns are tiles of 16 px; the road is row 20.
@@ -146,7 +147,13 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
          "ui_accept",
          24},
         {"read his dialog to its end", {}, [&](const Player*) { return !talking(); }, 900, "ui_accept", 24},
-        {"walk under the mushroom bed and past the talking mushroom", {"right"}, past(305), 400},
+        {"walk under the mushroom bed to just short of the talking mushroom (column 300)", {"right"}, past(297.7)},
+        {"take the mouth (the item left of the hand)", {}, frames(4), 10, "left_item"},
+        {"open the mouth on it, then talk", {}, [&](const Player*) { return talking(); }, 200, "action", 24},
+        {"answer it and eat it: the trip starts", {}, [&](const Player*) { return tripping(); }, 900, "ui_accept", 24},
+        {"read the rest of its dialog", {}, [&](const Player*) { return !talking(); }, 900, "ui_accept", 24},
+        {"take the hand again", {}, [&](const Player*) { return global->selected_item == "Main"; }, 120, "right_item"},
+        {"walk on past Mario, whom the trip shows", {"right"}, past(305), 400},
         {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
         {"run along it", {"right"}, past(310.5)},
         {"jump up onto the wheel's ledge (row 14), over the handyman's car", {"right", "jump"}, frames(22)},
@@ -205,11 +212,11 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine4_road.replay");
         out << "# World 4 from its start to the stage end: over the save-point character, on the bicycle\n"
-               "# under the tyre's awning to the sentry on the road, whose laser throws him off, over the bridge's\n"
-               "# gap above the enemy car, over the garage's\n"
-               "# black-water pools, through the tunnel under the hill, past the supermarket (its double\n"
-               "# cassette picked up), across the vote square, Medorodor's pencil (the dahlia falls from his\n"
-               "# shelf onto him and calms him), under the mushroom bed, the large wheel turned by hand until\n"
+               "# under the tyre's awning to the sentry on the road, whose laser throws him off, over the\n"
+               "# bridge's gap above the enemy car, over the garage's black-water pools, through the tunnel\n"
+               "# under the hill, past the supermarket (its double cassette picked up), across the vote square,\n"
+               "# Medorodor's pencil (the dahlia falls from his shelf onto him and calms him), the talking\n"
+               "# mushroom eaten through its dialog (the trip shows Mario), the large wheel turned by hand until\n"
                "# it cuts (\"usine5\" opens), and the handyman's car boarded and driven into the stage end,\n"
                "# whose report opens the map. Written by tests/game/World/usine4_walk_test.cpp\n"
                "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine4_road_test.cpp, as\n"
