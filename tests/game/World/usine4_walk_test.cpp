@@ -24,6 +24,7 @@
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "game/Global/Global.h"
+#include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "game/support/replay_road.h"
@@ -224,6 +225,35 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
                "tests/game/Road/usine4_road.replay\n"
             << replay.str();
     }
+}
+
+// The way in: on the world map, once world 4 is open, its portal takes the avatar through the
+// loading screen into the level, the hero standing at its start.
+TEST(Usine4Walk, WorldFoursOpenPortalLeadsIntoTheLevel) {
+    ReplayRoad road("World/Carte/CarteUsine", "", kSeed);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    game::Global::of(&tree)->unlock_world("usine4");
+    ASSERT_EQ(tree.change_scene("World/Carte/CarteUsine"), Error::Ok);
+    for (int i = 0; i < 90; ++i) tree.tick();
+    auto* portal = dynamic_cast<game::BouleBlanche*>(
+        tree.current_scene()->get_node_or_null("Lumieres/Portails/BouleBlancheUsine4"));
+    auto* avatar = dynamic_cast<Node2D*>(tree.get_first_node_in_group("playercarte"));
+    ASSERT_TRUE(portal && avatar);
+    EXPECT_FALSE(portal->bloquee);
+    avatar->set_global_position(portal->get_global_position());
+    for (int i = 0; i < 2; ++i) tree.tick();
+    ASSERT_TRUE(portal->touchee);
+    Input::of(tree).action_press("action");
+    for (int i = 0; i < 3; ++i) tree.tick();
+    Input::of(tree).action_release("action");
+    int i = 0;
+    for (; i < 600 && !(tree.current_scene() && tree.current_scene()->get_name() == "Usine4"); ++i) tree.tick();
+    ASSERT_LT(i, 600) << "still in " << (tree.current_scene() ? tree.current_scene()->get_name() : "");
+    for (int k = 0; k < 60; ++k) tree.tick();
+    auto* p = dynamic_cast<Player*>(tree.get_first_node_in_group("player"));
+    ASSERT_TRUE(p);
+    EXPECT_LT(p->get_global_position().x, 4 * kTile) << "at the level's start";
 }
 
 }  // namespace
