@@ -6,14 +6,10 @@ namespace {
 
 constexpr const char* kNotBuiltYet[] = {
     // clang-format off
-    kNatureWorld,
-    "World/Usine-2",
-    "World/Usine-3",
     "World/Usine-5",
     "World/Usine-6",
     "World/Usine-7",
     kLoaderMainMap,
-    kRunningBrain,
     // clang-format on
 };
 
@@ -133,12 +129,14 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kFreeWomen) out.push_back(s);
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
+    for (const char* s : kBossScenes) out.push_back(s);
     for (const char* s : kNatureScenes) out.push_back(s);
     // The road machines.
     out.push_back(kMachinesTestLevel);
     for (const char* s : kPetScenes) out.push_back(s);
     for (const char* s : kTalkerScenes) out.push_back(s);
     for (const char* s : kWorkScenes) out.push_back(s);
+    for (const char* s : kWorkLevelsAfterFirst) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));
