@@ -4,10 +4,16 @@
 // - "usine1_populated": the same with 100 creatures of every kind spread along the player's
 //   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
 //   creatures costing under a two-hundredth of a 60 Hz frame);
+// - "usine4": factory world 4 as shipped, the hero walking right (target: at least 8,000 ticks a
+//   second);
 // - "title": the title menu.
+// - "title": the title menu;
+// - "usine2", "usine3", "usine_fin" and "limbes": worlds 2 and 3, the nature world and the limbo
+//   as shipped (target: at least 8,000 ticks a second);
+// - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second).
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
-// start of a run does (target: under 25 ms); BM_Usine1MapRead, the part of it that reads the
-// level map into scene nodes.
+// start of a run does (target: under 25 ms; BM_Usine2ColdLoad and BM_Usine3ColdLoad, worlds 2
+// and 3, under 40 ms); BM_Usine1MapRead, the part of it that reads the level map into scene nodes.
 // BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
 // screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
@@ -119,11 +125,11 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     state.counters["creatures"] = creatures;
 }
 
-void cold_load(benchmark::State& state) {
+void cold_load(benchmark::State& state, const char* scene) {
     LogCapture quiet;
     AppOptions opt;
     opt.headless = true;
-    opt.scene = "World/Usine-1";
+    opt.scene = scene;
     for (auto _ : state) {
         state.PauseTiming();
         clear_audio_stream_cache();
@@ -134,7 +140,7 @@ void cold_load(benchmark::State& state) {
         auto tree = std::make_unique<SceneTree>();
         state.ResumeTiming();
         if (!start_tree(*tree, opt, game::hooks())) {
-            state.SkipWithError("World/Usine-1 does not load");
+            state.SkipWithError((std::string(scene) + " does not load").c_str());
             return;
         }
         state.PauseTiming();
@@ -165,6 +171,9 @@ const NamedCase kCases[] = {
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
+    {"usine4", {"World/Usine-4", {}, true}},
+    // Factory world 2 as shipped: the streets' robots, the viruses and the acid baths.
+    {"usine2", {"World/Usine-2", {}, true}},
     {"title", {"UI/Menu", {}, false}},
     // World 5 as shipped (target: at least 8,000 ticks a second): the chip line's hall working
     // under the bridge, the office floor, the wheel and the HR office; and the prison.
@@ -172,6 +181,14 @@ const NamedCase kCases[] = {
     {"usine_prison", {"World/Usine_Prison", {}, true}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
+    // The nature world at its station (the credits train waits, the animals roam) and the limbo at
+    // its start (the monsters crawl on, the hands and ghost wait).
+    {"usine_fin", {"World/Usine_Fin", {}, false}},
+    {"limbes", {"World/Limbes", {}, false}},
+    // Factory world 3 as shipped, the hero running right from its entry.
+    {"usine3", {"World/Usine-3", {}, true}},
+    // The longest work level: 14 carriers, 4 unpackers, 3 welders and its chips on the line.
+    {"work4", {"World/Usine_Travail_4", {}, false}},
 };
 
 }  // namespace
@@ -181,7 +198,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_Level/") + c.name).c_str(), [&c](benchmark::State& st) {
             run_level(st, c.level, false);
         })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load, "World/Usine-1")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine3ColdLoad", cold_load, "World/Usine-3")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scenes at the edges of play into content/scenes/: the limbo (World/Limbes), the two
+"""Writes the scenes at the edges of play into content/scenes/: the two
 endings (World/Fin/Fin_Pollution, World/Fin/Fin_Retraite), the credits block
 (World/Fin/Generique_fin_usine), the credits train and its small form
 (Objects/Vehicules/ALE_803/*), the handyman's interlude (World/Transition_Bricoltou), the label
@@ -90,29 +90,6 @@ def trains():
         wagon("Wagon_Pilote", "pilote.png", [label("Nom", (-60, -40), " !!!", 12, colour="#f5d04a")])]))
 
 
-def limbo():
-    kids = [
-        node("CanvasLayer", "Fond", {"layer": -1}, [
-            node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                                       "vertex_colors": ["#1b1a2e", "#1b1a2e", "#8a4bb0", "#8a4bb0"]})]),
-        *floor(-400, 2400, "#3a3858"),
-        m.inst("Player/Player_entite", "Player_entite", {"position": [0, -12]}),
-        m.inst("World/decors/limbes/Main_limbe", "Main1", {"position": [500, -8]}),
-        m.inst("World/decors/limbes/Main_limbe", "Main2", {"position": [900, -8]}),
-        m.inst("World/decors/limbes/Main_limbe", "Main3", {"position": [1400, -8]}),
-        label("Aide", (1900, -80), "Sortie / exit"),
-        m.inst("Objects/Teleporter/Change_Scene_limbes", "Sortie", {"position": [2000, -24]}),
-        m.sound("Ambiance", "limbes/ambiance.wav", positional=False),
-        m.sound("Ambiance2", "limbes/ambiance2.wav", -6.0, positional=False),
-        m.timer("Load", 1.0),
-        ui(),
-    ]
-    for s in kids:
-        if s.get("name") in ("Ambiance", "Ambiance2"):
-            s["properties"]["autoplay"] = True
-    m.scene("World/Limbes", node("World/Limbes", "Limbes", {}, kids))
-
-
 def endings():
     laugh = {"parle": ([0, 1], False), "rigole": ([2, 3], False), "rigole2": ([3, 2, 3], False)}
     fin = m.anim(6.0, [m.method_track(".", [(1.0, "active_generique", [])])])
@@ -184,7 +161,6 @@ def train_level():
 def main():
     generique()
     trains()
-    limbo()
     endings()
     interlude()
     wanderer()

@@ -147,6 +147,9 @@ PhysicsBody* PhysicsServer::register_object(CollisionObject2D* obj) {
     def.position = to_m(g.origin);
     def.angle = float(g.rotation());
     def.userData.pointer = reinterpret_cast<uintptr_t>(b);
+    // Areas are found by our own queries and never touch in the simulation: their bodies stay
+    // out of Box2D's broadphase (a disabled body keeps its fixtures and transform).
+    def.enabled = b->kind != BodyKind::Area;
     b->body = world_->CreateBody(&def);
     b->synced = g;
     b->step_x = def.position.x;

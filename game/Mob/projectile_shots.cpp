@@ -64,7 +64,7 @@ std::vector<Node2D*> ring(Node2D* shooter, const char* scene, Vector2 offset, bo
     for (int i = 0; i < 8; ++i) {
         std::optional<Vector2> point;
         if (i > 0) {
-            const double a = (i - 1) * std::numbers::pi / 4;
+            const double a = i * std::numbers::pi / 4;
             point = centre + Vector2{std::cos(a), std::sin(a)} * kRingRadius;
         }
         if (Node2D* shot = launch(shooter, scene, from, point, deferred)) out.push_back(shot);

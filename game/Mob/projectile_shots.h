@@ -20,7 +20,7 @@ namespace mir::game::shots {
 // or 50 px left by its facing.
 Node2D* mask_at_hero(Node2D* shooter, int facing);
 // The ring of eight: from the shooter's position plus `offset`, the first aimed at the hero, the
-// seven others at points 300 px from the shooter at 45-degree steps from angle 0. `scene` is
+// seven others at points 300 px from the shooter at 45, 90 ... 315 degrees (none straight right). `scene` is
 // `Mob/Masque` for the viruses, `Mob/Smiley` for the robot-pet boss (offset (0, -80)).
 std::vector<Node2D*> ring(Node2D* shooter, const char* scene, Vector2 offset = {}, bool deferred = false);
 // The flying mask at the shooter, with no target.

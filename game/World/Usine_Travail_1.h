@@ -1,4 +1,5 @@
-// The work level's root (`World/Usine_Travail_1`): three ambient loops (started second, first,
+// The work levels' root (`World/Usine_Travail_1`, also the root of the scenes
+// `World/Usine_Travail_2` to `4`): three ambient loops (started second, first,
 // third), the wipe opened over 1.0 s after 0.25 s, and the level's two drop zones:
 // `Zone_Carton_vide` asks whatever enters it (body or area) to `_create_carton()` (drop an empty
 // carton), `Zone_Stock_composant` asks the bodies that enter it to `_create_puce()` (drop a

@@ -6,14 +6,9 @@ namespace {
 
 constexpr const char* kNotBuiltYet[] = {
     // clang-format off
-    kNatureWorld,
-    "World/Usine-2",
-    "World/Usine-3",
-    "World/Usine-4",
     "World/Usine-6",
     "World/Usine-7",
     kLoaderMainMap,
-    kRunningBrain,
     // clang-format on
 };
 
@@ -133,6 +128,7 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kFreeWomen) out.push_back(s);
     for (const char* s : kEnemyScenes) out.push_back(s);
     for (const char* s : kChipLineScenes) out.push_back(s);
+    for (const char* s : kBossScenes) out.push_back(s);
     for (const char* s : kNatureScenes) out.push_back(s);
     // The road machines.
     out.push_back(kMachinesTestLevel);
@@ -141,6 +137,7 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kWorkScenes) out.push_back(s);
     // World 5's prison.
     out.push_back(kPrisonLevel);
+    for (const char* s : kWorkLevelsAfterFirst) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {
         out.push_back(factory_world(n));

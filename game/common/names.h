@@ -322,6 +322,20 @@ inline constexpr const char* kChipLineScenes[] = {kConcreteWalls[0],
                                                   "Objects/Baril/Baril_mini",
                                                   "Objects/Vide_Grenier/Haut_parleur_rurizizerizu",
                                                   kChipLineTestLevel};
+// The bosses: the wifi turret and its wave, the factory-6 boss and its pipes, the pig boss, the giant
+// pig robot, and their arenas.
+inline constexpr const char* kWifiWave = "Mob/Lapiwifi_Boss/Onde_wifi";
+inline constexpr const char* kWifiTurret = "Mob/Lapiwifi_mini_boss";
+inline constexpr const char* kPetBoss = "Mob/Lapiwifi_Boss";
+inline constexpr const char* kPetBossPipe = "Mob/Lapiwifi_Boss/Tuyau";
+inline constexpr const char* kPigBoss = "Mob/PorcPatron";
+inline constexpr const char* kRobopork = "Mob/Robopork";
+inline constexpr const char* kBossArenas[] = {"World/Test/Bosses/Lapiwifi", "World/Test/Bosses/Tourelle",
+                                              "World/Test/Bosses/PorcPatron", "World/Test/Bosses/Robopork"};
+// Every boss scene the code opens or the tests load by name.
+inline constexpr const char* kBossScenes[] = {kWifiWave, kWifiTurret, kPetBoss, kPetBossPipe,
+                                              kPigBoss,  kRobopork,   kBossArenas[0], kBossArenas[1],
+                                              kBossArenas[2], kBossArenas[3]};
 // The robot pets: the faulty pet that water and acid make of the friendly ones, the older
 // talking pet that the intro cage renews, every pet scene and their test level.
 inline constexpr const char* kFaultyPet = "Mob/Lapiwifi_bug";
@@ -416,6 +430,12 @@ inline constexpr const char* kWorkScenes[] = {kWorkLevel1,
                                               kTomatoFruit,
                                               kRetirementEnding,
                                               kOfficeTestLevel};
+// ---- the work levels 2 to 4 (the secretary's missions 2 to 4, on the first level's root) ----
+inline constexpr const char* kWorkLevelsAfterFirst[] = {
+    "World/Usine_Travail_2",
+    "World/Usine_Travail_3",
+    "World/Usine_Travail_4",
+};
 inline constexpr int kFactoryWorlds = 7;
 // "World/Usine-1" to "World/Usine-7".
 std::string factory_world(int n);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -405,6 +406,7 @@ void make_song(const Song& s, std::vector<double>& left, std::vector<double>& ri
 #include "wheel_sounds.h"
 #include "enemy_sounds.h"
 #include "vehicle_sounds.h"
+#include "boss_sounds.h"
 // The road machines.
 #include "road_machine_sounds.h"
 #include "pet_sounds.h"
@@ -464,6 +466,13 @@ std::vector<Output> outputs() {
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
     for (auto& [name, make] : chipline_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    // The bosses' sounds, and their numbered sets.
+    for (auto& [name, make] : boss_effects)
+        out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});
+    for (auto& [stem, count, make] : boss_sets)
+        for (int i = 0; i < count; ++i)
+            out.push_back({std::string(stem) + std::to_string(i + 1) + ".wav",
+                           [make, i](const std::string& path) { return write(path, make(i), nullptr, false); }});
     // The spring water and the signpost birds.
     for (auto& [name, make] : nature_effects)
         out.push_back({name, [make](const std::string& path) { return write(path, make(), nullptr, false); }});

@@ -86,7 +86,7 @@ TEST_F(ShotsTest, RingsSendTheFirstAtTheHeroAndSevenRoundTheShooter) {
     ASSERT_EQ(smileys.size(), 8u);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        const double a = (i - 1) * std::numbers::pi / 4;
+        const double a = i * std::numbers::pi / 4;
         const Vector2 point = i == 0 ? kHero : kShooter + Vector2{std::cos(a), std::sin(a)} * 300.0;
         expect_near(masks[size_t(i)]->target_position, point);
         expect_near(smileys[size_t(i)]->target_position, point);

@@ -24,7 +24,7 @@
 namespace mir::test {
 namespace {
 
-constexpr uint64_t kDigest = 16710524676958683684ull;
+constexpr uint64_t kDigest = 10481231409116995834ull;
 
 bool made_from(Node* n, const char* scene) { return n->scene_file_path() == scene && !n->is_queued_for_deletion(); }
 

@@ -40,7 +40,7 @@ TEST(VehiclesRoad, ReplayRidesDrivesTeleportsAndGoesThroughTheLimboToTheHiddenSa
     bool rode = false, carried = false, thrown = false, drove = false, off_the_car = false;
     bool teleported = false, last_life = false, game_over_dialog = false, limbo = false, back = false;
     double last_x = 0, limbo_x = 0;
-    for (int f = 1; f <= 3300; ++f) {
+    for (int f = 1; f <= 3800; ++f) {
         tree.tick();
         Node* scene = tree.current_scene();
         if (scene->get_name() == "Limbes") {
@@ -83,7 +83,7 @@ TEST(VehiclesRoad, ReplayRidesDrivesTeleportsAndGoesThroughTheLimboToTheHiddenSa
     EXPECT_TRUE(game_over_dialog) << "the game-over dialog paused the game";
     EXPECT_TRUE(std::filesystem::exists(road.user_dir() / game::names::kHiddenSaveFile));
     ASSERT_TRUE(limbo) << "the dialog led into the limbo";
-    EXPECT_GT(limbo_x, 1900) << "he walked to its exit";
+    EXPECT_GT(limbo_x, 3000) << "he ran to its exit";
     ASSERT_TRUE(back) << "the exit loaded the hidden save";
     Node* scene = tree.current_scene();
     EXPECT_EQ(scene->get_name(), "TestVehicules");

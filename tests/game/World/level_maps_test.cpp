@@ -16,7 +16,7 @@ namespace {
 
 struct LevelRow {
     const char* scene;
-    const char* map;
+    const char* map;  // null: a scene drawn without a level map (its HUD is only the wipe)
     const char* root;
     std::vector<std::string> groups;
     std::vector<std::string> paths;
@@ -62,13 +62,96 @@ const std::vector<LevelRow>& levels() {
          {"Map", "Fond", "Player", "Detenus/Gardien", "Detenus/Mouton", "Porte_Cellule/Barreaux",
           "Portail/Porte_Prison", "Vestiaire/placard_prison", "Vestiaire/Sortie_Usine5", "Camera2D"},
          nullptr},
+        {"World/Usine-4",
+         "Usine-4",
+         "Usine4",
+         {"usine"},
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
+          "Map/Votez1", "Map/Votez5", "Map/Votez9", "Map/telepuce/AnimationPlayer", "Map/telepuce2/AnimationPlayer",
+          "Rue/Velo", "Rue/Pneu", "Rue/Radrack", "Rue/Radrack_Patrouille", "Rue/Voiture", "Rue/Ascenseur_Voiture",
+          "Rue/Accueil_Ascenseur_voiture", "Garage/PapiBricoltou", "Garage/Eau_noire", "Garage/Petroboy",
+          "Garage/Petroboy2", "Tunnel/Tunnel_A", "Tunnel/Tunnel_B", "Tunnel/PANNER", "Supermarche/Porte_Magasin",
+          "Supermarche/Caissiere", "Supermarche/Haut_parleur", "Supermarche/Bonus_Double_K7",
+          "Supermarche/Feuille_Dessin_Code", "Vote/Manifestant_plus", "Vote/Manifestant_moins", "Vote/Mouton",
+          "Vote/TableauElectrique", "Vote/Chaine_Lumiere3", "Vote/compteur_vote", "Vote/compteur_vote_moins",
+          "Vote/VoteMrPlus", "Vote/Poteau_electrise", "Coin/Medorodor", "Coin/Game_Of_Life", "Coin/Dahlia",
+          "Coin/Etagere", "Coin/Secoue_Etagere", "Coin/Champi", "Coin/Champipix", "Coin/Mario",
+          "Fin/VoitureBricoltou", "Fin/Drone_ctrl3_v3speed", "Fin/VolantPollutionGros", "Fumee/Fumee_Noire",
+          "BRUME_Noire", "Sortie/Fin_Stage"},
+         "usine5"},
+        {"World/Usine_Fin",
+         "Usine_Fin",
+         "Usine_Fin",
+         {"usine"},
+         {"Map", "Fond", "Load", "Player", "Fond_Ciel/Ciel/soleil/AnimationPlayer", "Gare/Train_ALe_803", "Gare/Retour_Usine",
+          "Parterres/Dahlia1", "Animaux/Abeille", "Animaux/grenouille", "Animaux/Souris", "Animaux/oiseau-mesange",
+          "Medorodor_Content", "Prairie", "Train_ALe_803_Amis", "Generique/Generique_fin_usine", "UI/Label"},
+         nullptr},
+        {"World/Limbes",
+         "Limbes",
+         "Limbes",
+         {},
+         {"Map", "Fond", "Load", "Ambiance", "Ambiance2", "Player_entite", "Creatures/Monstres_limbes",
+          "Creatures/Main1", "Creatures/Main3", "Creatures/FantomeLimbe", "Fosses/Fosse1", "Fosses/Fosse3",
+          "Elan/Trampoline", "Elan/Vent", "Elan/Gravite", "Elan/BouleBlancheSPeedLimbe", "Elan/BoostGem", "Sortie/Sortie"},
+         nullptr},
+        {"World/Usine-3",
+         "Usine-3",
+         "Usine3",
+         {"usine"},
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Objets/OIseau_Tuto", "Objets/OIseau_Tuto_ENG",
+          "Objets/OIseau_Tuto_K7", "Objets/OIseau_Tuto_K7_ENG", "Objets/Switch", "Robots/Zeruzudod",
+          "Robots/Zeruzudod_v2", "Robots/Hurobodame_v2", "Robots/Zeruzudod_Ouvrier", "Couleurs/Zone_Couleur_Cassette2",
+          "Couleurs/Grille_Couleur_K7", "Couleurs/Brique_Couleur_Musique", "Volants/VolantMusic", "Volants/Beton_Arme",
+          "Volants/VolantTempoTrappe", "Volants/Trappe_Tempo", "Machines/Tapis-roulant", "Machines/Engrenage",
+          "Machines/Interrupteur_Engrenage", "Machines/Horloge", "Machines/HorlogeDigitale", "Machines/Swing",
+          "Teleporteurs/Teleporteur_Bas", "Teleporteurs/Teleporteur_Haut", "Teleporteurs/Gravite_Inverse",
+          "Teleporteurs/Ascenseur", "Jardin/Tatarou", "Jardin/Pompe_A_Eau", "Jardin/Arrosoir", "Jardin/Graine",
+          "Jardin/Graine_Tomate", "Jardin/Graine_Carotte", "Jardin/Graine_Ronce", "Jardin/Dahlia",
+          "Acide/NuageAcide", "Acide/Pluie_goutte_acide", "Animaux/Souris", "Musiques/MusicMonde1",
+          "Sortie/Fin_Stage", "Fumee/Fumee_Noire", "Fin/VolantPollutionGros", "BRUME_Noire"},
+         "usine4"},
+        // The test worlds, opened only with --scene.
+        {"World/World-origine",
+         "World-origine",
+         "World-origine",
+         {"usine"},
+         {"WorldMap", "PlayerCarte", "Lumieres/Portails/BouleBlanche_test_Usine1",
+          "Lumieres/Portails/BouleBlanche_test_Usine7", "UI/Inventaire"},
+         nullptr},
+        {"World/cagetest",
+         "cagetest",
+         "cagetest",
+         {"usine"},
+         {"Map", "Player", "Area2D/AudioStreamPlayer2D", "Cassettes/Distributeur1", "Cassettes/Distributeur5",
+          "Vie/Game_Of_Life", "Vie/Game_Of_Life_Contact", "Vie/JeuDeLaVie", "Corps/mirdolan", "Corps/mirdolan_anime",
+          "Anciens/Chaine_Aspire_Energie", "Anciens/VeloPeujo_v3", "Anciens/test-scene", "Cages/Cage", "Cages/GrandeCage"},
+         nullptr},
+        {"World/World",
+         nullptr,
+         "World",
+         {},
+         {"Player", "Zone_Retour_A", "Fosse", "Vent", "Gravite", "Trampoline", "BoostGem", "Electricite", "Abeille"},
+         nullptr},
+        {"World/Usine-2",
+         "Usine-2",
+         "Usine2",
+         {"usine"},
+         {"Map", "Fond", "Load", "Player", "Mr_Sauvage", "Panneaux/Panneau_Masque", "Rues/Hurobodame_peur",
+          "Rues/Zeruzudod_masque", "Rues/Hurobodame_masque", "Rues/Hur_Medecin", "Hopital/Hur_Medecin_pcr",
+          "Portes/PorteUsine", "Panique/PaniqueGrovid", "Panique/Hurobodame_panique", "Cage/GrandeCage",
+          "Cage/Basscal", "Cage/Ouvre_Cage", "Tentacules/TentaculeCovid", "Sas/Switch", "Sas/Switch2", "Virus/Grovid", "Virus/Covid",
+          "Virus/PorteUsine3", "Musiques/MusicMonde1", "Fumee/Fumee_Noire", "Fin/VolantPollutionGros",
+          "Sortie/Sortie_Bricoltou", "BRUME_Noire"},
+         "usine3"},
     };
     return rows;
 }
 
 TEST(LevelMapsContent, EveryMapHasARowAndEveryRowsLevelHoldsItsNodes) {
     std::set<std::string> rows, files;
-    for (const LevelRow& r : levels()) rows.insert(r.map);
+    for (const LevelRow& r : levels())
+        if (r.map) rows.insert(r.map);
     for (const auto& e : std::filesystem::directory_iterator(content_path(level_map::kFolder)))
         if (e.path().extension() == level_map::kMapExtension) files.insert(e.path().stem().string());
     EXPECT_EQ(rows, files) << "each map under content/levels gets a row here";
@@ -80,7 +163,7 @@ TEST(LevelMapsContent, EveryMapHasARowAndEveryRowsLevelHoldsItsNodes) {
         ASSERT_TRUE(level) << error;
         EXPECT_EQ(level->get_name(), r.root);
         for (const std::string& g : r.groups) EXPECT_TRUE(level->is_in_group(g)) << g;
-        std::vector<std::string> paths = kHud;
+        std::vector<std::string> paths = r.map ? kHud : std::vector<std::string>{"UI/Transition"};
         paths.insert(paths.end(), r.paths.begin(), r.paths.end());
         for (const std::string& p : paths) EXPECT_TRUE(level->get_node_or_null(p)) << p;
 

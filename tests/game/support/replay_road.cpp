@@ -11,7 +11,7 @@
 
 namespace mir::test {
 
-ReplayRoad::ReplayRoad(const std::string& scene, const std::string& replay, uint64_t seed)
+ReplayRoad::ReplayRoad(const std::string& scene, const std::string& replay, uint64_t seed, const std::string& lang)
     : before_(OS::get().get_user_data_dir()) {
     const std::string stem = replay.empty() ? std::string("route") : std::filesystem::path(replay).stem().string();
     dir_ = std::filesystem::temp_directory_path() / ("mirdolan_road_" + stem + "_" + std::to_string(::getpid()));
@@ -21,6 +21,7 @@ ReplayRoad::ReplayRoad(const std::string& scene, const std::string& replay, uint
     opt.scene = scene;
     opt.user_dir = dir_.string();
     opt.seed = seed;
+    opt.lang = lang;
     tree.service<Renderer>().drawing_enabled = false;
     if (!start_tree(tree, opt, game::hooks())) {
         error_ = "the tree did not start in " + scene;

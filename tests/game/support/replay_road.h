@@ -16,7 +16,8 @@ class ReplayRoad {
 public:
     // `replay`: the file's path under tests/ ("game/Road/garden.replay"); empty, the tree starts
     // with no replay (a route that injects its own actions).
-    ReplayRoad(const std::string& scene, const std::string& replay, uint64_t seed);
+    // `lang`: "FR" or "ENG" as `--lang` gives it (empty: from the locale).
+    ReplayRoad(const std::string& scene, const std::string& replay, uint64_t seed, const std::string& lang = "");
     ~ReplayRoad();
     ReplayRoad(const ReplayRoad&) = delete;
     ReplayRoad& operator=(const ReplayRoad&) = delete;
