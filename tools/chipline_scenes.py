@@ -5,10 +5,10 @@ their pixel grids (content/sprites/src/, drawn by tools/pixelart.py) and their a
 
     tools/chipline_scenes.py && tools/pixelart.py      (--check: fail if a scene is out of date)
 """
-import os
 import sys
 
 import mechanism_scenes as M
+import scenegen
 from hero_scene import node, particles
 
 ROOT = M.ROOT
@@ -18,12 +18,7 @@ LEVEL, HERO, ROBOT, HUMAN, CHIP, PRODUCT, BARREL = 1, 2, 4, 8, 32, 64, 128
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", name.replace("/", "_") + ".txt")
-    text = "out: %s.png\n\n" % name + "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+    scenegen.write_grid(name.replace("/", "_"), name + ".png", frames, only_changed=True)
 
 
 def blank(w, h):

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mechanism_scenes as M  # noqa: E402
+import scenegen  # noqa: E402
 from hero_scene import node  # noqa: E402
 
 ROOT = M.ROOT
@@ -41,12 +42,7 @@ def box(g, x0, y0, x1, y1, inside, edge="k"):
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", name.replace("/", "_") + ".txt")
-    text = "out: %s.png\n\n" % name + "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+    scenegen.write_grid(name.replace("/", "_"), name + ".png", frames, only_changed=True)
 
 
 # A top-down worker, 16 x 16: helmet, shoulders, arms and feet in a two-step walk; `way` is
