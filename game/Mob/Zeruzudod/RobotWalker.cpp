@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
+#include "game/Mob/talk_character.h"
 #include "game/common/hud.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
@@ -231,12 +232,7 @@ void RobotWalker::own_hud(bool shown, bool pause_button) {
 }
 
 void RobotWalker::end_own_dialog(bool pause_button) {
-    if (SceneTree* tree = get_tree()) {
-        auto& dialog = tree->service<DialogSystem>();
-        dialog.change_timeline(DialogSystem::kIdleTimeline);
-        dialog.set_variable("Mecanique/DialogueEnCours", "0");
-        tree->set_pause(false);
-    }
+    talk::close_dialog(get_tree());
     util::set_shown(this, "ZoneDialogue/Bulle", false);
     own_hud(true, pause_button);
 }
