@@ -110,3 +110,23 @@ def real_hud():
         inst("UI/CoinCounter/CoinCounter", "CoinCounter"),
         node("CenterContainer", "CenterContainer", {"rect_size": [640, 360], "mouse_filter": 2}),
         inst("UI/DialogBox/DialogBox", "Label")])
+
+
+def blank(w, h):
+    """An empty pixel grid of `w` x `h`, rows of characters."""
+    return [["."] * w for _ in range(h)]
+
+
+def rows(g):
+    """A grid as the text rows of a frame."""
+    return ["".join(r) for r in g]
+
+
+def painted(w, h, paint, n=1):
+    """`n` frames of `w` x `h`, each a blank grid that `paint(grid, i)` draws on."""
+    out = []
+    for i in range(n):
+        g = blank(w, h)
+        paint(g, i)
+        out.append(rows(g))
+    return out
