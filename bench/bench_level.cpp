@@ -4,6 +4,9 @@
 // - "usine1_populated": the same with 100 creatures of every kind spread along the player's
 //   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
 //   creatures costing under a two-hundredth of a 60 Hz frame);
+// - "usine4": factory world 4 as shipped, the hero walking right (target: at least 8,000 ticks a
+//   second);
+// - "title": the title menu.
 // - "title": the title menu;
 // - "usine2", "usine3", "usine_fin" and "limbes": worlds 2 and 3, the nature world and the limbo
 //   as shipped (target: at least 8,000 ticks a second);
@@ -168,9 +171,14 @@ const NamedCase kCases[] = {
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
+    {"usine4", {"World/Usine-4", {}, true}},
     // Factory world 2 as shipped: the streets' robots, the viruses and the acid baths.
     {"usine2", {"World/Usine-2", {}, true}},
     {"title", {"UI/Menu", {}, false}},
+    // World 5 as shipped (target: at least 8,000 ticks a second): the chip line's hall working
+    // under the bridge, the office floor, the wheel and the HR office; and the prison.
+    {"usine5", {"World/Usine-5", {}, true}},
+    {"usine_prison", {"World/Usine_Prison", {}, true}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
     // The nature world at its station (the credits train waits, the animals roam) and the limbo at
