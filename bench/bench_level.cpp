@@ -5,13 +5,13 @@
 //   way, 60 areas and 30 rays (target: at least 12,000 ticks a second, a level full of
 //   creatures costing under a two-hundredth of a 60 Hz frame);
 // - "title": the title menu;
-// - "usine2", "usine3", "usine_fin" and "limbes": worlds 2 and 3, the nature world and the limbo
-//   as shipped (target: at least 8,000 ticks a second);
-// - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second);
-// - "usine7": world 7 as shipped (target: at least 8,000 ticks a second).
+// - "usine2" to "usine7", "usine_prison", "usine_fin" and "limbes": the factory worlds, the prison,
+//   the nature world and the limbo as shipped (target: at least 8,000 ticks a second);
+// - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second).
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
-// start of a run does (target: under 25 ms; BM_Usine2ColdLoad, BM_Usine3ColdLoad and
-// BM_Usine7ColdLoad, worlds 2, 3 and 7, under 40 ms); BM_Usine1MapRead, the part of it that reads the level map into scene nodes.
+// start of a run does (target: under 25 ms); BM_UsineNColdLoad the same for worlds 2, 3 and 7
+// (target: under 40 ms); BM_Usine1MapRead, the part of it that reads the level map into scene
+// nodes.
 // BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
 // screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
@@ -169,9 +169,14 @@ const NamedCase kCases[] = {
     {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
+    {"usine4", {"World/Usine-4", {}, true}},
     // Factory world 2 as shipped: the streets' robots, the viruses and the acid baths.
     {"usine2", {"World/Usine-2", {}, true}},
     {"title", {"UI/Menu", {}, false}},
+    // World 5 as shipped (target: at least 8,000 ticks a second): the chip line's hall working
+    // under the bridge, the office floor, the wheel and the HR office; and the prison.
+    {"usine5", {"World/Usine-5", {}, true}},
+    {"usine_prison", {"World/Usine_Prison", {}, true}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
     // The nature world at its station (the credits train waits, the animals roam) and the limbo at
@@ -180,6 +185,8 @@ const NamedCase kCases[] = {
     {"limbes", {"World/Limbes", {}, false}},
     // Factory world 3 as shipped, the hero running right from its entry.
     {"usine3", {"World/Usine-3", {}, true}},
+    // Factory world 6 as shipped: the pets, the bouncing barrels, the turret and the boss firing.
+    {"usine6", {"World/Usine-6", {}, true}},
     // The longest work level: 14 carriers, 4 unpackers, 3 welders and its chips on the line.
     {"work4", {"World/Usine_Travail_4", {}, false}},
     // Factory world 7 as shipped, the hero running right from its entry: the boss, the robot pig,
@@ -198,6 +205,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine3ColdLoad", cold_load, "World/Usine-3")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine7ColdLoad", cold_load, "World/Usine-7")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Usine6ColdLoad", cold_load, "World/Usine-6")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);

@@ -10,15 +10,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drone_scenes import ROOT, anim, area, frames_track, shape, sound, timer, track, write_json  # noqa: E402
+import scenegen  # noqa: E402
+from drone_scenes import anim, area, frames_track, shape, sound, timer  # noqa: E402
+from scenegen import track, write_json  # noqa: E402
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", "Mob_Boss_" + name + ".txt")
-    out = "out: Mob/Boss/%s.png\n\n" % name
-    out += "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(out)
+    scenegen.write_grid("Mob_Boss_" + name, "Mob/Boss/%s.png" % name, frames)
 
 
 def sprite(name, sheet, hframes, **extra):

@@ -5,10 +5,11 @@ their pixel grids (content/sprites/src/, drawn by tools/pixelart.py) and their a
 
     tools/chipline_scenes.py && tools/pixelart.py      (--check: fail if a scene is out of date)
 """
-import os
 import sys
 
 import mechanism_scenes as M
+import scenegen
+from scenegen import blank, painted, rows
 from hero_scene import node, particles
 
 ROOT = M.ROOT
@@ -18,20 +19,7 @@ LEVEL, HERO, ROBOT, HUMAN, CHIP, PRODUCT, BARREL = 1, 2, 4, 8, 32, 64, 128
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", name.replace("/", "_") + ".txt")
-    text = "out: %s.png\n\n" % name + "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-
-
-def blank(w, h):
-    return [["."] * w for _ in range(h)]
-
-
-def rows(g):
-    return ["".join(r) for r in g]
+    scenegen.write_grid(name.replace("/", "_"), name + ".png", frames, only_changed=True)
 
 
 # ---- concrete walls: 24 x 64, four looks (frames) per picture ------------------------------------
@@ -117,15 +105,6 @@ def walls():
 
 
 # ---- hatches, the bin, cartons and components --------------------------------------------------
-def sheet_frames(w, h, n, paint):
-    out = []
-    for i in range(n):
-        g = blank(w, h)
-        paint(g, i)
-        out.append(rows(g))
-    return out
-
-
 def box(g, x0, y0, x1, y1, fill, edge="k"):
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
@@ -142,7 +121,7 @@ def hatch_sheet(flap):
             for x in range(5, 27):
                 g[y + opened][x] = flap if (x + y) % 7 else "K"
         g[2][4] = g[2][27] = "y"
-    return sheet_frames(32, 32, 3, paint)
+    return painted(32, 32, paint, 3)
 
 
 def carton_sheet():
@@ -158,7 +137,7 @@ def carton_sheet():
             g[0][5], g[0][9] = "y", "y"
             for x in range(4, 12):
                 g[1][x] = "G"
-    return sheet_frames(16, 12, 11, paint)
+    return painted(16, 12, paint, 11)
 
 
 def small(w, h, fill, detail):
@@ -172,8 +151,8 @@ def small(w, h, fill, detail):
 def write_product_art():
     for name, flap in (("trappe", "s"), ("trappe_mange", "r"), ("trappe_tempo", "b"), ("trappe_lapiwifi", "p")):
         write_grid("Objects/Cracheurs/" + name, hatch_sheet(flap))
-    write_grid("Objects/Cracheurs/bouton_tempo", sheet_frames(16, 6, 3, lambda g, i: box(
-        g, 0, 2 if i else 3, 15, 5, ["K", "g", "y"][i])))
+    write_grid("Objects/Cracheurs/bouton_tempo", painted(16, 6, lambda g, i: box(
+        g, 0, 2 if i else 3, 15, 5, ["K", "g", "y"][i]), 3))
     def bin_paint(g, i):
         box(g, 2, 6, 21, 27, "G", "d")
         for y in range(8, 27, 4):
@@ -183,7 +162,7 @@ def write_product_art():
             box(g, 0, 3, 23, 6, "d")
         else:
             box(g, 0, 0, 6, 6, "d")
-    write_grid("Objects/Cracheurs/poubelle", sheet_frames(24, 28, 2, bin_paint))
+    write_grid("Objects/Cracheurs/poubelle", painted(24, 28, bin_paint, 2))
     write_grid("Objects/Vide_Grenier/carton_ferme", carton_sheet())
     open_c = blank(16, 12)
     box(open_c, 0, 4, 15, 11, "n")

@@ -6,10 +6,8 @@ tables below.
 
 Usage: tools/drone_scenes.py && tools/pixelart.py
 """
-import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+import scenegen
+from scenegen import ROOT, track, write_json  # noqa: F401 (more scripts take them from here)
 
 # A control drone: 20 x 12, two rotors, a body of colour A with a camera eye E and an antenna.
 DRONE = [
@@ -181,24 +179,7 @@ CD = [[
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", "Mob_Drone_" + name + ".txt")
-    out = "out: Mob/Drone/%s.png\n\n" % name
-    out += "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(out)
-
-
-def write_json(rel, data):
-    path = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
-def track(path, prop, keys, interp="discrete"):
-    return {"type": "value", "path": path, "property": prop, "interp": interp,
-            "keys": [{"time": t, "value": v} for t, v in keys]}
+    scenegen.write_grid("Mob_Drone_" + name, "Mob/Drone/%s.png" % name, frames)
 
 
 def frames_track(node, length, cells):

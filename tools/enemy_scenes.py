@@ -5,10 +5,8 @@ libraries (content/anims/Mob/Enemies/*.json) and their scenes.
 
 Usage: tools/enemy_scenes.py && tools/pixelart.py
 """
-import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+import scenegen
+from scenegen import ROOT, track, write_json  # noqa: F401 (more scripts take them from here)
 
 # The small virus: 16 x 16, a green ball crowned with red spikes, white eyes.
 VIRUS = [
@@ -112,16 +110,7 @@ def tentacle_frames():
 
 
 def write_grid(name, frames, extra_header=""):
-    path = os.path.join(ROOT, "content", "sprites", "src", "Mob_Enemies_" + name + ".txt")
-    text = "out: Mob/Enemies/%s.png\n%s\n" % (name, extra_header)
-    text += "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def track(path, prop, keys, interp="discrete"):
-    return {"type": "value", "path": path, "property": prop, "interp": interp,
-            "keys": [{"time": t, "value": v} for t, v in keys]}
+    scenegen.write_grid("Mob_Enemies_" + name, "Mob/Enemies/%s.png" % name, frames, extra_header)
 
 
 def method_track(path, t, method):
@@ -317,14 +306,6 @@ def tentacle_scene():
     ]
     return {"root": n("Mob/TentaculeCovid", "TentaculeCovid", {"collision_layer": 4, "collision_mask": 0}, kids,
                       ["ennemis"])}
-
-
-def write_json(rel, data):
-    path = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():

@@ -11,12 +11,10 @@ titmouse crossing the screen, then a petrol pool and a blue pool, each with a st
 
 Usage: tools/garden_level.py
 """
-import json
-import os
-
 from cassette_level import inst
-from hero_scene import ROOT, node
+from hero_scene import node
 from robots_level import slab
+from scenegen import hud, sky, write_level
 
 PICKUPS = [  # (scene, name, x, y)
     ("Objects/Graine/Graine_Tomate", "Graine_Tomate", 170, -10),
@@ -87,9 +85,7 @@ def figurant(name, x, y, colour, groups=None):
 
 def build():
     kids = [
-        node("CanvasLayer", "Fond", {"layer": -1}, [
-            node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                                       "vertex_colors": ["#9fd0f0", "#9fd0f0", "#f4f1e8", "#f4f1e8"]})]),
+        sky("#9fd0f0", "#f4f1e8"),
     ]
     kids += [inst(scene, name, dict({"position": [x, y]}, **props)) for scene, name, x, y, props in POOLS]
     kids += [
@@ -117,23 +113,12 @@ def build():
                      [inst("World/decors/animaux/oiseau-mesange", "oiseau_mesange", {"position": [200, 250]})]))
     kids += [
         inst("Player/Player", "Player", {"position": [20, -12]}),
-        node("CanvasLayer", "UI", {"layer": 5}, [
-            node("Node2D", "MenuPause", None, [node("Node2D", "BoutonPause")]),
-            node("Node2D", "Manette_direction"),
-            node("Node2D", "Manette_action"),
-            node("Node2D", "CoinCounter"),
+        hud("Main", "V/N outil / tool  B action", tool_colour="#1b1a2e", help_colour="#3a3858", extra=[
             {"instance": "UI/DialogBox/DialogBox", "name": "Label"},
-            node("Label2D", "Outil", {"position": [8, 20], "font_color": "#1b1a2e", "font_size": 10, "text": "Main"}),
-            node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#3a3858", "font_size": 10,
-                                     "text": "V/N outil / tool  B action"}),
         ]),
     ]
     return {"root": node("World/Test/Garden", "TestJardin", None, kids, ["usine"])}
 
 
 if __name__ == "__main__":
-    path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Garden.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(build(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    write_level("Garden", build())

@@ -6,10 +6,8 @@ the capsule (content/scenes/Objects/...).
 
 Usage: tools/garden_scenes.py && tools/pixelart.py
 """
-import json
-import os
+from scenegen import ROOT, write_grid, write_json  # noqa: F401 (more scripts take them from here)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 W = 16  # a plant frame: 16 x 24, the seed lying on the bottom row
 
 EMPTY = "." * W
@@ -194,21 +192,6 @@ POT_PLANT = ["......pp.pp.....", ".....pyyppyyp...", "......pp.pp.....", "...G..
              "...G...ddd...G..", ".......dd.......", "....GG.d.GG.....", "...GddGdGddG....", "....GG.d.GG.....",
              ".......d........", "......GdG.......", ".....GGdGG......", "......GdG.......", ".......d........",
              ".......d........"]
-
-
-def write_grid(name, out, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", name + ".txt")
-    text = "out: %s\n\n" % out + "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write_json(rel, data):
-    path = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def frames_anim(length, cells, loop=False, node="Sprite"):

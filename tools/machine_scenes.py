@@ -9,7 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from enemy_scenes import ROOT, anim, area, method_track, n, ray, shape, sound, timer, track, write_json  # noqa: E402
+import scenegen  # noqa: E402
+from enemy_scenes import anim, area, method_track, n, ray, shape, sound, timer  # noqa: E402
+from scenegen import track, write_json  # noqa: E402
 
 # ---- pixel art ---------------------------------------------------------------------------------
 
@@ -325,11 +327,7 @@ CLOUD_FACE = [
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", "Mob_Machines_" + name + ".txt")
-    text = "out: Mob/Machines/%s.png\n\n" % name
-    text += "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    scenegen.write_grid("Mob_Machines_" + name, "Mob/Machines/%s.png" % name, frames)
 
 
 def sprite(name, sheet, props=None, children=None):

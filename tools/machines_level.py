@@ -8,33 +8,7 @@ walks the whole floor, turning at its walls.
 
 Usage: tools/machines_level.py
 """
-import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def node(kind, name, props=None, children=None, groups=None, instance=False):
-    n = {("instance" if instance else "type"): kind, "name": name}
-    if groups:
-        n["groups"] = groups
-    if props:
-        n["properties"] = props
-    if children:
-        n["children"] = children
-    return n
-
-
-def inst(scene, name, props=None, groups=None):
-    return node(scene, name, props, None, groups, instance=True)
-
-
-def rect(w, h, x=0, y=0):
-    return [[x - w, y - h], [x + w, y - h], [x + w, y + h], [x - w, y + h]]
-
-
-def label(name, x, text):
-    return node("Label2D", name, {"position": [x, -90], "font_color": "#c0c0d0", "font_size": 10, "text": text})
+from scenegen import inst, label, node, rect, sky, write_level
 
 
 def slab(name, x0, y0, x1, y1, colour="#3a3a48"):
@@ -50,9 +24,7 @@ def retour(name, x):
 
 
 children = [
-    node("CanvasLayer", "Fond", {"layer": -1}, [
-        node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                                   "vertex_colors": ["#26262e", "#26262e", "#44403a", "#44403a"]})]),
+    sky("#26262e", "#44403a"),
     node("WorldEnvironment", "WorldEnvironment"),
     slab("Sol", -300, 0, 4500, 120),
     slab("MurGauche", -340, -300, -300, 0, "#5b5b7a"),
@@ -97,8 +69,4 @@ children = [
 ]
 
 scene = {"root": node("Node2D", "TestMachines", None, children, ["usine"])}
-path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Machines.json")
-with open(path, "w", encoding="utf-8") as f:
-    json.dump(scene, f, indent=1, ensure_ascii=False)
-    f.write("\n")
-print("wrote", os.path.relpath(path, ROOT))
+write_level("Machines", scene)

@@ -5,10 +5,8 @@ scenes (content/scenes/Mob/Lapiwifi*.json and Mob/Bloblo.json) from the tables b
 
 Usage: tools/pet_scenes.py && tools/pixelart.py
 """
-import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+import scenegen
+from scenegen import ROOT, track, write_json  # noqa: F401 (more scripts take them from here)
 
 # A Lapiwifi: a robot rabbit of 16 x 16 whose ears are aerials. A body, E eyes, W the wifi mark.
 PET = [
@@ -108,15 +106,7 @@ def blob_frames():
 
 
 def write_grid(name, frames, out):
-    path = os.path.join(ROOT, "content", "sprites", "src", name + ".txt")
-    text = "out: %s\n\n" % out + "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def track(path, prop, keys):
-    return {"type": "value", "path": path, "property": prop, "interp": "discrete",
-            "keys": [{"time": t, "value": v} for t, v in keys]}
+    scenegen.write_grid(name, out, frames)
 
 
 def sound(path, time=0.0):
@@ -287,14 +277,6 @@ def bloblo_scene():
     ]
     return {"root": {"type": "Mob/Bloblo", "name": "Bloblo", "groups": ["ennemis"],
                      "properties": {"collision_layer": 4, "collision_mask": 1}, "children": children}}
-
-
-def write_json(rel, data):
-    path = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():

@@ -5,28 +5,16 @@ gate stand-in that makes him a fugitive, and a second guard beyond it whose tase
 
 Usage: tools/prison_level.py
 """
-import json
-import os
+from scenegen import body, real_hud, sky, write_level
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "content", "scenes", "World", "Test", "Prison.json")
 GROUND = 294
 END = 900
-
-
-def body(name, pos, extents):
-    return {"type": "StaticBody2D", "name": name, "children": [
-        {"type": "CollisionShape2D", "name": "CollisionShape2D",
-         "properties": {"position": pos, "shape": {"type": "rectangle", "extents": extents}}}]}
 
 
 def main():
     guard = "Mob/Zeruzudod/Zeruzudod_Gardien_prison"
     kids = [
-        {"type": "CanvasLayer", "name": "Fond", "properties": {"layer": -1}, "children": [
-            {"type": "Polygon2D", "name": "Ciel", "properties": {
-                "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                "vertex_colors": ["#2a2a3a", "#2a2a3a", "#3a3858", "#3a3858"]}}]},
+        sky("#2a2a3a", "#3a3858"),
         {"type": "Polygon2D", "name": "Sol", "properties": {
             "polygon": [[-200, GROUND], [END + 200, GROUND], [END + 200, 400], [-200, 400]], "color": "#4a4a58"}},
         # The yard's bars behind, the gate's posts.
@@ -45,18 +33,10 @@ def main():
                                                                       "PorteClef": False}},
         {"instance": "Player/Mirdolan_Prisonnier", "name": "Player", "properties": {"position": [60, 280]}},
         {"type": "Camera2D", "name": "Camera2D", "properties": {"position": [320, 180], "current": True}},
-        {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
-            {"instance": "UI/MenuPause/MenuPause", "name": "MenuPause"},
-            {"instance": "UI/Manette/Manette_direction", "name": "Manette_direction"},
-            {"instance": "UI/Manette/Manette_action", "name": "Manette_action"},
-            {"instance": "UI/CoinCounter/CoinCounter", "name": "CoinCounter"},
-            {"type": "CenterContainer", "name": "CenterContainer", "properties": {"rect_size": [640, 360], "mouse_filter": 2}},
-            {"instance": "UI/DialogBox/DialogBox", "name": "Label"}]},
+        real_hud(),
     ]
     root = {"type": "Node2D", "name": "Prison", "groups": ["usine"], "children": kids}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"root": root}, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_level("Prison", {"root": root}, report=False)
 
 
 if __name__ == "__main__":

@@ -6,10 +6,8 @@ content/scenes/Mob/Zeruzudod_v2.json) from the tables below.
 
 Usage: tools/robot_scenes.py && tools/pixelart.py
 """
-import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+import scenegen
+from scenegen import ROOT, track, write_json  # noqa: F401 (more scripts take them from here)
 
 # A robot: 16 x 24. Letters are palette characters; A is the body colour, E the eyes, C the chip.
 ROBOT = [
@@ -150,11 +148,7 @@ def human_frames(shirt, hair):
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", name + ".txt")
-    out = "out: Mob/Zeruzudod/%s.png\n\n" % name.replace("Mob_Zeruzudod_", "")
-    out += "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(out)
+    scenegen.write_grid(name, "Mob/Zeruzudod/%s.png" % name.replace("Mob_Zeruzudod_", ""), frames)
 
 
 ROBOTS = {  # sheet: (body colour, hair marker)
@@ -199,11 +193,6 @@ CHIP = [
     ["............", "............", "............", "....o..o....", "............", "............",
      "....o..o....", "............", "............", "............"],
 ]
-
-
-def track(path, prop, keys):
-    return {"type": "value", "path": path, "property": prop, "interp": "discrete",
-            "keys": [{"time": t, "value": v} for t, v in keys]}
 
 
 def frames_anim(length, cells, loop=True, node="roboman"):
@@ -373,14 +362,6 @@ def acid_scenes():
                                      "properties": {"frames": {"sol": sheet([1, 2, 3], 8, False)},
                                                     "animation": "sol"}}]}}
     return drop, splash
-
-
-def write_json(rel, data):
-    path = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():

@@ -6,11 +6,9 @@ robot kind further right; to the left, the shooting range: the test shooter, its
 
 Usage: tools/robots_level.py
 """
-import json
-import os
-
 from cassette_level import booth, inst, rect
-from hero_scene import ROOT, node
+from hero_scene import node
+from scenegen import hud, sky, write_level
 
 
 def slab(name, x0, y0, x1, y1, colour="#3a3a48"):
@@ -75,28 +73,18 @@ def hero_and_ui():
     """The hero at x 100 and the level's HUD: the radio-cassette panel and the tool caption."""
     return [
         inst("Player/Player", "Player", {"position": [100, -12]}),
-        node("CanvasLayer", "UI", {"layer": 5}, [
-            node("Node2D", "MenuPause", None, [node("Node2D", "BoutonPause")]),
-            node("Node2D", "Manette_direction"),
-            node("Node2D", "Manette_action"),
-            node("Node2D", "CoinCounter"),
+        hud("Cassette", "R rec  P play  V/N outil / tool  B action", extra=[
             # Where the overlays open (the flying mask's).
             node("CenterContainer", "CenterContainer", {"rect_size": [640, 360], "mouse_filter": 2}),
             inst("Objects/RadioCassette/RadioCassette", "RadioCassette",
                  {"position": [540, 318], "scale": [0.45, 0.45], "actif_au_depart": True}),
-            node("Label2D", "Outil", {"position": [8, 20], "font_color": "#f5d04a", "font_size": 10,
-                                      "text": "Cassette"}),
-            node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#c0c0d0", "font_size": 10,
-                                     "text": "R rec  P play  V/N outil / tool  B action"}),
         ]),
     ]
 
 
 def build():
     kids = [
-        node("CanvasLayer", "Fond", {"layer": -1}, [
-            node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                                       "vertex_colors": ["#1f2a2a", "#1f2a2a", "#3a4040", "#3a4040"]})]),
+        sky("#1f2a2a", "#3a4040"),
         slab("Sol", -1400, 0, 700, 120),
         slab("Sol2", 800, 0, 2300, 120),
         slab("Corniche", 880, -60, 1000, -48, "#5b5b7a"),
@@ -123,8 +111,4 @@ def build():
 
 
 if __name__ == "__main__":
-    path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Robots.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(build(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    write_level("Robots", build())

@@ -5,27 +5,15 @@ for the marker to find, and the stage-end exit whose report saves the level and 
 
 Usage: tools/screens_level.py
 """
-import json
-import os
+from scenegen import body, real_hud, sky, write_level
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "content", "scenes", "World", "Test", "Screens.json")
 GROUND = 294
 END = 1500
 
 
-def body(name, pos, extents):
-    return {"type": "StaticBody2D", "name": name, "children": [
-        {"type": "CollisionShape2D", "name": "CollisionShape2D",
-         "properties": {"position": pos, "shape": {"type": "rectangle", "extents": extents}}}]}
-
-
 def main():
     kids = [
-        {"type": "CanvasLayer", "name": "Fond", "properties": {"layer": -1}, "children": [
-            {"type": "Polygon2D", "name": "Ciel", "properties": {
-                "polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                "vertex_colors": ["#1b1a2e", "#1b1a2e", "#3a3858", "#3a3858"]}}]},
+        sky("#1b1a2e", "#3a3858"),
         {"type": "Polygon2D", "name": "Sol", "properties": {
             "polygon": [[-200, GROUND], [END + 200, GROUND], [END + 200, 400], [-200, 400]], "color": "#3a3a48"}},
         body("SolCorps", [END / 2, GROUND + 46], [END / 2 + 200, 46]),
@@ -45,18 +33,10 @@ def main():
         {"instance": "Player/Player", "name": "Player", "properties": {"position": [60, 280]},
          "overrides": {"Camera2D": {"properties": {"limit_left": -16, "limit_right": END + 16, "limit_top": -96,
                                                    "limit_bottom": 384}}}},
-        {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
-            {"instance": "UI/MenuPause/MenuPause", "name": "MenuPause"},
-            {"instance": "UI/Manette/Manette_direction", "name": "Manette_direction"},
-            {"instance": "UI/Manette/Manette_action", "name": "Manette_action"},
-            {"instance": "UI/CoinCounter/CoinCounter", "name": "CoinCounter"},
-            {"type": "CenterContainer", "name": "CenterContainer", "properties": {"rect_size": [640, 360], "mouse_filter": 2}},
-            {"instance": "UI/DialogBox/DialogBox", "name": "Label"}]},
+        real_hud(),
     ]
     root = {"type": "Node2D", "name": "Screens", "groups": ["usine"], "children": kids}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"root": root}, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_level("Screens", {"root": root}, report=False)
 
 
 if __name__ == "__main__":

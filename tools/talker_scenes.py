@@ -12,15 +12,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import robot_scenes as rs  # noqa: E402
 import talker_art as art  # noqa: E402
+from scenegen import write_grid  # noqa: E402
 
 # Collision layers: 1 the level, 2 the hero, 4 the creatures (where the hero's mouth, the
 # umbrella and the colour circles meet them).
-
-
-def write_grid(stem, out, frames):
-    path = os.path.join(rs.ROOT, "content", "sprites", "src", stem + ".txt")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("out: %s\n\n" % out + "\n---\n".join("\n".join(fr) for fr in frames) + "\n")
 
 
 def sprite(name, texture, hframes, **props):

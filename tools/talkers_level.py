@@ -8,12 +8,10 @@ held prisoner, and the professor at the exit.
 
 Usage: tools/talkers_level.py
 """
-import json
-import os
-
 from cassette_level import booth, inst, rect
-from hero_scene import ROOT, node
+from hero_scene import node
 from robots_level import slab
+from scenegen import hud, sky, write_level
 
 ROOT_NAME = "TestTalkers"
 
@@ -30,9 +28,7 @@ def sign(name, x, text):
 
 def build():
     kids = [
-        node("CanvasLayer", "Fond", {"layer": -1}, [
-            node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                                       "vertex_colors": ["#262236", "#262236", "#3a3446", "#3a3446"]})]),
+        sky("#262236", "#3a3446"),
         slab("Sol", -200, 0, 3600, 120),
         slab("MurGauche", -240, -240, -200, 0, "#5b5b7a"),
         slab("MurDroit", 3600, -240, 3640, 0, "#5b5b7a"),
@@ -71,18 +67,10 @@ def build():
                                                           "gravity_scale": 0}),
         sign("Sortie", 3320, "Sortie / Exit"),
         inst("Player/Player", "Player", {"position": [100, -12]}),
-        node("CanvasLayer", "UI", {"layer": 5}, [
-            node("Node2D", "MenuPause", None, [node("Node2D", "BoutonPause")]),
-            node("Node2D", "Manette_direction"),
-            node("Node2D", "Manette_action"),
-            node("Node2D", "CoinCounter"),
+        hud("Bouche", "R rec  P play  V/N outil / tool  B action", extra=[
             node("CenterContainer", "CenterContainer", {"rect_size": [640, 360], "mouse_filter": 2}),
             inst("Objects/RadioCassette/RadioCassette", "RadioCassette",
                  {"position": [540, 318], "scale": [0.45, 0.45], "actif_au_depart": True}),
-            node("Label2D", "Outil", {"position": [8, 20], "font_color": "#f5d04a", "font_size": 10,
-                                      "text": "Bouche"}),
-            node("Label2D", "Aide", {"position": [8, 6], "size": [400, 0], "font_color": "#c0c0d0", "font_size": 10,
-                                     "text": "R rec  P play  V/N outil / tool  B action"}),
         ]),
     ]
     root = node("World/Test/Talkers", ROOT_NAME, None, kids, ["usine"])
@@ -91,8 +79,4 @@ def build():
 
 
 if __name__ == "__main__":
-    path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Talkers.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(build(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    write_level("Talkers", build())

@@ -7,33 +7,7 @@ each dip, the exit to the hidden save and the exits to both endings.
 
 Usage: tools/vehicles_level.py
 """
-import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-
-
-def node(kind, name, props=None, children=None, groups=None, instance=False):
-    n = {("instance" if instance else "type"): kind, "name": name}
-    if groups:
-        n["groups"] = groups
-    if props:
-        n["properties"] = props
-    if children:
-        n["children"] = children
-    return n
-
-
-def inst(scene, name, props=None, groups=None):
-    return node(scene, name, props, None, groups, instance=True)
-
-
-def rect(w, h, x=0, y=0):
-    return [[x - w, y - h], [x + w, y - h], [x + w, y + h], [x - w, y + h]]
-
-
-def label(name, x, text):
-    return node("Label2D", name, {"position": [x, -90], "font_color": "#c0c0d0", "font_size": 10, "text": text})
+from scenegen import inst, label, node, rect, sky, write_level
 
 
 def at(x, y=-24):
@@ -59,9 +33,7 @@ def machines(group, x0, count):
 
 
 children = [
-    node("CanvasLayer", "Fond", {"layer": -1}, [
-        node("Polygon2D", "Ciel", {"polygon": [[0, 0], [640, 0], [640, 360], [0, 360]],
-                                   "vertex_colors": ["#1b1a2e", "#1b1a2e", "#3a3858", "#3a3858"]})]),
+    sky("#1b1a2e", "#3a3858"),
     node("Polygon2D", "Sol", {"color": "#3a3a48", "polygon": rect(4600, 60, 4000, 60)}),
     node("StaticBody2D", "SolCorps", {"collision_layer": 1}, [
         node("CollisionShape2D", "CollisionShape2D", {"position": [4000, 60], "shape": {"type": "rectangle", "extents": [4600, 60]}})]),
@@ -115,8 +87,4 @@ children = [
 ]
 
 scene = {"root": node("Node2D", "TestVehicules", None, children)}
-path = os.path.join(ROOT, "content", "scenes", "World", "Test", "Vehicules.json")
-with open(path, "w", encoding="utf-8") as f:
-    json.dump(scene, f, indent=1, ensure_ascii=False)
-    f.write("\n")
-print("wrote", os.path.relpath(path, ROOT))
+write_level("Vehicules", scene)

@@ -6,11 +6,7 @@ camera Mob/Telecadreur_portail (content/scenes/...).
 
 Usage: tools/vote_scenes.py
 """
-import json
-import os
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCENES = os.path.join(ROOT, "content", "scenes")
+from scenegen import write_json
 
 HERO, GROUND, ROBOTS, FREE = 2, 1, 4, 8
 
@@ -155,10 +151,7 @@ def portal_camera():
 
 
 def write(name, scene):
-    path = os.path.join(SCENES, name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json("scenes/" + name + ".json", scene)
 
 
 def main():

@@ -11,6 +11,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mechanism_scenes as M  # noqa: E402
+import scenegen  # noqa: E402
+from scenegen import blank, rows  # noqa: E402
+from scenegen import painted as simple  # noqa: E402
 from hero_scene import node  # noqa: E402
 
 ROOT = M.ROOT
@@ -21,14 +24,6 @@ T = "World/Travail/"
 
 
 # ---- pixel grids --------------------------------------------------------------------------------
-def blank(w, h):
-    return [["."] * w for _ in range(h)]
-
-
-def rows(g):
-    return ["".join(r) for r in g]
-
-
 def fill(g, x0, y0, x1, y1, c):
     for y in range(max(0, y0), min(len(g), y1 + 1)):
         for x in range(max(0, x0), min(len(g[0]), x1 + 1)):
@@ -41,12 +36,7 @@ def box(g, x0, y0, x1, y1, inside, edge="k"):
 
 
 def write_grid(name, frames):
-    path = os.path.join(ROOT, "content", "sprites", "src", name.replace("/", "_") + ".txt")
-    text = "out: %s.png\n\n" % name + "\n---\n".join("\n".join(f) for f in frames) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+    scenegen.write_grid(name.replace("/", "_"), name + ".png", frames, only_changed=True)
 
 
 # A top-down worker, 16 x 16: helmet, shoulders, arms and feet in a two-step walk; `way` is
@@ -141,15 +131,6 @@ def helmet_layer(frames):
             for x, c in enumerate(r):
                 if c == "y" and y <= 4:
                     g[y][x] = "w" if (x + y) % 3 == 0 else "."
-        out.append(rows(g))
-    return out
-
-
-def simple(w, h, paint, n=1):
-    out = []
-    for i in range(n):
-        g = blank(w, h)
-        paint(g, i)
         out.append(rows(g))
     return out
 

@@ -380,6 +380,20 @@ struct Converter {
         if (!layer_look(layer, what, props)) return false;
         if (!read_properties(layer, what, props, overrides, groups, nullptr, &flat)) return false;
         if (!overrides.empty()) return fail(what, "a layer has no inner nodes");
+        // "under" (string): the layer goes among the children of the named layer read before it
+        // (a level's posters hung on its tile map); inline, its objects go there straight.
+        std::vector<Json>* target = &out;
+        std::vector<Json> hung;
+        Json* holder = nullptr;
+        if (auto u = props.find("under"); u != props.end()) {
+            if (!u->is_string()) return fail(what, "property 'under' must name a layer");
+            const std::string under = u->get<std::string>();
+            for (Json& n : out)
+                if (n.is_object() && str_of(n, "name") == under) holder = &n;
+            if (!holder) return fail(what, "goes under layer '" + under + "', which is not read before it");
+            props.erase(u);
+            target = &hung;
+        }
         std::vector<Json> children;
         const char* list = kind == "group" ? "layers" : "objects";
         if (layer.contains(list)) {
@@ -395,15 +409,19 @@ struct Converter {
         }
         if (flat) {
             if (props.size() || groups.size()) return fail(what, "an inline layer keeps no look, fields or groups");
-            for (Json& c : children) out.push_back(std::move(c));
-            return true;
+            for (Json& c : children) target->push_back(std::move(c));
+        } else {
+            Json node = Json::object({{"type", "Node2D"}, {"name", name}});
+            if (!props.empty()) node["properties"] = std::move(props);
+            if (!groups.empty()) node["groups"] = std::move(groups);
+            node["children"] = Json::array();
+            for (Json& c : children) node["children"].push_back(std::move(c));
+            target->push_back(std::move(node));
         }
-        Json node = Json::object({{"type", "Node2D"}, {"name", name}});
-        if (!props.empty()) node["properties"] = std::move(props);
-        if (!groups.empty()) node["groups"] = std::move(groups);
-        node["children"] = Json::array();
-        for (Json& c : children) node["children"].push_back(std::move(c));
-        out.push_back(std::move(node));
+        if (holder) {
+            if (!holder->contains("children")) (*holder)["children"] = Json::array();
+            for (Json& c : hung) (*holder)["children"].push_back(std::move(c));
+        }
         return true;
     }
 

@@ -11,7 +11,9 @@
 //                 the layer's class, which editors from 1.9 on save) names another TileMap class
 //                 (a game script); other custom properties become fields.
 //   object layer  a Node2D named by the layer holding one node per object; with the custom
-//                 property "inline" (bool, true) the objects go straight into the parent instead.
+//                 property "inline" (bool, true) the objects go straight into the parent instead;
+//                 with "under" (string) it goes among the children of that layer, read before
+//                 it (inline: its objects go there straight; posters hung on a tile map).
 //   group layer   a Node2D named by the layer holding its layers' nodes.
 //   object        an instance of the scene named by its class (or, when no scene has that name,
 //                 a node of that registered type), with its name and "position" (x, y); a

@@ -1,6 +1,5 @@
 #include "game/Mob/Mario.h"
 
-#include "engine/dialog/dialog_system.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Mob/talk_character.h"
@@ -39,12 +38,7 @@ void Mario::Dialogue() {
 }
 
 void Mario::Fin_Dialogue() {
-    if (SceneTree* tree = get_tree()) {
-        auto& dialog = tree->service<DialogSystem>();
-        dialog.change_timeline(DialogSystem::kIdleTimeline);
-        dialog.set_variable("Mecanique/DialogueEnCours", "0");
-        tree->set_pause(false);
-    }
+    talk::close_dialog(get_tree());
     show_ui_elements();
 }
 

@@ -32,13 +32,17 @@ void to_idle(SceneTree* tree) {
     if (tree) tree->service<DialogSystem>().change_timeline(DialogSystem::kIdleTimeline);
 }
 
-void end_dialog(Node& owner) {
-    SceneTree* tree = owner.get_tree();
+void close_dialog(SceneTree* tree) {
     if (!tree) return;
     auto& dialog = tree->service<DialogSystem>();
     dialog.change_timeline(DialogSystem::kIdleTimeline);
     dialog.set_variable("Mecanique/DialogueEnCours", "0");
     tree->set_pause(false);
+}
+
+void end_dialog(Node& owner) {
+    if (!owner.get_tree()) return;
+    close_dialog(owner.get_tree());
     if (Global* g = Global::of(&owner)) g->show_ui_elements();
 }
 

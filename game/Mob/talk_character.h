@@ -32,8 +32,10 @@ bool take_common(Node& owner, Talker& talker, const std::string& s);
 // The dialog system to the idle timeline "Fin", nothing else.
 void to_idle(SceneTree* tree);
 
-// The dialog end without touching the bubble: the dialog system to "Fin",
-// "Mecanique/DialogueEnCours" to "0", the game unpaused, the HUD shown.
+// The dialog system to "Fin", "Mecanique/DialogueEnCours" to "0" and the game unpaused.
+void close_dialog(SceneTree* tree);
+
+// The dialog end without touching the bubble: `close_dialog`, then the HUD shown.
 void end_dialog(Node& owner);
 
 // Opens the end-of-stage report over the level root (`opener`'s grandparent, its node

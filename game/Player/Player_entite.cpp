@@ -10,6 +10,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/timer.h"
 #include "game/Player/camera_shake.h"
+#include "game/Player/squash.h"
 #include "game/common/node_util.h"
 
 namespace mir::game {
@@ -19,8 +20,6 @@ namespace {
 using E = Player_entite;
 
 constexpr double kDeg = M_PI / 180.0;
-const Vector2 kJumpSquash{1.18, 0.85};
-const Vector2 kFallStretch{0.85, 1.18};
 
 constexpr HeroForm kForm{
     .states = {.Idle = E::Idle,
@@ -141,14 +140,10 @@ void Player_entite::squash_step() {
     if (!s) return;
     if (state == Jump) {
         springing_back_ = false;
-        s->set_scale(s->get_scale() + (kJumpSquash - s->get_scale()) * 0.5);
+        squash::squash_up(*s);
     } else if (state == Fall) {
         springing_back_ = false;
-        if (last_state != Fall && last_state != Climb && !is_on_ceiling() && tw) {
-            tw->remove(s, "scale");
-            tw->interpolate_property(s, "scale", Value(), kFallStretch, 0.35, Trans::Sine, Ease::Out);
-            tw->start();
-        }
+        if (last_state != Fall && last_state != Climb && !is_on_ceiling() && tw) squash::stretch_down(*tw, *s);
     } else if (s->get_scale() != Vector2{1, 1}) {
         if (last_state == Jump || last_state == Fall) {
             if (tw) tw->remove(s, "scale");
@@ -156,12 +151,7 @@ void Player_entite::squash_step() {
         }
         if (!springing_back_) {
             springing_back_ = true;
-            if (tw) {
-                tw->interpolate_property(s, "scale", Value(), Vector2{1, 1}, 0.2, Trans::Back, Ease::Out);
-                tw->start();
-            } else {
-                s->set_scale({1, 1});
-            }
+            squash::spring_back(tw, *s, false);
         }
     } else {
         springing_back_ = false;

@@ -6,9 +6,6 @@ namespace {
 
 constexpr const char* kNotBuiltYet[] = {
     // clang-format off
-    "World/Usine-4",
-    "World/Usine-5",
-    "World/Usine-6",
     kLoaderMainMap,
     // clang-format on
 };
@@ -136,6 +133,8 @@ std::vector<std::string> all_scenes() {
     for (const char* s : kPetScenes) out.push_back(s);
     for (const char* s : kTalkerScenes) out.push_back(s);
     for (const char* s : kWorkScenes) out.push_back(s);
+    // World 5's prison.
+    out.push_back(kPrisonLevel);
     for (const char* s : kWorkLevelsAfterFirst) out.push_back(s);
 
     for (int n = 1; n <= kFactoryWorlds; ++n) {

@@ -405,6 +405,9 @@ inline constexpr const char* kTalkerScenes[] = {
     kTalkersTestLevel,
 };
 
+// ---- world 5: where a failed check at its gate leads ----
+inline constexpr const char* kPrisonLevel = "World/Usine_Prison";
+
 // ---- the work minigame and the work-force office ----
 // The mission lift leads to "World/" + its destination.
 inline constexpr const char* kWorkLevelPrefix = "World/";

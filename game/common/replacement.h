@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/core/value.h"
+#include "engine/scene/class_db.h"
 
 namespace mir {
 class Node;
@@ -72,5 +73,18 @@ private:
     void run(Node2D& self, const Request& r);
     bool pending_ = false;
 };
+
+// The replacement state of a class whose Replacer member is `replacer` (robots, doctors, factory
+// workers): `puce_envoie` and, with `spot`, `initial_position`.
+template <class T>
+void register_replacer(ClassBuilder<T>& c, bool spot = true) {
+    c.property(
+        "puce_envoie", [](const T& t) { return t.replacer.puce_envoie; },
+        [](T& t, const Value& v) { t.replacer.puce_envoie = v.as_bool(); }, Value::Type::Bool);
+    if (!spot) return;
+    c.property(
+        "initial_position", [](const T& t) { return t.replacer.initial_position; },
+        [](T& t, const Value& v) { t.replacer.initial_position = v.as_vector2(); }, Value::Type::Vector2);
+}
 
 }  // namespace mir::game::replacement

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "engine/anim/animation_tree.h"
 #include "engine/physics/area_2d.h"
-#include "engine/physics/ray_cast_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/timer.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
+#include "game/common/walk_util.h"
 
 namespace mir::game {
 
@@ -45,24 +44,13 @@ Node2D* StateWalker::followed() const {
     return hero && hero->is_inside_tree() && !hero->is_queued_for_deletion() ? hero : nullptr;
 }
 
-std::string StateWalker::state() const {
-    auto* t = get_node_as<AnimationTree>("AnimationTree");
-    return t ? t->get_current_node() : std::string();
-}
+std::string StateWalker::state() const { return walk::tree_state(*this); }
 
-void StateWalker::travel(const std::string& s) {
-    auto* t = get_node_as<AnimationTree>("AnimationTree");
-    if (!t || !t->has_state(s)) return;
-    if (!t->is_playing()) t->start(s);
-    else t->travel(s);
-}
+void StateWalker::travel(const std::string& s) { walk::tree_travel(*this, s); }
 
 Timer* StateWalker::timer(const char* name) const { return get_node_as<Timer>(name); }
 
-bool StateWalker::floor_ray(const char* name) const {
-    auto* r = get_node_as<RayCast2D>(name);
-    return r && r->is_colliding();
-}
+bool StateWalker::floor_ray(const char* name) const { return walk::ray_hits(*this, name); }
 
 void StateWalker::flip_h(bool value) {
     if (auto* s = get_node_as<Node2D>("Sprite")) {
@@ -71,14 +59,7 @@ void StateWalker::flip_h(bool value) {
     }
 }
 
-bool StateWalker::touched_wall() const {
-    // Only a wall on the walking side counts: a contact that lingers behind a pet walking away
-    // from it would turn it back and forth.
-    if (!is_on_wall()) return false;
-    for (const KinematicCollision2D& c : slide_collisions())
-        if (std::abs(c.normal.x) > 0.5 && c.normal.x * double(direction) < 0) return true;
-    return false;
-}
+bool StateWalker::touched_wall() const { return walk::wall_ahead(*this, direction); }
 
 void StateWalker::mirror_sprite() { flip_h(velocity.x < 0); }
 

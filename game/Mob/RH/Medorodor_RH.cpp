@@ -56,12 +56,7 @@ void Medorodor_RH::Dialogue() {
 }
 
 void Medorodor_RH::Fin_Dialogue() {
-    if (SceneTree* tree = get_tree()) {
-        auto& dialog = tree->service<DialogSystem>();
-        dialog.change_timeline(DialogSystem::kIdleTimeline);
-        dialog.set_variable("Mecanique/DialogueEnCours", "0");
-        tree->set_pause(false);
-    }
+    talk::close_dialog(get_tree());
     show_ui_elements();
 }
 

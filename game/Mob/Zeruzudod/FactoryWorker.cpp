@@ -3,6 +3,7 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
 #include "game/Objects/Vide_Grenier/LineProduct.h"
+#include "game/common/line_worker.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
 
@@ -43,7 +44,9 @@ void FactoryWorker::pitch() {
             s->set_pitch_scale(rng_.randf_range(0.89, 1.2));
 }
 
-void FactoryWorker::play(const char* anim) { util::play_animation(this, "AnimationPlayer", anim); }
+void FactoryWorker::play(const char* anim) {
+    if (anim) util::play_animation(this, "AnimationPlayer", anim);
+}
 
 void FactoryWorker::_on_ZoneTravail_body_entered(Node* body) {
     if (!body || replacer.pending()) return;
@@ -62,26 +65,13 @@ void FactoryWorker::welder_takes(Node* body) {
     pitch();
     if (travail_en_cours) return;
     if (!c1_ok && body->is_in_group(row.takes[0])) {
-        if (!products::take(body)) return;
-        c1_ok = true;
-        if (!c2_ok) {
-            play("attrape_c1");
-        } else {
-            play("soude");
-            travail_en_cours = true;
-        }
+        if (products::take(body)) play(worker::welder_took(1, c1_ok, c2_ok, travail_en_cours));
         return;
     }
     if (body->is_in_group(row.takes[1]) && (!c2_ok || row.greedy_c2)) {
         if (!products::take(body)) return;
         if (c2_ok) return;  // the extra kind 2 is lost
-        c2_ok = true;
-        if (!c1_ok) {
-            play("attrape_c2");
-        } else {
-            play("soude");
-            travail_en_cours = true;
-        }
+        play(worker::welder_took(2, c1_ok, c2_ok, travail_en_cours));
     }
 }
 
@@ -92,27 +82,17 @@ void FactoryWorker::_on_AnimationPlayer_animation_finished(const std::string& an
 
 void FactoryWorker::opener_done(const std::string& anim) {
     if (row.pitch_always) pitch();
-    if (anim == "ouvre_carton") {
-        pitch();
-        if (Node* c = products::make(*this, component_, row.product_at)) util::call_if_has(c, "TimerStart");
-        play("jete_puce");
-    } else if (anim == "jete_puce") {
-        pitch();
-        products::make(*this, names::kOpenCarton, row.open_carton_at);
-        play("idle");
-    }
+    play(worker::opener_done(
+        anim, [this] { pitch(); },
+        [this] {
+            if (Node* c = products::make(*this, component_, row.product_at)) util::call_if_has(c, "TimerStart");
+        },
+        [this] { products::make(*this, names::kOpenCarton, row.open_carton_at); }));
 }
 
 void FactoryWorker::welder_done(const std::string& anim) {
-    if (anim == "soude") {
-        products::make(*this, row.makes[0], row.product_at);
-        play("jete_puce");
-    } else if (anim == "jete_puce") {
-        play("idle");
-        c1_ok = c2_ok = false;
-    } else if (anim == "idle") {
-        travail_en_cours = false;
-    }
+    play(worker::welder_done(anim, c1_ok, c2_ok, travail_en_cours,
+                             [this] { products::make(*this, row.makes[0], row.product_at); }));
 }
 
 void FactoryWorker::liberate() {
@@ -121,33 +101,16 @@ void FactoryWorker::liberate() {
     const bool mirrored = opener() && get_scale().x == -1;
     const char* setter = kChoiceSetters[row.choice - 1];
     replacer.schedule(*this, {row.woman ? names::kFactoryFreeWoman : names::kFactoryFreeMan,
-                              [mirrored, setter](Node& n) {
-                                  if (auto* h = dynamic_cast<Node2D*>(&n); h && mirrored)
-                                      h->set_scale({-1, h->get_scale().y});
-                                  util::call_if_has(&n, setter);
-                              },
-                              true, false, kWorkerChip});
+                              worker::freed_human(mirrored, setter), true, false, kWorkerChip});
 }
 
 namespace {
 
 template <class T>
 void register_worker(ClassBuilder<T>& c) {
-    c.property("c1_ok", &T::c1_ok);
-    c.property("c2_ok", &T::c2_ok);
-    c.property("travail_en_cours", &T::travail_en_cours);
-    c.property(
-        "puce_envoie", [](const T& t) { return t.replacer.puce_envoie; },
-        [](T& t, const Value& v) { t.replacer.puce_envoie = v.as_bool(); }, Value::Type::Bool);
-    c.property(
-        "initial_position", [](const T& t) { return t.replacer.initial_position; },
-        [](T& t, const Value& v) { t.replacer.initial_position = v.as_vector2(); }, Value::Type::Vector2);
-    c.method("desimplantation_bleue", &T::desimplantation_bleue);
-    c.method("desimplantation_verte", &T::desimplantation_verte);
-    c.method("desimplantation", &T::desimplantation);
+    worker::register_worker(c, true);
     c.method("_on_ZoneTravail_body_entered", &T::_on_ZoneTravail_body_entered);
     c.method("_on_ZoneElectrique_body_entered", &T::_on_ZoneElectrique_body_entered);
-    c.method("_on_AnimationPlayer_animation_finished", &T::_on_AnimationPlayer_animation_finished);
 }
 
 using F = WorkerRow::Family;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/anim/animation_tree.h"
 #include "engine/physics/ray_cast_2d.h"
 #include "engine/scene/timer.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
+#include "game/common/walk_util.h"
 
 namespace mir::game {
 
@@ -32,17 +32,9 @@ std::function<void(Node&)> SheepHuman::hand_on() const {
     return [](Node& n) { util::call_if_has(&n, "Pro_Plus"); };
 }
 
-std::string SheepHuman::state() const {
-    auto* t = get_node_as<AnimationTree>("AnimationTree");
-    return t ? t->get_current_node() : std::string();
-}
+std::string SheepHuman::state() const { return walk::tree_state(*this); }
 
-void SheepHuman::travel(const std::string& s) {
-    auto* t = get_node_as<AnimationTree>("AnimationTree");
-    if (!t || !t->has_state(s)) return;
-    if (!t->is_playing()) t->start(s);
-    else t->travel(s);
-}
+void SheepHuman::travel(const std::string& s) { walk::tree_travel(*this, s); }
 
 double SheepHuman::facing() const {
     const auto* v = get_node_as<Node2D>("Visuel");
@@ -62,10 +54,7 @@ void SheepHuman::turn_about() {
     mirror();
 }
 
-bool SheepHuman::probe(const char* path) const {
-    const auto* ray = get_node_as<RayCast2D>(path);
-    return ray && ray->is_colliding();
-}
+bool SheepHuman::probe(const char* path) const { return walk::ray_hits(*this, path); }
 
 // The probes read where the sheep stands now, not where the last physics step left it.
 void SheepHuman::update_probes() {
@@ -80,14 +69,7 @@ Node2D* SheepHuman::hero() const {
     return h && !h->is_queued_for_deletion() && h->is_inside_tree() ? h : nullptr;
 }
 
-bool SheepHuman::wall_ahead() const {
-    // A wall on the walking side only: the contact of a wall it has just turned from lingers
-    // while it stands, and would turn it back and forth.
-    if (!is_on_wall()) return false;
-    for (const KinematicCollision2D& c : slide_collisions())
-        if (std::abs(c.normal.x) > 0.5 && c.normal.x * double(direction) < 0) return true;
-    return false;
-}
+bool SheepHuman::wall_ahead() const { return walk::wall_ahead(*this, direction); }
 
 void SheepHuman::physics_process(double dt) {
     if (state() == "Idle") bougeable = false;

@@ -4,15 +4,16 @@
 #include <cstdlib>
 
 #include "engine/anim/animated_sprite.h"
-#include "engine/anim/animation_tree.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
+#include "game/Mob/talk_character.h"
 #include "game/common/hud.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
+#include "game/common/walk_util.h"
 
 namespace mir::game {
 
@@ -79,17 +80,9 @@ void RobotWalker::ready() {
     }
 }
 
-std::string RobotWalker::state() const {
-    auto* t = get_node_as<AnimationTree>("AnimationTree");
-    return t ? t->get_current_node() : std::string();
-}
+std::string RobotWalker::state() const { return walk::tree_state(*this); }
 
-void RobotWalker::travel(const std::string& s) {
-    auto* t = get_node_as<AnimationTree>("AnimationTree");
-    if (!t || !t->has_state(s)) return;
-    if (!t->is_playing()) t->start(s);
-    else t->travel(s);
-}
+void RobotWalker::travel(const std::string& s) { walk::tree_travel(*this, s); }
 
 void RobotWalker::mirror() {
     const bool right = velocity.x > 0;
@@ -121,14 +114,7 @@ void RobotWalker::physics_process(double dt) {
     else velocity = {};
 }
 
-bool RobotWalker::wall_ahead() const {
-    // Only a wall on the walking side turns the walker: a wall it is walking away from (the
-    // contact lingers a frame while it stands against it) would turn it back and forth.
-    if (!is_on_wall()) return false;
-    for (const KinematicCollision2D& c : slide_collisions())
-        if (std::abs(c.normal.x) > 0.5 && c.normal.x * double(direction) < 0) return true;
-    return false;
-}
+bool RobotWalker::wall_ahead() const { return walk::wall_ahead(*this, direction); }
 
 void RobotWalker::process(double) {
     SceneTree* tree = get_tree();
@@ -246,12 +232,7 @@ void RobotWalker::own_hud(bool shown, bool pause_button) {
 }
 
 void RobotWalker::end_own_dialog(bool pause_button) {
-    if (SceneTree* tree = get_tree()) {
-        auto& dialog = tree->service<DialogSystem>();
-        dialog.change_timeline(DialogSystem::kIdleTimeline);
-        dialog.set_variable("Mecanique/DialogueEnCours", "0");
-        tree->set_pause(false);
-    }
+    talk::close_dialog(get_tree());
     util::set_shown(this, "ZoneDialogue/Bulle", false);
     own_hud(true, pause_button);
 }

@@ -144,16 +144,7 @@ inline constexpr std::array<const char*, 4> kFreedMen{names::kFreeMen[0], names:
 inline constexpr std::array<const char*, 4> kFreedWomen{names::kFreeWomen[0], names::kFreeWomen[1],
                                                         names::kFreeWomen[2], names::kFreeWomen[3]};
 
-// The replacement state of a class whose Replacer member is `replacer` (robots, doctors).
-template <class T>
-void register_replacer(ClassBuilder<T>& c) {
-    c.property(
-        "puce_envoie", [](const T& t) { return t.replacer.puce_envoie; },
-        [](T& t, const Value& v) { t.replacer.puce_envoie = v.as_bool(); }, Value::Type::Bool);
-    c.property(
-        "initial_position", [](const T& t) { return t.replacer.initial_position; },
-        [](T& t, const Value& v) { t.replacer.initial_position = v.as_vector2(); }, Value::Type::Vector2);
-}
+using replacement::register_replacer;
 
 // Registration of what every kind has: the scene events and the state.
 template <class T>

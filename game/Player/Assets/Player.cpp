@@ -12,6 +12,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/Global/Global.h"
+#include "game/Player/squash.h"
 #include "game/common/names.h"
 
 namespace mir::game {
@@ -22,8 +23,6 @@ using A = PlayerAssets;
 
 constexpr double kDeg = M_PI / 180.0;
 constexpr const char* kDahlia = names::kDahlia;
-const Vector2 kJumpSquash{1.18, 0.85};
-const Vector2 kFallStretch{0.85, 1.18};
 
 constexpr HeroForm kForm{
     .states = {.Idle = A::Idle,
@@ -165,23 +164,13 @@ void PlayerAssets::squash_step() {
     if (state == Jump) {
         if (tw) tw->remove(s, "scale");
         springing_back_ = false;
-        s->set_scale(s->get_scale() + (kJumpSquash - s->get_scale()) * 0.5);
+        squash::squash_up(*s);
     } else if (state == Fall) {
         springing_back_ = false;
-        if (last_state != Fall && tw) {
-            tw->remove(s, "scale");
-            tw->interpolate_property(s, "scale", Value(), kFallStretch, 0.35, Trans::Sine, Ease::Out);
-            tw->start();
-        }
+        if (last_state != Fall && tw) squash::stretch_down(*tw, *s);
     } else if (s->get_scale() != Vector2{1, 1} && !springing_back_) {
         springing_back_ = true;
-        if (tw) {
-            tw->remove(s, "scale");
-            tw->interpolate_property(s, "scale", Value(), Vector2{1, 1}, 0.2, Trans::Back, Ease::Out);
-            tw->start();
-        } else {
-            s->set_scale({1, 1});
-        }
+        squash::spring_back(tw, *s, true);
     } else if (s->get_scale() == Vector2{1, 1}) {
         springing_back_ = false;
     }

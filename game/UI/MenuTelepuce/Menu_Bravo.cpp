@@ -1,7 +1,5 @@
 #include "engine/render/sprite.h"
-#include "engine/scene/timer.h"
 #include "game/UI/MenuTelepuce/Menu_Telepuce.h"
-#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -12,13 +10,7 @@ const Menu_Telepuce::Table& Menu_Bravo::table() const {
 
 void Menu_Bravo::open() {
     play("AnimationPlayer2", "Zoom");
-    util::focus(this, "Contenu/Rien");
-    set_telepuce_by_email();
-    affiche_inventaire();
-    if (auto* t = get_node_as<Timer>("Timer_batterie")) t->start();
-    play("AnimationPlayer", "ouvre");
-    afficher_le_nom();
-    initial_batterie_width = battery_width();
+    open_phone();
 }
 
 void Menu_Bravo::second_player_finished(const std::string& anim) {

@@ -60,6 +60,10 @@ void Menu_Telepuce::ready() {
 
 void Menu_Telepuce::open() {
     write_bank_line();
+    open_phone();
+}
+
+void Menu_Telepuce::open_phone() {
     util::focus(this, "Contenu/Rien");
     set_telepuce_by_email();
     affiche_inventaire();

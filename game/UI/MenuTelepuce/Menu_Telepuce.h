@@ -96,6 +96,9 @@ protected:
 
     // Shared steps of the variants.
     void write_bank_line();
+    // The phone's own opening: focus parked, the chip owner's details, the inventory, the
+    // battery running, "ouvre", the owner's name and the battery's full width.
+    void open_phone();
     void set_telepuce_by_email();
     // Frees the markers at the end of the frame and shows the HUD.
     void free_markers_and_show_hud();

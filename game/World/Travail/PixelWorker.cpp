@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/Objects/Vide_Grenier/LineProduct.h"
 #include "game/World/Travail/pixel_common.h"
+#include "game/common/line_worker.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
 
@@ -35,7 +36,9 @@ void PixelWorker::pitch() {
         if (kind.welder || std::string(s) == "Son") pixel::random_pitch(this, s, rng_);
 }
 
-void PixelWorker::play(const char* anim) { util::play_animation(this, "AnimationPlayer", anim); }
+void PixelWorker::play(const char* anim) {
+    if (anim) util::play_animation(this, "AnimationPlayer", anim);
+}
 
 void PixelWorker::Attrape_Carton() {
     if (kind.welder || replacer.pending()) return;
@@ -59,17 +62,8 @@ void PixelWorker::welder_intake(Node* thing) {
             return util::call_if_has(thing, "donne_Puce");
         return false;
     };
-    for (int k = 1; k <= 2 && !travail_en_cours; ++k) {
-        bool& have = k == 1 ? c1_ok : c2_ok;
-        if (have || !take(k)) continue;
-        have = true;
-        if (!(k == 1 ? c2_ok : c1_ok)) {
-            play(k == 1 ? "attrape_c1" : "attrape_c2");
-        } else {
-            play("soude");
-            travail_en_cours = true;
-        }
-    }
+    for (int k = 1; k <= 2 && !travail_en_cours; ++k)
+        if (!(k == 1 ? c1_ok : c2_ok) && take(k)) play(worker::welder_took(k, c1_ok, c2_ok, travail_en_cours));
 }
 
 void PixelWorker::electric(Node* body) { util::call_if_has(body, "electrocute"); }
@@ -88,44 +82,24 @@ void PixelWorker::_create_carton() {
         products::make(*this, names::kOpenCarton, kPlatformCartonAt);
         return;
     }
-    pixel::add_later(*this, this, names::kPixelOpenCarton, kOpenCartonAt, [](Node& n) { n.add_to_group("carton_ouvert"); });
+    pixel::add_later(*this, this, names::kPixelOpenCarton, kOpenCartonAt,
+                     [](Node& n) { n.add_to_group("carton_ouvert"); });
 }
 
 void PixelWorker::_on_AnimationPlayer_animation_finished(const std::string& anim) {
     if (!kind.welder) {
-        if (anim == "ouvre_carton") {
-            pitch();
-            _create_puce();
-            play("jete_puce");
-        } else if (anim == "jete_puce") {
-            pitch();
-            _create_carton();
-            play("idle");
-        }
+        play(worker::opener_done(
+            anim, [this] { pitch(); }, [this] { _create_puce(); }, [this] { _create_carton(); }));
         return;
     }
-    if (anim == "soude") {
-        _create_puce();
-        play("jete_puce");
-    } else if (anim == "jete_puce") {
-        play("idle");
-        c1_ok = c2_ok = false;
-    } else if (anim == "idle") {
-        travail_en_cours = false;
-    }
+    play(worker::welder_done(anim, c1_ok, c2_ok, travail_en_cours, [this] { _create_puce(); }));
 }
 
 void PixelWorker::liberate() {
     print(get_name(), ": freed");
     const bool mirrored = !kind.welder && get_scale().x == -1;
     const char* setter = kind.welder ? "choix_1" : "choix_2";
-    replacer.schedule(*this, {names::kFactoryFreeMan,
-                              [mirrored, setter](Node& n) {
-                                  if (auto* h = dynamic_cast<Node2D*>(&n); h && mirrored)
-                                      h->set_scale({-1, h->get_scale().y});
-                                  util::call_if_has(&n, setter);
-                              },
-                              true, true, kWorkerChip});
+    replacer.schedule(*this, {names::kFactoryFreeMan, worker::freed_human(mirrored, setter), true, true, kWorkerChip});
 }
 
 namespace {
@@ -133,22 +107,13 @@ namespace {
 template <class T>
 void register_pixel_worker(ClassBuilder<T>& c) {
     c.property("choixcomposant", &T::choixcomposant).exported();
-    c.property("c1_ok", &T::c1_ok);
-    c.property("c2_ok", &T::c2_ok);
-    c.property("travail_en_cours", &T::travail_en_cours);
-    c.property(
-        "puce_envoie", [](const T& t) { return t.replacer.puce_envoie; },
-        [](T& t, const Value& v) { t.replacer.puce_envoie = v.as_bool(); }, Value::Type::Bool);
+    worker::register_worker(c, false);
     c.method("Attrape_Carton", &T::Attrape_Carton);
     c.method("_create_puce", &T::_create_puce);
     c.method("_create_carton", &T::_create_carton);
-    c.method("desimplantation", &T::desimplantation);
-    c.method("desimplantation_bleue", &T::desimplantation_bleue);
-    c.method("desimplantation_verte", &T::desimplantation_verte);
     c.method("touched", &T::touched);
     c.method("welder_intake", &T::welder_intake);
     c.method("electric", &T::electric);
-    c.method("_on_AnimationPlayer_animation_finished", &T::_on_AnimationPlayer_animation_finished);
 }
 
 constexpr PixelWorkerKind kUnpacker{false};

@@ -112,6 +112,32 @@ TEST_F(LevelMaps, ObjectsBecomeInstancesWithTheirFieldsGroupsAndInnerFields) {
     EXPECT_EQ(nodes[1], Json::parse(R"({"instance": "T/Thing", "properties": {"position": [1, 2]}})"));
 }
 
+TEST_F(LevelMaps, AnObjectLayerUnderATileLayerHangsAmongItsChildren) {
+    const std::string map = R"({"type": "tilelayer", "id": 1, "name": "Map", "width": 1, "height": 1, "data": [1]})";
+    auto nodes = read("[" + map + R"(, {"type": "objectgroup", "id": 2, "name": "Affiches",
+       "properties": [{"name": "under", "type": "string", "value": "Map"}],
+       "objects": [{"id": 1, "name": "Votez1", "type": "T/Thing", "x": 4, "y": 8}]}])");
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(nodes[0]["name"], "Map");
+    EXPECT_EQ(nodes[0]["children"][0]["name"], "Affiches");
+    EXPECT_EQ(nodes[0]["children"][0]["children"][0]["name"], "Votez1");
+    EXPECT_FALSE(nodes[0]["children"][0].contains("properties")) << "'under' is no field of the layer";
+    // Inline as well, its objects stand straight under the tile map.
+    nodes = read("[" + map + R"(, {"type": "objectgroup", "id": 2, "name": "Affiches",
+       "properties": [{"name": "under", "type": "string", "value": "Map"}, {"name": "inline", "type": "bool", "value": true}],
+       "objects": [{"id": 1, "name": "Votez1", "type": "T/Thing", "x": 4, "y": 8}]}])");
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(nodes[0]["children"][0]["name"], "Votez1");
+
+    // A layer it should hang under that is not read before it is refused with the layer's name.
+    std::string error;
+    EXPECT_TRUE(read(R"([{"type": "objectgroup", "id": 2, "name": "Affiches",
+       "properties": [{"name": "under", "type": "string", "value": "Map"}], "objects": []}, )" + map + "]", &error)
+                    .empty());
+    EXPECT_NE(error.find("layer 'Affiches'"), std::string::npos) << error;
+    EXPECT_NE(error.find("'Map'"), std::string::npos) << error;
+}
+
 TEST_F(LevelMaps, RefusalsNameTheMapAndTheLayerOrObject) {
     struct Case {
         const char* what;

@@ -2,7 +2,6 @@
 // level's HUD, and a stand-in hero on layer 2 that counts what the bosses do to him.
 #pragma once
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,15 +33,10 @@ protected:
     // `root` in `groups`; the hero `Player` stands at `hero_at`.
     Node* arena(const std::string& extra, Vector2 hero_at = {-700, -20}, const std::string& root = "Usine6",
                 const std::string& groups = R"("usine")");
-    template <class T = Node>
-    T* get(const std::string& path) {
-        return tree->current_scene() ? tree->current_scene()->get_node_as<T>(path) : nullptr;
-    }
     BossHero* boss_hero() { return get<BossHero>("Player"); }
     // Ends the animation now playing under `owner` (as if it had played to its end).
     void finish(Node* owner, const std::string& player = "AnimationPlayer");
     std::string playing(Node* owner, const std::string& player = "AnimationPlayer");
-    void run(double seconds) { step(int(std::lround(seconds * 60))); }
     // The live nodes made from `scene` anywhere in the tree (shots are added to the tree's root).
     std::vector<Node2D*> everywhere(const std::string& scene);
     // Moves the hero at once (and lets the areas see it on the next step).

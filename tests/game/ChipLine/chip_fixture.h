@@ -2,7 +2,6 @@
 // and a stand-in hero that counts shakes, recalls, dances, electrocutions and eats.
 #pragma once
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,16 +37,7 @@ protected:
     // Loads the floor with `extra` nodes (JSON objects, comma-separated) under the level root;
     // the hero stands at `hero_at`.
     Node* level(const std::string& extra, Vector2 hero_at = {-350, -40});
-    // A JSON instance of `scene` named `name` at `at` (and more properties, comma-led).
-    static std::string at(const std::string& scene, const std::string& name, Vector2 p, const std::string& props = "");
-    template <class T = Node>
-    T* get(const std::string& path) {
-        return tree->current_scene() ? tree->current_scene()->get_node_as<T>(path) : nullptr;
-    }
     ChipHero* chip_hero() { return get<ChipHero>("Player"); }
-    // The live nodes made from `scene` anywhere in the level.
-    std::vector<Node2D*> made_from(const std::string& scene);
-    void run(double seconds) { step(int(std::lround(seconds * 60))); }
     // The products a maker holds as children, made from `scene`.
     static std::vector<Node2D*> children_from(Node* maker, const std::string& scene);
 };

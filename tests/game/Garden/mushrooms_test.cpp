@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/dialog/dialog_system.h"
+#include "engine/input/input.h"
+#include "engine/os/os.h"
 #include "engine/scene/canvas_item.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
@@ -197,6 +199,29 @@ TEST_F(MushroomTest, AMushroomEatenDuringItsDialogLeavesTheGameRunning) {
     EXPECT_FALSE(tree->is_paused());
     EXPECT_TRUE(hud_shown());
     EXPECT_EQ(var("Mecanique/DialogueEnCours"), "0");
+}
+
+// Its own timeline, answered with the first choice each time ("eat me"), in both languages: the
+// eating has to come before the dialog quits, or the quit puts the dialog system to rest and the
+// eating is never heard.
+TEST_F(MushroomTest, AnsweringItsOwnDialogWithEatMeStartsTheTrip) {
+    for (const char* locale : {"fr_FR", "en_GB"}) {
+        SCOPED_TRACE(locale);
+        OS::get().set_locale(locale);
+        auto* m = dynamic_cast<game::Champi*>(place(game::names::kMushroom, R"(, "pousse": true)"));
+        ASSERT_TRUE(m);
+        m->Dialogue();
+        for (int i = 0; i < 40 && trips().empty(); ++i) {
+            Input::of(*tree).action_press("ui_accept");
+            step(2);
+            Input::of(*tree).action_release("ui_accept");
+            step(20);
+        }
+        step();
+        EXPECT_EQ(trips().size(), 1u) << "the trip started";
+        EXPECT_EQ(get<Node>("Decors/Champi"), nullptr) << "eaten";
+    }
+    OS::get().set_locale("fr_FR");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // 200, a wall at x 300, the level's HUD, and a stand-in hero that counts shakes, recalls and masks.
 #pragma once
 
-#include <cmath>
 #include <string>
 
 #include "engine/scene/node2d.h"
@@ -25,13 +24,7 @@ protected:
     // Loads the floor with `extra` nodes (JSON objects, comma-separated) under the level root;
     // the hero is a `hero` script (a RobotHero or a class derived from it).
     Node* level(const std::string& extra, const std::string& hero = "Test/RobotHero");
-    template <class T = Node>
-    T* get(const std::string& path) {
-        return tree->current_scene() ? tree->current_scene()->get_node_as<T>(path) : nullptr;
-    }
     RobotHero* robot_hero() { return get<RobotHero>("Player"); }
-    // Physics frames of `seconds`.
-    void run(double seconds) { step(int(std::lround(seconds * 60))); }
 };
 
 }  // namespace mir::test

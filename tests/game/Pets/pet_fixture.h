@@ -39,10 +39,6 @@ protected:
         return get<T>(name);
     }
     void stop_timer(const std::string& path);
-    template <class T = Node>
-    T* get(const std::string& path) {
-        return tree->current_scene() ? tree->current_scene()->get_node_as<T>(path) : nullptr;
-    }
     PetHero* pet_hero() { return get<PetHero>("Player"); }
 };
 

@@ -21,6 +21,7 @@ class StateWalkerTest : public test::PetTest {};
 
 TEST_F(StateWalkerTest, OverAnEdgeItReversesEveryFrame) {
     auto* p = one<StateWalker>("Mob/Lapiwifi", {97, -7});
+    p->rng().set_seed(1);  // its behaviour draws the same every run
     step(2);  // the floor rays are cast
     int64_t last = p->direction;
     for (int i = 0; i < 6; ++i) {

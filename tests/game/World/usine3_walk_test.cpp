@@ -18,9 +18,10 @@
 #include "game/Global/Global.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
+#include "game/support/level_route.h"
 #include "game/support/recordings.h"
 #include "game/support/replay_road.h"
-#include "game/support/walk_route.h"
+#include "game/support/world_roads.h"
 
 namespace mir::test {
 namespace {
@@ -35,7 +36,7 @@ TEST(Usine3Walk, FromTheEntryThroughEverySectionToTheStageEndOnFoot) {
     ReplayRoad road("World/Usine-3", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
-    WalkRoute walk(tree);
+    LevelRoute walk(tree);
     auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
     ASSERT_TRUE(scene_is("Usine3"));
     for (int i = 0; i < 100; ++i) tree.tick();  // the wipe has opened and the hero stands at the start
@@ -47,50 +48,8 @@ TEST(Usine3Walk, FromTheEntryThroughEverySectionToTheStageEndOnFoot) {
     game::Global* global = game::Global::of(&tree);
     ASSERT_TRUE(global->block_switch) << "a new game starts in phase true: the bridge is up, the gate shut";
 
-    constexpr double kFin = 330;  // the end section's first column
-    const std::vector<Leg> legs = {
-        {"run up to the save-point character (column 26)", {"right"}, past(23)},
-        {"jump over him: he is a solid body", {"right", "jump"}, landed_past(27.5)},
-        {"run up to the gearbox (columns 33-34, 2 tiles high)", {"right"}, past(31)},
-        {"jump over the gearbox", {"right", "jump"}, landed_past(35)},
-        {"run beneath the robots' pen and through the music hall to the switch (column 135)",
-         {"right"},
-         past(131.9),
-         900},
-        {"jump under it with the hand out: the phase turns, the bridge lies and the gate opens",
-         {"jump"},
-         [&](const Player*) { return !global->block_switch; },
-         200,
-         true},
-        {"cross the bridge and the open gate into the machine room", {"right"}, past(168)},
-        {"run over the belts' gap to the gears' switch box (column 195)", {"right"}, past(192.3), 400},
-        {"jump over the switch box", {"right", "jump"}, landed_past(196.5)},
-        {"run past the teleporter booth to the first pit (columns 214-219)", {"right"}, past(212.5), 400},
-        {"jump out over the pit", {"right", "jump"}, frames(20)},
-        {"second jump at the top", {"right", "jump"}, frames(8)},
-        {"land past the pit", {"right"}, landed_past(220)},
-        {"run to the second pit (columns 226-231)", {"right"}, past(224.5)},
-        {"jump out over it", {"right", "jump"}, frames(20)},
-        {"second jump at the top", {"right", "jump"}, frames(8)},
-        {"land past it", {"right"}, landed_past(232)},
-        {"run beneath the lift to the terrace's step", {"right"}, past(241.5), 300},
-        {"jump up onto the garden terrace", {"right", "jump"}, landed_above(18.5)},
-        {"run along the terrace past the can and the seeds", {"right"}, past(276), 400},
-        {"run down off the terrace and under the acid roof", {"right"}, past(kFin - 1), 600},
-        {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
-        {"run along it", {"right"}, past(kFin + 4.5)},
-        {"jump up onto the wheel's ledge (row 14)", {"right", "jump"}, frames(22)},
-        {"double jump to reach it", {"right", "jump"}, frames(8)},
-        {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
-        {"walk up to the wheel", {"right"}, past(kFin + 16.6)},
-        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
-        {"walk off the ledge, past the cleared smoke, into the stage end at the exit door",
-         {"right"},
-         past(kFin + 34.2),
-         400},
-        {"the stage's report drains, saves the level and opens the map", {}, level_left(), 6000},
-    };
-    const std::string stuck = walk.walk(legs, hero);
+    ASSERT_FALSE(wheel->pollution_coupee);
+    const std::string stuck = walk.walk(usine3_legs(tree, true));
     ASSERT_EQ(stuck, "");
     EXPECT_TRUE(scene_is("CarteUsine"));
     EXPECT_TRUE(global->is_world_unlocked("usine4"));
@@ -119,7 +78,7 @@ TEST(Usine3Walk, TheLowerBoothLeadsUpToTheGalleryWhereGravityTurnsOver) {
     ReplayRoad road("World/Usine-3", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
-    WalkRoute walk(tree);
+    LevelRoute walk(tree);
     tree.step(100);
     auto* hero = dynamic_cast<Player*>(tree.get_first_node_in_group("player"));
     ASSERT_TRUE(hero);
@@ -153,7 +112,7 @@ TEST(Usine3Walk, ACassetteThrownOnThePenFreesARobotInTheRecordingsColour) {
         ReplayRoad road("World/Usine-3", "", kSeed);
         ASSERT_EQ(road.error(), "");
         SceneTree& tree = road.tree;
-        WalkRoute walk(tree);
+        LevelRoute walk(tree);
         write_tone(0, c.hz, 2.0, 0.9);
         game::Global* global = game::Global::of(&tree);
         global->add_item("cassette");

@@ -129,15 +129,53 @@ std::string GameTest::at(const std::string& scene, const std::string& name, Vect
            std::to_string(p.x) + ", " + std::to_string(p.y) + "]" + props + "}}";
 }
 
-std::vector<Node2D*> GameTest::made_from(const std::string& scene) {
+std::vector<Node2D*> GameTest::made_from_under(Node* top, const std::string& scene) {
     std::vector<Node2D*> out;
     std::function<void(Node*)> walk = [&](Node* n) {
         if (n->scene_file_path() == scene && !n->is_queued_for_deletion())
             if (auto* n2 = dynamic_cast<Node2D*>(n)) out.push_back(n2);
         for (Node* c : n->get_children()) walk(c);
     };
-    if (tree->current_scene()) walk(tree->current_scene());
+    if (top) walk(top);
     return out;
+}
+
+std::vector<Node2D*> GameTest::made_from(const std::string& scene) {
+    return made_from_under(tree->current_scene(), scene);
+}
+
+std::string GameTest::slab(const std::string& name, double x0, double y0, double x1, double y1) {
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    return R"({"type": "StaticBody2D", "name": ")" + name + R"(", "properties": {"position": [)" + std::to_string(cx) +
+           ", " + std::to_string(cy) + R"(]}, "children": [{"type": "CollisionShape2D", "name": "S", "properties":
+           {"shape": {"type": "rectangle", "extents": [)" +
+           std::to_string((x1 - x0) / 2) + ", " + std::to_string((y1 - y0) / 2) + "]}}}]}";
+}
+
+std::string GameTest::stand_in_hero(const std::string& type, Vector2 p, int mask, double half_height) {
+    return R"({"type": ")" + type + R"(", "name": "Player", "properties": {"collision_layer": 2, "collision_mask": )" +
+           std::to_string(mask) + R"(, "position": [)" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+           R"(]}, "children": [{"type": "CollisionShape2D", "name": "S", "properties": {"shape": {"type": "rectangle",
+           "extents": [6, )" +
+           std::to_string(half_height) + "]}}}]}";
+}
+
+Node* GameTest::hud_level(const std::string& prefix, const std::string& children, const std::string& extra,
+                          const std::string& root, const std::string& groups) {
+    static int n = 0;
+    const std::string name = prefix + std::to_string(++n);
+    std::string text = R"({"root": {"type": "Node2D", "name": ")" + root + R"(", "groups": [)" + groups +
+                       R"(], "children": [
+      {"type": "Node2D", "name": "UI", "children": [
+        {"type": "Node2D", "name": "MenuPause", "children": [{"type": "Node2D", "name": "BoutonPause"}]},
+        {"type": "Node2D", "name": "Manette_direction"},
+        {"type": "Node2D", "name": "Manette_action"},
+        {"type": "Node2D", "name": "CoinCounter"}]},
+      )" + children;
+    if (!extra.empty()) text += ",\n" + extra;
+    text += "]}}";
+    SceneLibrary::get().add_virtual(name, text);
+    return load_level(name);
 }
 
 StandInPlayer* GameTest::hero() { return dynamic_cast<StandInPlayer*>(tree->get_first_node_in_group("player")); }
