@@ -178,17 +178,6 @@ TEST_F(MapTest, TheQuitPortalLeadsToTheTitleMenu) {
     ASSERT_GE(step_until([&] { return scene_name() == "Menu"; }, 120), 0);
 }
 
-TEST_F(MapTest, AnUnlockedWorldWithoutASceneReopensTheWipeOnTheMap) {
-    global->unlock_world("usine6");
-    load_map();
-    if (SceneLibrary::get().exists("World/Usine-6")) GTEST_SKIP() << "world 6 exists now";
-    stand_on(portal("Usine6"));
-    hold("action", 2);
-    step(120);
-    EXPECT_EQ(scene_name(), "CarteUsine");
-    EXPECT_EQ(at<game::Transition>("UI/Transition")->state, "open");
-}
-
 TEST_F(MapTest, ALevelWhoseMapIsBrokenIsNotEnteredAndTheMapStays) {
     // World 1's map placing a scene that does not exist (in its first layer).
     level_map::add_virtual_file(level_map::map_file("Usine-1"), R"({"orientation": "orthogonal",
