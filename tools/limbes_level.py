@@ -89,22 +89,12 @@ def tileset():
             "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
 
 
-class LimboMap(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 40, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": "limbes_tiles.tsj"}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 HAND = "World/decors/limbes/Main_limbe"
 DEATH = "Objects/DeathTrigger/Assets/DeathTrigger"
 
 
 def write_map():
-    m = LimboMap()
+    m = Map("limbes_tiles.tsj", END + 3, 40)
     m.tile_layer("Fond", back_layer(), tint="#5b5b7a")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide", "solid_tiles": "[0, 1, 2]"})
     m.object_layer("Creatures", [

@@ -69,18 +69,8 @@ def back_layer():
     return cells
 
 
-class PrisonMap(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 24, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 def write_map():
-    m = PrisonMap()
+    m = Map(TILESET, END + 3, 24)
     m.tile_layer("Fond", back_layer(), tint="#8a8aa0")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide", "solid_tiles": "[0, 1, 5]"})
     m.object_layer("Detenus", [

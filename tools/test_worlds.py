@@ -65,13 +65,12 @@ def tile_art():
 
 
 class Map(U.Map):
+    def __init__(self):
+        super().__init__(TILESET + ".tsj", 0)
+
     def write(self, path, width, height):
-        data = {"compressionlevel": -1, "height": height, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": TILESET + ".tsj"}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": width}
-        dump(data, path, 1)
+        self.width, self.height = width, height
+        super().write(path)
 
 
 def level_path(name):

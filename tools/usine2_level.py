@@ -127,16 +127,6 @@ def back_layer():
     return cells
 
 
-class Usine2Map(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 48, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": TILESET + ".tsj"}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 def write_tileset():
     data = {"columns": 16, "image": "../sprites/World/" + TILESET + ".png", "imageheight": 16, "imagewidth": 256,
             "margin": 0, "name": TILESET, "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
@@ -203,7 +193,7 @@ def door(name, col):
 def main():
     write_tileset()
     write_timelines()
-    m = Usine2Map()
+    m = Map(TILESET + ".tsj", END + 3)
     m.tile_layer("Fond", back_layer(), tint="#8fb0a0")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide", "solid_tiles": SOLID})
     m.object_layer("Affiches", [

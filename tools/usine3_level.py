@@ -30,7 +30,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_to_level import dump  # noqa: E402
 from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -126,16 +125,6 @@ def back_layer():
     return cells
 
 
-class Level(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 48, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 def write_tileset():
     data = {"columns": 16, "image": "../sprites/World/usine3_tiles.png", "imageheight": 16, "imagewidth": 256,
             "margin": 0, "name": "usine3_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
@@ -205,7 +194,7 @@ def activation_zones():
 
 def main():
     write_tileset()
-    m = Level()
+    m = Map(TILESET, END + 3)
     m.tile_layer("Fond", back_layer(), tint="#b09070")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 2, 3, 6, 7, 11, 12, 15]"})

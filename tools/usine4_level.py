@@ -113,14 +113,6 @@ def back_layer():
 
 
 class Usine4Map(Usine1Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 48, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": "usine4_tiles.tsj"}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
     def hung_layer(self, name, under, objects):
         """An inline object layer whose objects hang straight under the tile layer `under`."""
         self.object_layer(name, objects, inline=True)
@@ -224,7 +216,7 @@ def main():
     write_tv_scene()
     write_shelf_scene()
     write_sign_timelines()
-    m = Usine4Map()
+    m = Usine4Map("usine4_tiles.tsj", END + 3)
     m.tile_layer("Fond", back_layer(), tint="#a09890")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 2, 3, 6, 7, 11, 12, 15]"})

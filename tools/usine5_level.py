@@ -107,16 +107,6 @@ def back_layer():
     return cells
 
 
-class Usine5Map(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 48, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 def write_tileset():
     tsj = {"columns": 16, "image": "../sprites/World/usine5_tiles.png", "imageheight": 16, "imagewidth": 256,
            "margin": 0, "name": "usine5_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
@@ -163,7 +153,7 @@ def line_objects():
 
 
 def main():
-    m = Usine5Map()
+    m = Map(TILESET, END + 3)
     m.tile_layer("Fond", back_layer(), tint="#7fa08a")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 2, 3, 6, 7, 11, 12, 15]"})

@@ -124,16 +124,6 @@ def back_layer():
     return cells
 
 
-class Usine6Map(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 48, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": TILESET + ".tsj"}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 def write_tileset():
     data = {"columns": 24, "image": "../sprites/World/" + TILESET + ".png", "imageheight": 16, "imagewidth": 384,
             "margin": 0, "name": TILESET, "spacing": 0, "tilecount": 24, "tiledversion": "1.8.2",
@@ -194,7 +184,7 @@ def zone_appel(name, col, width, methode, groupe, mask, cible=None, y=px(GROUND)
 def write_map():
     write_tileset()
     write_tile_grid()
-    m = Usine6Map()
+    m = Map(TILESET + ".tsj", END + 3)
     m.tile_layer("Fond", back_layer(), tint="#b0a0c8")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide", "solid_tiles": SOLID})
     m.object_layer("Retours", [

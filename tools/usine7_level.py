@@ -25,7 +25,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_to_level import dump  # noqa: E402
 from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -134,16 +133,6 @@ def back_layer():
     return cells
 
 
-class Level(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 48, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 BIRDS = [  # (name, column, text): the French pair and the English pair, one of them shown
     ("OIseau_Tuto", 6, "Cui cui ! Usine 7 : ça va péter ! Coupe la grande roue et le patron porc deviendra "
                        "méchant. Attire-le dans sa propre machine..."),
@@ -161,7 +150,7 @@ FLOOR_Y = px(GROUND)
 
 
 def write_map():
-    m = Level()
+    m = Map(TILESET, END + 3)
     m.tile_layer("Fond", back_layer(), tint="#a08080")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 2, 3, 4, 6, 7, 11, 12, 15]"})

@@ -73,21 +73,11 @@ def tileset():
             "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
 
 
-class NatureMap(Map):
-    def write(self, path):
-        data = {"compressionlevel": -1, "height": 40, "infinite": True, "layers": self.layers,
-                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
-                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-                "tilesets": [{"firstgid": 1, "source": "usine_fin_tiles.tsj"}], "tilewidth": TILE, "type": "map",
-                "version": "1.8", "width": END + 3}
-        dump(data, path, 1)
-
-
 ANIMALS = "World/decors/animaux/"
 
 
 def write_map():
-    m = NatureMap()
+    m = Map("usine_fin_tiles.tsj", END + 3, 40)
     m.tile_layer("Fond", back_layer(), tint="#9fd0f0")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 3, 4, 5]"})

@@ -1,0 +1,78 @@
+"""What the level generators share: the Tiled map writer, tilesets and the game's HUD layer."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_to_level import dump, tiled_property  # noqa: E402
+
+CHUNK = 16
+TILE = 16
+
+
+def chunks(cells):
+    by_chunk = {}
+    for (x, y), t in cells.items():
+        by_chunk.setdefault((x // CHUNK * CHUNK, y // CHUNK * CHUNK), {})[(x, y)] = t
+    out = []
+    for cx, cy in sorted(by_chunk, key=lambda c: (c[1], c[0])):
+        data = [0] * (CHUNK * CHUNK)
+        for (x, y), t in by_chunk[(cx, cy)].items():
+            data[(y - cy) * CHUNK + (x - cx)] = t + 1
+        out.append({"data": data, "height": CHUNK, "width": CHUNK, "x": cx, "y": cy})
+    xs = [c["x"] for c in out]
+    ys = [c["y"] for c in out]
+    box = {"startx": min(xs), "starty": min(ys), "width": max(xs) + CHUNK - min(xs),
+           "height": max(ys) + CHUNK - min(ys)}
+    return out, box
+
+
+class Map:
+    """A Tiled map built layer by layer; `source` is its tileset, `width`/`height` its size in tiles."""
+
+    def __init__(self, source, width, height=48):
+        self.source = source
+        self.width = width
+        self.height = height
+        self.layers = []
+        self.next_layer = 1
+        self.next_object = 1
+
+    def tile_layer(self, name, cells, props=None, tint=None):
+        layer = {"id": self.next_layer, "name": name, "opacity": 1, "type": "tilelayer", "visible": True,
+                 "x": 0, "y": 0}
+        self.next_layer += 1
+        layer["chunks"], box = chunks(cells)
+        layer.update(box)
+        if tint:
+            layer["tintcolor"] = tint
+        if props:
+            layer["properties"] = [tiled_property(k, v) for k, v in props.items()]
+        self.layers.append(layer)
+
+    def object_layer(self, name, objects, inline=False):
+        layer = {"id": self.next_layer, "name": name, "opacity": 1, "type": "objectgroup", "visible": True,
+                 "x": 0, "y": 0, "draworder": "index", "objects": []}
+        self.next_layer += 1
+        if inline:
+            layer["properties"] = [tiled_property("inline", True)]
+        for kind, oname, x, y, *rest in objects:
+            props = dict(rest[0]) if rest else {}
+            obj = {"id": self.next_object, "name": oname, "type": kind, "point": True, "height": 0, "rotation": 0,
+                   "visible": True, "width": 0, "x": x, "y": y}
+            if "polygon" in props:
+                del obj["point"]
+                obj["polygon"] = [{"x": px_, "y": py_} for px_, py_ in props.pop("polygon")]
+            self.next_object += 1
+            if props:
+                obj["properties"] = [tiled_property(k, v) for k, v in props.items()]
+            layer["objects"].append(obj)
+        self.layers.append(layer)
+
+    def write(self, path):
+        data = {"compressionlevel": -1, "height": self.height, "infinite": True, "layers": self.layers,
+                "nextlayerid": self.next_layer, "nextobjectid": self.next_object, "orientation": "orthogonal",
+                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
+                "tilesets": [{"firstgid": 1, "source": self.source}], "tilewidth": TILE, "type": "map",
+                "version": "1.8", "width": self.width}
+        dump(data, path, 1)
