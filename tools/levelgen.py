@@ -76,3 +76,10 @@ class Map:
                 "tilesets": [{"firstgid": 1, "source": self.source}], "tilewidth": TILE, "type": "map",
                 "version": "1.8", "width": self.width}
         dump(data, path, 1)
+
+
+def tileset_data(name, count):
+    """A Tiled tileset of `count` 16x16 tiles in one row of sprites/World/<name>.png."""
+    return {"columns": count, "image": "../sprites/World/%s.png" % name, "imageheight": 16,
+            "imagewidth": count * TILE, "margin": 0, "name": name, "spacing": 0, "tilecount": count,
+            "tiledversion": "1.8.2", "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}

@@ -30,6 +30,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MAP_OUT = os.path.join(ROOT, "content", "levels", "Limbes.tmj")
@@ -84,9 +85,7 @@ def back_layer():
 
 
 def tileset():
-    return {"columns": 6, "image": "../sprites/World/limbes_tiles.png", "imageheight": 16, "imagewidth": 96,
-            "margin": 0, "name": "limbes_tiles", "spacing": 0, "tilecount": 6, "tiledversion": "1.8.2",
-            "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+    return tileset_data("limbes_tiles", 6)
 
 
 HAND = "World/decors/limbes/Main_limbe"

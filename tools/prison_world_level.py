@@ -26,6 +26,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MAP_OUT = os.path.join(ROOT, "content", "levels", "Usine_Prison.tmj")
@@ -88,9 +89,7 @@ def write_map():
     m.object_layer("Player", [("Player/Mirdolan_Prisonnier", "Player", px(3), FLOOR_Y - 11,
                                {"collision_mask": 1 | BARS_LAYER})], inline=True)
     m.write(MAP_OUT)
-    tsj = {"columns": 6, "image": "../sprites/World/prison_tiles.png", "imageheight": 16, "imagewidth": 96,
-           "margin": 0, "name": "prison_tiles", "spacing": 0, "tilecount": 6, "tiledversion": "1.8.2",
-           "tileheight": 16, "tilewidth": 16, "type": "tileset", "version": "1.8"}
+    tsj = tileset_data("prison_tiles", 6)
     dump(tsj, os.path.join(os.path.dirname(MAP_OUT), TILESET), 1)
 
 

@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import usine1_level as U  # noqa: E402
 from scene_to_level import dump  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = U.ROOT
 TILE = 16
@@ -58,9 +59,7 @@ def tile_art():
     text = "out: World/%s.png\n\n" % TILESET + "\n---\n".join("\n".join(f) for f in frames) + "\n"
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
-    tsj = {"columns": 8, "image": "../sprites/World/%s.png" % TILESET, "imageheight": 16, "imagewidth": 128,
-           "margin": 0, "name": TILESET, "spacing": 0, "tilecount": 8, "tiledversion": "1.8.2", "tileheight": 16,
-           "tilewidth": 16, "type": "tileset", "version": "1.8"}
+    tsj = tileset_data(TILESET, 8)
     dump(tsj, os.path.join(ROOT, "content", "levels", TILESET + ".tsj"), 1)
 
 

@@ -31,6 +31,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map, TILE  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -128,9 +129,7 @@ def back_layer():
 
 
 def write_tileset():
-    data = {"columns": 16, "image": "../sprites/World/" + TILESET + ".png", "imageheight": 16, "imagewidth": 256,
-            "margin": 0, "name": TILESET, "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
-            "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+    data = tileset_data(TILESET, 16)
     dump(data, os.path.join(LEVELS, TILESET + ".tsj"), 1)
 
 

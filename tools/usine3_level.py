@@ -31,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -126,9 +127,7 @@ def back_layer():
 
 
 def write_tileset():
-    data = {"columns": 16, "image": "../sprites/World/usine3_tiles.png", "imageheight": 16, "imagewidth": 256,
-            "margin": 0, "name": "usine3_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
-            "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+    data = tileset_data("usine3_tiles", 16)
     with open(os.path.join(LEVELS, TILESET), "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
         f.write("\n")

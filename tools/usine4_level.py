@@ -35,6 +35,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map as Usine1Map, TILE  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-4.tmj")
@@ -185,9 +186,7 @@ def write_shelf_scene():
 
 
 def write_tileset():
-    dump({"columns": 16, "image": "../sprites/World/usine4_tiles.png", "imageheight": 16, "imagewidth": 256,
-          "margin": 0, "name": "usine4_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
-          "tileheight": 16, "tilewidth": 16, "type": "tileset", "version": "1.8"}, TILESET, 1)
+    dump(tileset_data("usine4_tiles", 16), TILESET, 1)
 
 
 LAYERS = ["Fond", "Map", "Affiches", "Objets", "Panneaux", "Retours", "Mr_Sauvage", "Rue", "Garage", "Tunnel", "Supermarche",

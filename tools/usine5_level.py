@@ -27,6 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-5.tmj")
@@ -108,9 +109,7 @@ def back_layer():
 
 
 def write_tileset():
-    tsj = {"columns": 16, "image": "../sprites/World/usine5_tiles.png", "imageheight": 16, "imagewidth": 256,
-           "margin": 0, "name": "usine5_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
-           "tileheight": 16, "tilewidth": 16, "type": "tileset", "version": "1.8"}
+    tsj = tileset_data("usine5_tiles", 16)
     dump(tsj, os.path.join(os.path.dirname(OUT), TILESET), 1)
 
 

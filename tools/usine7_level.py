@@ -26,6 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -88,9 +89,7 @@ def write_tiles():
     tiles = ["\n".join(tile_grid(t)) for t in range(16)]
     with open(GRID, "w", encoding="utf-8") as f:
         f.write("out: World/usine7_tiles.png\n\n" + "\n---\n".join(tiles) + "\n")
-    data = {"columns": 16, "image": "../sprites/World/usine7_tiles.png", "imageheight": 16, "imagewidth": 256,
-            "margin": 0, "name": "usine7_tiles", "spacing": 0, "tilecount": 16, "tiledversion": "1.8.2",
-            "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+    data = tileset_data("usine7_tiles", 16)
     with open(os.path.join(LEVELS, TILESET), "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
         f.write("\n")

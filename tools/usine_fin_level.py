@@ -24,6 +24,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
+from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MAP_OUT = os.path.join(ROOT, "content", "levels", "Usine_Fin.tmj")
@@ -68,9 +69,7 @@ def back_layer():
 
 
 def tileset():
-    return {"columns": 8, "image": "../sprites/World/usine_fin_tiles.png", "imageheight": 16, "imagewidth": 128,
-            "margin": 0, "name": "usine_fin_tiles", "spacing": 0, "tilecount": 8, "tiledversion": "1.8.2",
-            "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+    return tileset_data("usine_fin_tiles", 8)
 
 
 ANIMALS = "World/decors/animaux/"
