@@ -83,3 +83,26 @@ def tileset_data(name, count):
     return {"columns": count, "image": "../sprites/World/%s.png" % name, "imageheight": 16,
             "imagewidth": count * TILE, "margin": 0, "name": name, "spacing": 0, "tilecount": count,
             "tiledversion": "1.8.2", "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+
+
+def hud_children(action="UI/Manette/Manette_action", dialog=True):
+    """The play HUD every level carries: wipe, pause menu, touch pads, coins, and the dialog box."""
+    kids = [
+        {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
+                                                                                    "pause_mode": 2}},
+        {"instance": "UI/MenuPause/MenuPause", "name": "MenuPause"},
+        {"instance": "UI/Manette/Manette_direction", "name": "Manette_direction"},
+        {"instance": action, "name": "Manette_action"},
+        {"instance": "UI/CoinCounter/CoinCounter", "name": "CoinCounter"},
+        {"type": "CenterContainer", "name": "CenterContainer", "properties": {"rect_size": [640, 360],
+                                                                               "mouse_filter": 2}},
+    ]
+    if dialog:
+        kids.append({"instance": "UI/DialogBox/DialogBox", "name": "Label"})
+    return kids
+
+
+def hud_layer(extra=(), dialog=True):
+    """The "UI" canvas layer with the play HUD and any level-specific extras after it."""
+    return {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10},
+            "children": hud_children(dialog=dialog) + list(extra)}

@@ -31,6 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
+from levelgen import hud_layer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MAP_OUT = os.path.join(ROOT, "content", "levels", "Limbes.tmj")
@@ -131,19 +132,6 @@ def label(name, col, y, text):
                                                             "font_size": 10, "text": text}}
 
 
-def hud():
-    return {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
-        {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
-                                                                                    "pause_mode": 2}},
-        {"instance": "UI/MenuPause/MenuPause", "name": "MenuPause"},
-        {"instance": "UI/Manette/Manette_direction", "name": "Manette_direction"},
-        {"instance": "UI/Manette/Manette_action", "name": "Manette_action"},
-        {"instance": "UI/CoinCounter/CoinCounter", "name": "CoinCounter"},
-        {"type": "CenterContainer", "name": "CenterContainer", "properties": {"rect_size": [640, 360],
-                                                                               "mouse_filter": 2}},
-    ]}
-
-
 def write_scene():
     sky = {"type": "CanvasLayer", "name": "Fond_Ciel", "properties": {"layer": -1}, "children": [
         {"type": "Polygon2D", "name": "Ciel", "properties": {
@@ -161,7 +149,7 @@ def write_scene():
         {"map": "Limbes", "layers": ["Player"]},
         *ambience,
         {"type": "Timer", "name": "Load", "properties": {"wait_time": 1.0, "one_shot": True}},
-        hud(),
+        hud_layer(dialog=False),
     ]}
     dump({"root": root}, SCENE_OUT, 1)
 

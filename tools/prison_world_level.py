@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
+from levelgen import hud_children  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MAP_OUT = os.path.join(ROOT, "content", "levels", "Usine_Prison.tmj")
@@ -123,17 +124,7 @@ def cell_door():
 
 def write_scene():
     door = cell_door()
-    hud = [
-        {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
-                                                                                    "pause_mode": 2}},
-        {"instance": "UI/MenuPause/MenuPause", "name": "MenuPause"},
-        {"instance": "UI/Manette/Manette_direction", "name": "Manette_direction"},
-        {"instance": "UI/Manette/Manette_action_prison", "name": "Manette_action"},
-        {"instance": "UI/CoinCounter/CoinCounter", "name": "CoinCounter"},
-        {"type": "CenterContainer", "name": "CenterContainer", "properties": {"rect_size": [640, 360],
-                                                                            "mouse_filter": 2}},
-        {"instance": "UI/DialogBox/DialogBox", "name": "Label"},
-    ]
+    hud = hud_children("UI/Manette/Manette_action_prison")
     root = {"type": "World/Usine_Prison", "name": "Usine_Prison", "groups": ["usine"], "children": [
         {"type": "CanvasLayer", "name": "Ciel", "properties": {"layer": -1}, "children": [
             {"type": "Polygon2D", "name": "Degrade", "properties": {

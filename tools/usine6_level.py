@@ -28,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map, TILE  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
+from levelgen import hud_layer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -300,17 +301,7 @@ def write_scene():
                 "shape": {"type": "rectangle", "extents": [hall_w // 2 - 24, hall_h // 2]}}},
             {"type": "Camera2D", "name": "Camera", "properties": {"zoom": [HALL_ZOOM, HALL_ZOOM]}},
             {"type": "Timer", "name": "Reveil", "properties": {"one_shot": True, "wait_time": 0.5}}]}
-    hud = {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
-        {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
-                                                                                    "pause_mode": 2}},
-        {"instance": "UI/MenuPause/MenuPause", "name": "MenuPause"},
-        {"instance": "UI/Manette/Manette_direction", "name": "Manette_direction"},
-        {"instance": "UI/Manette/Manette_action", "name": "Manette_action"},
-        {"instance": "UI/CoinCounter/CoinCounter", "name": "CoinCounter"},
-        {"type": "CenterContainer", "name": "CenterContainer", "properties": {"rect_size": [640, 360],
-                                                                               "mouse_filter": 2}},
-        {"instance": "UI/DialogBox/DialogBox", "name": "Label"},
-        {"instance": "UI/RadioCassetteMenu/RadioCassetteMenu", "name": "RadioCassetteMenu"}]}
+    hud = hud_layer([{"instance": "UI/RadioCassetteMenu/RadioCassetteMenu", "name": "RadioCassetteMenu"}])
     layers = ["Fond", "Map", "Retours", "Mr_Sauvage", "Animaux", "Piscine", "Drones", "Chaine", "Engrenages",
               "Disco", "Tourelle", "Boss", "Musiques", "Sortie", "Fin", "Brume", "Fumee"]
     root = {"type": "World/Usine-6", "name": "Usine6", "groups": ["usine", "usine6"], "children": [

@@ -27,6 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
+from levelgen import hud_layer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -302,14 +303,7 @@ def write_scene():
             "position": [px(152) - MOB_AT[0], FLOOR_Y - 40 - MOB_AT[1]]}, instance=True)]),
     ] + areas + [
         {"map": "Usine-7", "layers": ["Player"]},
-        node("CanvasLayer", "UI", {"layer": 10}, [
-            node("UI/Transition/Transition", "Transition", {"start_closed": True, "pause_mode": 2}, instance=True),
-            node("UI/MenuPause/MenuPause", "MenuPause", instance=True),
-            node("UI/Manette/Manette_direction", "Manette_direction", instance=True),
-            node("UI/Manette/Manette_action", "Manette_action", instance=True),
-            node("UI/CoinCounter/CoinCounter", "CoinCounter", instance=True),
-            node("CenterContainer", "CenterContainer", {"rect_size": [640, 360], "mouse_filter": 2}),
-            node("UI/DialogBox/DialogBox", "Label", instance=True)]),
+        hud_layer(),
         node("Timer", "Load", {"one_shot": True, "wait_time": 1.0}),
     ]
     connections = [{"from": "Load", "signal": "timeout", "method": "_on_Load_timeout"}]

@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
+from levelgen import hud_layer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MAP_OUT = os.path.join(ROOT, "content", "levels", "Usine_Fin.tmj")
@@ -130,20 +131,6 @@ def sun():
                                                                               "current_animation": "leve"}}]}
 
 
-def hud():
-    return {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10}, "children": [
-        {"instance": "UI/Transition/Transition", "name": "Transition", "properties": {"start_closed": True,
-                                                                                    "pause_mode": 2}},
-        {"instance": "UI/MenuPause/MenuPause", "name": "MenuPause"},
-        {"instance": "UI/Manette/Manette_direction", "name": "Manette_direction"},
-        {"instance": "UI/Manette/Manette_action", "name": "Manette_action"},
-        {"instance": "UI/CoinCounter/CoinCounter", "name": "CoinCounter"},
-        {"type": "CenterContainer", "name": "CenterContainer", "properties": {"rect_size": [640, 360],
-                                                                               "mouse_filter": 2}},
-        {"instance": "UI/DialogBox/DialogBox", "name": "Label"},
-    ]}
-
-
 def label(name, col, y, text):
     return {"type": "Label2D", "name": name, "properties": {"position": [px(col), y], "font_color": "#2f6b3a",
                                                             "font_size": 10, "text": text}}
@@ -180,7 +167,7 @@ def write_scene():
         train,
         {"map": "Usine_Fin", "layers": ["Medorodor", "Player"]},
         credits,
-        hud(),
+        hud_layer(),
         {"type": "Timer", "name": "Load", "properties": {"one_shot": True, "wait_time": 1.5}},
     ]}
     connections = [
