@@ -12,11 +12,8 @@
 // checked-in replay tests/game/Road/usine4_road.replay.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,61 +24,26 @@
 #include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
+#include "game/support/level_route.h"
 #include "game/support/replay_road.h"
 
 namespace mir::test {
 namespace {
 
 using game::Player;
+using namespace route;
 
-constexpr double kTile = 16;
 constexpr uint64_t kSeed = 4;  // the road replay's seed: the car's and sentries' draws follow it
 
-// One leg of the route: the actions held until `done` holds for the hero (null once the level is
-// gone); longer than `max` ticks, the hero is stuck. `taps` presses that action every `every` ticks
-// ("action" on the wheel, "ui_accept" through a dialog).
-struct Leg {
-    const char* passes;
-    std::vector<std::string> hold;
-    std::function<bool(const Player*)> done;
-    int max = 300;
-    const char* taps = nullptr;
-    int every = 11;
-};
-
-auto past(double tile) {
-    return [=](const Player* p) { return p && p->get_global_position().x > tile * kTile; };
-}
-auto landed_past(double tile) {
-    return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().x > tile * kTile; };
-}
-auto landed_above(double row) {
-    return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().y < row * kTile; };
-}
-auto frames(int n) {
-    return [n](const Player*) mutable { return n-- <= 0; };
-}
-auto boarded() {
-    return [](const Player* p) { return !p; };
-}
+// Riding or driving, the hero on foot is gone from the level.
+auto boarded() { return level_left(); }
 
 // Started as `mirdolan --headless --scene World/Usine-4 --seed 4` starts it.
 TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar) {
     ReplayRoad road("World/Usine-4", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
-    auto step_until = [&](const std::function<bool()>& pred, int max) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            tree.tick();
-        }
-        return pred() ? max : -1;
-    };
-    std::ostringstream replay;
-    auto act = [&](const std::string& a, bool down) {
-        replay << tree.frame() << ' ' << a << (down ? " press\n" : " release\n");
-        down ? Input::of(tree).action_press(a) : Input::of(tree).action_release(a);
-    };
+    LevelRoute walker(tree, /*goal_first=*/true);
     auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
     ASSERT_TRUE(scene_is("Usine4"));
     for (int i = 0; i < 100; ++i) tree.tick();  // the wipe has opened and the hero stands at the start
@@ -105,7 +67,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     bool tunnelled = false;
 
     // Columns are tiles of 16 px; the road is row 20.
-    const std::vector<Leg> route = {
+    const std::vector<RouteLeg> legs = {
         {"run up to the save-point character (column 26)", {"right"}, past(23)},
         {"jump over him: he is a solid body", {"right", "jump"}, landed_past(27.5)},
         {"run into the bicycle (column 34): touching it, he boards it", {"right"}, boarded(), 120},
@@ -177,34 +139,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
          6000},
     };
 
-    const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
-    const bool trace = trace_env && std::string(trace_env) == "1";
-    for (const Leg& leg : route) {
-        SCOPED_TRACE(leg.passes);
-        for (const auto& a : leg.hold) act(a, true);
-        auto done = leg.done;
-        int tick = 0;
-        const int took = step_until(
-            [&] {
-                if (done(hero())) return true;
-                if (leg.taps) {
-                    if (tick % leg.every == 0) act(leg.taps, true);
-                    if (tick % leg.every == 2) act(leg.taps, false);
-                }
-                ++tick;
-                // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
-                if (const Player* p = hero(); trace && p && tick % 5 == 0)
-                    std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
-                                p->get_global_position().y, static_cast<long long>(p->state));
-                return false;
-            },
-            leg.max);
-        if (leg.taps && tick % leg.every <= 2 && tick % leg.every != 0) act(leg.taps, false);
-        for (const auto& a : leg.hold) act(a, false);
-        const Player* p = hero();
-        const Vector2 at = p ? p->get_global_position() : Vector2{};
-        ASSERT_GE(took, 0) << "stuck at (" << at.x << ", " << at.y << ")";
-    }
+    ASSERT_EQ(walker.walk(legs), "");
     EXPECT_TRUE(tunnelled);
     EXPECT_TRUE(scene_is("CarteUsine"));
     EXPECT_TRUE(global->is_world_unlocked("usine5"));
@@ -223,7 +158,7 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
                "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine4_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine-4 --seed 4 --input "
                "tests/game/Road/usine4_road.replay\n"
-            << replay.str();
+            << walker.replay();
     }
 }
 

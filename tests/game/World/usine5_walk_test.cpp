@@ -9,52 +9,25 @@
 // checked-in replay tests/game/Road/usine5_road.replay.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/input/input.h"
 #include "game/Global/Global.h"
 #include "game/Objects/Porte/Porte.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
+#include "game/support/level_route.h"
 #include "game/support/replay_road.h"
 
 namespace mir::test {
 namespace {
 
 using game::Player;
+using namespace route;
 
-constexpr double kTile = 16;
 constexpr uint64_t kSeed = 55;
-
-// One leg: the actions held until `done` holds for the hero; `taps` presses "action" every 11
-// ticks (the hand on a door or a wheel); longer than `max` ticks means the hero is stuck.
-struct Leg {
-    const char* passes;
-    std::vector<std::string> hold;
-    std::function<bool(const Player*)> done;
-    int max = 300;
-    bool taps = false;
-    const char* tap = "action";  // what `taps` presses ("ui_accept" through a dialog)
-};
-
-auto past(double tile) {
-    return [=](const Player* p) { return p && p->get_global_position().x > tile * kTile; };
-}
-auto landed_past(double tile) {
-    return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().x > tile * kTile; };
-}
-auto landed_above(double row) {
-    return [=](const Player* p) { return p && p->is_on_floor() && p->get_global_position().y < row * kTile; };
-}
-auto frames(int n) {
-    return [n](const Player*) mutable { return n-- <= 0; };
-}
 
 TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
     ReplayRoad road("World/Usine-5", "", kSeed);
@@ -62,11 +35,7 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
     // The notebook's export of a saved drawing: the guard's QR code.
     std::ofstream(road.user_dir() / "_mon_beau_dessin_1.png") << "png";
     SceneTree& tree = road.tree;
-    std::ostringstream replay;
-    auto act = [&](const std::string& a, bool down) {
-        replay << tree.frame() << ' ' << a << (down ? " press\n" : " release\n");
-        down ? Input::of(tree).action_press(a) : Input::of(tree).action_release(a);
-    };
+    LevelRoute walker(tree, /*goal_first=*/true);
     auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
     for (int i = 0; i < 100; ++i) tree.tick();  // the wipe opens
     ASSERT_EQ(tree.current_scene()->get_name(), "Usine5");
@@ -78,7 +47,7 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
     ASSERT_TRUE(wheel && door);
     game::Global* global = game::Global::of(&tree);
 
-    const std::vector<Leg> route = {
+    const std::vector<RouteLeg> legs = {
         {"walk up to the save-point character (column 10)", {"right"}, past(7)},
         {"jump over him", {"right", "jump"}, landed_past(12)},
         {"walk to the guard: he reads the picture and the bar lifts", {"right"}, [&](const Player*) {
@@ -98,7 +67,7 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
         {"walk under the computers' mezzanine to the raised office (column 206)", {"right"}, past(203.5)},
         {"jump onto it", {"right", "jump"}, landed_above(17.5)},
         {"walk up to the coded door", {"right"}, past(225.8)},
-        {"open it by hand", {}, [&](const Player*) { return door->isDoorOpen; }, 200, true},
+        {"open it by hand", {}, [&](const Player*) { return door->isDoorOpen; }, 200, "action"},
         {"walk through the door and drop to the floor", {"right"}, [](const Player* p) {
              return p && p->is_on_floor() && p->get_global_position().y > 19 * kTile;
          }},
@@ -109,39 +78,14 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
         {"double jump to reach it", {"right", "jump"}, frames(8)},
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
         {"walk up to the wheel", {"right"}, past(248.6)},
-        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
+        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, "action"},
         {"walk off the ledge, past the cleared smoke, into the HR office", {"right"}, past(264.5), 400},
         {"jump the big chips' step", {"right", "jump"}, landed_past(269.5)},
         {"walk up to Medorodor's corner: he calls for help", {"right"}, paused()},
-        {"through his plea", {}, [&](const Player*) { return !tree.is_paused(); }, 300, true, "ui_accept"},
+        {"through his plea", {}, [&](const Player*) { return !tree.is_paused(); }, 300, "ui_accept"},
     };
 
-    const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
-    const bool trace = trace_env && std::string(trace_env) == "1";
-    for (const Leg& leg : route) {
-        SCOPED_TRACE(leg.passes);
-        for (const auto& a : leg.hold) act(a, true);
-        int tick = 0;
-        bool ok = false;
-        for (; tick <= leg.max; ++tick) {
-            if (leg.done(hero.as<Player>())) {
-                ok = true;
-                break;
-            }
-            if (leg.taps && tick % 11 == 0) act(leg.tap, true);
-            if (leg.taps && tick % 11 == 2) act(leg.tap, false);
-            // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
-            if (const Player* p = hero.as<Player>(); trace && p && tick % 5 == 0)
-                std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
-                            p->get_global_position().y, static_cast<long long>(p->state));
-            tree.tick();
-        }
-        if (leg.taps && tick % 11 <= 2 && tick % 11 != 0) act(leg.tap, false);
-        for (const auto& a : leg.hold) act(a, false);
-        const Player* p = hero.as<Player>();
-        const Vector2 pos = p ? p->get_global_position() : Vector2{};
-        ASSERT_TRUE(ok) << "stuck at (" << pos.x << ", " << pos.y << ")";
-    }
+    ASSERT_EQ(walker.walk(legs), "");
     for (int i = 0; i < 30; ++i) tree.tick();
     EXPECT_TRUE(global->is_world_unlocked("usine6"));
     EXPECT_FALSE(global->has_cahier) << "the HR office took the notebook";
@@ -156,7 +100,7 @@ TEST(Usine5Walk, ThroughTheGateTheLineAndTheOfficesToTheWheelAndTheHrOffice) {
                "# (MIRDOLAN_UPDATE_REPLAYS=1), played by tests/game/Road/usine5_road_test.cpp, as (after\n"
                "# saving a drawing in the notebook, or with any .png in the user folder)\n"
                "#   build/mirdolan --headless --scene World/Usine-5 --seed 55 --input tests/game/Road/usine5_road.replay\n"
-            << replay.str();
+            << walker.replay();
     }
 }
 

@@ -41,16 +41,17 @@ std::string LevelRoute::walk(const std::vector<RouteLeg>& legs) {
         bool tapped = false;
         const int took = step_until(
             [&] {
+                if (goal_first_ && done(hero_of(tree_))) return true;
                 if (leg.taps) {
-                    if (tick % 11 == 0) act(leg.taps, tapped = true);
-                    if (tick % 11 == 2) act(leg.taps, tapped = false);
+                    if (tick % leg.every == 0) act(leg.taps, tapped = true);
+                    if (tick % leg.every == 2) act(leg.taps, tapped = false);
                 }
                 ++tick;
                 const game::Player* p = hero_of(tree_);
                 if (trace && p && tick % 5 == 0)
                     std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
                                 p->get_global_position().y, static_cast<long long>(p->state));
-                return done(p);
+                return !goal_first_ && done(p);
             },
             leg.max);
         if (tapped) act(leg.taps, false);

@@ -19,8 +19,9 @@ struct RouteLeg {
     std::vector<std::string> hold;
     std::function<bool(const game::Player*)> done;  // the hero is null once the level is gone
     int max = 300;
-    // Taps this action every 11 ticks for the whole leg (a hand on a wheel, a dialog to read).
+    // Taps this action every `every` ticks for the whole leg (a hand on a wheel, a dialog to read).
     const char* taps = nullptr;
+    int every = 11;
 };
 
 namespace route {
@@ -54,7 +55,9 @@ inline auto level_left() {
 
 class LevelRoute {
 public:
-    explicit LevelRoute(SceneTree& tree) : tree_(tree) {}
+    // With `goal_first`, each tick looks at the leg's goal before its tap, so the tick on which the
+    // goal holds taps no more; without, the tap comes first (the routes' replays were written so).
+    explicit LevelRoute(SceneTree& tree, bool goal_first = false) : tree_(tree), goal_first_(goal_first) {}
 
     void act(const std::string& action, bool down);
     // Ticks until `pred` holds; the ticks taken, or -1 after `max`.
@@ -68,6 +71,7 @@ public:
 
 private:
     SceneTree& tree_;
+    bool goal_first_;
     std::ostringstream replay_;
 };
 
