@@ -106,3 +106,18 @@ def hud_layer(extra=(), dialog=True):
     """The "UI" canvas layer with the play HUD and any level-specific extras after it."""
     return {"type": "CanvasLayer", "name": "UI", "properties": {"layer": 10},
             "children": hud_children(dialog=dialog) + list(extra)}
+
+
+def stage_end(m, fin, unlock, door, frame, exit_=("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage")):
+    """The factory stage's end from column `fin`: the exit door (`door`/`frame` its colours) with
+    `exit_` (kind, name[, properties]) in it, the large wheel that opens world `unlock`, its smoke."""
+    door_x = (fin + 33) * TILE
+    m.object_layer("Sortie", [
+        ("Polygon2D", "Porte", door_x, 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)], "color": door}),
+        ("Polygon2D", "Cadre", door_x - 2, 270, {"polygon": [(0, 0), (52, 0), (52, 4), (0, 4)], "color": frame}),
+        (exit_[0], exit_[1], door_x + 24, 296, *exit_[2:]),
+    ])
+    m.object_layer("Fin", [("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", (fin + 18) * TILE + 8, 194,
+                            {"Monde_a_debloquer": unlock})])
+    m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", (fin + 26) * TILE + 8, 232)], inline=True)
+    m.object_layer("Fumee", [("World/decors/elements/Fumee_Noire", "Fumee_Noire", (fin + 28) * TILE, 280)])

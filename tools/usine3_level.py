@@ -32,6 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
+from levelgen import stage_end  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -290,17 +291,7 @@ def main():
         ("World/decors/musique/MusicMonde1", "MusicMonde1_Fin", px(FIN + 2), 240, {"selected_sound": 4}),
     ])
     m.object_layer("Activation", activation_zones())
-    m.object_layer("Sortie", [
-        ("Polygon2D", "Porte", px(FIN + 33), 272, {"polygon": [(0, 0), (48, 0), (48, 48), (0, 48)],
-                                                    "color": "#8a5a3a"}),
-        ("Polygon2D", "Cadre", px(FIN + 33) - 2, 270, {"polygon": [(0, 0), (52, 0), (52, 4), (0, 4)],
-                                                   "color": "#e8873a"}),
-        ("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage", px(FIN + 33) + 24, 296),
-    ])
-    m.object_layer("Fin", [("Objects/Volant/VolantPollutionGros", "VolantPollutionGros", px(FIN + 18) + 8, 194,
-                            {"Monde_a_debloquer": "usine4"})])
-    m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", px(FIN + 26) + 8, 232)], inline=True)
-    m.object_layer("Fumee", [("World/decors/elements/Fumee_Noire", "Fumee_Noire", px(FIN + 28), 280)])
+    stage_end(m, FIN, "usine4", "#8a5a3a", "#e8873a")
     m.object_layer("Player", [("Player/Player", "Player", 32, 309, {
         "Camera2D/limit_left": -16, "Camera2D/limit_right": px(END), "Camera2D/limit_top": -96,
         "Camera2D/limit_bottom": 384})], inline=True)
