@@ -14,12 +14,7 @@ void QueryGrid::touch(PhysicsBody* b) {
 }
 
 void QueryGrid::remove(PhysicsBody* b) {
-    for (int e : b->grid_entries) {
-        unlink(e);
-        entries_[size_t(e)].fixture = nullptr;
-        free_.push_back(e);
-    }
-    b->grid_entries.clear();
+    drop_entries(b);
     if (b->grid_touched) {
         touched_.erase(std::remove(touched_.begin(), touched_.end(), b), touched_.end());
         b->grid_touched = false;
@@ -67,63 +62,76 @@ void QueryGrid::link(int e) {
         for (int y = en.y0; y <= en.y1; ++y) cells_[cell_key(x, y)].push_back(e);
 }
 
+void QueryGrid::drop_entries(PhysicsBody* b) {
+    for (int e : b->grid_entries) {
+        unlink(e);
+        entries_[size_t(e)].fixture = nullptr;
+        free_.push_back(e);
+    }
+    b->grid_entries.clear();
+}
+
+bool QueryGrid::same_fixtures(const PhysicsBody* b) const {
+    size_t i = 0;
+    for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
+        for (int c = 0; c < f->GetShape()->GetChildCount(); ++c, ++i)
+            if (i >= b->grid_entries.size() || entries_[size_t(b->grid_entries[i])].fixture != f ||
+                entries_[size_t(b->grid_entries[i])].child != c)
+                return false;
+    return i == b->grid_entries.size();
+}
+
+void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
+    uint32_t fixture_no = 0;
+    for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext(), ++fixture_no)
+        for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+            int e;
+            if (free_.empty()) {
+                e = int(entries_.size());
+                entries_.emplace_back();
+            } else {
+                e = free_.back();
+                free_.pop_back();
+            }
+            Entry& en = entries_[size_t(e)];
+            en.fixture = f;
+            en.child = c;
+            en.body_id = b->id;
+            en.fixture_no = fixture_no;
+            f->GetShape()->ComputeAABB(&en.box, xf, c);
+            link(e);
+            b->grid_entries.push_back(e);
+        }
+}
+
+void QueryGrid::move_entries(PhysicsBody* b, const b2Transform& xf) {
+    for (int e : b->grid_entries) {
+        Entry& en = entries_[size_t(e)];
+        b2AABB box;
+        en.fixture->GetShape()->ComputeAABB(&box, xf, en.child);
+        int x0, y0, x1, y1;
+        cells_of(box, x0, y0, x1, y1);
+        if (!en.large && x0 == en.x0 && y0 == en.y0 && x1 == en.x1 && y1 == en.y1) {
+            en.box = box;  // same cells: only the bounds change
+            continue;
+        }
+        unlink(e);
+        en.box = box;
+        link(e);
+    }
+}
+
 void QueryGrid::refresh() {
     for (PhysicsBody* b : touched_) {
         b->grid_touched = false;
         if (!b->body) continue;
         const b2Transform& xf = b->body->GetTransform();
         // Re-read in place while the fixtures are the same ones (a move); anew otherwise.
-        size_t i = 0;
-        bool same = true;
-        for (b2Fixture* f = b->body->GetFixtureList(); f && same; f = f->GetNext())
-            for (int c = 0; c < f->GetShape()->GetChildCount(); ++c, ++i)
-                if (i >= b->grid_entries.size() || entries_[size_t(b->grid_entries[i])].fixture != f ||
-                    entries_[size_t(b->grid_entries[i])].child != c) {
-                    same = false;
-                    break;
-                }
-        if (!same || i != b->grid_entries.size()) {
-            for (int e : b->grid_entries) {
-                unlink(e);
-                entries_[size_t(e)].fixture = nullptr;
-                free_.push_back(e);
-            }
-            b->grid_entries.clear();
-            uint32_t fixture_no = 0;
-            for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext(), ++fixture_no)
-                for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
-                    int e;
-                    if (free_.empty()) {
-                        e = int(entries_.size());
-                        entries_.emplace_back();
-                    } else {
-                        e = free_.back();
-                        free_.pop_back();
-                    }
-                    Entry& en = entries_[size_t(e)];
-                    en.fixture = f;
-                    en.child = c;
-                    en.body_id = b->id;
-                    en.fixture_no = fixture_no;
-                    f->GetShape()->ComputeAABB(&en.box, xf, c);
-                    link(e);
-                    b->grid_entries.push_back(e);
-                }
-            continue;
-        }
-        for (int e : b->grid_entries) {
-            Entry& en = entries_[size_t(e)];
-            b2AABB box;
-            en.fixture->GetShape()->ComputeAABB(&box, xf, en.child);
-            int x0, y0, x1, y1;
-            cells_of(box, x0, y0, x1, y1);
-            if (!en.large && x0 == en.x0 && y0 == en.y0 && x1 == en.x1 && y1 == en.y1) {
-                en.box = box;  // same cells: only the bounds change
-                continue;
-            }
-            unlink(e);
-            en.box = box;
-            link(e);
+        if (same_fixtures(b)) {
+            move_entries(b, xf);
+        } else {
+            drop_entries(b);
+            add_entries(b, xf);
         }
     }
     touched_.clear();

@@ -51,6 +51,10 @@ private:
     static uint64_t cell_key(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
     static void cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
     void refresh();
+    bool same_fixtures(const PhysicsBody* b) const;  // its entries are its fixture children, in order
+    void drop_entries(PhysicsBody* b);
+    void add_entries(PhysicsBody* b, const b2Transform& xf);
+    void move_entries(PhysicsBody* b, const b2Transform& xf);
     void unlink(int e);
     void link(int e);
 
