@@ -92,7 +92,8 @@ bool AudioVoice::audible_now() {
 #pragma GCC optimize("vect-cost-model=dynamic")
 #endif
 float AudioVoice::prepare_block(AudioServer& s) {
-    if (!playing_ || !playback_ || !audible_now()) return 0.0f;
+    active_ = playing_ && playback_ && audible_now();
+    if (!active_) return 0.0f;
     if (bus_generation_ != s.layout_generation()) {
         bus_index_ = s.get_bus_index(bus_);
         bus_generation_ = s.layout_generation();
@@ -106,7 +107,7 @@ float AudioVoice::prepare_block(AudioServer& s) {
 }
 
 bool AudioVoice::mix_voice(AudioServer& s, int frames, bool culled) {
-    if (!playing_ || !playback_ || !audible_now()) return true;
+    if (!active_) return true;  // as prepare_block found it: nothing runs between the two
     const float gl = culled ? 0.0f : gain_l_, gr = culled ? 0.0f : gain_r_;
     // Gains glide over the block from the last block's, so moves and fades never click.
     const float sl = ramp_from_last_ ? last_l_ : gl, sr = ramp_from_last_ ? last_r_ : gr;
