@@ -20,5 +20,8 @@ std::vector<RouteLeg> usine2_legs(SceneTree& tree, bool phase_at_entry);
 // World 3: the hall, the music hall, the phase switch (jumped at only when it still has to turn),
 // the machine room, the pits, the garden terrace and the large wheel, to the stage end.
 std::vector<RouteLeg> usine3_legs(SceneTree& tree, bool phase_at_entry);
+// World 5: the gate's guard (a drawing picture in the user folder lifts his bar), the bridge over
+// the chip line, the office floor and its coded door, the large wheel, into the HR office.
+std::vector<RouteLeg> usine5_legs(SceneTree& tree);
 
 }  // namespace mir::test
