@@ -21,7 +21,9 @@ std::vector<RouteLeg> usine2_legs(SceneTree& tree, bool phase_at_entry);
 // the machine room, the pits, the garden terrace and the large wheel, to the stage end.
 std::vector<RouteLeg> usine3_legs(SceneTree& tree, bool phase_at_entry);
 // World 5: the gate's guard (a drawing picture in the user folder lifts his bar), the bridge over
-// the chip line, the office floor and its coded door, the large wheel, into the HR office.
+// the chip line, the office floor and its coded door, the large wheel; at the HR office's threshold
+// the office radio's hum recorded (the hero holds the radio-cassette) and thrown at the big chips
+// until Medorodor is free, his talk ("Oui !") and the report, to the world map.
 std::vector<RouteLeg> usine5_legs(SceneTree& tree);
 
 }  // namespace mir::test
