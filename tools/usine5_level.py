@@ -10,14 +10,17 @@ The chip factory, left to right, on a ground whose top is row 20:
               (a fall lands among the welders; the hall's end walls are climbed out of), and under
               it hang the hatches over the two welders, the eating hatch and the bin, the carton
               openers, the timed hatch, the welder woman, the packer, the belt and the barrels;
-              above the bridge, the free women by the concrete walls on the catwalk; a tall crate
+              above the bridge, the free women by the concrete walls on the catwalk; on the
+              bridge at column 128, past its sign, the kick wheel under its mallet (scene nodes `Kick`: each
+              turn lets the mallet fall on the wheel, a kick that the packer counts); a tall crate
     152..231  the office floor: the work-force office with its secretary and the mission lift, the
               digital clock, the cupboard, two bugged computers, the drawing posters, the Life
               staircase up to the raised office and the coded door at its end
     232..263  the wheel naming "usine6" on its two ledges, its black mist, and the black smoke that
               bars the HR office until the wheel cuts
-    264..311  the HR office under its fixed camera: the big chips, the paper man, the director and
-              Medorodor, whose "fin" opens the stage's report
+    264..311  the HR office under its fixed camera: the big chips, the radio humming at 150 Hz
+              (scene node `Radio_RH`: the red take a player records), the paper man, the
+              director and Medorodor, whose "fin" opens the stage's report
 
 Usage: tools/usine5_level.py   (rewrites the map; the level editor opens and saves it as it is)
 """
@@ -31,6 +34,7 @@ from levelgen import tileset_data  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-5.tmj")
+TIMELINES = os.path.join(ROOT, "content", "timelines")
 TILESET = "usine5_tiles.tsj"
 TILE = 16
 GATE = 34       # the gate's wall (two columns) above the bar
@@ -113,6 +117,23 @@ def write_tileset():
     dump(tsj, os.path.join(os.path.dirname(OUT), TILESET), 1)
 
 
+KICK = 128  # the kick wheel's column on the bridge (scene node `Kick`)
+# The signs: name, column, French and English texts (their timelines "Usine5/<name>").
+SIGNS = [
+    ("Panneau_Controle", 18, "CONTRÔLE D'ACCÈS : présentez votre QR code à la caméra. Sans dessin enregistré dans le "
+     "cahier, c'est la prison.", "ACCESS CONTROL: show your QR code to the camera. Without a drawing saved in the "
+     "notebook, it's prison."),
+    ("Panneau_Chaine", LINE + 2, "CHAÎNE DES PUCES : ne gênez pas les ouvriers. Les trappes crachent sans prévenir.",
+     "CHIP LINE: do not disturb the workers. The hatches spit without warning."),
+    ("Panneau_Kick", KICK - 3, "EMBALLEUR : il n'obéit qu'à la musique. Tournez la roue en rythme, pas trop vite, "
+     "et il finira par se libérer.", "PACKER: he obeys nothing but music. Turn the wheel in time, not too fast, "
+     "and he will set himself free."),
+    ("Panneau_Bureaux", OFFICE + 1, "ÉTAGE DES BUREAUX : la Force Travail recrute. L'ascenseur mène aux missions.",
+     "OFFICE FLOOR: the Work Force is hiring. The lift leads to the missions."),
+    ("Panneau_RH", WHEEL + 30, "RESSOURCES HUMAINES : au bout du couloir. Coupez la pollution avant d'entrer.",
+     "HUMAN RESOURCES: at the end of the corridor. Cut the pollution before you go in."),
+]
+
 SIGN = "World/common/Pancarte"
 RETURN = "Objects/Zone_Retour/Zone_Retour"
 Z = "Mob/Zeruzudod/"
@@ -127,6 +148,17 @@ MEZZANINE_Y = 15 * TILE - 12
 
 def sign(name, col, y=FLOOR_Y - 16):
     return (SIGN, name, px(col) + 8, y, {"dialog_start": "Usine5/" + name})
+
+
+def write_sign_timelines():
+    for name, _col, fr, en in SIGNS:
+        for folder, speaker, text in ((TIMELINES, "Panneau", fr), (os.path.join(TIMELINES, "TRAD", "ENG"), "Sign", en)):
+            path = os.path.join(folder, "Usine5", name + ".json")
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            dump({"comment": "World 5 sign: " + name + ".", "events": [
+                {"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
+                {"type": "text", "speaker": speaker, "text": text},
+                {"type": "emit", "string": "quit"}]}, path, 1)
 
 
 def line_objects():
@@ -156,8 +188,7 @@ def main():
     m.tile_layer("Fond", back_layer(), tint="#7fa08a")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",
                                       "solid_tiles": "[0, 1, 2, 3, 6, 7, 11, 12, 15]"})
-    m.object_layer("Panneaux", [sign("Panneau_Controle", 18), sign("Panneau_Chaine", LINE + 2),
-                                sign("Panneau_Bureaux", OFFICE + 1), sign("Panneau_RH", WHEEL + 30)])
+    m.object_layer("Panneaux", [sign(name, col) for name, col, _fr, _en in SIGNS])
     m.object_layer("Retours", [
         (RETURN, "Zone_Retour", px(3), FLOOR_Y - 24, {"groups": "zone_retour"}),
         (RETURN, "Zone_Retour2", px(LINE + 1), FLOOR_Y - 24), (RETURN, "Zone_Retour3", px(100), HALL_Y - 24),
@@ -217,6 +248,7 @@ def main():
         "Camera2D/limit_bottom": HALL_Y + 64})], inline=True)
     m.write(OUT)
     write_tileset()
+    write_sign_timelines()
 
 
 if __name__ == "__main__":

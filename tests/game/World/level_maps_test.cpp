@@ -53,7 +53,7 @@ const std::vector<LevelRow>& levels() {
           "HorlogeDigitale", "Bureaux/placard_usine", "Bureaux/Ordobug", "Bureaux/Game_OL_Escalier",
           "Bureaux/Affiche_dessin", "Bureaux/Porte_Code", "Fin/VolantPollutionGros", "BRUME_Noire",
           "Fumee/Fumee_Noire", "RH/Camera_fixe", "RH/Puce_Grosse1", "RH/Direction_Ressource_Humaine",
-          "RH/Medorodor_RH", "Radio_RH/Son"},
+          "RH/Medorodor_RH", "Radio_RH/Son", "Kick/VolantMusicV2_Kick", "Kick/Batteur/Maillet"},
          "usine6"},
         {"World/Usine_Prison",
          "Usine_Prison",

@@ -11,6 +11,7 @@
 #include "game/Global/Global.h"
 #include "game/Mob/Puce_Grosse.h"
 #include "game/Mob/RH/Medorodor_RH.h"
+#include "game/Mob/Zeruzudod/Hu_Ouvrier_Grosse_Puce.h"
 #include "game/Objects/Cracheurs/Spitter.h"
 #include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/Player/Player.h"
@@ -55,6 +56,42 @@ TEST(Usine5Line, TheHatchesWaitForTheHeroAndRunOnlyWhileHeIsOverTheHall) {
     hero->set_global_position({5 * 16, 300});  // back at the gate
     tree.step(180);
     EXPECT_EQ(running(), 0) << "the zone stopped them again";
+}
+
+// The packer on the chip line is freed by music: each turn of the kick wheel on the bridge above
+// lets its mallet fall on it, a kick for every dancer of the level. Standing by, nothing counts;
+// turned in time (slower than the packer's kick timer), each turn is a kick, counted unless he is
+// packing, until his threshold frees him.
+TEST(Usine5Packer, TurningTheKickWheelInTimeFreesThePacker) {
+    ReplayRoad road("World/Usine-5", "", 5);
+    ASSERT_EQ(road.error(), "");
+    SceneTree& tree = road.tree;
+    tree.step(100);
+    Node* level = tree.current_scene();
+    auto* packer = dynamic_cast<game::Hu_Ouvrier_Grosse_Puce*>(level->get_node_or_null("Chaine/Emballeur"));
+    auto* wheel = dynamic_cast<Node2D*>(level->get_node_or_null("Kick/VolantMusicV2_Kick"));
+    auto* hero = dynamic_cast<game::Player*>(tree.get_first_node_in_group("player"));
+    ASSERT_TRUE(packer && wheel && hero);
+    ASSERT_TRUE(packer->is_in_group("danseur") && packer->is_in_group("ennemis"));
+    // The bugged computers' CDs are not what is tested here: they would knock him off the wheel.
+    for (const char* bug : {"Bureaux/Ordobug", "Bureaux/Ordobug2"}) level->get_node(bug)->queue_free();
+    hero->set_global_position(wheel->get_global_position() + Vector2{-30, 19});  // on the bridge, hand on it
+    tree.step(120);
+    EXPECT_EQ(packer->compte_kick, 0) << "no kick until the wheel turns";
+
+    int turns = 0;
+    for (; turns < 400 && !packer->libre; ++turns) {
+        Input::of(tree).action_press("action");
+        tree.step(3);
+        Input::of(tree).action_release("action");
+        tree.step(27);  // two turns a second
+    }
+    tree.step(120);
+    EXPECT_TRUE(packer->libre) << "after " << turns << " turns, " << packer->compte_kick << " kicks of "
+                               << packer->valeur_aleatoire;
+    EXPECT_GE(packer->compte_kick, packer->valeur_aleatoire);
+    EXPECT_TRUE(packer->is_in_group("amis"));
+    EXPECT_FALSE(packer->is_in_group("ennemis"));
 }
 
 // The HR office at the end of world 5, with the red wave's hits given straight to the big chips:
