@@ -48,7 +48,8 @@ TEST_P(Usine5Road, TheRoadCutsTheWheelAndWinsTheHrFightWithTheRecordedHumIntoThe
         prison = prison || scene == "Usine_Prison";
         if (scene != "Usine5") continue;
         bar_lifted = bar_lifted || !at("Barriere");
-        if (auto* door = dynamic_cast<game::Porte*>(at("Bureaux/Porte_Code"))) door_opened = door_opened || door->isDoorOpen;
+        if (auto* door = dynamic_cast<game::Porte*>(at("Bureaux/Porte_Code")))
+            door_opened = door_opened || door->isDoorOpen;
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
             cut = cut || wheel->pollution_coupee;
         if (Node* smoke = at("Fumee/Fumee_Noire")) smoke_cleared = smoke_cleared || smoke->get("coupe").as_bool();
