@@ -4,12 +4,21 @@
 // they are checked, so the legs can be made before their level is entered.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/scene_tree.h"
 #include "game/support/level_route.h"
 
 namespace mir::test {
+
+// From the logo with no save: the title, the play menu's new game, the intro skipped, the map.
+std::vector<RouteLeg> new_game_legs(SceneTree& tree);
+// The world map, once it is up, to `portal` (under Lumieres/Portails) and into the world it opens
+// (root `world`), whose wipe has opened with the hero at its start: `across` until the avatar is
+// level with the portal, then `upright` ("up", "down" or none) onto it, and "action".
+std::vector<RouteLeg> map_to_portal(SceneTree& tree, const char* portal, const char* world, const char* across,
+                                    const char* upright);
 
 // World 1: the tutorial, the seeds, up the tower and gliding over the chasm, the moat's switch, the
 // drone yard, the roofs' pillars and the large wheel, to the stage end.
@@ -20,5 +29,14 @@ std::vector<RouteLeg> usine2_legs(SceneTree& tree, bool phase_at_entry);
 // World 3: the hall, the music hall, the phase switch (jumped at only when it still has to turn),
 // the machine room, the pits, the garden terrace and the large wheel, to the stage end.
 std::vector<RouteLeg> usine3_legs(SceneTree& tree, bool phase_at_entry);
+// World 4 (walked goal first): the bicycle, the bridge, the garage, the tunnel, the supermarket,
+// the vote square, Medorodor's pencil, the mushroom's trip, the large wheel and the handyman's car.
+std::vector<RouteLeg> usine4_legs(SceneTree& tree);
+// World 7: the wheel that turns the pig boss hostile, his burst in his machine with the first
+// walls, the tube, the robot pig's chase, the last cage whose giver opens "nature", the stage end.
+// `past_the_walls` runs once the hero is past the wall-breaking area (to read the level's events).
+std::vector<RouteLeg> usine7_legs(SceneTree& tree, std::function<void()> past_the_walls = {});
+// The nature world from its station along the credits train to the logo screen.
+std::vector<RouteLeg> usine_fin_legs(SceneTree& tree);
 
 }  // namespace mir::test
