@@ -54,4 +54,32 @@ std::vector<RouteLeg> map_to_portal(SceneTree& tree, const char* portal, const c
     return legs;
 }
 
+std::vector<RouteLeg> notebook_drawing_legs() {
+    // Each action pressed `at` ticks after the legs begin and held for `held` ticks.
+    struct Tap {
+        const char* action;
+        int at, held;
+    };
+    static const Tap kTaps[] = {
+        {"select", 0, 2},          {"ui_accept", 10, 2},      // the tool menu, its pencil: the notebook
+        {"joy_left_right", 40, 1}, {"jump", 43, 1},           // a glider, one cell a stick frame
+        {"joy_left_right", 46, 1}, {"joy_left_down", 48, 1},  //
+        {"jump", 51, 1},           {"joy_left_down", 54, 1},  //
+        {"jump", 57, 1},           {"joy_left_left", 60, 1},  //
+        {"jump", 63, 1},           {"joy_left_left", 66, 1},  //
+        {"jump", 69, 1},           {"RT", 80, 2},             // the next page saves this one
+        {"ui_down", 86, 1},        {"ui_accept", 92, 2},      // the save button, then with its export
+        {"ui_accept", 100, 2},     {"select", 110, 2},        // the notebook closed
+    };
+    std::vector<RouteLeg> legs;
+    int now = 0;
+    for (const Tap& t : kTaps) {
+        if (t.at > now) legs.push_back({"wait", {}, frames(t.at - now)});
+        legs.push_back({t.action, {t.action}, frames(t.held)});
+        now = t.at + t.held;
+    }
+    legs.push_back({"the notebook closes", {}, frames(30)});
+    return legs;
+}
+
 }  // namespace mir::test

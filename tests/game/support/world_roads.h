@@ -19,6 +19,9 @@ std::vector<RouteLeg> new_game_legs(SceneTree& tree);
 // level with the portal, then `upright` ("up", "down" or none) onto it, and "action".
 std::vector<RouteLeg> map_to_portal(SceneTree& tree, const char* portal, const char* world, const char* across,
                                     const char* upright);
+// With the pencil, anywhere the HUD carries the tool menu: the notebook opened, a glider drawn and
+// saved as a drawing with its picture (what world 5's gate guard reads), the notebook closed.
+std::vector<RouteLeg> notebook_drawing_legs();
 
 // World 1: the tutorial, the seeds, up the tower and gliding over the chasm, the moat's switch, the
 // drone yard, the roofs' pillars and the large wheel, to the stage end.
