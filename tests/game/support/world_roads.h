@@ -41,5 +41,8 @@ std::vector<RouteLeg> usine4_legs(SceneTree& tree);
 std::vector<RouteLeg> usine7_legs(SceneTree& tree, std::function<void()> past_the_walls = {});
 // The nature world from its station along the credits train to the logo screen.
 std::vector<RouteLeg> usine_fin_legs(SceneTree& tree);
+// World 5: the gate's guard (a drawing picture in the user folder lifts his bar), the bridge over
+// the chip line, the office floor and its coded door, the large wheel, into the HR office.
+std::vector<RouteLeg> usine5_legs(SceneTree& tree);
 
 }  // namespace mir::test
