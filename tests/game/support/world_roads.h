@@ -20,5 +20,8 @@ std::vector<RouteLeg> usine2_legs(SceneTree& tree, bool phase_at_entry);
 // World 3: the hall, the music hall, the phase switch (jumped at only when it still has to turn),
 // the machine room, the pits, the garden terrace and the large wheel, to the stage end.
 std::vector<RouteLeg> usine3_legs(SceneTree& tree, bool phase_at_entry);
+// World 6: the ground floor, the pool's bridge, the pet line, the climb, the gear passage, the
+// disco, the boss hall and the large wheel, to the stage end.
+std::vector<RouteLeg> usine6_legs(SceneTree& tree);
 
 }  // namespace mir::test
