@@ -16,18 +16,14 @@
 
 #include "engine/os/os.h"
 #include "game/Global/Global.h"
-#include "game/Objects/Volant/VolantPollution.h"
 #include "game/support/level_route.h"
 #include "game/support/replay_road.h"
+#include "game/support/world_roads.h"
 
 namespace mir::test {
 namespace {
 
-using namespace route;
-
 constexpr uint64_t kSeed = 29;
-// First columns of the sections, as tools/usine6_level.py draws them.
-constexpr double kPool = 40, kLine = 90, kClimb = 122, kDisco = 160, kBoss = 210, kFin = 260;
 
 TEST(Usine6Walk, FromTheGroundFloorThroughThePetFactoryToTheMap) {
     ReplayRoad road("World/Usine-6", "", kSeed);
@@ -37,48 +33,9 @@ TEST(Usine6Walk, FromTheGroundFloorThroughThePetFactoryToTheMap) {
     auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
     ASSERT_TRUE(scene_is("Usine6"));
     for (int i = 0; i < 100; ++i) tree.tick();
-    auto* wheel = dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
-    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
     game::Global* global = game::Global::of(&tree);
-    auto in = [&](const char* name) { return [&, name](const game::Player*) { return scene_is(name); }; };
-    auto steady = [] {
-        return [n = 0](const game::Player* p) mutable {
-            n = p && p->is_on_floor() && !p->mort ? n + 1 : 0;
-            return n >= 20;
-        };
-    };
-    const std::vector<RouteLeg> route = {
-        {"walk the ground floor past its pets to the pool", {"right"}, past(kPool - 1), 600},
-        {"cross the plank bridge over the goldfish", {"right"}, past(kPool + 21), 600},
-        {"under the pet drones, through the cassette zone, the wind shaft and the laser", {"right"}, past(kLine),
-         900},
-        {"along the pet line into `stop_barl`", {"right"}, past(kClimb - 2), 900},
-        {"stand a moment on the floor", {}, steady(), 300},
-        {"jump onto the climb's step (row 17)", {"right", "jump"}, landed_above(17.5)},
-        {"run along it", {"right"}, past(kClimb + 2.5)},
-        {"jump up to the gear passage (row 14)", {"right", "jump"}, frames(22)},
-        {"double jump to reach it", {"right", "jump"}, frames(8)},
-        {"land on the upper floor", {"right"}, landed_above(14.5)},
-        {"through the gear passage and down into the disco", {"right"}, landed_past(kDisco + 1), 900},
-        {"across the disco and under the wifi turret into the boss hall", {"right"}, past(kBoss + 2), 900},
-        {"through the boss hall to the end", {"right"}, past(kFin - 1), 900},
-        {"take the hand again (the spare umbrella's pickup put the umbrella in it)",
-         {},
-         [&](const game::Player*) { return global->selected_item == "Main"; },
-         200,
-         "left_item"},
-        {"walk up to the wheel's housing", {"right"}, past(kFin + 18.2), 600},
-        // Leaning on its housing, he walks back to the wheel whenever a boss smiley pushes him off.
-        {"turn the wheel by hand until it cuts",
-         {"right"},
-         [&](const game::Player*) { return wheel->pollution_coupee; },
-         1800,
-         "action"},
-        {"jump over the housing", {"right", "jump"}, frames(20)},
-        {"double jump", {"right", "jump"}, frames(8)},
-        {"walk off the ledge, past the cleared smoke, to the stage end", {"right"}, in("CarteUsine"), 6000},
-    };
-    const std::string stuck = walker.walk(route);
+    const std::string stuck = walker.walk(usine6_legs(tree));
     ASSERT_EQ(stuck, "");
     EXPECT_TRUE(global->is_world_unlocked("usine7"));
     EXPECT_TRUE(OS::get().file_exists("save.dat")) << "the stage end saved";

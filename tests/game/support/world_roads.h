@@ -44,5 +44,8 @@ std::vector<RouteLeg> usine_fin_legs(SceneTree& tree);
 // World 5: the gate's guard (a drawing picture in the user folder lifts his bar), the bridge over
 // the chip line, the office floor and its coded door, the large wheel, into the HR office.
 std::vector<RouteLeg> usine5_legs(SceneTree& tree);
+// World 6: the ground floor, the pool's bridge, the pet line, the climb, the gear passage, the
+// disco, the boss hall and the large wheel, to the stage end.
+std::vector<RouteLeg> usine6_legs(SceneTree& tree);
 
 }  // namespace mir::test
