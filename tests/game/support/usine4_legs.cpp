@@ -48,7 +48,7 @@ std::vector<RouteLeg> usine4_legs(SceneTree& tree) {
          "left_item"},
         {"on foot, take the hand again", {}, holding(tree, "Main"), 120, "right_item"},
         {"hop over the bicycle he left", {"right", "jump"}, frames(24)},
-        {"run to the bridge", {"right"}, past(80.3)},
+        {"run to the bridge (from wherever the laser threw him off)", {"right"}, past(80.3), 600},
         {"jump out over the gap (columns 82-85)", {"right", "jump"}, frames(20)},
         {"second jump at the top", {"right", "jump"}, frames(8)},
         {"land past the gap", {"right"}, landed_past(86)},
