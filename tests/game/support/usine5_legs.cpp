@@ -1,9 +1,17 @@
 #include <string>
 
+#include "engine/dialog/dialog_box.h"
+#include "engine/dialog/dialog_node.h"
+#include "engine/ui/control.h"
 #include "game/Global/Global.h"
+#include "game/Mob/RH/Direction_Ressource_Humaine.h"
+#include "game/Mob/RH/Medorodor_RH.h"
 #include "game/Objects/Porte/Porte.h"
+#include "game/Objects/RadioCassette/RadioCassette.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
+#include "game/UI/MenuSelect/MenuSelect.h"
+#include "game/UI/RadioCassetteMenu/RadioCassetteMenu.h"
 #include "game/support/world_roads.h"
 
 namespace mir::test {
@@ -15,6 +23,20 @@ namespace {
 
 Node* level_node(SceneTree& tree, const char* path) {
     return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr;
+}
+
+template <class T>
+T* level_as(SceneTree& tree, const char* path) {
+    return dynamic_cast<T*>(level_node(tree, path));
+}
+
+// Medorodor's dialog while it runs (his child).
+DialogNode* medorodor_dialog(SceneTree& tree) {
+    Node* m = level_node(tree, "RH/Medorodor_RH");
+    if (!m) return nullptr;
+    for (Node* c : m->get_children())
+        if (auto* d = dynamic_cast<DialogNode*>(c); d && !d->is_finished()) return d;
+    return nullptr;
 }
 
 }  // namespace
@@ -64,10 +86,69 @@ std::vector<RouteLeg> usine5_legs(SceneTree& tree) {
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
         {"walk up to the wheel", {"right"}, past(248.6)},
         {"turn the wheel by hand until it cuts", {}, wheel_cut, 900, "action"},
-        {"walk off the ledge, past the cleared smoke, into the HR office", {"right"}, past(264.5), 400},
-        {"jump the big chips' step", {"right", "jump"}, landed_past(269.5)},
-        {"walk up to Medorodor's corner: he calls for help", {"right"}, [&tree](const Player*) { return tree.is_paused(); }},
-        {"through his plea", {}, [&tree](const Player*) { return !tree.is_paused(); }, 300, "ui_accept"},
+        // The HR office's radio hums at 150 Hz, in the red wave's band: recorded from its threshold.
+        {"walk off the ledge, past the cleared smoke, to the HR office's threshold", {"right"}, past(261.5), 400},
+        {"stand a moment in the radio's hum", {}, frames(20)},
+        {"open the tool menu", {}, [&tree](const Player*) {
+             auto* m = level_as<game::MenuSelect>(tree, "UI/RadioCassetteMenu/MenuSelect");
+             return m && m->menu_ouvert;
+         }, 60, "select"},
+        {"point it at the radio-cassette (with the pencil, its entry has the focus)", {}, [&tree](const Player*) {
+             auto* b = level_as<Control>(tree, "UI/RadioCassetteMenu/MenuSelect/Radiocassette");
+             return b && b->has_focus();
+         }, 60, "ui_left"},
+        {"choose it: the deck opens", {}, [&tree](const Player*) {
+             auto* panel = level_as<game::RadioCassetteMenu>(tree, "UI/RadioCassetteMenu");
+             return panel && panel->radiocassette;
+         }, 60, "ui_accept"},
+        {"record", {}, [&tree](const Player*) {
+             auto* deck = level_as<game::RadioCassette>(tree, "UI/RadioCassetteMenu/Couche/RadioCassette");
+             return deck && deck->recording;
+         }, 60, "rec"},
+        {"two seconds of the hum", {}, frames(120)},
+        {"close the deck: the take is saved", {}, [&tree](const Player*) {
+             auto* panel = level_as<game::RadioCassetteMenu>(tree, "UI/RadioCassetteMenu");
+             auto* deck = level_as<game::RadioCassette>(tree, "UI/RadioCassetteMenu/Couche/RadioCassette");
+             return panel && deck && !panel->radiocassette && !deck->recording;
+         }, 60, "select"},
+        {"take the cassette", {}, holding("Cassette"), 300, "right_item"},
+        {"throw it from there at the big chips: the first red hit opens the director's talk", {}, [&tree](const Player*) {
+             return tree.is_paused();
+         }, 600, "action", 48},
+        {"through his talk: \"Jamais !\" starts the fight", {}, [&tree](const Player*) {
+             auto* d = level_as<game::Direction_Ressource_Humaine>(tree, "RH/Direction_Ressource_Humaine");
+             return !tree.is_paused() && d && d->en_baston;
+         }, 900, "ui_accept"},
+        {"throw on, one counted hit a throw, until the third chip is down and Medorodor is free "
+         "(the director's letters knock the hero back)",
+         {},
+         [&tree](const Player*) {
+             auto* m = level_as<game::Medorodor_RH>(tree, "RH/Medorodor_RH");
+             return m && m->is_libre;
+         },
+         4000,
+         "action",
+         48},
+        {"take the mouth", {}, holding("Bouche"), 300, "left_item"},
+        {"walk back to the big chips' step", {"right"}, past(264.8), 600},
+        {"jump it", {"right", "jump"}, landed_past(269.5)},
+        {"walk up to Medorodor", {"right"}, past(289.5), 600},
+        {"talk to him", {}, [&tree](const Player*) { return medorodor_dialog(tree) != nullptr; }, 200, "action"},
+        {"read on to his question: the notebook is back", {}, [&tree](const Player*) {
+             DialogNode* d = medorodor_dialog(tree);
+             return d && d->runner().state() == DialogRunner::State::Choice;
+         }, 900, "ui_accept"},
+        {"down to \"Oui !\"", {}, [&tree](const Player*) {
+             DialogNode* d = medorodor_dialog(tree);
+             return d && d->box() && d->box()->selected() == 1;
+         }, 60, "down"},
+        {"choose it: the stage's report opens", {}, [&tree](const Player*) {
+             auto* m = level_as<game::Medorodor_RH>(tree, "RH/Medorodor_RH");
+             return m && m->report();
+         }, 120, "ui_accept"},
+        {"the report drains, saves the level and opens the map", {}, [&tree](const Player*) {
+             return tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
+         }, 6000},
     };
 }
 

@@ -42,7 +42,9 @@ std::vector<RouteLeg> usine7_legs(SceneTree& tree, std::function<void()> past_th
 // The nature world from its station along the credits train to the logo screen.
 std::vector<RouteLeg> usine_fin_legs(SceneTree& tree);
 // World 5: the gate's guard (a drawing picture in the user folder lifts his bar), the bridge over
-// the chip line, the office floor and its coded door, the large wheel, into the HR office.
+// the chip line, the office floor and its coded door, the large wheel; at the HR office's threshold
+// the office radio's hum recorded (the hero holds the radio-cassette) and thrown at the big chips
+// until Medorodor is free, his talk ("Oui !") and the report, to the world map.
 std::vector<RouteLeg> usine5_legs(SceneTree& tree);
 // World 6: the ground floor, the pool's bridge, the pet line, the climb, the gear passage, the
 // disco, the boss hall and the large wheel, to the stage end.
