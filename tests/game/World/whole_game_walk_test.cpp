@@ -31,7 +31,7 @@ constexpr uint64_t kSeed = 11;
 
 // Started as `mirdolan --headless --seed 11 --lang FR` starts with an empty user folder.
 TEST(WholeGameWalk, ANewGameFromTheLogoThroughEveryWorldAndTheCreditsBackToTheLogo) {
-    ReplayRoad road("", "", kSeed, "FR");
+    ReplayRoad road("", "", std::getenv("WG_SEED") ? uint64_t(std::atoll(std::getenv("WG_SEED"))) : kSeed, "FR");
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
     LevelRoute walker(tree);
@@ -59,6 +59,9 @@ TEST(WholeGameWalk, ANewGameFromTheLogoThroughEveryWorldAndTheCreditsBackToTheLo
     ASSERT_EQ(walk(map_to_portal(tree, "BouleBlancheUsine5", "Usine5", "right", "down")), "");
     ASSERT_EQ(walk(notebook_drawing_legs()), "");
     EXPECT_TRUE(OS::get().file_exists("_mon_beau_dessin_1.png")) << "the picture the gate's guard reads";
+    if (const char* w = std::getenv("WG_WAIT")) {
+        ASSERT_EQ(walk({{"wait", {}, frames(std::atoi(w))}}), "");
+    }
     const std::string w5 = walk(usine5_legs(tree), true);
     if (std::getenv("WG_SKIP5")) {
         std::printf("w5: %s\n", w5.c_str());
