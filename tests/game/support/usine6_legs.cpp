@@ -76,7 +76,8 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
          },
          120,
          "select"},
-        // With the pencil owned too, the pencil's entry has the focus; else this one has it already.
+        // With the pencil owned too, the pencil's entry has the focus; else this one has it already,
+        // and a tap would step past it (so these legs are walked goal first).
         {"step onto the radio-cassette's entry",
          {},
          [&tree](const Player*) {
@@ -131,7 +132,7 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
          200,
          "left_item"},
         {"walk up to the wheel's housing", {"right"}, past(kFin + 18.2), 600},
-        // Leaning on its housing, he walks back to the wheel whenever a boss smiley pushes him off.
+        // Held against its housing, he would walk back to it were he pushed off.
         {"turn the wheel by hand until it cuts",
          {"right"},
          [&tree](const Player*) {

@@ -21,7 +21,10 @@ std::vector<RouteLeg> usine2_legs(SceneTree& tree, bool phase_at_entry);
 // the machine room, the pits, the garden terrace and the large wheel, to the stage end.
 std::vector<RouteLeg> usine3_legs(SceneTree& tree, bool phase_at_entry);
 // World 6: the ground floor, the pool's bridge, the pet line, the climb, the gear passage, the
-// disco, the boss hall and the large wheel, to the stage end.
+// disco, where the pets' radio is recorded, the boss beaten with that take's red waves, and the
+// large wheel, to the stage end. The hero needs the radio-cassette. Walk them goal first
+// (`LevelRoute(tree, true)`): the step onto the tool selector's radio-cassette entry must tap only
+// when the pencil's entry has the focus.
 std::vector<RouteLeg> usine6_legs(SceneTree& tree);
 
 }  // namespace mir::test
