@@ -113,6 +113,9 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
          "select"},
         {"take the cassette", {}, [&tree](const Player*) { return game::Global::of(&tree)->selected_item == "Cassette"; },
          300, "right_item"},
+        // A throw plays the selected slot; the newest take is the first (earlier ones move down).
+        {"select the new take's slot", {}, [&tree](const Player*) { return game::Global::of(&tree)->selected_K7 == 0; },
+         120, "LT"},
         {"under the wifi turret into the boss hall, up to the boss", {"right"}, past(kThrowSpot), 900},
         // Each wave the boss takes strikes its ten pipes; once nine have broken, the next wave cracks
         // its skull and eight more break its belly. A wave a second keeps it busy taking them.
