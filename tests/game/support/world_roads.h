@@ -47,7 +47,10 @@ std::vector<RouteLeg> usine_fin_legs(SceneTree& tree);
 // until Medorodor is free, his talk ("Oui !") and the report, to the world map.
 std::vector<RouteLeg> usine5_legs(SceneTree& tree);
 // World 6: the ground floor, the pool's bridge, the pet line, the climb, the gear passage, the
-// disco, the boss hall and the large wheel, to the stage end.
+// disco, where the pets' radio is recorded, the boss beaten with that take's red waves, and the
+// large wheel, to the stage end. The hero needs the radio-cassette. Walk them goal first
+// (`LevelRoute(tree, true)`): the step onto the tool selector's radio-cassette entry must tap only
+// when the pencil's entry has the focus.
 std::vector<RouteLeg> usine6_legs(SceneTree& tree);
 
 }  // namespace mir::test
