@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/os/os.h"
 #include "game/Global/Global.h"
 #include "game/Objects/Volant/VolantPollution.h"
@@ -24,10 +25,11 @@ struct Road {
     std::vector<std::string> rooms, cut;
 };
 
-// Plays until `stop` holds once the scene changed to it, or the frames run out.
+// Plays until the scene changes from `stop_after` to `stop_room`, or the frames run out.
 Road play(ReplayRoad& road, const std::string& stop_after, const std::string& stop_room) {
     SceneTree& tree = road.tree;
     Road r;
+    if (Node* s = tree.current_scene()) r.rooms.push_back(s->get_name());
     for (int f = 0; f < kMaxFrames; ++f) {
         tree.tick();
         Node* s = tree.current_scene();
@@ -55,6 +57,7 @@ std::vector<std::string> levels(const Road& r) {
 }
 
 TEST(WholeGameRoad, ANewGameInFrenchThroughEveryWorldAndTheCreditsBackToTheLogo) {
+    LogCapture log;
     ReplayRoad road("", "game/Road/whole_game.replay", 11, "FR");
     ASSERT_EQ(road.error(), "");
     const Road r = play(road, "Usine_Fin", "Intro_logo");
@@ -69,7 +72,10 @@ TEST(WholeGameRoad, ANewGameInFrenchThroughEveryWorldAndTheCreditsBackToTheLogo)
     for (const char* w : {"usine2", "usine3", "usine4", "usine5", "usine6", "usine7", "nature"})
         EXPECT_TRUE(global->is_world_unlocked(w)) << w;
     EXPECT_TRUE(global->has_radiocassette && global->has_crayon);
+    EXPECT_TRUE(global->has_cahier) << "world 5's HR office gave the notebook back";
     EXPECT_TRUE(OS::get().file_exists("_mon_beau_dessin_1.png")) << "the picture shown at world 5's gate";
+    EXPECT_EQ(log.count("STOP POMPAGE"), 1u) << "world 6's boss beaten";
+    EXPECT_TRUE(log.contains("Pollution coupée"));
 }
 
 TEST(WholeGameRoad, TheSameRoadInEnglishReachesWorldThreesPortal) {

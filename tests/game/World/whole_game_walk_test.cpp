@@ -9,7 +9,6 @@
 // replay tests/game/Road/whole_game.replay.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -27,11 +26,12 @@ namespace {
 
 using namespace route;
 
-constexpr uint64_t kSeed = 11;
+constexpr uint64_t kSeed = 11;  // the new-game road of worlds 1 to 3 is walked with it too
+constexpr int kBreathAtTheGate = 69;
 
 // Started as `mirdolan --headless --seed 11 --lang FR` starts with an empty user folder.
 TEST(WholeGameWalk, ANewGameFromTheLogoThroughEveryWorldAndTheCreditsBackToTheLogo) {
-    ReplayRoad road("", "", std::getenv("WG_SEED") ? uint64_t(std::atoll(std::getenv("WG_SEED"))) : kSeed, "FR");
+    ReplayRoad road("", "", kSeed, "FR");
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
     LevelRoute walker(tree);
@@ -59,20 +59,15 @@ TEST(WholeGameWalk, ANewGameFromTheLogoThroughEveryWorldAndTheCreditsBackToTheLo
     ASSERT_EQ(walk(map_to_portal(tree, "BouleBlancheUsine5", "Usine5", "right", "down")), "");
     ASSERT_EQ(walk(notebook_drawing_legs()), "");
     EXPECT_TRUE(OS::get().file_exists("_mon_beau_dessin_1.png")) << "the picture the gate's guard reads";
-    if (const char* w = std::getenv("WG_WAIT")) {
-        ASSERT_EQ(walk({{"wait", {}, frames(std::atoi(w))}}), "");
-    }
-    const std::string w5 = walk(usine5_legs(tree), true);
-    if (std::getenv("WG_SKIP5")) {
-        std::printf("w5: %s\n", w5.c_str());
-        global->unlock_world("usine6");
-        tree.change_scene("World/Carte/CarteUsine");
-    } else {
-        ASSERT_EQ(w5, "");
-    }
+    // The office floor's computers throw their salvos where the hero stands; this breath at the
+    // gate keeps them off him at the cupboard and the wheel on this road (the seed and everything
+    // before decide where they fall: a change upstream may need another length here).
+    ASSERT_EQ(walk({{"stand a moment before the gate", {}, frames(kBreathAtTheGate)}}), "");
+    ASSERT_EQ(walk(usine5_legs(tree), true), "");
+    EXPECT_TRUE(global->is_world_unlocked("usine6"));
     ASSERT_EQ(walk(map_to_portal(tree, "BouleBlancheUsine6", "Usine6", "right", "up")), "");
     ASSERT_EQ(walk(hand, true), "");
-    ASSERT_EQ(walk(usine6_legs(tree)), "");
+    ASSERT_EQ(walk(usine6_legs(tree), true), "");
     EXPECT_TRUE(global->is_world_unlocked("usine7"));
     ASSERT_EQ(walk(map_to_portal(tree, "BouleBlancheUsine7", "Usine7", "left", "up")), "");
     ASSERT_EQ(walk(hand, true), "");
@@ -81,6 +76,20 @@ TEST(WholeGameWalk, ANewGameFromTheLogoThroughEveryWorldAndTheCreditsBackToTheLo
     ASSERT_EQ(walk(map_to_portal(tree, "BouleBlancheNature", "Usine_Fin", "left", "up")), "");
     ASSERT_EQ(walk(usine_fin_legs(tree), true), "");
     EXPECT_TRUE(on_scene_file(tree, "UI/Intro_logo")(nullptr)) << "the credits train's run ends on the logo";
+
+    if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
+        std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/whole_game.replay");
+        out << "# The whole game: a new game from the logo (the play menu's new game, the intro skipped), each\n"
+               "# world from its portal on the world map to its stage end (world 2's handyman's interlude, a\n"
+               "# glider drawn in the notebook before world 5's gate, world 6's boss beaten with the pets'\n"
+               "# radio recorded), the nature world's portal and the credits train, whose run ends on the logo.\n"
+               "# Written by tests/game/World/whole_game_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
+               "# tests/game/Road/whole_game_road_test.cpp, from an empty user folder, as\n"
+               "#   build/mirdolan --headless --seed 11 --lang FR --frames "
+            << tree.frame() + 60
+            << " --user-dir EMPTY_FOLDER --input tests/game/Road/whole_game.replay\n"
+            << walker.replay();
+    }
 }
 
 }  // namespace
