@@ -38,10 +38,10 @@ Goal talking(SceneTree& tree) {
     };
 }
 
-Goal steady() {
-    return [n = 0](const game::Player* p) mutable {
+Goal steady(int ticks) {
+    return [n = 0, ticks](const game::Player* p) mutable {
         n = p && p->is_on_floor() && !p->musele && !p->mort ? n + 1 : 0;
-        return n >= 30;
+        return n >= ticks;
     };
 }
 

@@ -31,7 +31,7 @@ Goal phase_is(SceneTree& tree, bool phase);
 Goal holding(SceneTree& tree, const char* item);
 // A dialog is on ("Mecanique/DialogueEnCours" is 1).
 Goal talking(SceneTree& tree);
-// Half a second on his feet, neither muzzled nor down.
-Goal steady();
+// `ticks` on his feet, neither muzzled nor down (half a second by default).
+Goal steady(int ticks = 30);
 
 }  // namespace mir::test::route

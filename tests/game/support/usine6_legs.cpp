@@ -4,10 +4,10 @@
 #include "game/Global/Global.h"
 #include "game/Mob/Lapiwifi_Boss.h"
 #include "game/Objects/RadioCassette/RadioCassette.h"
-#include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "game/UI/MenuSelect/MenuSelect.h"
 #include "game/UI/RadioCassetteMenu/RadioCassetteMenu.h"
+#include "game/support/road_goals.h"
 #include "game/support/world_roads.h"
 
 namespace mir::test {
@@ -24,27 +24,6 @@ constexpr double kRadio = 188;  // the pets' radio at the disco's end
 // left electric zone (columns 233.75 to 241.25).
 constexpr double kThrowSpot = kBoss + 33.5;
 
-Node* level_node(SceneTree& tree, const char* path) {
-    return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr;
-}
-
-std::function<bool(const Player*)> in_scene(SceneTree& tree, const char* name) {
-    return [&tree, name](const Player*) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
-}
-
-template <class T>
-T* level_node_as(SceneTree& tree, const char* path) {
-    return dynamic_cast<T*>(level_node(tree, path));
-}
-
-// A third of a second on his feet and alive.
-std::function<bool(const Player*)> steady() {
-    return [n = 0](const Player* p) mutable {
-        n = p && p->is_on_floor() && !p->mort ? n + 1 : 0;
-        return n >= 20;
-    };
-}
-
 }  // namespace
 
 // Columns are tiles of 16 px; the floor is row 20.
@@ -55,7 +34,7 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
         {"under the pet drones, through the cassette zone, the wind shaft and the laser", {"right"}, past(kLine),
          900},
         {"along the pet line into `stop_barl`", {"right"}, past(kClimb - 2), 900},
-        {"stand a moment on the floor", {}, steady(), 300},
+        {"stand a moment on the floor", {}, steady(20), 300},
         {"back up to the climb if a barrel or a pet pushed him off", {"right"}, past(kClimb - 2), 300},
         {"jump onto the climb's step (row 17)", {"right", "jump"}, landed_above(17.5)},
         {"run along it", {"right"}, past(kClimb + 2.5)},
@@ -67,11 +46,11 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
         // where "rec" starts a take and "select" again closes it and keeps the take as a cassette.
         {"across the disco, picking up its spare umbrella, to the pets' radio at its end", {"right"},
          past(kRadio - 0.5), 900},
-        {"stand by the radio", {}, steady(), 300},
+        {"stand by the radio", {}, steady(20), 300},
         {"open the tool selector",
          {},
          [&tree](const Player*) {
-             auto* m = level_node_as<game::MenuSelect>(tree, "UI/RadioCassetteMenu/MenuSelect");
+             auto* m = scene_node<game::MenuSelect>(tree, "UI/RadioCassetteMenu/MenuSelect");
              return m && m->menu_ouvert;
          },
          120,
@@ -81,7 +60,7 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
         {"step onto the radio-cassette's entry",
          {},
          [&tree](const Player*) {
-             auto* e = level_node_as<Control>(tree, "UI/RadioCassetteMenu/MenuSelect/Radiocassette");
+             auto* e = scene_node<Control>(tree, "UI/RadioCassetteMenu/MenuSelect/Radiocassette");
              return e && e->has_focus();
          },
          120,
@@ -89,7 +68,7 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
         {"open the radio-cassette",
          {},
          [&tree](const Player*) {
-             auto* panel = level_node_as<game::RadioCassetteMenu>(tree, "UI/RadioCassetteMenu");
+             auto* panel = scene_node<game::RadioCassetteMenu>(tree, "UI/RadioCassetteMenu");
              return panel && panel->radiocassette;
          },
          120,
@@ -97,7 +76,7 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
         {"record the radio's red hum",
          {},
          [&tree](const Player*) {
-             auto* deck = level_node_as<game::RadioCassette>(tree, "UI/RadioCassetteMenu/Couche/RadioCassette");
+             auto* deck = scene_node<game::RadioCassette>(tree, "UI/RadioCassetteMenu/Couche/RadioCassette");
              return deck && deck->recording;
          },
          120,
@@ -106,13 +85,12 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
         {"close the panel: the take is kept as a cassette",
          {},
          [&tree](const Player*) {
-             auto* panel = level_node_as<game::RadioCassetteMenu>(tree, "UI/RadioCassetteMenu");
+             auto* panel = scene_node<game::RadioCassetteMenu>(tree, "UI/RadioCassetteMenu");
              return panel && !panel->radiocassette && game::Global::of(&tree)->get_item_count("cassette") > 0;
          },
          120,
          "select"},
-        {"take the cassette", {}, [&tree](const Player*) { return game::Global::of(&tree)->selected_item == "Cassette"; },
-         300, "right_item"},
+        {"take the cassette", {}, holding(tree, "Cassette"), 300, "right_item"},
         // A throw plays the selected slot; the newest take is the first (earlier ones move down).
         {"select the new take's slot", {}, [&tree](const Player*) { return game::Global::of(&tree)->selected_K7 == 0; },
          120, "LT"},
@@ -122,28 +100,17 @@ std::vector<RouteLeg> usine6_legs(SceneTree& tree) {
         {"throw the red waves at the boss until it is beaten",
          {},
          [&tree](const Player*) {
-             auto* boss = level_node_as<game::Lapiwifi_Boss>(tree, "Boss/Lapiwifi_Boss");
+             auto* boss = scene_node<game::Lapiwifi_Boss>(tree, "Boss/Lapiwifi_Boss");
              return boss && boss->coupfinal >= game::Lapiwifi_Boss::FINAL_HITS;
          },
          3600,
          "action",
          60},
         {"through the boss hall to the end", {"right"}, past(kFin - 1), 900},
-        {"take the hand again",
-         {},
-         [&tree](const Player*) { return game::Global::of(&tree)->selected_item == "Main"; },
-         200,
-         "left_item"},
+        {"take the hand again", {}, holding(tree, "Main"), 200, "left_item"},
         {"walk up to the wheel's housing", {"right"}, past(kFin + 18.2), 600},
         // Held against its housing, he would walk back to it were he pushed off.
-        {"turn the wheel by hand until it cuts",
-         {"right"},
-         [&tree](const Player*) {
-             auto* w = dynamic_cast<game::VolantPollutionGros*>(level_node(tree, "Fin/VolantPollutionGros"));
-             return w && w->pollution_coupee;
-         },
-         1800,
-         "action"},
+        {"turn the wheel by hand until it cuts", {"right"}, wheel_cut(tree), 1800, "action"},
         {"jump over the housing", {"right", "jump"}, frames(20)},
         {"double jump", {"right", "jump"}, frames(8)},
         {"walk off the ledge, past the cleared smoke, to the stage end", {"right"}, in_scene(tree, "CarteUsine"), 6000},
