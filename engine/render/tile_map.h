@@ -165,7 +165,7 @@ public:
     int64_t elapsed_ms() const { return elapsed_us_ / 1000; }
     void set_elapsed_ms(int64_t ms) { elapsed_us_ = ms * 1000; }
     int shown_tile(int id) const { return tile_set->shown_tile(id, elapsed_ms()); }
-    // Whole microseconds, so that 60 ticks make 1000 ms on the dot however long the map runs.
+    // Counted in whole microseconds: no rounding error builds up however long the map runs.
     void internal_process(double dt) override { elapsed_us_ += std::llround(dt * 1e6); }
 
 private:
