@@ -204,6 +204,9 @@ void TileSet::animations_from_array(const Value& v, const std::string& owner) {
 // to a number).
 TileMap::TileMap() : tile_set(std::make_shared<TileSet>()) { set_process_internal(true); }
 
+// The clock counts whole microseconds: no rounding error builds up however long the map runs.
+void TileMap::internal_process(double dt) { elapsed_us_ += std::llround(dt * 1e6); }
+
 void TileMap::grow_to(int x, int y) {
     if (w_ > 0 && x >= ox_ && y >= oy_ && x < ox_ + w_ && y < oy_ + h_) return;
     int nx0, ny0, nx1, ny1;  // exclusive end
@@ -401,31 +404,39 @@ void TileMap::draw(Canvas& c) {
     const Rect2 ph_src{{0, 0}, ph.size()};
     const Color white{1, 1, 1, 1};
     const Vector2 ts = tile_set->tile_size;
-    // Animated tiles: ids up to the highest animated one are looked up once for this frame.
+    // The cell walk, instantiated twice: still sets draw ids as they are; animated ones look ids
+    // up to the highest animated one in the frame's table, filled once for this frame.
+    auto walk = [&](auto shown_of) {
+        for (int y = cy0; y <= cy1; ++y) {
+            const int* row = cells_.data() + size_t(y - oy_) * w_;
+            for (int x = cx0; x <= cx1; ++x) {
+                int id = row[x - ox_];
+                if (id == kInvalidCell) continue;
+                id = shown_of(id);
+                Rect2 dst{x * cell_size.x, y * cell_size.y, cell_size.x, cell_size.y};
+                if (sheet && id < count) {
+                    int sx = id % cols, sy = id / cols;
+                    Rect2 src{tile_set->margin + sx * (ts.x + tile_set->separation),
+                              tile_set->margin + sy * (ts.y + tile_set->separation), ts.x, ts.y};
+                    // A tile taller or wider than its cell hangs over the cell's top-left corner downward.
+                    dst.size = ts;
+                    dst.position.y += cell_size.y - ts.y;
+                    c.draw_rect_region(dst, sheet, src, white, false, false);
+                } else {
+                    c.draw_rect_region(dst, &ph, ph_src, white, false, false);
+                }
+                ++last_drawn_;
+            }
+        }
+    };
+    if (!tile_set->has_animations()) {
+        walk([](int id) { return id; });
+        return;
+    }
     tile_set->shown_tiles(elapsed_ms(), shown_);
     const int* shown = shown_.data();
     const auto shown_n = unsigned(shown_.size());
-    for (int y = cy0; y <= cy1; ++y) {
-        const int* row = cells_.data() + size_t(y - oy_) * w_;
-        for (int x = cx0; x <= cx1; ++x) {
-            int id = row[x - ox_];
-            if (id == kInvalidCell) continue;
-            if (unsigned(id) < shown_n) id = shown[id];
-            Rect2 dst{x * cell_size.x, y * cell_size.y, cell_size.x, cell_size.y};
-            if (sheet && id < count) {
-                int sx = id % cols, sy = id / cols;
-                Rect2 src{tile_set->margin + sx * (ts.x + tile_set->separation),
-                          tile_set->margin + sy * (ts.y + tile_set->separation), ts.x, ts.y};
-                // A tile taller or wider than its cell hangs over the cell's top-left corner downward.
-                dst.size = ts;
-                dst.position.y += cell_size.y - ts.y;
-                c.draw_rect_region(dst, sheet, src, white, false, false);
-            } else {
-                c.draw_rect_region(dst, &ph, ph_src, white, false, false);
-            }
-            ++last_drawn_;
-        }
-    }
+    walk([shown, shown_n](int id) { return unsigned(id) < shown_n ? shown[id] : id; });
 }
 
 MIR_REGISTER_ENGINE(TileMap, "TileMap") {

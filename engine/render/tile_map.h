@@ -29,7 +29,6 @@
 // (the level map loader passes a tileset's animations on this way).
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -165,8 +164,7 @@ public:
     int64_t elapsed_ms() const { return elapsed_us_ / 1000; }
     void set_elapsed_ms(int64_t ms) { elapsed_us_ = ms * 1000; }
     int shown_tile(int id) const { return tile_set->shown_tile(id, elapsed_ms()); }
-    // Counted in whole microseconds: no rounding error builds up however long the map runs.
-    void internal_process(double dt) override { elapsed_us_ += std::llround(dt * 1e6); }
+    void internal_process(double dt) override;
 
 private:
     void grow_to(int x, int y);
