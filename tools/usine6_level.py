@@ -12,7 +12,8 @@ pixel grid content/sprites/src/usine6_tiles.txt) and its scene content/scenes/Wo
     90..121   the pet line: capsule barrels bouncing on the floor; `stop_barl` before the climb
               stops them all
     122..159  the climb (rows 17 and 14) and the gear passage on the upper floor
-    160..189  the disco: the barrel organ and its Life grid, the spare umbrella
+    160..189  the disco: the barrel organ and its Life grid, the spare umbrella, the pets' radio
+              humming red (a take of it beats the boss)
     190..209  the wifi turret on its perch over the floor
     210..259  the boss hall under its own camera, where the boss wakes: the boss at its back wall, its pipes hanging from the ceiling, the
               pump tiles (19) of the tile map, which stop when the boss is beaten
@@ -304,6 +305,26 @@ def spot(name, col, colour):
         "color": colour, "polygon": [[x - 6, 40], [x + 6, 40], [x + 40, px(GROUND)], [x - 40, px(GROUND)]]}}
 
 
+RADIO = TURRET - 2  # the pets' radio at the disco's end
+
+
+def radio():
+    """The pets' radio on the disco's floor: a pastel box with a speaker, a red dial and an antenna,
+    humming a low 150 Hz tone in a loop. Heard only close by (not from the boss hall): a take
+    recorded beside it throws red waves, one of the colours the boss takes."""
+    x, y = px(RADIO) + 8, px(GROUND)
+    box = lambda w, h, dx=0, dy=0: [[dx - w, dy - h], [dx + w, dy - h], [dx + w, dy + h], [dx - w, dy + h]]
+    return {"type": "Node2D", "name": "Poste_Radio", "properties": {"position": [x, y]}, "children": [
+        {"type": "Polygon2D", "name": "Antenne", "properties": {
+            "color": "#9fd0f0", "polygon": [[4, -22], [6, -22], [16, -44], [14, -44]]}},
+        {"type": "Polygon2D", "name": "Boitier", "properties": {"color": "#f0a8c8", "polygon": box(16, 11, 0, -11)}},
+        {"type": "Polygon2D", "name": "Grille", "properties": {"color": "#3a3858", "polygon": box(7, 7, -6, -11)}},
+        {"type": "Polygon2D", "name": "Cadran", "properties": {"color": "#c8413b", "polygon": box(4, 3, 9, -15)}},
+        {"type": "Polygon2D", "name": "Bouton", "properties": {"color": "#f5d04a", "polygon": box(2, 2, 9, -6)}},
+        {"type": "AudioStreamPlayer2D", "name": "Son", "properties": {
+            "position": [0, -11], "stream": "sounds/booths/tone_150.wav", "autoplay": True, "max_distance": 200}}]}
+
+
 def write_scene():
     sky = {"type": "CanvasLayer", "name": "Ciel", "properties": {"layer": -1}, "children": [
         {"type": "Polygon2D", "name": "Degrade", "properties": {
@@ -343,7 +364,8 @@ def write_scene():
     layers = ["Fond", "Map", "Retours", "Mr_Sauvage", "Animaux", "Piscine", "Drones", "Chaine", "Engrenages",
               "Disco", "Tourelle", "Boss", "Musiques", "Sortie", "Fin", "Brume", "Fumee"]
     root = {"type": "World/Usine-6", "name": "Usine6", "groups": ["usine", "usine6"], "children": [
-        sky, floor, {"map": "Usine-6", "layers": layers}, belt, stop_barl, hall, {"map": "Usine-6", "layers": ["Player"]}, hud,
+        sky, floor, {"map": "Usine-6", "layers": layers}, belt, stop_barl, hall, radio(),
+        {"map": "Usine-6", "layers": ["Player"]}, hud,
         {"type": "Timer", "name": "Load", "properties": {"one_shot": True, "wait_time": 1.0}}]}
     connections = [
         {"from": "stop_barl", "signal": "body_entered", "method": "_on_stop_barl_body_entered"},
@@ -356,6 +378,7 @@ def write_scene():
         {"from": "Salle_Boss/Reveil", "signal": "timeout", "to": "Boss/Lapiwifi_Boss/AnimationPlayer", "method": "play"},
         {"from": "Salle_Boss", "signal": "body_entered", "to": "Salle_Boss/Camera", "method": "make_current"},
         {"from": "Salle_Boss", "signal": "body_exited", "to": "Player/Camera2D", "method": "make_current"},
+        {"from": "Poste_Radio/Son", "signal": "finished", "to": "Poste_Radio/Son", "method": "play"},
         {"from": "Load", "signal": "timeout", "method": "_on_Load_timeout"},
     ]
     dump({"root": root, "connections": connections}, os.path.join(ROOT, "content", "scenes", "World", "Usine-6.json"), 1)
