@@ -22,13 +22,14 @@ pixel grid content/sprites/src/usine6_tiles.txt) and its scene content/scenes/Wo
 
 Usage: tools/usine6_level.py   (then tools/pixelart.py for the tile picture)
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map, TILE  # noqa: E402
-from levelgen import tileset_data  # noqa: E402
+from levelgen import animated_tile, tileset_data  # noqa: E402
 from levelgen import hud_layer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -46,10 +47,14 @@ SHELVES = [(4, 11, SHELF), (14, 29, SHELF), (32, 38, SHELF), (LINE + 2, LINE + 2
 
 # Tiles: 0 floor, 1 wall, 2 plank, 3 basin floor, 4 beam, 5/6 red blocks, 7/8 blue blocks,
 # 9 window, 10 back wall, 11 crate, 12 exit floor, 13 lamp, 14 vent, 15 concrete, 16 water,
-# 17 disco floor, 18 pipe, 19 the pump, 20/21 and 22/23 the green and violet block pairs.
+# 17 disco floor, 18 pipe, 19 the pump, 20/21 and 22/23 the green and violet block pairs,
+# 24..26 the pump's further frames (its piston and wheel turning; 19 is the first).
 FLOOR, WALL, PLANK, BASIN, BEAM, WINDOW, BACK, CRATE, EXIT_FLOOR, LAMP, VENT, CONCRETE = (
     0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15)
 WATER, DISCO_FLOOR, PIPE, PUMP = 16, 17, 18, 19
+PUMP_FRAMES = (PUMP, 24, 25, 26)
+PUMP_FRAME_MS = 120
+TILE_COUNT = 27
 SOLID = "[0, 1, 2, 3, 6, 7, 11, 12, 15, 17, 20, 23]"
 
 
@@ -128,7 +133,7 @@ def back_layer():
 
 
 def write_tileset():
-    data = tileset_data(TILESET, 24)
+    data = tileset_data(TILESET, TILE_COUNT, [animated_tile(PUMP, PUMP_FRAMES, PUMP_FRAME_MS)])
     dump(data, os.path.join(LEVELS, TILESET + ".tsj"), 1)
 
 
@@ -155,17 +160,50 @@ def tile_grid(i):
         WATER: fill(lambda x, y: "B" if (x + y * 3) % 9 == 0 else "b"),
         DISCO_FLOOR: fill(lambda x, y: ("p" if (x // 8 + y // 8) % 2 else "y") if y > 1 else "w"),
         PIPE: fill(lambda x, y: "s" if 4 < y < 11 else ("g" if y in (4, 11) else ".")),
-        PUMP: fill(lambda x, y: "o" if 3 < x < 12 and 2 < y < 14 and (y // 3) % 2 else ("g" if 3 < x < 12 else ".")),
         20: block("G", "k"), 21: ghost("G"), 22: ghost("p"), 23: block("p", "k"),
     }
+    if i in PUMP_FRAMES:
+        return pump_frame(PUMP_FRAMES.index(i))
     return tiles[i]
+
+
+def pump_frame(k):
+    """Frame `k` of the pump: a flywheel whose spoke turns an eighth of a turn a frame, beside a
+    cylinder whose piston rises and falls, on a bolted base."""
+    angle = math.pi / 4 * k
+    head = (0, 2, 4, 2)[k]  # the crosshead's top row
+
+    def at(x, y):
+        if y >= 13:
+            return "K" if y == 13 else ("k" if y == 14 and x % 5 == 2 else "g")
+        dx, dy = x - 4.5, y - 7.5
+        r = math.hypot(dx, dy)
+        if r <= 4.6:
+            if r >= 3.4:
+                return "K"
+            if 4 <= x <= 5 and 7 <= y <= 8:
+                return "k"
+            # The spoke: the diameter at `angle` (both halves), the crank pin at one end.
+            along = dx * math.cos(angle) + dy * math.sin(angle)
+            across = -dx * math.sin(angle) + dy * math.cos(angle)
+            if abs(across) < 0.75:
+                return "y" if along > 2.2 else "o"
+            return "s"
+        if 10 <= x <= 14 and 6 <= y <= 12:
+            return "K" if x in (10, 14) or y in (6, 12) else ("B" if y > 12 - (4 - head) else "g")
+        if 10 <= x <= 14 and head <= y <= head + 1:
+            return "o"
+        if x == 12 and head + 1 < y < 6:
+            return "s"
+        return "."
+    return ["".join(at(x, y) for x in range(16)) for y in range(16)]
 
 
 def write_tile_grid():
     path = os.path.join(ROOT, "content", "sprites", "src", TILESET + ".txt")
     with open(path, "w", encoding="utf-8") as f:
         f.write("out: World/%s.png\n\n" % TILESET)
-        f.write("\n---\n".join("\n".join(tile_grid(i)) for i in range(24)) + "\n")
+        f.write("\n---\n".join("\n".join(tile_grid(i)) for i in range(TILE_COUNT)) + "\n")
 
 
 RETURN = "Objects/Zone_Retour/Zone_Retour"
