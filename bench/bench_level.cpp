@@ -12,11 +12,15 @@
 // start of a run does (target: under 25 ms); BM_UsineNColdLoad the same for worlds 2, 3 and 7
 // (target: under 40 ms); BM_Usine1MapRead, the part of it that reads the level map into scene
 // nodes.
+// BM_WholeGameReplay plays tests/game/Road/whole_game.replay headless from a fresh user folder, as
+// `mirdolan --headless --seed 11 --lang FR --input ...` does: a new game from the logo through every
+// world and the credits back to the logo; it prints the wall time of the whole road and its ticks.
 // BM_Usine1TicksDrawn draws every frame with the software renderer (what a headless run with
 // screenshots costs; the desktop draws through SDL_Renderer instead, see bench_render).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +30,10 @@
 #include "engine/app/app.h"
 #include "engine/audio/audio_files.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/input/input.h"
+#include "engine/input/replay.h"
+#include "engine/os/os.h"
 #include "engine/os/random.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/ray_cast_2d.h"
@@ -160,6 +167,43 @@ void map_read(benchmark::State& state) {
     }
 }
 
+// The whole game's replay, from the logo back to the logo.
+void whole_game(benchmark::State& state) {
+    LogCapture quiet;
+    const std::string before = OS::get().get_user_data_dir();
+    const auto dir = std::filesystem::temp_directory_path() / "mirdolan_bench_whole_game";
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        SceneTree tree;
+        tree.service<Renderer>().drawing_enabled = false;
+        AppOptions opt;
+        opt.headless = true;
+        opt.user_dir = dir.string();
+        opt.seed = 11;
+        opt.lang = "FR";
+        ReplayScript script;
+        if (!start_tree(tree, opt, game::hooks()) ||
+            !script.load(content_dir() + "/../tests/game/Road/whole_game.replay", &Input::of(tree).map())) {
+            state.SkipWithError("the whole game's replay does not start");
+            break;
+        }
+        tree.service<ReplayPlayer>().start(std::move(script));
+        const auto t0 = std::chrono::steady_clock::now();
+        bool left_the_logo = false;
+        int64_t ticks = 0;
+        for (; ticks < 200000; ++ticks) {
+            tree.tick();
+            const bool logo = tree.current_scene() && tree.current_scene()->get_name() == "Intro_logo";
+            if (!logo) left_the_logo = true;
+            else if (left_the_logo) break;
+        }
+        state.counters["wall_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.counters["ticks"] = double(ticks);
+    }
+    std::filesystem::remove_all(dir);
+    OS::get().set_user_dir(before);
+}
+
 struct NamedCase {
     const char* name;
     LevelCase level;
@@ -207,6 +251,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Usine7ColdLoad", cold_load, "World/Usine-7")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine6ColdLoad", cold_load, "World/Usine-6")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine1MapRead", map_read)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_WholeGameReplay", whole_game)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_Usine1TicksDrawn", [](benchmark::State& st) {
         run_level(st, kCases[0].level, true);
     })->Unit(benchmark::kMicrosecond);

@@ -121,6 +121,59 @@ BENCHMARK_CAPTURE(sdl_frames, sdl_software_show_empty_frame, SdlRun::ShowOnly, t
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// One software frame of a 100 x 60 tile map alone (the screen shows about 41 x 24 of its cells);
+// argument 1: two of its four tiles animated (half the cells), 0: all still.
+void BM_TileMapDraw_100x60(benchmark::State& state) {
+    SceneTree tree;
+    auto* map = tree.root()->make_child<TileMap>();
+    map->tile_set->set_texture("sprites/tiles.png");
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) map->set_cell(x, y, (x * 3 + y) % 4);
+    if (state.range(0)) {
+        map->tile_set->set_animation_frames(1, {{1, 100}, {2, 100}});
+        map->tile_set->set_animation_frames(3, {{3, 50}, {0, 50}, {1, 50}});
+        map->set_elapsed_ms(120);
+    }
+    Renderer& r = tree.service<Renderer>();
+    for (auto _ : state) {
+        r.draw_frame();
+        benchmark::DoNotOptimize(map->last_drawn_cells());
+    }
+    state.counters["cells"] = double(map->last_drawn_cells());
+}
+BENCHMARK(BM_TileMapDraw_100x60)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The tile map's own walk over the screen's cells, drawn into a canvas that only counts (the
+// rasteriser left out): argument 1 animates two of its four tiles, 0 keeps them all still.
+struct CountingCanvas : Canvas {
+    size_t rects = 0;
+    void draw_triangles(const std::vector<Vertex>& /*v*/, const Texture* /*tex*/) override {}
+    void draw_rect_region(const Rect2& /*dst*/, const Texture* tex, const Rect2& /*src*/, Color /*c*/,
+                          bool /*flip_h*/, bool /*flip_v*/) override {
+        rects += tex != nullptr;
+    }
+};
+
+void BM_TileMapDrawCells_100x60(benchmark::State& state) {
+    TileMap map;
+    map.tile_set->set_texture("sprites/tiles.png");
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) map.set_cell(x, y, (x * 3 + y) % 4);
+    if (state.range(0)) {
+        map.tile_set->set_animation_frames(1, {{1, 100}, {2, 100}});
+        map.tile_set->set_animation_frames(3, {{3, 50}, {0, 50}, {1, 50}});
+    }
+    CountingCanvas c;
+    int64_t ms = 0;
+    for (auto _ : state) {
+        map.set_elapsed_ms(ms += 16);
+        map.draw(c);
+        benchmark::DoNotOptimize(c.rects);
+    }
+    state.counters["cells"] = double(map.last_drawn_cells());
+}
+BENCHMARK(BM_TileMapDrawCells_100x60)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The whole-grid read the Life grids do every tick: 14,000 cells.
 void BM_TileMapWholeGridRead_14000(benchmark::State& state) {
     TileMap map;

@@ -78,11 +78,21 @@ class Map:
         dump(data, path, 1)
 
 
-def tileset_data(name, count):
-    """A Tiled tileset of `count` 16x16 tiles in one row of sprites/World/<name>.png."""
-    return {"columns": count, "image": "../sprites/World/%s.png" % name, "imageheight": 16,
+def tileset_data(name, count, animations=()):
+    """A Tiled tileset of `count` 16x16 tiles in one row of sprites/World/<name>.png; `animations`
+    are its animated tiles, entries made by `animated_tile`."""
+    data = {"columns": count, "image": "../sprites/World/%s.png" % name, "imageheight": 16,
             "imagewidth": count * TILE, "margin": 0, "name": name, "spacing": 0, "tilecount": count,
             "tiledversion": "1.8.2", "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
+    if animations:
+        data["tiles"] = list(animations)
+    return data
+
+
+def animated_tile(tile, frames, duration):
+    """The tileset entry that animates `tile`: the sheet's tiles `frames` in turn, `duration` ms each
+    (the first frame is what a frozen tile keeps)."""
+    return {"id": tile, "animation": [{"tileid": f, "duration": duration} for f in frames]}
 
 
 def hud_children(action="UI/Manette/Manette_action", dialog=True):

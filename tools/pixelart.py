@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Turns the text pixel grids in content/sprites/src/*.txt into PNG files in content/sprites/.
+"""Turns the text pixel grids in content/sprites/src/*.txt into PNG files in content/sprites/, and
+those of the engine's examples (examples/content/sprites/src/) into examples/content/sprites/.
 
 A grid file is a header of `key: value` lines, a blank line, then rows of palette characters:
 
@@ -24,6 +25,7 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPRITES = os.path.join(ROOT, "content", "sprites")
+SPRITE_ROOTS = [SPRITES, os.path.join(ROOT, "examples", "content", "sprites")]
 
 
 def load_palette():
@@ -91,18 +93,18 @@ def main():
     check = "--check" in sys.argv[1:]
     pal = load_palette()
     stale = []
-    src = os.path.join(SPRITES, "src")
-    for name in sorted(os.listdir(src)):
-        if not name.endswith(".txt"):
-            continue
-        out, data = parse(os.path.join(src, name), pal)
-        dest = os.path.join(SPRITES, out)
+    sources = [(root, os.path.join(root, "src", name)) for root in SPRITE_ROOTS
+               for name in sorted(os.listdir(os.path.join(root, "src"))) if name.endswith(".txt")]
+    for root, path in sources:
+        out, data = parse(path, pal)
+        dest = os.path.join(root, out)
         old = open(dest, "rb").read() if os.path.exists(dest) else None
         if old == data:
             continue
         if check:
             stale.append(out)
         else:
+            os.makedirs(os.path.dirname(dest), exist_ok=True)
             with open(dest, "wb") as f:
                 f.write(data)
             print(f"wrote {os.path.relpath(dest, ROOT)}")

@@ -12,7 +12,8 @@ pixel grid content/sprites/src/usine6_tiles.txt) and its scene content/scenes/Wo
     90..121   the pet line: capsule barrels bouncing on the floor; `stop_barl` before the climb
               stops them all
     122..159  the climb (rows 17 and 14) and the gear passage on the upper floor
-    160..189  the disco: the barrel organ and its Life grid, the spare umbrella
+    160..189  the disco: the barrel organ and its Life grid, the spare umbrella, the pets' radio
+              humming red (a take of it beats the boss)
     190..209  the wifi turret on its perch over the floor
     210..259  the boss hall under its own camera, where the boss wakes: the boss at its back wall, its pipes hanging from the ceiling, the
               pump tiles (19) of the tile map, which stop when the boss is beaten
@@ -21,13 +22,14 @@ pixel grid content/sprites/src/usine6_tiles.txt) and its scene content/scenes/Wo
 
 Usage: tools/usine6_level.py   (then tools/pixelart.py for the tile picture)
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map, TILE  # noqa: E402
-from levelgen import tileset_data  # noqa: E402
+from levelgen import animated_tile, tileset_data  # noqa: E402
 from levelgen import hud_layer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -45,10 +47,14 @@ SHELVES = [(4, 11, SHELF), (14, 29, SHELF), (32, 38, SHELF), (LINE + 2, LINE + 2
 
 # Tiles: 0 floor, 1 wall, 2 plank, 3 basin floor, 4 beam, 5/6 red blocks, 7/8 blue blocks,
 # 9 window, 10 back wall, 11 crate, 12 exit floor, 13 lamp, 14 vent, 15 concrete, 16 water,
-# 17 disco floor, 18 pipe, 19 the pump, 20/21 and 22/23 the green and violet block pairs.
+# 17 disco floor, 18 pipe, 19 the pump, 20/21 and 22/23 the green and violet block pairs,
+# 24..26 the pump's further frames (its piston and wheel turning; 19 is the first).
 FLOOR, WALL, PLANK, BASIN, BEAM, WINDOW, BACK, CRATE, EXIT_FLOOR, LAMP, VENT, CONCRETE = (
     0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15)
 WATER, DISCO_FLOOR, PIPE, PUMP = 16, 17, 18, 19
+PUMP_FRAMES = (PUMP, 24, 25, 26)
+PUMP_FRAME_MS = 120
+TILE_COUNT = 27
 SOLID = "[0, 1, 2, 3, 6, 7, 11, 12, 15, 17, 20, 23]"
 
 
@@ -127,7 +133,7 @@ def back_layer():
 
 
 def write_tileset():
-    data = tileset_data(TILESET, 24)
+    data = tileset_data(TILESET, TILE_COUNT, [animated_tile(PUMP, PUMP_FRAMES, PUMP_FRAME_MS)])
     dump(data, os.path.join(LEVELS, TILESET + ".tsj"), 1)
 
 
@@ -154,17 +160,50 @@ def tile_grid(i):
         WATER: fill(lambda x, y: "B" if (x + y * 3) % 9 == 0 else "b"),
         DISCO_FLOOR: fill(lambda x, y: ("p" if (x // 8 + y // 8) % 2 else "y") if y > 1 else "w"),
         PIPE: fill(lambda x, y: "s" if 4 < y < 11 else ("g" if y in (4, 11) else ".")),
-        PUMP: fill(lambda x, y: "o" if 3 < x < 12 and 2 < y < 14 and (y // 3) % 2 else ("g" if 3 < x < 12 else ".")),
         20: block("G", "k"), 21: ghost("G"), 22: ghost("p"), 23: block("p", "k"),
     }
+    if i in PUMP_FRAMES:
+        return pump_frame(PUMP_FRAMES.index(i))
     return tiles[i]
+
+
+def pump_frame(k):
+    """Frame `k` of the pump: a flywheel whose spoke turns an eighth of a turn a frame, beside a
+    cylinder whose piston rises and falls, on a bolted base."""
+    angle = math.pi / 4 * k
+    head = (0, 2, 4, 2)[k]  # the crosshead's top row
+
+    def at(x, y):
+        if y >= 13:
+            return "K" if y == 13 else ("k" if y == 14 and x % 5 == 2 else "g")
+        dx, dy = x - 4.5, y - 7.5
+        r = math.hypot(dx, dy)
+        if r <= 4.6:
+            if r >= 3.4:
+                return "K"
+            if 4 <= x <= 5 and 7 <= y <= 8:
+                return "k"
+            # The spoke: the diameter at `angle` (both halves), the crank pin at one end.
+            along = dx * math.cos(angle) + dy * math.sin(angle)
+            across = -dx * math.sin(angle) + dy * math.cos(angle)
+            if abs(across) < 0.75:
+                return "y" if along > 2.2 else "o"
+            return "s"
+        if 10 <= x <= 14 and 6 <= y <= 12:
+            return "K" if x in (10, 14) or y in (6, 12) else ("B" if y > 12 - (4 - head) else "g")
+        if 10 <= x <= 14 and head <= y <= head + 1:
+            return "o"
+        if x == 12 and head + 1 < y < 6:
+            return "s"
+        return "."
+    return ["".join(at(x, y) for x in range(16)) for y in range(16)]
 
 
 def write_tile_grid():
     path = os.path.join(ROOT, "content", "sprites", "src", TILESET + ".txt")
     with open(path, "w", encoding="utf-8") as f:
         f.write("out: World/%s.png\n\n" % TILESET)
-        f.write("\n---\n".join("\n".join(tile_grid(i)) for i in range(24)) + "\n")
+        f.write("\n---\n".join("\n".join(tile_grid(i)) for i in range(TILE_COUNT)) + "\n")
 
 
 RETURN = "Objects/Zone_Retour/Zone_Retour"
@@ -266,6 +305,26 @@ def spot(name, col, colour):
         "color": colour, "polygon": [[x - 6, 40], [x + 6, 40], [x + 40, px(GROUND)], [x - 40, px(GROUND)]]}}
 
 
+RADIO = TURRET - 2  # the pets' radio at the disco's end
+
+
+def radio():
+    """The pets' radio on the disco's floor: a pastel box with a speaker, a red dial and an antenna,
+    humming a low 150 Hz tone in a loop. Heard only close by (not from the boss hall): a take
+    recorded beside it throws red waves, one of the colours the boss takes."""
+    x, y = px(RADIO) + 8, px(GROUND)
+    box = lambda w, h, dx=0, dy=0: [[dx - w, dy - h], [dx + w, dy - h], [dx + w, dy + h], [dx - w, dy + h]]
+    return {"type": "Node2D", "name": "Poste_Radio", "properties": {"position": [x, y]}, "children": [
+        {"type": "Polygon2D", "name": "Antenne", "properties": {
+            "color": "#9fd0f0", "polygon": [[4, -22], [6, -22], [16, -44], [14, -44]]}},
+        {"type": "Polygon2D", "name": "Boitier", "properties": {"color": "#f0a8c8", "polygon": box(16, 11, 0, -11)}},
+        {"type": "Polygon2D", "name": "Grille", "properties": {"color": "#3a3858", "polygon": box(7, 7, -6, -11)}},
+        {"type": "Polygon2D", "name": "Cadran", "properties": {"color": "#c8413b", "polygon": box(4, 3, 9, -15)}},
+        {"type": "Polygon2D", "name": "Bouton", "properties": {"color": "#f5d04a", "polygon": box(2, 2, 9, -6)}},
+        {"type": "AudioStreamPlayer2D", "name": "Son", "properties": {
+            "position": [0, -11], "stream": "sounds/booths/tone_150.wav", "autoplay": True, "max_distance": 200}}]}
+
+
 def write_scene():
     sky = {"type": "CanvasLayer", "name": "Ciel", "properties": {"layer": -1}, "children": [
         {"type": "Polygon2D", "name": "Degrade", "properties": {
@@ -305,7 +364,8 @@ def write_scene():
     layers = ["Fond", "Map", "Retours", "Mr_Sauvage", "Animaux", "Piscine", "Drones", "Chaine", "Engrenages",
               "Disco", "Tourelle", "Boss", "Musiques", "Sortie", "Fin", "Brume", "Fumee"]
     root = {"type": "World/Usine-6", "name": "Usine6", "groups": ["usine", "usine6"], "children": [
-        sky, floor, {"map": "Usine-6", "layers": layers}, belt, stop_barl, hall, {"map": "Usine-6", "layers": ["Player"]}, hud,
+        sky, floor, {"map": "Usine-6", "layers": layers}, belt, stop_barl, hall, radio(),
+        {"map": "Usine-6", "layers": ["Player"]}, hud,
         {"type": "Timer", "name": "Load", "properties": {"one_shot": True, "wait_time": 1.0}}]}
     connections = [
         {"from": "stop_barl", "signal": "body_entered", "method": "_on_stop_barl_body_entered"},
@@ -318,6 +378,7 @@ def write_scene():
         {"from": "Salle_Boss/Reveil", "signal": "timeout", "to": "Boss/Lapiwifi_Boss/AnimationPlayer", "method": "play"},
         {"from": "Salle_Boss", "signal": "body_entered", "to": "Salle_Boss/Camera", "method": "make_current"},
         {"from": "Salle_Boss", "signal": "body_exited", "to": "Player/Camera2D", "method": "make_current"},
+        {"from": "Poste_Radio/Son", "signal": "finished", "to": "Poste_Radio/Son", "method": "play"},
         {"from": "Load", "signal": "timeout", "method": "_on_Load_timeout"},
     ]
     dump({"root": root, "connections": connections}, os.path.join(ROOT, "content", "scenes", "World", "Usine-6.json"), 1)

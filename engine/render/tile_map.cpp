@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/value.h"
 #include "engine/render/view.h"
 
 namespace mir {
@@ -42,9 +43,169 @@ Rect2 TileSet::region(int id) const {
             tile_size.y};
 }
 
+// ---- animated tiles ---------------------------------------------------------------------------
+
+namespace {
+
+// Animated ids beyond any sheet are refused while the sheet is not loaded (bounds the lookup
+// table the draw builds).
+constexpr int kMaxAnimatedId = 1 << 16;
+
+void refuse_animation(const std::string& owner, int id, const std::string& why) {
+    log_error(owner + ": tile " + std::to_string(id) + "'s animation " + why + "; the tile stays still");
+}
+
+// A whole number of the scene values, kept in a range that no cast overflows.
+int bounded_int(const Value& v) {
+    const double d = v.is_int() ? double(v.as_int()) : v.as_float();
+    return d > double(1 << 30) ? (1 << 30) : d < -double(1 << 30) ? -(1 << 30) : int(d);
+}
+
+}  // namespace
+
+const TileSet::Animation* TileSet::find_animation(int id) const {
+    auto it = std::lower_bound(anims_.begin(), anims_.end(), id, [](const Animation& a, int v) { return a.id < v; });
+    return it != anims_.end() && it->id == id ? &*it : nullptr;
+}
+
+bool TileSet::set_animation_frames(int id, std::vector<TileFrame> frames, const std::string& owner) {
+    auto it = std::lower_bound(anims_.begin(), anims_.end(), id, [](const Animation& a, int v) { return a.id < v; });
+    const bool had = it != anims_.end() && it->id == id;
+    auto refuse = [&](const std::string& why) {
+        refuse_animation(owner, id, why);
+        if (had) anims_.erase(it);
+        return false;
+    };
+    if (frames.empty()) {
+        if (had) anims_.erase(it);
+        return true;
+    }
+    const int tiles = tile_count();
+    if (id < 0 || id >= (tiles > 0 ? tiles : kMaxAnimatedId)) return refuse("is for a tile not in the sheet");
+    int64_t cycle = 0;
+    for (const TileFrame& f : frames) {
+        if (f.duration_ms <= 0)
+            return refuse("has a frame of " + std::to_string(f.duration_ms) + " ms (a frame lasts over 0 ms)");
+        if (f.tile < 0 || (tiles > 0 && f.tile >= tiles))
+            return refuse("shows tile " + std::to_string(f.tile) + ", which is not in the sheet");
+        cycle += f.duration_ms;
+    }
+    Animation a{id, std::move(frames), cycle};
+    if (had)
+        *it = std::move(a);
+    else
+        anims_.insert(it, std::move(a));
+    return true;
+}
+
+const std::vector<TileFrame>& TileSet::animation_frames(int id) const {
+    static const std::vector<TileFrame> kStill;
+    const Animation* a = find_animation(id);
+    return a ? a->frames : kStill;
+}
+
+void TileSet::keep_first_frame(int id) {
+    for (Animation& a : anims_)
+        if (a.id == id) {
+            a.frames.resize(1);
+            a.cycle_ms = a.frames[0].duration_ms;
+        }
+}
+
+int TileSet::frame_of(const Animation& a, int64_t elapsed_ms, int tiles) const {
+    int tile = a.frames[0].tile;
+    if (a.frames.size() > 1) {
+        int64_t t = elapsed_ms % a.cycle_ms;
+        if (t < 0) t += a.cycle_ms;
+        for (const TileFrame& f : a.frames) {
+            if (t < f.duration_ms) {
+                tile = f.tile;
+                break;
+            }
+            t -= f.duration_ms;
+        }
+    }
+    // A frame beyond the sheet (a sheet swapped or loaded after the frames were set) shows the
+    // still tile.
+    return tile < tiles ? tile : a.id;
+}
+
+int TileSet::shown_tile(int id, int64_t elapsed_ms) const {
+    const Animation* a = find_animation(id);
+    return a ? frame_of(*a, elapsed_ms, tile_count()) : id;
+}
+
+void TileSet::shown_tiles(int64_t elapsed_ms, std::vector<int>& out) const {
+    if (anims_.empty()) {
+        out.clear();
+        return;
+    }
+    out.resize(size_t(anims_.back().id) + 1);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = int(i);
+    const int tiles = tile_count();
+    for (const Animation& a : anims_) out[size_t(a.id)] = frame_of(a, elapsed_ms, tiles);
+}
+
+Array TileSet::animations_to_array() const {
+    Array out;
+    for (const Animation& a : anims_) {
+        Array frames;
+        for (const TileFrame& f : a.frames) {
+            Dictionary d;
+            d.set("tileid", f.tile);
+            d.set("duration", f.duration_ms);
+            frames.push_back(d);
+        }
+        Dictionary e;
+        e.set("id", a.id);
+        e.set("animation", frames);
+        out.push_back(e);
+    }
+    return out;
+}
+
+void TileSet::animations_from_array(const Value& v, const std::string& owner) {
+    clear_animations();
+    if (v.is_nil()) return;
+    if (!v.is_array()) {
+        log_error(owner + ": tile_animations must be a list of {\"id\", \"animation\"}; no tile is animated");
+        return;
+    }
+    for (const Value& entry : v.as_array()) {
+        const Value id = entry.is_dict() ? entry.as_dict().get("id") : Value();
+        if (!id.is_number()) {
+            log_error(owner + ": a tile_animations entry has no tile id; skipped");
+            continue;
+        }
+        const int tile = bounded_int(id);
+        const Value frames = entry.as_dict().get("animation");
+        if (!frames.is_array()) {
+            refuse_animation(owner, tile, "is not a list of frames");
+            continue;
+        }
+        std::vector<TileFrame> out;
+        for (const Value& f : frames.as_array()) {
+            const Value t = f.is_dict() ? f.as_dict().get("tileid") : Value();
+            const Value d = f.is_dict() ? f.as_dict().get("duration") : Value();
+            if (!t.is_number() || !d.is_number()) {
+                out.clear();
+                refuse_animation(owner, tile, "has a frame without a tileid and a duration");
+                break;
+            }
+            out.push_back({bounded_int(t), bounded_int(d)});
+        }
+        if (!out.empty()) set_animation_frames(tile, std::move(out), owner);
+    }
+}
+
 // ---- TileMap --------------------------------------------------------------------------------
 
-TileMap::TileMap() : tile_set(std::make_shared<TileSet>()) {}
+// Internal processing runs the animated tiles' clock (nothing else: a map without them only adds
+// to a number).
+TileMap::TileMap() : tile_set(std::make_shared<TileSet>()) { set_process_internal(true); }
+
+// The clock counts whole microseconds: no rounding error builds up however long the map runs.
+void TileMap::internal_process(double dt) { elapsed_us_ += std::llround(dt * 1e6); }
 
 void TileMap::grow_to(int x, int y) {
     if (w_ > 0 && x >= ox_ && y >= oy_ && x < ox_ + w_ && y < oy_ + h_) return;
@@ -243,26 +404,39 @@ void TileMap::draw(Canvas& c) {
     const Rect2 ph_src{{0, 0}, ph.size()};
     const Color white{1, 1, 1, 1};
     const Vector2 ts = tile_set->tile_size;
-    for (int y = cy0; y <= cy1; ++y) {
-        const int* row = cells_.data() + size_t(y - oy_) * w_;
-        for (int x = cx0; x <= cx1; ++x) {
-            int id = row[x - ox_];
-            if (id == kInvalidCell) continue;
-            Rect2 dst{x * cell_size.x, y * cell_size.y, cell_size.x, cell_size.y};
-            if (sheet && id < count) {
-                int sx = id % cols, sy = id / cols;
-                Rect2 src{tile_set->margin + sx * (ts.x + tile_set->separation),
-                          tile_set->margin + sy * (ts.y + tile_set->separation), ts.x, ts.y};
-                // A tile taller or wider than its cell hangs over the cell's top-left corner downward.
-                dst.size = ts;
-                dst.position.y += cell_size.y - ts.y;
-                c.draw_rect_region(dst, sheet, src, white, false, false);
-            } else {
-                c.draw_rect_region(dst, &ph, ph_src, white, false, false);
+    // The cell walk, instantiated twice: still sets draw ids as they are; animated ones look ids
+    // up to the highest animated one in the frame's table, filled once for this frame.
+    auto walk = [&](auto shown_of) {
+        for (int y = cy0; y <= cy1; ++y) {
+            const int* row = cells_.data() + size_t(y - oy_) * w_;
+            for (int x = cx0; x <= cx1; ++x) {
+                int id = row[x - ox_];
+                if (id == kInvalidCell) continue;
+                id = shown_of(id);
+                Rect2 dst{x * cell_size.x, y * cell_size.y, cell_size.x, cell_size.y};
+                if (sheet && id < count) {
+                    int sx = id % cols, sy = id / cols;
+                    Rect2 src{tile_set->margin + sx * (ts.x + tile_set->separation),
+                              tile_set->margin + sy * (ts.y + tile_set->separation), ts.x, ts.y};
+                    // A tile taller or wider than its cell hangs over the cell's top-left corner downward.
+                    dst.size = ts;
+                    dst.position.y += cell_size.y - ts.y;
+                    c.draw_rect_region(dst, sheet, src, white, false, false);
+                } else {
+                    c.draw_rect_region(dst, &ph, ph_src, white, false, false);
+                }
+                ++last_drawn_;
             }
-            ++last_drawn_;
         }
+    };
+    if (!tile_set->has_animations()) {
+        walk([](int id) { return id; });
+        return;
     }
+    tile_set->shown_tiles(elapsed_ms(), shown_);
+    const int* shown = shown_.data();
+    const auto shown_n = unsigned(shown_.size());
+    walk([shown, shown_n](int id) { return unsigned(id) < shown_n ? shown[id] : id; });
 }
 
 MIR_REGISTER_ENGINE(TileMap, "TileMap") {
@@ -282,6 +456,10 @@ MIR_REGISTER_ENGINE(TileMap, "TileMap") {
     c.property(
         "cells", [](const TileMap& m) { return Value(m.cells_to_array()); },
         [](TileMap& m, const Value& v) { m.cells_from_array(v.as_array()); }, Value::Type::Array);
+    c.property(
+        "tile_animations", [](const TileMap& m) { return Value(m.tile_set->animations_to_array()); },
+        [](TileMap& m, const Value& v) { m.tile_set->animations_from_array(v, "TileMap '" + m.get_name() + "'"); },
+        Value::Type::Array);
     c.method("get_cell", &TileMap::get_cell);
     c.method("set_cell", &TileMap::set_cell);
     c.method("get_cellv", &TileMap::get_cellv);

@@ -14,10 +14,22 @@
 // missing sheet or an unknown id draws the magenta placeholder box in its cell (one line is
 // printed for a missing sheet, by the texture loader).
 //
+// Animated tiles: a tile id of the set may carry frames (a sheet tile id and a duration in ms
+// each, shown in turn, looping). Every cell holding that id shows the frame of its map's own
+// clock (`elapsed_ms`, advanced each tick while the map is in the tree and not paused), so all
+// such cells move together. `keep_first_frame(id)` freezes the tile on its first frame; an empty
+// frame list makes it still again. Refused, with one line naming the tile, leaving the tile
+// still: frames that are not a list of (tile, duration), a duration of 0 ms or less, a frame
+// tile that is not in the sheet (checked when the sheet is loaded; a frame beyond the sheet at
+// draw time shows the still tile). A map with no animated tile draws exactly as before.
+//
 // Scene files set "tile_set" (sheet path), "tile_size", "cell_size" and "cells": a flat array
-// [x0, y0, id0, x1, y1, id1, ...].
+// [x0, y0, id0, x1, y1, id1, ...]; "tile_animations" holds the animated tiles in the level
+// editor's own form, [{"id": 19, "animation": [{"tileid": 19, "duration": 120}, ...]}, ...]
+// (the level map loader passes a tileset's animations on this way).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +51,13 @@ struct Rect2i {
     bool has(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
+// One picture of an animated tile: the sheet's tile `tile` for `duration_ms`.
+struct TileFrame {
+    int tile = 0;
+    int duration_ms = 0;
+    bool operator==(const TileFrame&) const = default;
+};
+
 class TileSet {
 public:
     void set_texture(const std::string& content_path) { texture_.set(content_path); }
@@ -58,8 +77,37 @@ public:
     // Source rectangle of `id` in sheet pixels (empty for an unknown id).
     Rect2 region(int id) const;
 
+    // ---- animated tiles ----
+    // Sets the frames of tile `id` (empty: still). Bad frames are refused with one line naming
+    // `owner` and the tile, and leave the tile still; returns whether they were taken.
+    bool set_animation_frames(int id, std::vector<TileFrame> frames, const std::string& owner = "TileSet");
+    // The frames of `id` (empty when it is still).
+    const std::vector<TileFrame>& animation_frames(int id) const;
+    // Freezes tile `id` on its first frame (nothing for a still tile).
+    void keep_first_frame(int id);
+    void clear_animations() { anims_.clear(); }
+    bool has_animations() const { return !anims_.empty(); }
+    // The sheet tile shown for `id` at `elapsed_ms` of its map's clock (`id` itself when still,
+    // or when the frame's tile is not in the sheet).
+    int shown_tile(int id, int64_t elapsed_ms) const;
+    // `out[id]` = shown_tile(id, elapsed_ms) for every id up to the highest animated one.
+    void shown_tiles(int64_t elapsed_ms, std::vector<int>& out) const;
+
+    // The animations as scene values (the "tile_animations" form) and back; `owner` names the
+    // map in messages.
+    Array animations_to_array() const;
+    void animations_from_array(const Value& v, const std::string& owner);
+
 private:
+    struct Animation {
+        int id = 0;
+        std::vector<TileFrame> frames;
+        int64_t cycle_ms = 0;
+    };
+    const Animation* find_animation(int id) const;
+    int frame_of(const Animation& a, int64_t elapsed_ms, int tiles) const;
     TextureSlot texture_;
+    std::vector<Animation> anims_;  // sorted by id
 };
 
 class TileMap : public Node2D {
@@ -112,6 +160,12 @@ public:
     // Cells drawn by the last draw call (the rest were off screen).
     size_t last_drawn_cells() const { return last_drawn_; }
 
+    // The map's clock for animated tiles, and the sheet tile its cells holding `id` show now.
+    int64_t elapsed_ms() const { return elapsed_us_ / 1000; }
+    void set_elapsed_ms(int64_t ms) { elapsed_us_ = ms * 1000; }
+    int shown_tile(int id) const { return tile_set->shown_tile(id, elapsed_ms()); }
+    void internal_process(double dt) override;
+
 private:
     void grow_to(int x, int y);
     void shrink_if_empty();
@@ -119,6 +173,8 @@ private:
     int ox_ = 0, oy_ = 0, w_ = 0, h_ = 0;
     size_t used_ = 0;
     size_t last_drawn_ = 0;
+    int64_t elapsed_us_ = 0;
+    std::vector<int> shown_;  // drawn tile by id this frame (animated sets only)
 };
 
 }  // namespace mir

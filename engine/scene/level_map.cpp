@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/json_value.h"
+#include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/scene/class_db.h"
 #include "engine/scene/scene_file.h"
@@ -45,6 +46,7 @@ struct Tileset {
     uint32_t firstgid = 1;
     std::string name, image;  // image: content path
     int tile_w = 16, tile_h = 16, columns = 0, count = 0, spacing = 0, margin = 0;
+    Json animations = Json::array();  // the animated tiles, as a TileMap's "tile_animations"
 };
 
 // Whole numbers of the file, kept to a range no size or coordinate overflows.
@@ -151,7 +153,52 @@ struct Converter {
         ts.margin = int(int_of(*j, "margin"));
         if (ts.tile_w <= 0 || ts.tile_h <= 0 || ts.columns <= 0 || ts.count <= 0)
             return fail(label, "needs positive tilewidth, tileheight, columns and tilecount");
+        if (auto tiles = j->find("tiles"); tiles != j->end()) read_animations(*tiles, where + ": " + label, ts);
         return true;
+    }
+
+    // The tileset's animated tiles. A bad one is not a refusal of the map: one line, and the
+    // tile is drawn still. Other per-tile data (properties, collision shapes) is not read.
+    static void read_animations(const Json& tiles, const std::string& label, Tileset& ts) {
+        auto still = [&](const std::string& msg) { log_error(one_line(label + ": " + msg + "; the tile stays still")); };
+        if (!tiles.is_array()) {
+            still("\"tiles\" is not an array");
+            return;
+        }
+        for (const Json& t : tiles) {
+            if (!t.is_object() || !t.contains("animation")) continue;
+            const int64_t id = int_of(t, "id", -1);
+            const std::string what = "tile " + std::to_string(id) + "'s animation";
+            if (id < 0 || id >= ts.count) {
+                still(what + " is for a tile not in the tileset");
+                continue;
+            }
+            const Json& anim = t["animation"];
+            if (!anim.is_array()) {
+                still(what + " is not an array of frames");
+                continue;
+            }
+            Json frames = Json::array();
+            for (const Json& f : anim) {
+                const bool whole = f.is_object() && f.contains("tileid") && f["tileid"].is_number() &&
+                                   f.contains("duration") && f["duration"].is_number();
+                const int64_t tile = whole ? int_of(f, "tileid") : -1, ms = whole ? int_of(f, "duration") : 0;
+                std::string bad;
+                if (!whole)
+                    bad = " has a frame without a tileid and a duration";
+                else if (tile < 0 || tile >= ts.count)
+                    bad = " shows tile " + std::to_string(tile) + ", which is not in the tileset";
+                else if (ms <= 0)
+                    bad = " has a frame of " + std::to_string(ms) + " ms (a frame lasts over 0 ms)";
+                if (!bad.empty()) {
+                    still(what + bad);
+                    frames.clear();
+                    break;
+                }
+                frames.push_back(Json::object({{"tileid", tile}, {"duration", ms}}));
+            }
+            if (!frames.empty()) ts.animations.push_back(Json::object({{"id", id}, {"animation", std::move(frames)}}));
+        }
     }
 
     // The editor's custom properties as scene values: fields, overrides ("Child/field") and groups.
@@ -318,6 +365,7 @@ struct Converter {
         if (used->margin) props["tile_margin"] = used->margin;
         props["cell_size"] = Json::array({cell_w, cell_h});
         props["cells"] = std::move(cells);
+        if (!used->animations.empty()) props["tile_animations"] = used->animations;
         if (!layer_look(layer, what, props)) return false;
         if (!read_properties(layer, what, extra, overrides, groups, &type, nullptr)) return false;
         if (!overrides.empty()) return fail(what, "a tile layer has no inner nodes");

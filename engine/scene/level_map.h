@@ -6,7 +6,9 @@
 //
 //   tile layer    a TileMap node named by the layer: "tile_set" (the tileset's picture),
 //                 "tile_size", "tile_separation"/"tile_margin" (when not 0), "cell_size" (the map's
-//                 tile size) and "cells"; the tint colour and opacity give "modulate", a hidden
+//                 tile size), "cells" and, when its tileset animates tiles ("tiles": [{"id": N,
+//                 "animation": [{"tileid": T, "duration": MS}, ...]}]), "tile_animations" (the
+//                 same entries); the tint colour and opacity give "modulate", a hidden
 //                 layer "visible": false, an offset "position". The custom property "type" (or
 //                 the layer's class, which editors from 1.9 on save) names another TileMap class
 //                 (a game script); other custom properties become fields.
@@ -30,7 +32,9 @@
 // Refused, with one line naming the map and the layer or object: a missing or malformed map or
 // tileset, a tileset that is not one picture cut in tiles, a non-orthogonal map, compressed or
 // flipped tiles, a layer drawing from two tilesets, a tile beyond its tileset, an object with no
-// class, object references, templates and image layers.
+// class, object references, templates and image layers. A bad tile animation (not an array, a
+// frame without tileid and duration, a tile not in the tileset, a duration of 0 ms or less) is no
+// refusal: one line names the tileset and the tile, which is drawn still.
 #pragma once
 
 #include <string>

@@ -2,15 +2,21 @@
 
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/scene_tree.h"
 #include "game/common/node_util.h"
 
 namespace mir::game {
 
 void Usine_6::stop_pompage() {
-    // The pump is tile 19 of `Map`; the tile set draws each tile from one still picture, so
-    // once the boss is beaten there is no animation left to freeze.
     print("STOP POMPAGE");
+    // The pump is an animated tile of `Map`: keeping its first frame stills every pump at once.
+    auto* map = get_node_as<TileMap>("Map");
+    if (!map) {
+        log_error("World/Usine-6: no tile map 'Map' holds the pump tiles; nothing to stop");
+        return;
+    }
+    map->tile_set->keep_first_frame(kPumpTile);
 }
 
 void Usine_6::_on_stop_barl_body_entered(Node* body) {

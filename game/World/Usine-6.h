@@ -1,7 +1,8 @@
 // Controller of factory world 6 (root "Usine6", groups "usine" and "usine6"): the factory entry
 // of its row, with the extra switch-block pairs of worlds 6 and 7; the sound players
 // under `Rez_de_chaussee` (the ground floor's ambience) start again each time they finish;
-// `stop_pompage()` (called by the beaten Lapiwifi boss) stops the pump; and the hero entering
+// `stop_pompage()` (called by the beaten Lapiwifi boss) freezes the pump, the animated tile 19
+// of its tile map `Map`, on its first frame; and the hero entering
 // the area `stop_barl` stops every bouncing barrel of the group "balle".
 #pragma once
 

@@ -4,12 +4,6 @@ namespace mir::game::names {
 
 namespace {
 
-constexpr const char* kNotBuiltYet[] = {
-    // clang-format off
-    kLoaderMainMap,
-    // clang-format on
-};
-
 bool ends_with(std::string_view s, std::string_view end) {
     return s.size() > end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -144,6 +138,7 @@ std::vector<std::string> all_scenes() {
     return out;
 }
 
-std::span<const char* const> scenes_not_built_yet() { return kNotBuiltYet; }
+// Every scene the code opens is built; a scene still to come goes here until its content lands.
+std::span<const char* const> scenes_not_built_yet() { return {}; }
 
 }  // namespace mir::game::names

@@ -141,4 +141,124 @@ TEST(TileMap, DrawsTilesFromTheSheetAndOnlyTheCellsOnScreen) {
     EXPECT_LE(m->last_drawn_cells(), size_t(42 * 25)) << "cells off screen are skipped";
 }
 
+// Whether the 16 x 16 cell at (cx, cy) of the frame shows tile `tile` of the sheet, texel for texel.
+bool cell_shows(const Image& img, int cx, int cy, const Texture& sheet, int tile) {
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (img.raw(cx * 16 + x, cy * 16 + y) != sheet.pixels[size_t(y) * size_t(sheet.width) + tile * 16 + x])
+                return false;
+    return true;
+}
+
+TEST(TileMap, AnimatedTilesMoveTogetherByTheMapsClockAndAFrozenOneKeepsItsFirstFrame) {
+    std::string err;
+    auto root = SceneLibrary::get().instance_from_text(
+        R"({"root": {"type": "TileMap", "name": "Map", "properties": {
+              "tile_set": "sprites/tiles.png", "cells": [0, 0, 1, 5, 2, 1, 1, 0, 0],
+              "tile_animations": [{"id": 1, "animation": [{"tileid": 1, "duration": 100},
+                  {"tileid": 2, "duration": 50}, {"tileid": 3, "duration": 100}]}]}}})",
+        "tilemap_anim_test", &err);
+    ASSERT_TRUE(root) << err;
+    auto* m = dynamic_cast<TileMap*>(root.get());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->tile_set->animation_frames(1), (std::vector<TileFrame>{{1, 100}, {2, 50}, {3, 100}}));
+    EXPECT_EQ(m->get("tile_animations").as_array().size(), 1u) << "the scene value reads back";
+    SceneTree tree;
+    tree.root()->add_child(std::move(root));
+    const Texture& sheet = *m->tile_set->texture();
+
+    // Ticks of 1/60 s: 0 ms, then 116, 150, 250 (wrapped to the start) and 366 ms.
+    struct Step {
+        int ticks, frame;
+    } steps[] = {{0, 1}, {7, 2}, {2, 3}, {6, 1}, {7, 2}};
+    for (const Step& st : steps) {
+        tree.step(st.ticks);
+        EXPECT_EQ(m->shown_tile(1), st.frame) << m->elapsed_ms() << " ms";
+        Image img = test::draw_tree(tree);
+        EXPECT_TRUE(cell_shows(img, 0, 0, sheet, st.frame)) << m->elapsed_ms() << " ms";
+        EXPECT_TRUE(cell_shows(img, 5, 2, sheet, st.frame)) << "every cell of the tile moves with the first";
+        EXPECT_TRUE(cell_shows(img, 1, 0, sheet, 0)) << "a still tile stays still";
+    }
+
+    m->tile_set->keep_first_frame(1);
+    EXPECT_EQ(m->tile_set->animation_frames(1), (std::vector<TileFrame>{{1, 100}}));
+    for (int i = 0; i < 20; ++i) {
+        tree.step(1);
+        ASSERT_EQ(m->shown_tile(1), 1) << m->elapsed_ms() << " ms";
+    }
+    EXPECT_TRUE(cell_shows(test::draw_tree(tree), 5, 2, sheet, 1));
+
+    // A paused tree stops the clock.
+    tree.set_pause(true);
+    const int64_t at = m->elapsed_ms();
+    tree.step(10);
+    EXPECT_EQ(m->elapsed_ms(), at);
+}
+
+TEST(TileMap, BadAnimationsAreRefusedWithOneLineAndTheTileStaysStill) {
+    struct Case {
+        const char* animations;
+        const char* message;
+    } cases[] = {
+        {R"([{"animation": []}])", "has no tile id"},
+        {R"([{"id": 1, "animation": 3}])", "tile 1's animation is not a list of frames"},
+        {R"([{"id": 1, "animation": [{"tileid": 2}]}])", "without a tileid and a duration"},
+        {R"([{"id": 1, "animation": [{"tileid": 2, "duration": 40}, {"tileid": 3, "duration": 0}]}])", "0 ms"},
+        {R"([{"id": 1, "animation": [{"tileid": 2, "duration": -5}]}])", "-5 ms"},
+        {R"([{"id": 1, "animation": [{"tileid": 9, "duration": 10}]}])", "shows tile 9, which is not in the sheet"},
+        {R"([{"id": 7, "animation": [{"tileid": 2, "duration": 10}]}])", "tile 7's animation is for a tile not in"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        std::string err;
+        auto root = SceneLibrary::get().instance_from_text(
+            std::string(R"({"root": {"type": "TileMap", "name": "Map", "properties": {
+                  "tile_set": "sprites/tiles.png", "cells": [0, 0, 1], "tile_animations": )") +
+                c.animations + "}}}",
+            "tilemap_bad_anim_test", &err);
+        ASSERT_TRUE(root) << err;
+        auto* m = dynamic_cast<TileMap*>(root.get());
+        EXPECT_EQ(log.count(c.message), 1u) << c.animations;
+        EXPECT_EQ(log.lines().size(), 1u) << c.animations;
+        EXPECT_FALSE(m->tile_set->has_animations()) << c.animations;
+        for (int64_t ms : {0, 60, 200}) EXPECT_EQ(m->tile_set->shown_tile(1, ms), 1) << c.animations;
+    }
+
+    // A bad animation replacing a good one leaves the tile still; a good one beside a bad one runs.
+    TileSet set;
+    set.set_texture("sprites/tiles.png");
+    LogCapture log;
+    ASSERT_TRUE(set.set_animation_frames(2, {{2, 10}, {3, 10}}));
+    EXPECT_FALSE(set.set_animation_frames(2, {{2, 10}, {3, 0}}, "Map"));
+    EXPECT_TRUE(log.contains("Map: tile 2's animation has a frame of 0 ms"));
+    EXPECT_EQ(set.shown_tile(2, 15), 2);
+    Dictionary frame, good;
+    frame.set("tileid", 3);
+    frame.set("duration", 10);
+    good.set("id", 0);
+    good.set("animation", Array{Value(frame)});
+    log.clear();
+    set.animations_from_array(Value(Array{Value(Dictionary()), Value(good)}), "Map");
+    EXPECT_EQ(log.count("has no tile id"), 1u);
+    EXPECT_EQ(set.shown_tile(0, 5), 3);
+    // Scene files have their type checked when they compile; code may hand anything.
+    set.animations_from_array(Value(5), "Map");
+    EXPECT_TRUE(log.contains("Map: tile_animations must be a list"));
+    EXPECT_FALSE(set.has_animations());
+}
+
+TEST(TileMap, FramesSetBeforeTheSheetIsLoadedShowTheStillTileUntilTheyFitIt) {
+    TileMap m;
+    ASSERT_TRUE(m.tile_set->set_animation_frames(1, {{1, 10}, {6, 10}}));  // no sheet yet: not checked
+    m.tile_set->set_texture("sprites/tiles.png");
+    EXPECT_EQ(m.tile_set->shown_tile(1, 0), 1);
+    EXPECT_EQ(m.tile_set->shown_tile(1, 15), 1) << "tile 6 is beyond the four-tile sheet: the still tile";
+    std::vector<int> shown;
+    m.tile_set->shown_tiles(15, shown);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+    m.tile_set->clear_animations();
+    m.tile_set->shown_tiles(15, shown);
+    EXPECT_TRUE(shown.empty()) << "a set without animations costs the draw nothing";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // the map file and the layer or object.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/level_map.h"
 #include "engine/scene/scene_file.h"
 #include "probe.h"
@@ -224,6 +225,44 @@ TEST_F(LevelMaps, SceneTakesTheMapsLayersWhereItNamesThem) {
         EXPECT_TRUE(error.find("levels/") != std::string::npos || error.find("not a map name") != std::string::npos)
             << error;
     }
+}
+
+TEST_F(LevelMaps, TilesetAnimationsReachTheTileMapAndBadOnesLeaveTheirTileStill) {
+    Json ts = Json::parse(kTileset);
+    ts["tiles"] = Json::parse(R"([
+      {"id": 1, "animation": [{"tileid": 1, "duration": 100}, {"tileid": 5, "duration": 80}]},
+      {"id": 2, "properties": [{"name": "x", "type": "int", "value": 1}]},
+      {"id": 3, "animation": "vite"},
+      {"id": 4, "animation": [{"tileid": 2, "duration": 10}, {"tileid": 8, "duration": 10}]},
+      {"id": 5, "animation": [{"tileid": 2, "duration": 0}]},
+      {"id": 6, "animation": [{"tileid": 2}]},
+      {"id": 8, "animation": [{"tileid": 2, "duration": 10}]}])");
+    level_map::add_virtual_file("levels/t.tsj", ts.dump());
+    const std::string layer =
+        R"([{"type": "tilelayer", "name": "Map", "width": 3, "height": 1, "data": [2, 0, 3]}])";
+    LogCapture log;
+    std::string error;
+    auto nodes = read(layer, &error);
+    ASSERT_EQ(nodes.size(), 1u) << error;
+    EXPECT_EQ(nodes[0]["properties"]["tile_animations"], Json::parse(R"([
+      {"id": 1, "animation": [{"tileid": 1, "duration": 100}, {"tileid": 5, "duration": 80}]}])"));
+    const char* refused[] = {"tile 3's animation is not an array", "tile 4's animation shows tile 8",
+                             "tile 5's animation has a frame of 0 ms", "tile 6's animation has a frame without",
+                             "tile 8's animation is for a tile not in the tileset"};
+    ASSERT_EQ(log.lines().size(), std::size(refused));
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        EXPECT_NE(log.lines()[i].find(refused[i]), std::string::npos) << log.lines()[i];
+        EXPECT_NE(log.lines()[i].find("levels/t.tsj: tileset 't'"), std::string::npos) << log.lines()[i];
+    }
+
+    // "tiles" that is no list: one line, no animation, the map still read.
+    ts["tiles"] = Json::object();
+    level_map::add_virtual_file("levels/t.tsj", ts.dump());
+    log.clear();
+    nodes = read(layer, &error);
+    ASSERT_EQ(nodes.size(), 1u) << error;
+    EXPECT_FALSE(nodes[0]["properties"].contains("tile_animations"));
+    EXPECT_EQ(log.count("\"tiles\" is not an array"), 1u);
 }
 
 }  // namespace

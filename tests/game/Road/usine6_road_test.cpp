@@ -1,9 +1,10 @@
 // The checked-in road through world 6 (usine6_road.replay), from its start: under the ground
 // floor's two ambiences, which start again each time they end, along the pet line, whose capsule
 // barrels stop bouncing when the hero enters `stop_barl`, past the disco's spare umbrella (picked
-// up), through the boss hall under its own camera (the boss wakes there), to the large wheel,
-// whose cut clears the smoke before the exit, and into the stage end, whose report opens the world
-// map with world 7 unlocked.
+// up) to the pets' radio, whose hum is recorded, through the boss hall under its own camera (the
+// boss wakes there), where the take's red waves beat the boss and stop the pumping, to the large
+// wheel, whose cut clears the smoke before the exit, and into the stage end, whose report opens
+// the world map with world 7 unlocked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,21 +12,29 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/audio/audio_voice.h"
+#include "engine/core/log.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/view.h"
 #include "game/Global/Global.h"
+#include "game/Mob/Lapiwifi_Boss.h"
 #include "game/Objects/Volant/VolantPollution.h"
 #include "game/support/replay_road.h"
 
 namespace mir::test {
 namespace {
 
-TEST(Usine6Road, TheRoadThroughWorldSixStopsTheBarrelsCutsTheWheelAndOpensWorldSeven) {
+TEST(Usine6Road, TheRoadThroughWorldSixStopsTheBarrelsBeatsTheBossCutsTheWheelAndOpensWorldSeven) {
     ReplayRoad road("World/Usine-6", "game/Road/usine6_road.replay", 29);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
     auto at = [&](const char* path) { return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr; };
     game::Global* global = game::Global::of(&tree);
+    global->set_radiocassette(true);  // world 2's handyman gave it
+    LogCapture log;
+    // What the boss was when the hero left its hall for the wheel (column 262), and how many
+    // times the pumping had stopped by then.
+    int64_t hits_at_wheel = -1, pipes_left_at_wheel = 99;
+    size_t stops_at_wheel = 0;
     Vector2 early{1e9, -1e9}, late{1e9, -1e9};  // lowest and highest y
     int late_from = 0, hall_samples = 0;
     bool cut = false, smoke_cleared = false, report = false;
@@ -62,6 +71,12 @@ TEST(Usine6Road, TheRoadThroughWorldSixStopsTheBarrelsCutsTheWheelAndOpensWorldS
                 ++hall_samples;
             }
             else if ((col > 150 && col < 209) || col > 262) hero_view = hero_view && current == at("Player/Camera2D");
+            auto* boss = dynamic_cast<game::Lapiwifi_Boss*>(at("Boss/Lapiwifi_Boss"));
+            if (boss && col > 262 && hits_at_wheel < 0) {
+                hits_at_wheel = boss->coupfinal;
+                pipes_left_at_wheel = boss->coup_restant;
+                stops_at_wheel = log.count("STOP POMPAGE");
+            }
         }
         if (auto* wheel = dynamic_cast<game::VolantPollutionGros*>(at("Fin/VolantPollutionGros")))
             cut = wheel->pollution_coupee;
@@ -77,6 +92,9 @@ TEST(Usine6Road, TheRoadThroughWorldSixStopsTheBarrelsCutsTheWheelAndOpensWorldS
     EXPECT_TRUE(boss_woke) << "and wakes there";
     EXPECT_TRUE(hall_view && hall_samples > 0) << "the boss hall's camera while the hero is in it";
     EXPECT_TRUE(hero_view) << "his own camera outside it";
+    EXPECT_EQ(hits_at_wheel, game::Lapiwifi_Boss::FINAL_HITS) << "the boss was beaten before the wheel";
+    EXPECT_LT(pipes_left_at_wheel, 0) << "nine pipes or more broke first";
+    EXPECT_EQ(stops_at_wheel, 1u) << "its defeat stopped the pumping";
     EXPECT_TRUE(cut);
     EXPECT_TRUE(smoke_cleared) << "the wheel's cut stopped the smoke before the exit";
     EXPECT_TRUE(report) << "the stage end showed its report";

@@ -115,6 +115,28 @@ TEST_F(LoaderTest, FailuresPrintTheirLineAndLeadToTheMap) {
     }
 }
 
+// The main-map loader frees what the group "map" holds and adds the main map (the world map) to
+// the root once the frame ends.
+TEST_F(LoaderTest, TheMainMapReplacesTheMapGroupAtTheFramesEnd) {
+    auto old = std::make_unique<Node2D>();
+    old->set_name("AncienneCarte");
+    old->add_to_group("map");
+    NodeRef old_ref(old.get());
+    tree->root()->add_child(std::move(old));
+    ASSERT_EQ(tree->change_scene("Test/Chargement"), Error::Ok);
+    step(1);
+    auto* main = dynamic_cast<Main*>(tree->current_scene()->get_node_or_null("Main"));
+    ASSERT_TRUE(main);
+    main->load_main_map();
+    EXPECT_EQ(tree->root()->get_node_or_null("MainMap"), nullptr) << "added at the frame's end";
+    step(1);
+    EXPECT_FALSE(old_ref.get()) << "the old map is freed";
+    Node* map = tree->root()->get_node_or_null("MainMap");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->is_in_group("map"));
+    EXPECT_TRUE(map->get_node_or_null("Lumieres/Portails/BouleBlancheUsine1")) << "the world map's portals";
+}
+
 TEST_F(LoaderTest, RealSceneLoadsInStagesFromTheLibrary) {
     SceneLibrary::get().add_virtual("Test/Petit", R"({"root": {"type": "Node2D", "name": "Petit"}})");
     auto stages = begin_staged_load("Test/Petit");

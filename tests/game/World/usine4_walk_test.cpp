@@ -17,15 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/dialog/dialog_system.h"
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "game/Global/Global.h"
 #include "game/Objects/Lumieres/BouleBlanche.h"
-#include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "game/support/level_route.h"
 #include "game/support/replay_road.h"
+#include "game/support/world_roads.h"
 
 namespace mir::test {
 namespace {
@@ -34,9 +33,6 @@ using game::Player;
 using namespace route;
 
 constexpr uint64_t kSeed = 4;  // the road replay's seed: the car's and sentries' draws follow it
-
-// Riding or driving, the hero on foot is gone from the level.
-auto boarded() { return level_left(); }
 
 // Started as `mirdolan --headless --scene World/Usine-4 --seed 4` starts it.
 TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar) {
@@ -51,96 +47,9 @@ TEST(Usine4Walk, FromTheStartThroughEverySectionIntoTheStageEndInTheHandymansCar
     auto hero = [&] { return dynamic_cast<Player*>(tree.get_first_node_in_group("player")); };
     ASSERT_TRUE(hero());
     ASSERT_TRUE(hero()->is_on_floor());
-    NodeRef bike(tree.current_scene()->get_node_or_null("Rue/Velo"));
-    ASSERT_TRUE(bike.as<Node2D>());
-    auto* wheel =
-        dynamic_cast<game::VolantPollutionGros*>(tree.current_scene()->get_node_or_null("Fin/VolantPollutionGros"));
-    ASSERT_TRUE(wheel);
-    NodeRef car(tree.current_scene()->get_node_or_null("Fin/VoitureBricoltou"));
-    ASSERT_TRUE(car.as<Node2D>());
     game::Global* global = game::Global::of(&tree);
-    auto talking = [&] {
-        return DialogVariables::value_text(tree.service<DialogSystem>().get_variable("Mecanique/DialogueEnCours")) ==
-               "1";
-    };
-    auto tripping = [&] { return !tree.get_nodes_in_group("menu_champi").empty(); };
-    bool tunnelled = false;
 
-    // Columns are tiles of 16 px; the road is row 20.
-    const std::vector<RouteLeg> legs = {
-        {"run up to the save-point character (column 26)", {"right"}, past(23)},
-        {"jump over him: he is a solid body", {"right", "jump"}, landed_past(27.5)},
-        {"run into the bicycle (column 34): touching it, he boards it", {"right"}, boarded(), 120},
-        {"ride it under the tyre's awning and the sentries' roofs, pedalling",
-         {"right"},
-         [&](const Player* p) {
-             return p || (bike.as<Node2D>() && bike.as<Node2D>()->get_global_position().x > 64 * kTile);
-         },
-         600,
-         "action"},
-        {"get off before the bridge, unless the sentry's laser has thrown him off already",
-         {},
-         [&](const Player* p) { return p != nullptr; },
-         60,
-         "left_item"},
-        {"on foot, take the hand again",
-         {},
-         [&](const Player*) { return global->selected_item == "Main"; },
-         120,
-         "right_item"},
-        {"hop over the bicycle he left", {"right", "jump"}, frames(24)},
-        {"run to the bridge", {"right"}, past(80.3)},
-        {"jump out over the gap (columns 82-85)", {"right", "jump"}, frames(20)},
-        {"second jump at the top", {"right", "jump"}, frames(8)},
-        {"land past the gap", {"right"}, landed_past(86)},
-        {"run into the garage to the first pool (columns 112-115)", {"right"}, past(110.3)},
-        {"jump the first pool", {"right", "jump"}, landed_past(116.5)},
-        {"run past the first petrol man to the second pool (columns 126-129)", {"right"}, past(124.3)},
-        {"jump the second pool", {"right", "jump"}, landed_past(130.5)},
-        {"walk into the tunnel's mouth: it carries him under the hill",
-         {"right"},
-         [&](const Player* p) { return tunnelled = p && p->get_global_position().x > 169 * kTile; },
-         400},
-        {"walk past the supermarket's doors and across the vote square", {"right"}, past(276), 600},
-        {"walk past Medorodor into the zone that shakes his shelf (column 290)", {"right"}, past(290.5)},
-        {"the dahlia falls on him; he calms down and talks, and his dialog hands over the pencil",
-         {},
-         [&](const Player*) { return global->has_crayon; },
-         900,
-         "ui_accept",
-         24},
-        {"read his dialog to its end", {}, [&](const Player*) { return !talking(); }, 900, "ui_accept", 24},
-        {"walk under the mushroom bed to just short of the talking mushroom (column 300)", {"right"}, past(297.7)},
-        {"take the mouth (the item left of the hand)", {}, frames(4), 10, "left_item"},
-        {"open the mouth on it, then talk", {}, [&](const Player*) { return talking(); }, 200, "action", 24},
-        {"answer it and eat it: the trip starts", {}, [&](const Player*) { return tripping(); }, 900, "ui_accept", 24},
-        {"read the rest of its dialog", {}, [&](const Player*) { return !talking(); }, 900, "ui_accept", 24},
-        {"take the hand again", {}, [&](const Player*) { return global->selected_item == "Main"; }, 120, "right_item"},
-        {"walk on past Mario, whom the trip shows", {"right"}, past(305), 400},
-        {"jump onto the first ledge (row 17)", {"right", "jump"}, landed_above(17.5)},
-        {"run along it", {"right"}, past(310.5)},
-        {"jump up onto the wheel's ledge (row 14), over the handyman's car", {"right", "jump"}, frames(22)},
-        {"double jump to reach it", {"right", "jump"}, frames(8)},
-        {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
-        {"walk up to the wheel", {"right"}, past(322.6)},
-        {"turn the wheel by hand until it cuts",
-         {},
-         [&](const Player*) { return wheel->pollution_coupee; },
-         900,
-         "action"},
-        {"walk off the ledge onto the handyman's car: touching it, he boards it", {"right"}, boarded(), 200},
-        {"drive it past the cleared smoke into the stage end at the exit door",
-         {"right"},
-         [&](const Player*) { return car.as<Node2D>() && car.as<Node2D>()->get_global_position().x > 339 * kTile; },
-         600},
-        {"the stage's report drains, saves the level and opens the map",
-         {},
-         [&](const Player*) { return scene_is("CarteUsine"); },
-         6000},
-    };
-
-    ASSERT_EQ(walker.walk(legs), "");
-    EXPECT_TRUE(tunnelled);
+    ASSERT_EQ(walker.walk(usine4_legs(tree)), "");
     EXPECT_TRUE(scene_is("CarteUsine"));
     EXPECT_TRUE(global->is_world_unlocked("usine5"));
     EXPECT_TRUE(OS::get().file_exists("save.dat")) << "the exit saved the level";

@@ -17,11 +17,11 @@
 
 #include "engine/scene/canvas_item.h"
 #include "game/Global/Global.h"
-#include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "game/World/Usine-7.h"
 #include "game/support/replay_road.h"
-#include "game/support/walk_route.h"
+#include "game/support/level_route.h"
+#include "game/support/world_roads.h"
 
 namespace mir::test {
 namespace {
@@ -36,7 +36,7 @@ TEST(Usine7Walk, FromTheEntryThroughTheBossFightAndTheChaseToTheStageEndOnFoot) 
     ReplayRoad road("World/Usine-7", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
-    WalkRoute walk(tree);
+    LevelRoute walk(tree);
     auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
     ASSERT_TRUE(scene_is("Usine7"));
     for (int i = 0; i < 100; ++i) tree.tick();  // the wipe has opened and the hero stands at the start
@@ -46,8 +46,7 @@ TEST(Usine7Walk, FromTheEntryThroughTheBossFightAndTheChaseToTheStageEndOnFoot) 
     Node* level = tree.current_scene();
     auto* controller = dynamic_cast<game::Usine_7*>(level);
     ASSERT_TRUE(controller);
-    auto* wheel = dynamic_cast<game::VolantPollutionGros*>(level->get_node_or_null("Bureau/VolantPollutionGros"));
-    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(level->get_node_or_null("Bureau/VolantPollutionGros"));
     NodeRef boss(level->get_node_or_null("Bureau/PorcPatron"));
     NodeRef first_wall(level->get_node_or_null("Bureau/Beton_1er"));
     NodeRef road_wall(level->get_node_or_null("BETON/Beton_Arme"));
@@ -60,61 +59,12 @@ TEST(Usine7Walk, FromTheEntryThroughTheBossFightAndTheChaseToTheStageEndOnFoot) 
         bool surveillance, lapiwifi, brain_fled, brain_running, fourth_track, road_walls_burst, pig_woken;
     } seen{};
 
-    const std::vector<Leg> legs = {
-        {"run up to the save-point character (column 26) over the crate", {"right"}, past(14)},
-        {"jump the crate (columns 16-17)", {"right", "jump"}, landed_past(18.5)},
-        {"run up to the save-point character", {"right"}, past(23)},
-        {"jump over him", {"right", "jump"}, landed_past(28)},
-        {"run under the wires and past the boss at his desk to the wheel", {"right"}, past(75), 900},
-        {"turn the wheel by hand until it cuts", {}, [&](const Player*) { return wheel->pollution_coupee; }, 900, true},
-        {"the cut opens no world", {}, [&](const Player*) { return !global->is_world_unlocked("nature"); }, 1},
-        {"the hostile boss runs into the machine and bursts there, with the first walls",
-         {},
-         [&](const Player*) {
-             return !first_wall.get();
-         },
-         1200},
-        {"run up to the office's threshold (columns 98-99)", {"right"}, past(96)},
-        {"jump over it", {"right", "jump"}, landed_past(100.5)},
-        {"run on under the tube's gallery, the brain waking and fleeing, into the chase",
-         {"right"},
-         past(164),
-         1200},
-        {"jump the brambles (columns 166-168)", {"right", "jump"}, landed_past(170)},
-        {"run up to the burning oil", {"right"}, past(171.5)},
-        {"jump the oil under the drops", {"right", "jump"}, landed_past(177)},
-        {"run under the electric line to the water's edge", {"right"}, past(184.5)},
-        {"jump out over the pool (columns 186-193)", {"right", "jump"}, frames(20)},
-        {"second jump over it", {"right", "jump"}, frames(8)},
-        {"land past the pool", {"right"}, landed_past(194)},
-        {"run through the wall-breaking area: the reinforced walls burst at his step",
-         {"right"},
-         [&](const Player* p) {
-             if (!past(215)(p)) return false;
-             seen = {controller->surveillance_ok,  controller->surveillance_lapiwifi, controller->cervo_fuite,
-                     controller->cervo_en_fuite,   controller->zik_activee,           !road_wall.get(),
-                     pig.get() && pig.get()->get("player_activ").as_bool()};
-             return true;
-         },
-         900},
-        {"run past the dahlia bed into the last cage (column 242): the giver is free",
-         {"right"},
-         [&](const Player*) {
-             Node* b = tree.current_scene()->get_node_or_null("Fin/Basscal_V2");
-             return b && !b->get("ildanse").as_bool();
-         },
-         900},
-        {"his dialog opens after a moment", {}, [&](const Player*) { return tree.is_paused(); }, 600},
-        {"read it to the end: the way to nature opens",
-         {},
-         [&](const Player*) { return global->is_world_unlocked("nature") && !tree.is_paused(); },
-         3000,
-         true},
-        {"walk out of the cage", {"right"}, past(245)},
-        {"run into the stage end at the exit door", {"right"}, past(255.5)},
-        {"the stage's report drains, saves the level and opens the map", {}, level_left(), 6000},
+    auto read_events = [&] {
+        seen = {controller->surveillance_ok,  controller->surveillance_lapiwifi, controller->cervo_fuite,
+                controller->cervo_en_fuite,   controller->zik_activee,           !road_wall.get(),
+                pig.get() && pig.get()->get("player_activ").as_bool()};
     };
-    const std::string stuck = walk.walk(legs, hero);
+    const std::string stuck = walk.walk(usine7_legs(tree, read_events));
     ASSERT_EQ(stuck, "");
     EXPECT_TRUE(scene_is("CarteUsine"));
     EXPECT_TRUE(global->is_world_unlocked("nature")) << "the last cage's giver";

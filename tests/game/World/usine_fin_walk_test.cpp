@@ -7,43 +7,28 @@
 // checked-in replay tests/game/Road/usine_fin_road.replay.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "engine/input/input.h"
 #include "game/Objects/Vehicules/ALE_803/Train_ALe_803_Amis.h"
 #include "game/Player/Player.h"
+#include "game/support/level_route.h"
 #include "game/support/replay_road.h"
+#include "game/support/world_roads.h"
 
 namespace mir::test {
 namespace {
 
 using game::Player;
 
-constexpr double kTile = 16;
 constexpr uint64_t kSeed = 3;
 
 TEST(UsineFinWalk, FromTheStationAlongTheCreditsTrainToTheLogo) {
     ReplayRoad road("World/Usine_Fin", "", kSeed);
     ASSERT_EQ(road.error(), "");
     SceneTree& tree = road.tree;
-    std::ostringstream replay;
-    auto act = [&](const std::string& a, bool down) {
-        replay << tree.frame() << ' ' << a << (down ? " press\n" : " release\n");
-        down ? Input::of(tree).action_press(a) : Input::of(tree).action_release(a);
-    };
-    auto step_until = [&](const std::function<bool()>& pred, int max) {
-        for (int i = 0; i < max; ++i) {
-            if (pred()) return i;
-            tree.tick();
-        }
-        return pred() ? max : -1;
-    };
+    LevelRoute walker(tree, /*goal_first=*/true);
     auto scene_is = [&](const char* name) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
     ASSERT_TRUE(scene_is("Usine_Fin"));
     for (int i = 0; i < 80; ++i) tree.tick();
@@ -51,33 +36,9 @@ TEST(UsineFinWalk, FromTheStationAlongTheCreditsTrainToTheLogo) {
     ASSERT_TRUE(hero.as<Player>());
     auto* train = dynamic_cast<game::Train_ALe_803_Amis*>(tree.current_scene()->get_node_or_null("Train_ALe_803_Amis"));
     ASSERT_TRUE(train);
-    const double front = train->get_node_as<Node2D>("Wagon_Pilote/pitch_max")->get_global_position().x;
-    auto x = [&] {
-        const Player* p = hero.as<Player>();
-        return p ? p->get_global_position().x : 0.0;
-    };
-    const bool trace = std::getenv("MIRDOLAN_ROUTE_TRACE") != nullptr;
-    auto leg = [&](const char* passes, const std::vector<std::string>& hold, const std::function<bool()>& done,
-                   int max) {
-        SCOPED_TRACE(passes);
-        for (const auto& a : hold) act(a, true);
-        int tick = 0;
-        const int took = step_until(
-            [&] {
-                if (trace && ++tick % 10 == 0)
-                    std::printf("%s %d x %.0f speed %.2f\n", passes, tick, x(), train->current_speed);
-                return done();
-            },
-            max);
-        for (const auto& a : hold) act(a, false);
-        EXPECT_GE(took, 0) << "stuck at x " << x();
-        return took >= 0;
-    };
-    ASSERT_TRUE(leg("past the beds, the crying man and the meadow to the train's tail", {"right"},
-                    [&] { return x() > 118 * kTile; }, 900));
-    ASSERT_TRUE(leg("along the train to beyond its pilot", {"right"}, [&] { return x() > front + 40; }, 1200));
-    ASSERT_TRUE(leg("wait there: the train runs forward to the end of its run and the logo", {},
-                    [&] { return scene_is("Intro_logo"); }, 2400));
+    ASSERT_TRUE(train->get_node_as<Node2D>("Wagon_Pilote/pitch_max"));
+    ASSERT_EQ(walker.walk(usine_fin_legs(tree)), "");
+    EXPECT_TRUE(scene_is("Intro_logo"));
 
     if (const char* update = std::getenv("MIRDOLAN_UPDATE_REPLAYS"); update && std::string(update) == "1") {
         std::ofstream out(std::string(MIRDOLAN_CONTENT_DIR) + "/../tests/game/Road/usine_fin_road.replay");
@@ -88,7 +49,7 @@ TEST(UsineFinWalk, FromTheStationAlongTheCreditsTrainToTheLogo) {
                "# tests/game/World/usine_fin_walk_test.cpp (MIRDOLAN_UPDATE_REPLAYS=1), played by\n"
                "# tests/game/Road/usine_fin_road_test.cpp, as\n"
                "#   build/mirdolan --headless --scene World/Usine_Fin --seed 3 --input tests/game/Road/usine_fin_road.replay\n"
-            << replay.str();
+            << walker.replay();
     }
 }
 

@@ -8,18 +8,17 @@
 // replay tests/game/Road/worlds_1_to_3.replay.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/os/os.h"
-#include "engine/scene/node2d.h"
 #include "game/Global/Global.h"
 #include "game/Objects/Lumieres/BouleBlanche.h"
 #include "game/support/level_route.h"
 #include "game/support/replay_road.h"
+#include "game/support/road_goals.h"
 #include "game/support/world_roads.h"
 
 namespace mir::test {
@@ -29,49 +28,6 @@ using namespace route;
 
 constexpr uint64_t kSeed = 11;
 
-std::function<bool(const game::Player*)> on(SceneTree& tree, const char* path) {
-    return [&tree, path](const game::Player*) {
-        return tree.current_scene() && tree.current_scene()->scene_file_path() == path;
-    };
-}
-
-// The world map, once it is up, to `portal` (under Lumieres/Portails) and into the world it opens
-// (root `world`), whose wipe has opened with the hero at its start: `across` until the avatar is
-// level with the portal, then `upright` ("up", "down" or none) onto it, and "action".
-std::vector<RouteLeg> map_to_portal(SceneTree& tree, const char* portal, const char* world, const char* across,
-                                    const char* upright) {
-    auto node = [&tree](const std::string& path) -> Node2D* {
-        Node* s = tree.current_scene();
-        return s ? dynamic_cast<Node2D*>(s->get_node_or_null(path)) : nullptr;
-    };
-    const std::string at = std::string("Lumieres/Portails/") + portal;
-    auto touched = [node, at](const game::Player*) {
-        auto* p = dynamic_cast<game::BouleBlanche*>(node(at));
-        return p && p->touchee;
-    };
-    auto level_with = [node, at, touched](const game::Player* hero) {
-        Node2D* a = node("PlayerCarte");
-        Node2D* p = node(at);
-        return touched(hero) || (a && p && std::abs(p->get_global_position().x - a->get_global_position().x) < 3);
-    };
-    std::vector<RouteLeg> legs = {
-        {"the world map opens", {}, on(tree, "World/Carte/CarteUsine"), 600},
-        {"its wipe clears", {}, frames(80)},
-        {"walk across until level with the portal", {across}, level_with, 240},
-    };
-    if (upright) legs.push_back({"walk onto the portal", {upright}, touched, 240});
-    const std::vector<RouteLeg> enter = {
-        {"stand on it", {}, frames(1)},
-        {"\"action\" enters the world", {"action"}, frames(2)},
-        {"the world opens", {}, [&tree, world](const game::Player*) {
-             return tree.current_scene() && tree.current_scene()->get_name() == world;
-         }, 240},
-        {"its wipe opens and the hero stands at the start", {}, frames(100)},
-    };
-    legs.insert(legs.end(), enter.begin(), enter.end());
-    return legs;
-}
-
 // Started as `mirdolan --headless --seed 11` starts with an empty user folder: the logo, no save.
 TEST(Worlds1To3Walk, ANewGameThroughWorldsOneTwoAndThreeOpensWorldFoursPortal) {
     ReplayRoad road("", "", kSeed);
@@ -80,20 +36,10 @@ TEST(Worlds1To3Walk, ANewGameThroughWorldsOneTwoAndThreeOpensWorldFoursPortal) {
     LevelRoute walker(tree);
     game::Global* global = game::Global::of(&tree);
     auto walk = [&](const std::vector<RouteLeg>& legs) { return walker.walk(legs); };
-    ASSERT_TRUE(on(tree, "UI/Intro_logo")(nullptr));
+    ASSERT_TRUE(on_scene_file(tree, "UI/Intro_logo")(nullptr));
 
     // Logo, title, play menu, new game, the intro skipped: the world map.
-    ASSERT_EQ(walk({
-                  {"hold \"jump\" on the logo: the title", {"jump"}, on(tree, "UI/Menu"), 60},
-                  {"let go of it there: the play menu", {}, on(tree, "UI/Menu_Play"), 120},
-                  {"the play menu settles", {}, frames(30)},
-                  {"accept \"new game\"", {"ui_accept"}, frames(2)},
-                  {"the intro opens", {}, on(tree, "World/intro/Animation_intro"), 60},
-                  {"watch it a moment", {}, frames(20)},
-                  {"\"jump\" once skips it (each press starts the load again)", {"jump"}, frames(2)},
-                  {"the world map opens", {}, on(tree, "World/Carte/CarteUsine"), 120},
-              }),
-              "");
+    ASSERT_EQ(walk(new_game_legs(tree)), "");
     EXPECT_EQ(global->vie, 3);
     ASSERT_TRUE(global->block_switch) << "a new game starts in phase true";
 
@@ -114,7 +60,7 @@ TEST(Worlds1To3Walk, ANewGameThroughWorldsOneTwoAndThreeOpensWorldFoursPortal) {
                   "");
     }
     ASSERT_EQ(walk(usine3_legs(tree, global->block_switch)), "");
-    ASSERT_EQ(walk({{"the world map opens", {}, on(tree, "World/Carte/CarteUsine"), 600}, {"it settles", {}, frames(30)}}),
+    ASSERT_EQ(walk({{"the world map opens", {}, on_scene_file(tree, "World/Carte/CarteUsine"), 600}, {"it settles", {}, frames(30)}}),
               "");
 
     EXPECT_TRUE(global->is_world_unlocked("usine4"));

@@ -3,11 +3,14 @@
 // scenes they change to exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "engine/core/paths.h"
 #include "engine/dialog/dialog_system.h"
+#include "engine/dialog/runner.h"
+#include "engine/dialog/variables.h"
 #include "engine/dialog/timeline.h"
 #include "engine/scene/scene_file.h"
 
@@ -65,6 +68,42 @@ TEST(DialogContent, IdleTimelineShowsNothing) {
         ASSERT_TRUE(r.timeline) << r.error;
         EXPECT_TRUE(r.timeline->events.empty()) << name;
     }
+}
+
+// Plays a timeline to its end as a player reading every line and taking every first option would,
+// from the given variables; the strings it emitted.
+std::vector<std::string> played(const std::string& name, const std::vector<std::pair<std::string, int64_t>>& vars) {
+    struct Host : DialogRunner::Host {
+        DialogVariables v;
+        std::vector<std::string> emitted;
+        DialogVariables& variables() override { return v; }
+        DialogTimelinePtr load_timeline(const std::string& n) override { return load_dialog_timeline(n).timeline; }
+        void emit_string(const std::string& s) override { emitted.push_back(s); }
+        void change_scene(const std::string&) override {}
+        void save_slot(const std::string&) override {}
+        void timeline_finished() override {}
+    } host;
+    for (const auto& [var, value] : vars) host.v.set(var, Value(value));
+    DialogRunner runner(host);
+    runner.begin(name);
+    runner.run();
+    for (int moves = 0; moves < 1000 && runner.state() != DialogRunner::State::Finished; ++moves) {
+        if (runner.state() == DialogRunner::State::Text) runner.advance();
+        else if (runner.state() == DialogRunner::State::Choice) runner.choose(0);
+        else runner.update(1.0);
+    }
+    return host.emitted;
+}
+
+// The last cage's giver opens the nature world whether or not world 2's Basscal already gave the
+// umbrella (his gift variable is kept in the save): the game can always be finished.
+TEST(DialogContent, TheLastCagesGiverOpensNatureAfterWorldTwosGiftToo) {
+    for (const std::string name : {"Basscal_V2", "TRAD/ENG/Basscal_V2"})
+        for (int64_t gift : {0, 1}) {
+            const std::vector<std::string> e = played(name, {{"Basscal/Cadeau", gift}});
+            EXPECT_NE(std::find(e.begin(), e.end(), "debloque_fin"), e.end()) << name << " gift " << gift;
+            EXPECT_EQ(e.back(), "quit") << name << " gift " << gift;
+        }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/input/input.h"
+#include "game/Global/Global.h"
 
 namespace mir::test {
 
@@ -48,17 +49,21 @@ std::string LevelRoute::walk(const std::vector<RouteLeg>& legs) {
                 }
                 ++tick;
                 const game::Player* p = hero_of(tree_);
+                if (auto* a = dynamic_cast<Node2D*>(tree_.get_first_node_in_group("playercarte")); trace && !p && a && tick % 5 == 0)
+                    std::printf("%s %d avatar %.0f %.0f\n", leg.passes, tick, a->get_global_position().x, a->get_global_position().y);
                 if (trace && p && tick % 5 == 0)
-                    std::printf("%s %d %.0f %.0f state %lld\n", leg.passes, tick, p->get_global_position().x,
-                                p->get_global_position().y, static_cast<long long>(p->state));
+                    std::printf("%s %d %.0f %.0f item %s state %lld\n", leg.passes, tick, p->get_global_position().x,
+                                p->get_global_position().y, game::Global::of(&tree_)->selected_item.c_str(), static_cast<long long>(p->state));
                 return !goal_first_ && done(p);
             },
             leg.max);
         if (tapped) act(leg.taps, false);
         for (const auto& a : leg.hold) act(a, false);
         if (took < 0) {
+            // On the world map, where the avatar walks.
             const game::Player* p = hero_of(tree_);
-            const Vector2 at = p ? p->get_global_position() : Vector2{};
+            auto* avatar = dynamic_cast<Node2D*>(tree_.get_first_node_in_group("playercarte"));
+            const Vector2 at = p ? p->get_global_position() : avatar ? avatar->get_global_position() : Vector2{};
             return std::string(leg.passes) + ": stuck at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
         }
     }

@@ -59,6 +59,9 @@ public:
     // goal holds taps no more; without, the tap comes first (the routes' replays were written so).
     explicit LevelRoute(SceneTree& tree, bool goal_first = false) : tree_(tree), goal_first_(goal_first) {}
 
+    // The whole game walks roads written both ways, each with its own.
+    void set_goal_first(bool goal_first) { goal_first_ = goal_first; }
+
     void act(const std::string& action, bool down);
     // Ticks until `pred` holds; the ticks taken, or -1 after `max`.
     int step_until(const std::function<bool()>& pred, int max);

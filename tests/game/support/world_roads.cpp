@@ -3,46 +3,13 @@
 #include <string>
 
 #include "game/Global/Global.h"
-#include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
+#include "game/support/road_goals.h"
 
 namespace mir::test {
 
 using game::Player;
 using namespace route;
-
-namespace {
-
-// The level's large wheel has been cut.
-std::function<bool(const Player*)> wheel_cut(SceneTree& tree) {
-    return [&tree](const Player*) {
-        Node* s = tree.current_scene();
-        auto* w = s ? dynamic_cast<game::VolantPollutionGros*>(s->get_node_or_null("Fin/VolantPollutionGros")) : nullptr;
-        return w && w->pollution_coupee;
-    };
-}
-
-std::function<bool(const Player*)> in_scene(SceneTree& tree, const char* name) {
-    return [&tree, name](const Player*) { return tree.current_scene() && tree.current_scene()->get_name() == name; };
-}
-
-std::function<bool(const Player*)> phase_is(SceneTree& tree, bool phase) {
-    return [&tree, phase](const Player*) { return game::Global::of(&tree)->block_switch == phase; };
-}
-
-std::function<bool(const Player*)> holding(SceneTree& tree, const char* item) {
-    return [&tree, item](const Player*) { return game::Global::of(&tree)->selected_item == item; };
-}
-
-// Half a second on his feet, neither muzzled nor down.
-std::function<bool(const Player*)> steady() {
-    return [n = 0](const Player* p) mutable {
-        n = p && p->is_on_floor() && !p->musele && !p->mort ? n + 1 : 0;
-        return n >= 30;
-    };
-}
-
-}  // namespace
 
 // Columns are tiles of 16 px; the ground is row 20.
 std::vector<RouteLeg> usine1_legs(SceneTree& tree) {
