@@ -1,18 +1,16 @@
-#include <functional>
 #include <string>
 
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/ui/control.h"
-#include "game/Global/Global.h"
 #include "game/Mob/RH/Direction_Ressource_Humaine.h"
 #include "game/Mob/RH/Medorodor_RH.h"
 #include "game/Objects/Porte/Porte.h"
 #include "game/Objects/RadioCassette/RadioCassette.h"
-#include "game/Objects/Volant/VolantPollution.h"
 #include "game/Player/Player.h"
 #include "game/UI/MenuSelect/MenuSelect.h"
 #include "game/UI/RadioCassetteMenu/RadioCassetteMenu.h"
+#include "game/support/road_goals.h"
 #include "game/support/world_roads.h"
 
 namespace mir::test {
@@ -22,24 +20,13 @@ using namespace route;
 
 namespace {
 
-Node* level_node(SceneTree& tree, const char* path) {
-    return tree.current_scene() ? tree.current_scene()->get_node_or_null(path) : nullptr;
-}
-
-template <class T>
-T* level_as(SceneTree& tree, const char* path) {
-    return dynamic_cast<T*>(level_node(tree, path));
-}
-
-using Goal = std::function<bool(const Player*)>;
-
 // The radio-cassette's panel in the level's HUD, and its deck.
 constexpr const char* kPanel = "UI/RadioCassetteMenu";
 constexpr const char* kDeck = "UI/RadioCassetteMenu/Couche/RadioCassette";
 
 // Medorodor's dialog while it runs (his child).
 DialogNode* medorodor_dialog(SceneTree& tree) {
-    Node* m = level_node(tree, "RH/Medorodor_RH");
+    Node* m = scene_node(tree, "RH/Medorodor_RH");
     if (!m) return nullptr;
     for (Node* c : m->get_children())
         if (auto* d = dynamic_cast<DialogNode*>(c); d && !d->is_finished()) return d;
@@ -50,17 +37,10 @@ DialogNode* medorodor_dialog(SceneTree& tree) {
 
 // Columns are tiles of 16 px; the road is row 20, as tools/usine5_level.py draws it.
 std::vector<RouteLeg> usine5_legs(SceneTree& tree) {
-    Goal bar_lifted = [&tree](const Player*) { return !level_node(tree, "Barriere"); };
+    Goal bar_lifted = [&tree](const Player*) { return !scene_node(tree, "Barriere"); };
     Goal door_open = [&tree](const Player*) {
-        auto* door = level_as<game::Porte>(tree, "Bureaux/Porte_Code");
+        auto* door = scene_node<game::Porte>(tree, "Bureaux/Porte_Code");
         return door && door->isDoorOpen;
-    };
-    Goal wheel_cut = [&tree](const Player*) {
-        auto* w = level_as<game::VolantPollutionGros>(tree, "Fin/VolantPollutionGros");
-        return w && w->pollution_coupee;
-    };
-    auto holding = [&tree](const char* item) -> Goal {
-        return [&tree, item](const Player*) { return game::Global::of(&tree)->selected_item == item; };
     };
     Goal paused = [&tree](const Player*) { return tree.is_paused(); };
     Goal floor_below_door = [](const Player* p) {
@@ -68,36 +48,36 @@ std::vector<RouteLeg> usine5_legs(SceneTree& tree) {
     };
     // The radio-cassette's panel and deck.
     Goal menu_open = [&tree](const Player*) {
-        auto* m = level_as<game::MenuSelect>(tree, "UI/RadioCassetteMenu/MenuSelect");
+        auto* m = scene_node<game::MenuSelect>(tree, "UI/RadioCassetteMenu/MenuSelect");
         return m && m->menu_ouvert;
     };
     Goal deck_entry_focused = [&tree](const Player*) {
-        auto* b = level_as<Control>(tree, "UI/RadioCassetteMenu/MenuSelect/Radiocassette");
+        auto* b = scene_node<Control>(tree, "UI/RadioCassetteMenu/MenuSelect/Radiocassette");
         return b && b->has_focus();
     };
     Goal deck_open = [&tree](const Player*) {
-        auto* panel = level_as<game::RadioCassetteMenu>(tree, kPanel);
+        auto* panel = scene_node<game::RadioCassetteMenu>(tree, kPanel);
         return panel && panel->radiocassette;
     };
     Goal recording = [&tree](const Player*) {
-        auto* deck = level_as<game::RadioCassette>(tree, kDeck);
+        auto* deck = scene_node<game::RadioCassette>(tree, kDeck);
         return deck && deck->recording;
     };
     Goal take_saved = [&tree](const Player*) {
-        auto* panel = level_as<game::RadioCassetteMenu>(tree, kPanel);
-        auto* deck = level_as<game::RadioCassette>(tree, kDeck);
+        auto* panel = scene_node<game::RadioCassetteMenu>(tree, kPanel);
+        auto* deck = scene_node<game::RadioCassette>(tree, kDeck);
         return panel && deck && !panel->radiocassette && !deck->recording;
     };
     // The HR fight and Medorodor's talk.
     Goal fight_begun = [&tree](const Player*) {
-        auto* d = level_as<game::Direction_Ressource_Humaine>(tree, "RH/Direction_Ressource_Humaine");
+        auto* d = scene_node<game::Direction_Ressource_Humaine>(tree, "RH/Direction_Ressource_Humaine");
         return !tree.is_paused() && d && d->en_baston;
     };
     Goal medorodor_free = [&tree](const Player*) {
-        auto* m = level_as<game::Medorodor_RH>(tree, "RH/Medorodor_RH");
+        auto* m = scene_node<game::Medorodor_RH>(tree, "RH/Medorodor_RH");
         return m && m->is_libre;
     };
-    Goal talking = [&tree](const Player*) { return medorodor_dialog(tree) != nullptr; };
+    Goal medorodor_talks = [&tree](const Player*) { return medorodor_dialog(tree) != nullptr; };
     Goal at_question = [&tree](const Player*) {
         DialogNode* d = medorodor_dialog(tree);
         return d && d->runner().state() == DialogRunner::State::Choice;
@@ -107,11 +87,8 @@ std::vector<RouteLeg> usine5_legs(SceneTree& tree) {
         return d && d->box() && d->box()->selected() == 1;
     };
     Goal report_open = [&tree](const Player*) {
-        auto* m = level_as<game::Medorodor_RH>(tree, "RH/Medorodor_RH");
+        auto* m = scene_node<game::Medorodor_RH>(tree, "RH/Medorodor_RH");
         return m && m->report();
-    };
-    Goal on_map = [&tree](const Player*) {
-        return tree.current_scene() && tree.current_scene()->get_name() == "CarteUsine";
     };
     return {
         {"walk up to the save-point character (column 10)", {"right"}, past(7)},
@@ -131,7 +108,7 @@ std::vector<RouteLeg> usine5_legs(SceneTree& tree) {
         {"walk under the computers' mezzanine to the raised office (column 206)", {"right"}, past(203.5)},
         {"jump onto it", {"right", "jump"}, landed_above(17.5)},
         {"walk up to the coded door", {"right"}, past(225.8)},
-        {"take the hand again, for the door", {}, holding("Main"), 200, "left_item"},
+        {"take the hand again, for the door", {}, holding(tree, "Main"), 200, "left_item"},
         {"open it by hand", {}, door_open, 200, "action"},
         {"walk through the door and drop to the floor", {"right"}, floor_below_door},
         {"walk to the first ledge (columns 237-240)", {"right"}, past(235.3)},
@@ -141,7 +118,7 @@ std::vector<RouteLeg> usine5_legs(SceneTree& tree) {
         {"double jump to reach it", {"right", "jump"}, frames(8)},
         {"land on it, short of the wheel", {"right"}, landed_above(14.5)},
         {"walk up to the wheel", {"right"}, past(248.6)},
-        {"turn the wheel by hand until it cuts", {}, wheel_cut, 900, "action"},
+        {"turn the wheel by hand until it cuts", {}, wheel_cut(tree), 900, "action"},
         // The HR office's radio hums at 150 Hz, in the red wave's band: recorded from its threshold.
         {"walk off the ledge, past the cleared smoke, to the HR office's threshold", {"right"}, past(261.5), 400},
         {"stand a moment in the radio's hum", {}, frames(20)},
@@ -151,20 +128,20 @@ std::vector<RouteLeg> usine5_legs(SceneTree& tree) {
         {"record", {}, recording, 60, "rec"},
         {"two seconds of the hum", {}, frames(120)},
         {"close the deck: the take is saved", {}, take_saved, 60, "select"},
-        {"take the cassette", {}, holding("Cassette"), 300, "right_item"},
+        {"take the cassette", {}, holding(tree, "Cassette"), 300, "right_item"},
         // The first red hit opens the director's talk; a counted hit calls the cassette back.
         {"throw it from there at the big chips", {}, paused, 600, "action", 48},
         {"through his talk: \"Jamais !\" starts the fight", {}, fight_begun, 900, "ui_accept"},
         {"throw on until the third chip is down: Medorodor is free", {}, medorodor_free, 4000, "action", 48},
-        {"take the mouth", {}, holding("Bouche"), 300, "left_item"},
+        {"take the mouth", {}, holding(tree, "Bouche"), 300, "left_item"},
         {"walk back to the big chips' step", {"right"}, past(264.8), 600},
         {"jump it", {"right", "jump"}, landed_past(269.5)},
         {"walk up to Medorodor", {"right"}, past(289.5), 600},
-        {"talk to him", {}, talking, 200, "action"},
+        {"talk to him", {}, medorodor_talks, 200, "action"},
         {"read on to his question: the notebook is back", {}, at_question, 900, "ui_accept"},
         {"down to \"Oui !\"", {}, on_yes, 60, "down"},
         {"choose it: the stage's report opens", {}, report_open, 120, "ui_accept"},
-        {"the report drains, saves the level and opens the map", {}, on_map, 6000},
+        {"the report drains, saves the level and opens the map", {}, in_scene(tree, "CarteUsine"), 6000},
     };
 }
 
