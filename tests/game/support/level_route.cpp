@@ -16,6 +16,13 @@ game::Player* hero_of(SceneTree& tree) {
     return nullptr;
 }
 
+// Where the walk stands: the hero in a level, the avatar on the world map.
+Vector2 walker_at(SceneTree& tree) {
+    if (const game::Player* p = hero_of(tree)) return p->get_global_position();
+    auto* avatar = dynamic_cast<Node2D*>(tree.get_first_node_in_group("playercarte"));
+    return avatar ? avatar->get_global_position() : Vector2{};
+}
+
 }  // namespace
 
 void LevelRoute::act(const std::string& action, bool down) {
@@ -32,7 +39,8 @@ int LevelRoute::step_until(const std::function<bool()>& pred, int max) {
 }
 
 std::string LevelRoute::walk(const std::vector<RouteLeg>& legs) {
-    // MIRDOLAN_ROUTE_TRACE=1 prints where the hero is every 5 ticks (to mend a leg).
+    // MIRDOLAN_ROUTE_TRACE=1 prints where the hero (or the map's avatar) is every 5 ticks, with his item
+    // and state (to mend a leg).
     const char* trace_env = std::getenv("MIRDOLAN_ROUTE_TRACE");
     const bool trace = trace_env && std::string(trace_env) == "1";
     for (const RouteLeg& leg : legs) {
@@ -49,21 +57,18 @@ std::string LevelRoute::walk(const std::vector<RouteLeg>& legs) {
                 }
                 ++tick;
                 const game::Player* p = hero_of(tree_);
-                if (auto* a = dynamic_cast<Node2D*>(tree_.get_first_node_in_group("playercarte")); trace && !p && a && tick % 5 == 0)
-                    std::printf("%s %d avatar %.0f %.0f\n", leg.passes, tick, a->get_global_position().x, a->get_global_position().y);
-                if (trace && p && tick % 5 == 0)
-                    std::printf("%s %d %.0f %.0f item %s state %lld\n", leg.passes, tick, p->get_global_position().x,
-                                p->get_global_position().y, game::Global::of(&tree_)->selected_item.c_str(), static_cast<long long>(p->state));
+                if (trace && tick % 5 == 0) {
+                    const Vector2 at = walker_at(tree_);
+                    std::printf("%s %d %.0f %.0f item %s state %lld\n", leg.passes, tick, at.x, at.y,
+                                game::Global::of(&tree_)->selected_item.c_str(), p ? static_cast<long long>(p->state) : -1LL);
+                }
                 return !goal_first_ && done(p);
             },
             leg.max);
         if (tapped) act(leg.taps, false);
         for (const auto& a : leg.hold) act(a, false);
         if (took < 0) {
-            // On the world map, where the avatar walks.
-            const game::Player* p = hero_of(tree_);
-            auto* avatar = dynamic_cast<Node2D*>(tree_.get_first_node_in_group("playercarte"));
-            const Vector2 at = p ? p->get_global_position() : avatar ? avatar->get_global_position() : Vector2{};
+            const Vector2 at = walker_at(tree_);
             return std::string(leg.passes) + ": stuck at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
         }
     }
