@@ -461,6 +461,52 @@ TEST_F(ContentSounds, ShortSoundsDecodeAsTheyPlayToTheFileFrames) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+// Ogg Vorbis files are measured from their first and last pages: the same rate, channels and
+// length as libsndfile reports, for the shipped music and for files of other shapes, and a file
+// cut short is left to libsndfile.
+TEST_F(ContentSounds, OggHeadersReadAsTheDecoderReportsThem) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(old_) / "sounds"))
+        if (e.path().extension() == ".ogg") files.push_back(e.path());
+    EXPECT_FALSE(files.empty());
+    const struct {
+        int channels, rate;
+        double seconds;
+    } shapes[] = {{1, 22050, 0.05}, {2, 44100, 3.0}, {3, 48000, 1.0}, {1, 8000, 14.0}};
+    for (const auto& c : shapes) {
+        SF_INFO info{};
+        info.samplerate = c.rate;
+        info.channels = c.channels;
+        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        const fs::path p = dir_ / ("shape" + std::to_string(files.size()) + ".ogg");
+        SNDFILE* sf = sf_open(p.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(sf, nullptr);
+        std::vector<short> v(size_t(c.seconds * c.rate) * size_t(c.channels));
+        for (size_t i = 0; i < v.size(); ++i) v[i] = short(5000 * std::sin(double(i) * 0.01));
+        sf_writef_short(sf, v.data(), sf_count_t(v.size()) / c.channels);
+        sf_close(sf);
+        files.push_back(p);
+    }
+    {  // the last file cut in the middle of a page
+        const fs::path cut = dir_ / "cut.ogg";
+        fs::copy_file(files.back(), cut);
+        fs::resize_file(cut, fs::file_size(cut) - 100);
+        files.push_back(cut);
+    }
+    for (const fs::path& p : files) {
+        SCOPED_TRACE(p.string());
+        SF_INFO want{};
+        SNDFILE* sf = sf_open(p.c_str(), SFM_READ, &want);
+        if (sf) sf_close(sf);
+        auto got = AudioStreamFile::open(p.string(), nullptr);
+        ASSERT_EQ(got != nullptr, sf != nullptr && want.frames > 0);
+        if (!got) continue;
+        EXPECT_EQ(got->frame_count(), want.frames);
+        EXPECT_EQ(got->channels(), want.channels);
+        EXPECT_EQ(got->sample_rate(), want.samplerate);
+    }
+}
+
 TEST_F(ContentSounds, BadNamesGiveOneLineAndNoStream) {
     for (const char* name : {"sounds/missing.wav", "../outside.wav", "/etc/passwd", "sounds/../../x.wav", ""}) {
         SCOPED_TRACE(name);
