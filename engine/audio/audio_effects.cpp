@@ -282,20 +282,21 @@ void AudioEffectReverb::process(float* stereo, int frames) {
 
 // ---- delay ----------------------------------------------------------------------------------
 
-AudioEffectDelay::AudioEffectDelay() {
-    size_t n = size_t(kMaxDelayMs * kAudioMixRate / 1000.0f) + 1;
-    line_.assign(n * 2, 0.0f);
-    fb_.assign(n * 2, 0.0f);
-    line_silent_ = fb_silent_ = n;
-}
+AudioEffectDelay::AudioEffectDelay() { line_silent_ = fb_silent_ = kLineFrames; }
 
 bool AudioEffectDelay::is_quiet() {
-    const size_t n = line_.size() / 2;
+    const size_t n = kLineFrames;
     return line_silent_ >= n && fb_silent_ >= n && fb_low_[0] == 0.0f && fb_low_[1] == 0.0f;
 }
 
 void AudioEffectDelay::process(float* stereo, int frames) {
-    const size_t n = line_.size() / 2;
+    const size_t n = kLineFrames;
+    // The rings (2 MB) are made when the first block comes through: a bus that never carries a
+    // sound never pays for them.
+    if (line_.empty()) {
+        line_.assign(n * 2, 0.0f);
+        fb_.assign(n * 2, 0.0f);
+    }
     auto frames_of = [&](float ms) {
         return std::clamp<size_t>(size_t(std::clamp(ms, 0.0f, kMaxDelayMs) * kAudioMixRate / 1000.0f), 1, n - 1);
     };

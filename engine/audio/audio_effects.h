@@ -191,7 +191,8 @@ public:
     float feedback_lowpass_hz = 16000;
 
 private:
-    std::vector<float> line_;  // interleaved stereo ring of the input
+    static constexpr size_t kLineFrames = size_t(kMaxDelayMs * 44100 / 1000.0f) + 1;  // at the mix rate
+    std::vector<float> line_;  // interleaved stereo ring of the input, made on the first block
     std::vector<float> fb_;    // interleaved stereo ring of the feedback line
     size_t at_ = 0;
     std::array<float, 2> fb_low_{};

@@ -195,9 +195,114 @@ std::shared_ptr<AudioSample> decode_sound_file(const std::string& path, std::str
 }
 
 namespace {
-// A short sound as a sample whose frames are decoded the first time they are read: loading a
-// scene only reads the file's header. A file that then fails to decode says so once and stays
-// silent.
+// A short sound file's frames, decoded as its playbacks reach them: loading a scene reads only
+// the file's header, and starting a sound decodes its first piece, not all of it. Its frames are
+// those decode_sound_file gives (the first two channels, 16 bits), in the same order.
+//
+// An open decoder holds a file handle; a sound stopped half-way would keep one for the rest of
+// the run, so past kMaxOpen open sources the oldest decodes the rest of its file into memory and
+// closes it.
+class FileSource final : public SampleSource {
+public:
+    FileSource(std::string path, int channels) : path_(std::move(path)), channels_(channels) {}
+    ~FileSource() override { close(); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    bool fill(std::vector<uint8_t>& data, int64_t frames) override {
+        const size_t bpf = channels_ >= 2 ? 4 : 2;
+        // A piece at least this long: a handful of blocks per read, not one call a block.
+        const size_t want = size_t(std::max<int64_t>(frames, int64_t(data.size() / bpf) + kPiece)) * bpf;
+        if (data.capacity() < want) data.reserve(std::max(want, data.capacity() * 2));
+        while (data.size() < want) {
+            if (rest_at_ < rest_.size()) {
+                const size_t n = std::min(want - data.size(), rest_.size() - rest_at_);
+                data.insert(data.end(), rest_.begin() + ptrdiff_t(rest_at_), rest_.begin() + ptrdiff_t(rest_at_ + n));
+                rest_at_ += n;
+                continue;
+            }
+            if (done_ || (!sf_ && !open())) return false;
+            if (!read(data, (want - data.size()) / bpf)) {
+                close();
+                done_ = true;
+                if (decoded_ == 0) print_line("Cannot read sound file " + path_ + ": no audio frames");
+                return false;
+            }
+        }
+        return true;
+    }
+    std::unique_ptr<SampleSource> restart() const override { return std::make_unique<FileSource>(path_, channels_); }
+
+private:
+    static constexpr int64_t kPiece = 4096;
+    static constexpr size_t kMaxOpen = 8;
+    // Never destroyed: cached samples close their sources after other statics are gone.
+    static std::vector<FileSource*>& open_sources() {
+        static auto* list = new std::vector<FileSource*>();
+        return *list;
+    }
+
+    bool open() {
+        SF_INFO info{};
+        sf_ = sf_open(path_.c_str(), SFM_READ, &info);
+        if (!sf_ || info.channels != channels_) {
+            print_line("Cannot read sound file " + path_ + ": " + (sf_ ? "its format changed" : sf_strerror(nullptr)));
+            close();
+            done_ = true;
+            return false;
+        }
+        auto& list = open_sources();
+        if (list.size() >= kMaxOpen) {
+            FileSource* oldest = list.front();  // park() takes it off the list
+            oldest->park();
+        }
+        list.push_back(this);
+        return true;
+    }
+    void close() {
+        if (!sf_) return;
+        sf_close(sf_);
+        sf_ = nullptr;
+        auto& list = open_sources();
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    // Up to `frames` more frames of the file appended to `out`; false at its end.
+    bool read(std::vector<uint8_t>& out, size_t frames) {
+        const size_t ch = size_t(channels_);
+        raw_.resize(std::min<size_t>(frames, size_t(kPiece)) * ch);
+        const sf_count_t got = sf_readf_short(sf_, raw_.data(), sf_count_t(raw_.size() / ch));
+        if (got <= 0) return false;
+        decoded_ += got;
+        for (sf_count_t f = 0; f < got; ++f) {
+            const size_t at = size_t(f) * ch;
+            for (size_t c = 0; c < std::min<size_t>(ch, 2); ++c) {
+                const auto u = uint16_t(raw_[at + c]);
+                out.push_back(uint8_t(u & 0xff));
+                out.push_back(uint8_t(u >> 8));
+            }
+        }
+        return true;
+    }
+    // Decodes what is left of the file into memory and closes it.
+    void park() {
+        rest_.erase(rest_.begin(), rest_.begin() + ptrdiff_t(rest_at_));
+        rest_at_ = 0;
+        while (sf_ && read(rest_, size_t(kPiece))) {
+        }
+        close();
+        done_ = true;
+    }
+
+    std::string path_;
+    int channels_;
+    SNDFILE* sf_ = nullptr;
+    bool done_ = false;        // the file is read to its end (or failed)
+    int64_t decoded_ = 0;      // frames read from the file
+    std::vector<int16_t> raw_;
+    std::vector<uint8_t> rest_;  // frames decoded ahead when parked
+    size_t rest_at_ = 0;
+};
+
 std::shared_ptr<AudioSample> decode_on_first_play(const std::string& path, const AudioStreamFile& file,
                                                   std::string* error) {
     if (double(file.frame_count()) * file.channels() * 2 > double(kCassetteMaxFileBytes)) {
@@ -208,15 +313,7 @@ std::shared_ptr<AudioSample> decode_on_first_play(const std::string& path, const
     s->set_format(AudioSample::FORMAT_16_BITS);
     s->set_stereo(file.channels() >= 2);
     s->set_mix_rate(std::max(file.sample_rate(), AudioSample::kMinMixRate));
-    s->set_data_on_demand([path] {
-        std::string err;
-        auto decoded = decode_sound_file(path, &err);
-        if (!decoded) {
-            print_line("Cannot read sound file " + path + ": " + err);
-            return std::vector<uint8_t>();
-        }
-        return decoded->get_data();
-    });
+    s->set_data_in_pieces(file.frame_count(), std::make_unique<FileSource>(path, file.channels()));
     return s;
 }
 

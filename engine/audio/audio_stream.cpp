@@ -18,8 +18,37 @@ std::shared_ptr<AudioSample> AudioSample::from_frames(const std::vector<int16_t>
     return s;
 }
 
+AudioSample::AudioSample(const AudioSample& o)
+    : AudioStream(o),
+      data_(o.source_ ? std::vector<uint8_t>() : o.data_),
+      source_(o.source_ ? o.source_->restart() : nullptr),
+      source_frames_(o.source_frames_),
+      format_(o.format_),
+      stereo_(o.stereo_),
+      mix_rate_(o.mix_rate_),
+      loop_mode_(o.loop_mode_),
+      loop_begin_(o.loop_begin_),
+      loop_end_(o.loop_end_) {}
+
+void AudioSample::set_data_in_pieces(int64_t frames, std::unique_ptr<SampleSource> source) {
+    data_.clear();
+    source_frames_ = std::max<int64_t>(frames, 0);
+    source_ = std::move(source);
+}
+
+void AudioSample::decode_more(int64_t frames) const {
+    const int64_t bpf = bytes_per_frame();
+    const int64_t want = std::min(frames, source_frames_);
+    const bool more = int64_t(data_.size()) / bpf < want ? source_->fill(data_, want) : true;
+    data_.resize(std::min<size_t>(data_.size() / size_t(bpf), size_t(source_frames_)) * size_t(bpf));
+    if (!more || int64_t(data_.size()) >= source_frames_ * bpf) {
+        source_.reset();
+        data_.shrink_to_fit();
+    }
+}
+
 void AudioSample::set_frames16(const std::vector<int16_t>& samples) {
-    fill_ = nullptr;
+    source_.reset();
     format_ = FORMAT_16_BITS;
     data_.resize(samples.size() * 2);
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -38,9 +67,8 @@ void AudioSample::set_mix_rate(int hz) {
 }
 
 int64_t AudioSample::frame_count() const {
-    fill_now();
-    int64_t bytes_per_frame = (format_ == FORMAT_16_BITS ? 2 : 1) * (stereo_ ? 2 : 1);
-    return int64_t(data_.size()) / bytes_per_frame;
+    if (source_) return source_frames_;
+    return int64_t(data_.size()) / bytes_per_frame();
 }
 
 AudioSample::LoopBounds AudioSample::effective_loop() const {
@@ -143,6 +171,17 @@ int AudioSamplePlayback::skip(int frames, double pitch_scale) { return render<fa
 template <bool kWrite>
 int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
     const AudioSample& s = *sample_;
+    if constexpr (kWrite) {
+        // A sample still decoding gets the frames this block can reach: all of them for a
+        // backward or ping-pong walk, which may go anywhere.
+        if (s.source_) {
+            const double step_abs = std::fabs(double(s.get_mix_rate()) / kAudioMixRate * pitch_scale);
+            const double reach = std::ceil(std::max(pos_, 0.0) + double(frames) * step_abs) + 2;
+            const bool ahead = dir_ == 1 && s.get_loop_mode() != AudioSample::LOOP_BACKWARD &&
+                               s.get_loop_mode() != AudioSample::LOOP_PING_PONG && reach < 1e15;
+            s.decode_to(ahead ? int64_t(reach) : INT64_MAX);
+        }
+    }
     const int64_t n = s.frame_count();
     if (n <= 0) return 0;
     const AudioSample::LoopBounds loop = s.effective_loop();

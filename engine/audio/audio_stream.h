@@ -56,6 +56,18 @@ public:
     std::string resource_name;
 };
 
+// Frames a sample decodes in order, a piece at a time, as its playbacks reach them (a sound
+// file read while it plays rather than when its scene loads).
+class SampleSource {
+public:
+    virtual ~SampleSource() = default;
+    // Appends whole frames to `data` (the sample's format) until it holds at least `frames`
+    // frames or the source has no more; false once it has none left (it is then dropped).
+    virtual bool fill(std::vector<uint8_t>& data, int64_t frames) = 0;
+    // A source of the same frames from the first one, for a copy of the sample.
+    virtual std::unique_ptr<SampleSource> restart() const = 0;
+};
+
 // Raw frames in memory: signed 8- or 16-bit, mono or stereo (interleaved), any mix rate from
 // 100 Hz up, with loop points in frames. Players share a sample: it may be changed while it
 // plays; each playback reads it afresh on every mixed block and brings its playhead back
@@ -69,23 +81,26 @@ public:
     static constexpr int kMinMixRate = 100;
 
     AudioSample() = default;
+    // A copy of a sample still being decoded decodes on its own from the first frame.
+    AudioSample(const AudioSample& o);
+    AudioSample& operator=(const AudioSample&) = delete;
     // 16-bit frames, interleaved when stereo.
     static std::shared_ptr<AudioSample> from_frames(const std::vector<int16_t>& samples, int mix_rate = kAudioMixRate,
                                                     bool stereo = true);
 
     // Little-endian sample bytes in `format`, interleaved when stereo.
     const std::vector<uint8_t>& get_data() const {
-        fill_now();
+        decode_to(INT64_MAX);
         return data_;
     }
     void set_data(std::vector<uint8_t> bytes) {
-        fill_ = nullptr;
+        source_.reset();
         data_ = std::move(bytes);
     }
-    // The bytes come from `fill` the first time anything reads them (a sound file decoded when
-    // first played, not when its scene loads); format, channels and rate are set beforehand.
-    // Setting data drops a fill not run yet.
-    void set_data_on_demand(std::function<std::vector<uint8_t>()> fill) { fill_ = std::move(fill); }
+    // The bytes come from `source` as they are first read: `frames` is the count it announces
+    // (frame_count() until it ends; shorter if it ends early, never longer). Format, channels
+    // and rate are set beforehand. Setting data drops a source not finished.
+    void set_data_in_pieces(int64_t frames, std::unique_ptr<SampleSource> source);
     void set_frames16(const std::vector<int16_t>& samples);
     Format get_format() const { return format_; }
     void set_format(Format f) { format_ = f; }
@@ -104,7 +119,7 @@ public:
     int64_t frame_count() const;
     // Frame `i` (0 <= i < frame_count) as floats in -1..1; mono gives the same value twice.
     void frame_at(int64_t i, float& l, float& r) const {
-        fill_now();
+        decode_to(i + 1);
         read_frame(i, l, r);
     }
     // Loop bounds as a playback uses them: clamped into the data; `valid` is false when the
@@ -132,16 +147,16 @@ private:
             r = stereo_ ? float(int8_t(p[1])) * (1.0f / 128.0f) : l;
         }
     }
-    void fill_now() const {
-        if (fill_) {
-            auto fill = std::move(fill_);
-            fill_ = nullptr;
-            data_ = fill();
-        }
+    int bytes_per_frame() const { return (format_ == FORMAT_16_BITS ? 2 : 1) * (stereo_ ? 2 : 1); }
+    // Decodes from the source until `frames` frames are there (or it ends).
+    void decode_to(int64_t frames) const {
+        if (source_ && int64_t(data_.size()) / bytes_per_frame() < frames) decode_more(frames);
     }
+    void decode_more(int64_t frames) const;
 
     mutable std::vector<uint8_t> data_;
-    mutable std::function<std::vector<uint8_t>()> fill_;
+    mutable std::unique_ptr<SampleSource> source_;
+    int64_t source_frames_ = 0;  // the count announced while a source is there
     Format format_ = FORMAT_16_BITS;
     bool stereo_ = true;
     int mix_rate_ = kAudioMixRate;

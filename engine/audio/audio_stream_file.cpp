@@ -3,18 +3,73 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <vector>
 
 namespace mir {
 
+namespace {
+
+uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint64_t le64(const uint8_t* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
+
+// The rate, channels and length of a single Ogg Vorbis stream read from its first and last
+// pages, the way the decoder reports them, without setting up the decoder (its codebooks cost
+// far more than the file's header). False for anything else: libsndfile reads those.
+bool ogg_vorbis_header(const std::string& path, SF_INFO& info) {
+    std::ifstream f(path, std::ios::binary);
+    std::array<uint8_t, 58> head{};
+    if (!f.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    // First page: "OggS", version 0, beginning of stream, one 30-byte segment holding the
+    // identification packet ("\x01vorbis", version 0, channels, rate).
+    if (std::memcmp(head.data(), "OggS", 4) != 0 || head[4] != 0 || head[5] != 0x02 || head[26] != 1 ||
+        head[27] != 30 || std::memcmp(head.data() + 28, "\x01vorbis", 7) != 0 || le32(head.data() + 35) != 0)
+        return false;
+    const uint32_t serial = le32(head.data() + 14);
+    const int channels = head[39];
+    const uint32_t rate = le32(head.data() + 40);
+    if (channels <= 0 || rate == 0 || rate > 1000000) return false;
+    // Last page: the end-of-stream page of the same stream that ends exactly at the file's end.
+    f.seekg(0, std::ios::end);
+    const auto size = int64_t(f.tellg());
+    const int64_t tail_at = std::max<int64_t>(0, size - 65536);
+    std::vector<uint8_t> tail(size_t(size - tail_at));
+    f.seekg(tail_at);
+    if (tail.size() < 27 || !f.read(reinterpret_cast<char*>(tail.data()), std::streamsize(tail.size()))) return false;
+    for (size_t i = tail.size() - 27 + 1; i-- > 0;) {
+        const uint8_t* p = tail.data() + i;
+        if (std::memcmp(p, "OggS", 4) != 0 || p[4] != 0) continue;
+        const size_t segs = p[26];
+        if (i + 27 + segs > tail.size()) continue;
+        size_t body = 0;
+        for (size_t k = 0; k < segs; ++k) body += p[27 + k];
+        if (i + 27 + segs + body != tail.size()) continue;
+        const auto granule = int64_t(le64(p + 6));
+        if (!(p[5] & 0x04) || le32(p + 14) != serial || granule <= 0) return false;
+        info.frames = granule;
+        info.channels = channels;
+        info.samplerate = int(rate);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<AudioStreamFile> AudioStreamFile::open(const std::string& path, std::string* error) {
     SF_INFO info{};
-    SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
-    if (!sf) {
-        if (error) *error = sf_strerror(nullptr);
-        return nullptr;
+    if (!ogg_vorbis_header(path, info)) {
+        SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
+        if (!sf) {
+            if (error) *error = sf_strerror(nullptr);
+            return nullptr;
+        }
+        sf_close(sf);
     }
-    sf_close(sf);
     if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0) {
         if (error) *error = "no audio frames";
         return nullptr;

@@ -249,6 +249,87 @@ ordered_json to_json(const Value& v, int depth) {
 
 struct TooDeep {};
 
+// Builds a document from the parser's events, each container made once it is complete: the
+// library's own builder adds an object's members one by one to its ordered map, whose vector
+// copies every member already there (pairs with a const key do not move) each time it grows, so
+// a layer holding a large array was copied whole for each key after it. The document is the same:
+// members in their first order, a repeated key taking its last value. Containers nested deeper
+// than kMaxJsonDepth stop the parse.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(ordered_json& root) : root_(root) {}
+
+    bool null() { return put(nullptr); }
+    bool boolean(bool v) { return put(v); }
+    bool number_integer(ordered_json::number_integer_t v) { return put(v); }
+    bool number_unsigned(ordered_json::number_unsigned_t v) { return put(v); }
+    bool number_float(ordered_json::number_float_t v, const std::string& /*text*/) { return put(v); }
+    bool string(std::string& v) { return put(std::move(v)); }
+    bool binary(ordered_json::binary_t& v) { return put(ordered_json::binary(std::move(v))); }
+    bool start_object(std::size_t /*size*/) { return open(true); }
+    bool key(std::string& k) {
+        frames_[depth_ - 1].key = std::move(k);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t /*size*/) { return open(false); }
+    bool end_array() { return close(); }
+    template <class Error>
+    bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const Error& e) {
+        throw e;
+    }
+
+private:
+    struct Frame {
+        bool object = false;
+        std::string key;
+        std::vector<std::pair<std::string, ordered_json>> members;
+        ordered_json::array_t items;
+    };
+
+    bool put(ordered_json v) {
+        if (depth_ == 0) {
+            root_ = std::move(v);
+            return true;
+        }
+        Frame& f = frames_[depth_ - 1];
+        if (f.object) f.members.emplace_back(std::move(f.key), std::move(v));
+        else f.items.push_back(std::move(v));
+        return true;
+    }
+    bool open(bool object) {
+        if (depth_ >= size_t(kMaxJsonDepth)) throw TooDeep{};
+        if (frames_.size() <= depth_) frames_.emplace_back();
+        frames_[depth_].object = object;
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        Frame& f = frames_[depth_ - 1];
+        ordered_json done;
+        if (f.object) {
+            done = ordered_json::object();
+            auto& map = *done.get_ptr<ordered_json::object_t*>();
+            map.reserve(f.members.size());
+            for (auto& [k, v] : f.members) {
+                auto at = map.find(k);
+                if (at == map.end()) map.emplace_back(std::move(k), std::move(v));
+                else at->second = std::move(v);
+            }
+            f.members.clear();
+        } else {
+            done = ordered_json::array();
+            done.get_ptr<ordered_json::array_t*>()->swap(f.items);
+        }
+        --depth_;
+        return put(std::move(done));
+    }
+
+    ordered_json& root_;
+    std::vector<Frame> frames_;  // kept between containers: their vectors' room is reused
+    size_t depth_ = 0;
+};
+
 }  // namespace
 
 bool json_to_value(const ordered_json& j, Value& out, std::string* err) { return FromJson(err).any(j, out, 0); }
@@ -261,15 +342,13 @@ ordered_json value_to_json(const Value& v) { return to_json(v, 0); }
 
 bool parse_json_text(const std::string& text, ordered_json& out, std::string* err, const std::string& name) {
     std::string prefix = name.empty() ? "" : name + ": ";
-    // The parser itself is not recursive, but the code walking the document is: cap the depth.
-    auto limit_depth = [](int depth, ordered_json::parse_event_t event, ordered_json&) {
-        if ((event == ordered_json::parse_event_t::object_start || event == ordered_json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth)
-            throw TooDeep{};
-        return true;
-    };
+    // The parser itself is not recursive, but the code walking the document is: the builder caps
+    // the depth.
     try {
-        out = ordered_json::parse(text, limit_depth);
+        ordered_json doc;
+        DocumentBuilder builder(doc);
+        ordered_json::sax_parse(text, &builder);
+        out = std::move(doc);
         return true;
     } catch (const TooDeep&) {
         if (err) *err = prefix + "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";

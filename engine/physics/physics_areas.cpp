@@ -14,7 +14,7 @@ using namespace physics_detail;
 
 // ---- areas and signals ----------------------------------------------------------------------
 
-void PhysicsServer::collect_changed_bounds(std::vector<std::array<float, 4>>& out) {
+void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
     out.clear();
     constexpr float kSlack = 0.01f;  // beyond the exact tests' tolerance
     for (PhysicsBody* b : order_) {
@@ -27,6 +27,7 @@ void PhysicsServer::collect_changed_bounds(std::vector<std::array<float, 4>>& ou
             b->seen_monitorable = a->is_monitorable();
             b->seen_monitoring = a->is_monitoring();
         }
+        b->area_changed_now = changed;
         if (!changed) continue;
         b2AABB box;
         box.lowerBound.SetZero();
@@ -50,7 +51,7 @@ void PhysicsServer::collect_changed_bounds(std::vector<std::array<float, 4>>& ou
         };
         if (b->area_seen && b->area_has_box) add(b->area_box[0], b->area_box[1], b->area_box[2], b->area_box[3]);
         if (has_box) add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y);
-        if (any) out.push_back({around[0] - kSlack, around[1] - kSlack, around[2] + kSlack, around[3] + kSlack});
+        if (any) out.push_back({{around[0] - kSlack, around[1] - kSlack, around[2] + kSlack, around[3] + kSlack}, b});
         b->area_seen = true;
         b->area_changed = false;
         b->area_xf[0] = xf.p.x;
@@ -72,37 +73,56 @@ void PhysicsServer::update_areas_and_dispatch() {
     for (PhysicsBody* b : order_)
         if (b->kind == BodyKind::Area) sync_from_node(b);
     flush();
-    // Overlaps change only where something moved or changed: other areas keep theirs.
-    std::vector<std::array<float, 4>>& changed = changed_bounds_;
+    // Overlaps change only where something moved or changed: other areas keep theirs, and an
+    // area that did not change looks again only at the bodies that changed near it.
+    std::vector<ChangedBounds>& changed = changed_bounds_;
     collect_changed_bounds(changed);
     // By left edge: an area looks only at bounds that start less than the widest one's width
     // before its own left edge.
-    std::sort(changed.begin(), changed.end(), [](const auto& p, const auto& q) { return p[0] < q[0]; });
+    std::sort(changed.begin(), changed.end(), [](const auto& p, const auto& q) { return p.box[0] < q.box[0]; });
     float widest = 0;
-    for (const auto& c : changed) widest = std::max(widest, c[2] - c[0]);
-    auto near_change = [&](const PhysicsBody* a) {
-        if (!a->area_has_box) return !changed.empty();
-        const float* box = a->area_box;
-        auto it = std::lower_bound(changed.begin(), changed.end(), box[0] - widest,
-                                   [](const auto& c, float x) { return c[0] < x; });
-        for (; it != changed.end() && (*it)[0] <= box[2]; ++it)
-            if (box[0] <= (*it)[2] && (*it)[1] <= box[3] && box[1] <= (*it)[3]) return true;
-        return false;
-    };
+    for (const auto& c : changed) widest = std::max(widest, c.box[2] - c.box[0]);
     // Areas may be removed while signals run: work on ids.
     std::vector<uint64_t> areas;
     for (PhysicsBody* b : order_)
-        if (b->kind == BodyKind::Area && near_change(b)) areas.push_back(b->id);
-    for (uint64_t id : areas)
-        if (PhysicsBody* a = find(id)) update_area(a);
+        if (b->kind == BodyKind::Area && !changed.empty()) areas.push_back(b->id);
+    std::vector<PhysicsBody*> near;
+    for (uint64_t id : areas) {
+        PhysicsBody* a = find(id);
+        if (!a) continue;
+        if (a->area_changed_now || !a->area_has_box) {
+            update_area(a);
+            continue;
+        }
+        const float* box = a->area_box;
+        near.clear();
+        auto it = std::lower_bound(changed.begin(), changed.end(), box[0] - widest,
+                                   [](const auto& c, float x) { return c.box[0] < x; });
+        for (; it != changed.end() && it->box[0] <= box[2]; ++it)
+            if (box[0] <= it->box[2] && it->box[1] <= box[3] && box[1] <= it->box[3] && it->body != a)
+                near.push_back(it->body);
+        if (!near.empty()) update_area_near(a, near);
+    }
     dispatch();
 }
 
+namespace {
+
+// Whether `area` meets `o` at all (before any shape is tested).
+bool area_meets(const PhysicsBody* area, const PhysicsBody* o) {
+    if (o == area) return false;
+    if (o->kind == BodyKind::Area && !static_cast<Area2D*>(o->object)->is_monitorable()) return false;
+    return PhysicsServer::layers_meet(area->layer, area->mask, o->layer, o->mask);
+}
+
+}  // namespace
+
 void PhysicsServer::update_area(PhysicsBody* area) {
     auto* a = static_cast<Area2D*>(area->object);
-    std::vector<PhysicsBody::Overlap> now;
+    static thread_local std::vector<PhysicsBody::Overlap> now;  // scratch: no script runs in here
+    now.clear();
     if (a->is_monitoring()) {
-        static thread_local std::vector<Candidate> cands;  // scratch: no script runs in here
+        static thread_local std::vector<Candidate> cands;
         const b2Transform& xf = area->body->GetTransform();
         for (b2Fixture* f = area->body->GetFixtureList(); f; f = f->GetNext())
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -111,19 +131,63 @@ void PhysicsServer::update_area(PhysicsBody* area) {
                 query_box(mine.aabb(xf), cands);
                 for (auto& c : cands) {
                     PhysicsBody* o = rec_of(c.fixture);
-                    if (o == area) continue;
-                    bool other_area = o->kind == BodyKind::Area;
-                    if (other_area && !static_cast<Area2D*>(o->object)->is_monitorable()) continue;
-                    if (!PhysicsServer::layers_meet(area->layer, area->mask, o->layer, o->mask)) continue;
+                    if (!area_meets(area, o)) continue;
                     geom::Core theirs;
                     theirs.set(c.fixture->GetShape(), c.child);
                     if (!geom::overlap(mine, xf, theirs, c.fixture->GetBody()->GetTransform())) continue;
-                    now.push_back({o->id, shape_of(c.fixture), shape_of(f), other_area, NodeRef(o->node)});
+                    now.push_back(
+                        {o->id, shape_of(c.fixture), shape_of(f), o->kind == BodyKind::Area, NodeRef(o->node)});
                 }
             }
         std::sort(now.begin(), now.end());
         now.erase(std::unique(now.begin(), now.end()), now.end());
     }
+    set_overlaps(area, now);
+}
+
+void PhysicsServer::update_area_near(PhysicsBody* area, const std::vector<PhysicsBody*>& near) {
+    auto* a = static_cast<Area2D*>(area->object);
+    static thread_local std::vector<PhysicsBody::Overlap> now;  // scratch: no script runs in here
+    now.clear();
+    if (a->is_monitoring()) {
+        // What the full query would find for the bodies near: the same bounds test as the
+        // query grid's, then the same exact test.
+        auto is_near = [&](uint64_t id) {
+            return std::any_of(near.begin(), near.end(), [id](const PhysicsBody* b) { return b->id == id; });
+        };
+        for (const auto& o : area->overlaps)
+            if (!is_near(o.other)) now.push_back(o);
+        const b2Transform& xf = area->body->GetTransform();
+        for (b2Fixture* f = area->body->GetFixtureList(); f; f = f->GetNext())
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                geom::Core mine;
+                mine.set(f->GetShape(), child);
+                const b2AABB box = mine.aabb(xf);
+                for (PhysicsBody* o : near) {
+                    if (!area_meets(area, o)) continue;
+                    const b2Transform& oxf = o->body->GetTransform();
+                    for (b2Fixture* g = o->body->GetFixtureList(); g; g = g->GetNext())
+                        for (int c = 0; c < g->GetShape()->GetChildCount(); ++c) {
+                            b2AABB gb;
+                            g->GetShape()->ComputeAABB(&gb, oxf, c);
+                            if (!b2TestOverlap(gb, box)) continue;
+                            geom::Core theirs;
+                            theirs.set(g->GetShape(), c);
+                            if (!geom::overlap(mine, xf, theirs, oxf)) continue;
+                            now.push_back(
+                                {o->id, shape_of(g), shape_of(f), o->kind == BodyKind::Area, NodeRef(o->node)});
+                        }
+                }
+            }
+        std::sort(now.begin(), now.end());
+        now.erase(std::unique(now.begin(), now.end()), now.end());
+    }
+    set_overlaps(area, now);
+}
+
+void PhysicsServer::set_overlaps(PhysicsBody* area, std::vector<PhysicsBody::Overlap>& now) {
+    auto* a = static_cast<Area2D*>(area->object);
+    if (now == area->overlaps) return;  // nothing came or went
     std::vector<PhysicsBody::Overlap> gone, came;
     std::set_difference(area->overlaps.begin(), area->overlaps.end(), now.begin(), now.end(), std::back_inserter(gone));
     std::set_difference(now.begin(), now.end(), area->overlaps.begin(), area->overlaps.end(), std::back_inserter(came));
@@ -146,7 +210,7 @@ void PhysicsServer::update_area(PhysicsBody* area) {
         queue_signal(a, c.other_is_area ? "area_shape_entered" : "body_shape_entered",
                      {Value(int64_t(c.other)), Value(c.node), c.other_shape, c.own_shape});
     }
-    area->overlaps = std::move(now);
+    area->overlaps.swap(now);
 }
 
 void PhysicsServer::queue_signal(Object* emitter, const char* signal, Args args) {

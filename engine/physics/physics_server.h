@@ -113,6 +113,7 @@ struct PhysicsBody {
     float area_xf[4] = {};      // its Box2D transform then (position x, y, sine, cosine)
     float area_box[4] = {};     // its fixtures' bounds then (lower x, y, upper x, y), metres
     bool area_has_box = false;  // it had fixtures
+    bool area_changed_now = false;  // it changed before the area update under way
     bool seen_monitoring = false, seen_monitorable = true;  // areas: their switches then
     bool bad_transform = false;  // its node's transform was refused (said once until it mends)
     std::vector<int> grid_entries;  // its fixture children in the query grid
@@ -253,10 +254,21 @@ private:
     void sync_from_node(PhysicsBody* b);
     void destroy_body(PhysicsBody* b);
     void drop_overlaps_with(PhysicsBody* gone);
+    // Bounds (metres, widened a little) around a body that moved or changed since the last area
+    // update, old and new places together.
+    struct ChangedBounds {
+        std::array<float, 4> box;
+        PhysicsBody* body;
+    };
+    // Every body's overlaps with the area found anew.
     void update_area(PhysicsBody* area);
-    // Bounds (metres, widened a little) around each body that moved or changed since the last
-    // area update, old and new places together; marks each as seen.
-    void collect_changed_bounds(std::vector<std::array<float, 4>>& out);
+    // The area did not change: only its overlaps with `near` (bodies that changed close to it)
+    // are found anew, the others stay.
+    void update_area_near(PhysicsBody* area, const std::vector<PhysicsBody*>& near);
+    // Queues the signals of the area's overlaps becoming `now` (sorted, unique) and keeps them.
+    void set_overlaps(PhysicsBody* area, std::vector<PhysicsBody::Overlap>& now);
+    // The bounds of each body that changed, marking each as seen.
+    void collect_changed_bounds(std::vector<ChangedBounds>& out);
     void update_contacts(PhysicsBody* rigid);
     void create_joint(PinJoint2D* j);
     void destroy_joint(PinJoint2D* j);
@@ -283,7 +295,7 @@ private:
         Args args;
     };
     std::vector<Pending> pending_;
-    std::vector<std::array<float, 4>> changed_bounds_;  // scratch of update_areas_and_dispatch
+    std::vector<ChangedBounds> changed_bounds_;  // scratch of update_areas_and_dispatch
     bool dispatching_ = false;
     int last_substeps_ = 0;
 };

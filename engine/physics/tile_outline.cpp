@@ -2,7 +2,8 @@
 // bodies slide over tile seams with no ghost bumps.
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/physics/physics_server.h"
 
@@ -14,6 +15,19 @@ using Key = std::pair<long long, long long>;
 
 Key key_of(Vector2 p) { return {std::llround(p.x * 1024.0), std::llround(p.y * 1024.0)}; }
 
+uint64_t mix(uint64_t h, long long v) {
+    h ^= uint64_t(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+struct KeyHash {
+    size_t operator()(const Key& k) const { return size_t(mix(mix(0, k.first), k.second)); }
+};
+struct EdgeHash {
+    size_t operator()(const std::pair<Key, Key>& e) const {
+        return size_t(mix(mix(mix(mix(0, e.first.first), e.first.second), e.second.first), e.second.second));
+    }
+};
+
 }  // namespace
 
 std::vector<std::vector<Vector2>> PhysicsServer::merge_outlines(const std::vector<std::vector<Vector2>>& polygons) {
@@ -23,8 +37,9 @@ std::vector<std::vector<Vector2>> PhysicsServer::merge_outlines(const std::vecto
         Vector2 a, b;
         bool used = false;
     };
-    std::map<std::pair<Key, Key>, int> count;
+    std::unordered_map<std::pair<Key, Key>, int, EdgeHash> count;
     std::vector<Edge> edges;
+    count.reserve(polygons.size() * 4);
     for (const auto& poly_in : polygons) {
         if (poly_in.size() < 3) continue;
         std::vector<Vector2> poly = poly_in;
@@ -51,8 +66,9 @@ std::vector<std::vector<Vector2>> PhysicsServer::merge_outlines(const std::vecto
             live.push_back(e);
         }
     }
-    std::multimap<Key, size_t> from;
-    for (size_t i = 0; i < live.size(); ++i) from.insert({key_of(live[i].a), i});
+    // The edges leaving each point, in the order they came.
+    std::unordered_map<Key, std::vector<size_t>, KeyHash> from;
+    for (size_t i = 0; i < live.size(); ++i) from[key_of(live[i].a)].push_back(i);
     std::vector<std::vector<Vector2>> loops;
     for (size_t start = 0; start < live.size(); ++start) {
         if (live[start].used) continue;
@@ -65,12 +81,12 @@ std::vector<std::vector<Vector2>> PhysicsServer::merge_outlines(const std::vecto
             Key next = key_of(live[cur].b);
             if (next == first) break;
             size_t found = live.size();
-            auto range = from.equal_range(next);
-            for (auto it = range.first; it != range.second; ++it)
-                if (!live[it->second].used) {
-                    found = it->second;
-                    break;
-                }
+            if (auto it = from.find(next); it != from.end())
+                for (size_t e : it->second)
+                    if (!live[e].used) {
+                        found = e;
+                        break;
+                    }
             if (found == live.size()) break;  // open outline (bad input): keep what we have
             cur = found;
         }

@@ -373,6 +373,140 @@ TEST_F(ContentSounds, ASoundSharedByTwoScenesOutlivesTheFirst) {
     }
 }
 
+// A short sound decodes as its playbacks reach it: whatever the pitch, seeks, copies and the
+// number of sounds open at once, what plays is the whole file's frames.
+TEST_F(ContentSounds, ShortSoundsDecodeAsTheyPlayToTheFileFrames) {
+    // Three channels of different tones (the first two are kept), Vorbis and PCM.
+    auto write = [&](const std::string& name, int format, double seconds) {
+        SF_INFO info{};
+        info.samplerate = 32000;
+        info.channels = 3;
+        info.format = format;
+        SNDFILE* sf = sf_open((dir_ / "sounds" / name).c_str(), SFM_WRITE, &info);
+        ASSERT_NE(sf, nullptr);
+        std::vector<short> v(size_t(seconds * info.samplerate) * 3);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = short(6000 * std::sin(2 * M_PI * (200.0 + 150.0 * double(i % 3)) * double(i / 3) / 32000));
+        sf_writef_short(sf, v.data(), sf_count_t(v.size() / 3));
+        sf_close(sf);
+    };
+    const int kSounds = 11;  // more than the decoders kept open at once
+    for (int i = 0; i < kSounds; ++i)
+        write("s" + std::to_string(i) + (i % 2 ? ".wav" : ".ogg"),
+              i % 2 ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1.5 + 0.1 * i);
+    struct Pair {
+        std::shared_ptr<AudioSample> sample, whole;
+        std::unique_ptr<AudioPlayback> a, b;
+    };
+    std::vector<Pair> pairs;
+    for (int i = 0; i < kSounds; ++i) {
+        const std::string name = "sounds/s" + std::to_string(i) + (i % 2 ? ".wav" : ".ogg");
+        Pair p;
+        p.sample = std::dynamic_pointer_cast<AudioSample>(load_audio_stream(name));
+        p.whole = decode_sound_file((dir_ / name).string(), nullptr);
+        ASSERT_NE(p.sample, nullptr);
+        ASSERT_NE(p.whole, nullptr);
+        EXPECT_TRUE(p.sample->is_stereo());
+        EXPECT_EQ(p.sample->frame_count(), p.whole->frame_count()) << name;
+        if (i == 3) p.sample = std::make_shared<AudioSample>(*p.sample);  // a copy before any decoding
+        p.a = p.sample->instance_playback();
+        p.b = p.whole->instance_playback();
+        p.a->start(0.2 * (i % 3));
+        p.b->start(0.2 * (i % 3));
+        pairs.push_back(std::move(p));
+    }
+    std::vector<float> fa(2 * 735), fb(2 * 735);
+    const double pitch[] = {1.0, 0.75, 1.6};
+    for (int block = 0; block < 200; ++block)
+        for (int i = 0; i < kSounds; ++i) {
+            Pair& p = pairs[size_t(i)];
+            if (block == 20 && i == 4) {  // a seek far ahead into frames not decoded yet
+                p.a->seek(1.3);
+                p.b->seek(1.3);
+            }
+            if (block == 30 && i == 5) {  // a copy in the middle of decoding, played alongside
+                p.sample = std::make_shared<AudioSample>(*p.sample);
+                p.a = p.sample->instance_playback();
+                p.a->start(p.b->get_position());
+            }
+            const int na = p.a->mix(fa.data(), 735, pitch[i % 3]);
+            ASSERT_EQ(na, p.b->mix(fb.data(), 735, pitch[i % 3])) << i << " block " << block;
+            ASSERT_TRUE(std::equal(fa.begin(), fa.begin() + 2 * na, fb.begin())) << i << " block " << block;
+        }
+    for (Pair& p : pairs) EXPECT_EQ(p.sample->get_data(), p.whole->get_data());
+
+    // A backward loop on a sample not decoded yet, and a file gone before its first play.
+    write("back.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.5);
+    auto back = std::make_shared<AudioSample>(
+        *std::dynamic_pointer_cast<AudioSample>(load_audio_stream("sounds/back.ogg")));
+    auto whole = decode_sound_file((dir_ / "sounds" / "back.ogg").string(), nullptr);
+    for (AudioSample* s : {back.get(), whole.get()}) {
+        s->set_loop_mode(AudioSample::LOOP_BACKWARD);
+        s->set_loop_end(s->frame_count());
+    }
+    auto a = back->instance_playback(), b = whole->instance_playback();
+    a->start(0);
+    b->start(0);
+    ASSERT_EQ(a->mix(fa.data(), 735, 1.0), b->mix(fb.data(), 735, 1.0));
+    EXPECT_EQ(fa, fb);
+    write("gone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.5);
+    auto gone = std::dynamic_pointer_cast<AudioSample>(load_audio_stream("sounds/gone.wav"));
+    ASSERT_NE(gone, nullptr);
+    fs::remove(dir_ / "sounds" / "gone.wav");
+    LogCapture log;
+    auto g = gone->instance_playback();
+    g->start(0);
+    EXPECT_EQ(g->mix(fa.data(), 735, 1.0), 0);
+    EXPECT_EQ(gone->frame_count(), 0);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// Ogg Vorbis files are measured from their first and last pages: the same rate, channels and
+// length as libsndfile reports, for the shipped music and for files of other shapes, and a file
+// cut short is left to libsndfile.
+TEST_F(ContentSounds, OggHeadersReadAsTheDecoderReportsThem) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(old_) / "sounds"))
+        if (e.path().extension() == ".ogg") files.push_back(e.path());
+    EXPECT_FALSE(files.empty());
+    const struct {
+        int channels, rate;
+        double seconds;
+    } shapes[] = {{1, 22050, 0.05}, {2, 44100, 3.0}, {3, 48000, 1.0}, {1, 8000, 14.0}};
+    for (const auto& c : shapes) {
+        SF_INFO info{};
+        info.samplerate = c.rate;
+        info.channels = c.channels;
+        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        const fs::path p = dir_ / ("shape" + std::to_string(files.size()) + ".ogg");
+        SNDFILE* sf = sf_open(p.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(sf, nullptr);
+        std::vector<short> v(size_t(c.seconds * c.rate) * size_t(c.channels));
+        for (size_t i = 0; i < v.size(); ++i) v[i] = short(5000 * std::sin(double(i) * 0.01));
+        sf_writef_short(sf, v.data(), sf_count_t(v.size()) / c.channels);
+        sf_close(sf);
+        files.push_back(p);
+    }
+    {  // the last file cut in the middle of a page
+        const fs::path cut = dir_ / "cut.ogg";
+        fs::copy_file(files.back(), cut);
+        fs::resize_file(cut, fs::file_size(cut) - 100);
+        files.push_back(cut);
+    }
+    for (const fs::path& p : files) {
+        SCOPED_TRACE(p.string());
+        SF_INFO want{};
+        SNDFILE* sf = sf_open(p.c_str(), SFM_READ, &want);
+        if (sf) sf_close(sf);
+        auto got = AudioStreamFile::open(p.string(), nullptr);
+        ASSERT_EQ(got != nullptr, sf != nullptr && want.frames > 0);
+        if (!got) continue;
+        EXPECT_EQ(got->frame_count(), want.frames);
+        EXPECT_EQ(got->channels(), want.channels);
+        EXPECT_EQ(got->sample_rate(), want.samplerate);
+    }
+}
+
 TEST_F(ContentSounds, BadNamesGiveOneLineAndNoStream) {
     for (const char* name : {"sounds/missing.wav", "../outside.wav", "/etc/passwd", "sounds/../../x.wav", ""}) {
         SCOPED_TRACE(name);

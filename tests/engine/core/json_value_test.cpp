@@ -174,6 +174,42 @@ TEST(JsonValue, NestingIsCapped) {
     EXPECT_NE(err.find("nested deeper"), std::string::npos) << err;
 }
 
+// Documents come out as the library's own parser builds them: member order, a repeated key's
+// last value in its first place, every kind of number, and the same message for each fault.
+TEST(JsonValue, ParsedAsTheLibraryParsesThem) {
+    const char* const cases[] = {
+        R"({"b": 1, "a": {"z": [1, [2, {"y": null}]], "x": true}, "c": "\u00e9\n\"", "b": [3]})",
+        R"([{"data": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9], "id": 1, "name": "Fond", "w": 16}, {}, []])",
+        R"([-0, 18446744073709551615, -9223372036854775808, 1.5e-3, 2E+2, 3.0, 12345678901234567890123])",
+        R"({"a": 1, "a": 2, "b": 3, "a": 4})",
+        "  \"lone\"  ",
+        R"({"a": [1, 2,]})",
+        R"({"a" 1})",
+        R"([1e400])",
+        R"([1, 2] x)",
+        R"({"open": [1, 2)",
+        "",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        std::string want_error;
+        ordered_json want;
+        try {
+            want = ordered_json::parse(text);
+        } catch (const ordered_json::exception& e) {
+            want_error = e.what();
+            want_error = want_error.substr(want_error.find("] ") + 2);
+        }
+        ordered_json got;
+        std::string err;
+        const bool ok = parse_json_text(text, got, &err);
+        EXPECT_EQ(ok, want_error.empty());
+        EXPECT_EQ(err, want_error);
+        if (ok) EXPECT_EQ(got.dump(), want.dump());
+        else EXPECT_TRUE(got.is_null());
+    }
+}
+
 TEST(JsonValue, FilesNeverThrow) {
     test::ScratchDir dir;
     ordered_json j;

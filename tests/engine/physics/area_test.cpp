@@ -158,6 +158,12 @@ TEST_F(Areas, EveryChangeNearAnAreaIsSeen) {
     hidden->set_monitorable(false);
     auto* ball = body<RigidBody2D>({0, -60}, Shape2D::circle(3), nullptr, "Ball");
     ball->set_gravity_scale(0);
+    // Two shapes on one body, and a body whose shape grows.
+    auto* twin = thing("Twin", {0, 80});
+    auto* second = twin->make_child<CollisionShape2D>();
+    second->set_shape(Shape2D::rectangle({4, 4}));
+    second->set_position({10, 0});
+    auto* big = body<KinematicBody2D>({60, 0}, Shape2D::circle(3), nullptr, "Big");
     tree.tick();
     EXPECT_TRUE(log.take().empty());
     const struct {
@@ -187,6 +193,18 @@ TEST_F(Areas, EveryChangeNearAnAreaIsSeen) {
              ball->set_linear_velocity({0, 0});
          },
          {}},
+        {"a body of two shapes comes in", [&] { twin->set_position({0, 10}); },
+         {"body_entered:Twin", "body_shape_entered:Twin", "body_shape_entered:Twin"}},
+        {"one of its shapes goes out, the other stays", [&] { second->set_position({0, 60}); },
+         {"body_shape_exited:Twin"}},
+        {"a shape grows into it", [&] { shape_of(big)->set_shape(Shape2D::circle(45)); },
+         {"body_entered:Big", "body_shape_entered:Big"}},
+        {"what is inside stays while bodies far away move",
+         [&] {
+             holder->set_position({300, 0});
+             ball->set_position({0, -300});
+         },
+         {"body_shape_exited:Ball", "body_exited:Ball"}},
     };
     for (const auto& st : steps) {
         st.change();
