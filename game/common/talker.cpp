@@ -148,11 +148,24 @@ void Talker::write_clock(SceneTree* tree) {
     if (!tree) return;
     DateTime t = OS::get().get_datetime();
     auto& dialog = tree->service<DialogSystem>();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    // Every clocked robot writes the clock each tick, mostly the same second again: a clock the
+    // variables already hold exactly is left alone.
+    static const Value kHeure("Mecanique/Heure"), kMinute("Mecanique/Minute"), kSeconde("Mecanique/Seconde"),
+        kHorloge("Mecanique/Horloge");
+    const Dictionary& vars = dialog.variables().all();
+    auto holds = [&](const Value& key, int v) {
+        const Value* cur = vars.find(key);
+        return cur && cur->is_int() && cur->as_int() == v;
+    };
+    const Value* clock = vars.find(kHorloge);
+    if (holds(kHeure, t.hour) && holds(kMinute, t.minute) && holds(kSeconde, t.second) && clock &&
+        clock->is_string() && clock->str_ref() == buf)
+        return;
     dialog.set_variable("Mecanique/Heure", t.hour);
     dialog.set_variable("Mecanique/Minute", t.minute);
     dialog.set_variable("Mecanique/Seconde", t.second);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
     dialog.set_variable("Mecanique/Horloge", std::string(buf));
 }
 
