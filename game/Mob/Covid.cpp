@@ -68,7 +68,7 @@ void Covid::ready() {
     play("mechant");
 }
 
-void Covid::play(const char* anim) { util::play_animation(this, "AnimationPlayer", anim); }
+void Covid::play(const char* anim) { anim_.play(*this, anim); }
 
 int64_t Covid::now_ms() const { return get_tree() ? int64_t(get_tree()->frame() * 1000 / 60) : 0; }
 

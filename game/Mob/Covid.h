@@ -16,7 +16,7 @@
 
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
-#include "game/common/child_ref.h"
+#include "game/common/node_util.h"
 
 namespace mir {
 class RayCast2D;
@@ -141,6 +141,7 @@ private:
     // The floor and wall rays, cast every tick the virus walks.
     mutable ChildRef<RayCast2D> floor1_{"RayCastSol1"}, floor2_{"RayCastSol2"}, wall1_{"RayCastMur1"},
         wall2_{"RayCastMur2"};
+    util::KeptAnimation anim_{"AnimationPlayer"};
 };
 
 class Grovid : public Covid {
