@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
+#include "engine/dialog/variables.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
@@ -176,7 +177,12 @@ void Talker::end_to_idle(SceneTree* tree) {
 }
 
 bool Talker::dialog_running(SceneTree* tree) {
-    return tree && tree->service<DialogSystem>().variables().text(kDialogueEnCours) == "1";
+    if (!tree) return false;
+    // Asked by every clocked robot every tick: the variable read in place rather than as a copy.
+    static const Value kKey(kDialogueEnCours);
+    const Value* v = tree->service<DialogSystem>().variables().all().find(kKey);
+    if (!v) return false;
+    return v->is_string() ? v->str_ref() == "1" : DialogVariables::value_text(*v) == "1";
 }
 
 }  // namespace mir::game
