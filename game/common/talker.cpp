@@ -15,7 +15,24 @@ namespace mir::game {
 
 namespace {
 constexpr const char* kDialogueEnCours = "Mecanique/DialogueEnCours";
+
+// "HH:MM:SS" as "%02d:%02d:%02d" writes it; by hand for the usual two digits, since every clocked
+// robot writes it every tick.
+void clock_text(char (&buf)[16], const DateTime& t) {
+    const int parts[3] = {t.hour, t.minute, t.second};
+    for (int v : parts)
+        if (v < 0 || v > 99) {
+            std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+            return;
+        }
+    for (int i = 0; i < 3; ++i) {
+        buf[i * 3] = char('0' + parts[i] / 10);
+        buf[i * 3 + 1] = char('0' + parts[i] % 10);
+        buf[i * 3 + 2] = i < 2 ? ':' : '\0';
+    }
 }
+
+}  // namespace
 
 Talker::Talker(Node& owner, std::string start, int slots)
     : dialog_start(std::move(start)), owner_(owner), slots_(slots == 10 ? 10 : 9) {}
@@ -150,7 +167,7 @@ void Talker::write_clock(SceneTree* tree) {
     DateTime t = OS::get().get_datetime();
     auto& dialog = tree->service<DialogSystem>();
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    clock_text(buf, t);
     // Every clocked robot writes the clock each tick, mostly the same second again: a clock the
     // variables already hold exactly is left alone.
     static const Value kHeure("Mecanique/Heure"), kMinute("Mecanique/Minute"), kSeconde("Mecanique/Seconde"),
