@@ -28,8 +28,8 @@ namespace {
 bool is_hero(const Node* n) { return n && n->is_in_group(names::kPlayer); }
 // The rays are cast when asked, not every frame: a standing virus asks only its floor rays,
 // and a second ray only when the first one leaves the answer open.
-bool ray_hits(const Node* self, const char* path) {
-    auto* r = self->get_node_as<RayCast2D>(path);
+bool ray_hits(const Node* self, ChildRef<RayCast2D>& ray) {
+    auto* r = ray.get(*self);
     if (!r) return false;
     r->force_raycast_update();
     return r->is_colliding();
@@ -68,12 +68,12 @@ void Covid::ready() {
     play("mechant");
 }
 
-void Covid::play(const char* anim) { util::play_animation(this, "AnimationPlayer", anim); }
+void Covid::play(const char* anim) { anim_.play(*this, anim); }
 
 int64_t Covid::now_ms() const { return get_tree() ? int64_t(get_tree()->frame() * 1000 / 60) : 0; }
 
-bool Covid::floor_holds() const { return ray_hits(this, "RayCastSol1") && ray_hits(this, "RayCastSol2"); }
-bool Covid::wall_near() const { return ray_hits(this, "RayCastMur1") || ray_hits(this, "RayCastMur2"); }
+bool Covid::floor_holds() const { return ray_hits(this, floor1_) && ray_hits(this, floor2_); }
+bool Covid::wall_near() const { return ray_hits(this, wall1_) || ray_hits(this, wall2_); }
 
 void Covid::face() {
     if (kind_.mirrors_body) {

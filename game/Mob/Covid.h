@@ -16,6 +16,11 @@
 
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/node_util.h"
+
+namespace mir {
+class RayCast2D;
+}
 
 namespace mir::game {
 
@@ -131,6 +136,12 @@ protected:
     RandomNumberGenerator pitch_rng_;
     VirusKind kind_;
     bool ball_wait_ = false;
+
+private:
+    // The floor and wall rays, cast every tick the virus walks.
+    mutable ChildRef<RayCast2D> floor1_{"RayCastSol1"}, floor2_{"RayCastSol2"}, wall1_{"RayCastMur1"},
+        wall2_{"RayCastMur2"};
+    util::KeptAnimation anim_{"AnimationPlayer"};
 };
 
 class Grovid : public Covid {

@@ -41,7 +41,7 @@ void DroneBase::ready() {
 
 Node2D* DroneBase::locked() const { return dynamic_cast<Node2D*>(player.get()); }
 
-bool DroneBase::play(const char* anim) { return util::play_animation(this, "AnimationPlayer", anim); }
+bool DroneBase::play(const char* anim) { return anim_.play(*this, anim); }
 void DroneBase::light(const char* which, const char* anim) { util::play_animation(this, which, anim); }
 
 void DroneBase::arm_first_wait() {

@@ -16,6 +16,7 @@
 
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -86,6 +87,9 @@ protected:
     virtual void on_disco_end() {}
     RandomNumberGenerator rng_;
     DroneVariant variant_;
+
+private:
+    util::KeptAnimation anim_{"AnimationPlayer"};  // played every tick
 };
 
 class Drone_Guerre : public DroneBase {

@@ -32,7 +32,7 @@ void Drone_ctrl3::ready() {
     play("vol");
 }
 
-void Drone_ctrl3::play(const char* anim) { util::play_animation(this, "AnimationPlayer", anim); }
+void Drone_ctrl3::play(const char* anim) { anim_.play(*this, anim); }
 
 void Drone_ctrl3::physics_process(double dt) {
     if (exploding_) return;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "game/World/decors/animaux/Flyer.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -46,6 +47,7 @@ private:
     void play(const char* anim);
     bool exploding_ = false;
     bool sound_started_ = false;
+    util::KeptAnimation anim_{"AnimationPlayer"};
 };
 
 }  // namespace mir::game

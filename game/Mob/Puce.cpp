@@ -27,7 +27,7 @@ void ChipBody::ready() {
     hook("AnimationPlayer", "animation_finished", "_on_AnimationPlayer_animation_finished");
 }
 
-void ChipBody::play(const char* anim) { util::play_animation(this, "AnimationPlayer", anim); }
+void ChipBody::play(const char* anim) { anim_.play(*this, anim); }
 
 void ChipBody::hop() {
     if (is_on_floor()) {

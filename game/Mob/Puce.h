@@ -16,6 +16,7 @@
 
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/node_util.h"
 
 namespace mir::game {
 
@@ -60,6 +61,9 @@ protected:
     void hop();
     void play(const char* anim);
     RandomNumberGenerator rng_;
+
+private:
+    util::KeptAnimation anim_{"AnimationPlayer"};
 };
 
 class Puce : public ChipBody {

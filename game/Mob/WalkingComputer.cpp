@@ -29,22 +29,22 @@ void WalkingComputer::ready() {
     util::connect_method(this, "Timer_Demi_tour", "timeout", "_on_Timer_Demi_tour_timeout");
 }
 
-void WalkingComputer::play(const char* anim) { util::play_animation(this, "AnimationPlayer", anim); }
+void WalkingComputer::play(const char* anim) { anim_.play(*this, anim); }
 
 bool WalkingComputer::floor() const {
-    auto* a = get_node_as<RayCast2D>("RaySol1");
-    auto* b = get_node_as<RayCast2D>("RaySol2");
+    auto* a = floor1_.get(*this);
+    auto* b = floor2_.get(*this);
     return a && b && a->is_colliding() && b->is_colliding();
 }
 
 bool WalkingComputer::wall() const {
-    for (const char* n : {"RayMur1", "RayMur2"})
-        if (auto* r = get_node_as<RayCast2D>(n); r && r->is_colliding()) return true;
+    for (auto* ray : {&wall1_, &wall2_})
+        if (auto* r = ray->get(*this); r && r->is_colliding()) return true;
     return false;
 }
 
 bool WalkingComputer::turn_timer_stopped() const {
-    auto* t = get_node_as<Timer>("Timer_Demi_tour");
+    auto* t = turn_timer_.get(*this);
     return !t || t->is_stopped();
 }
 

@@ -15,6 +15,12 @@
 
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/node_util.h"
+
+namespace mir {
+class RayCast2D;
+class Timer;
+}  // namespace mir
 
 namespace mir::game {
 
@@ -88,6 +94,10 @@ private:
     const ComputerKind& kind_;
     RandomNumberGenerator rng_;
     bool rays_cast_ = false;
+    // What the walk reads every tick.
+    mutable ChildRef<RayCast2D> floor1_{"RaySol1"}, floor2_{"RaySol2"}, wall1_{"RayMur1"}, wall2_{"RayMur2"};
+    mutable ChildRef<Timer> turn_timer_{"Timer_Demi_tour"};
+    util::KeptAnimation anim_{"AnimationPlayer"};
 };
 
 class Ordobug : public WalkingComputer {

@@ -40,6 +40,19 @@ bool play_animation(Node* n, const std::string& path, const std::string& animati
     return true;
 }
 
+bool KeptAnimation::play(Node& owner, const std::string& animation) {
+    if (auto* s = sprite_.get(owner)) {
+        s->play(animation);
+        return true;
+    }
+    if (auto* p = player_.get(owner)) {
+        if (!p->has_animation(animation)) return false;
+        p->play(animation);
+        return true;
+    }
+    return play_animation(&owner, name_, animation);  // the player under that child, or none
+}
+
 std::string current_animation(Node* n, const std::string& path) {
     Node* a = at(n, path);
     if (auto* p = dynamic_cast<AnimationPlayer*>(a)) return p->get_assigned_animation();

@@ -20,8 +20,11 @@
 #include <vector>
 
 #include "engine/core/value.h"
+#include "game/common/child_ref.h"
 
 namespace mir {
+class AnimatedSprite;
+class AnimationPlayer;
 class Node;
 class Node2D;
 class SceneTree;
@@ -33,6 +36,17 @@ void play_sound(Node* n, const std::string& path);
 void stop_sound(Node* n, const std::string& path);
 // False when nothing was played.
 bool play_animation(Node* n, const std::string& path, const std::string& animation);
+// `play_animation` on a child played every tick, the child kept between calls (game/common/child_ref.h).
+class KeptAnimation {
+public:
+    explicit KeptAnimation(const std::string& name) : name_(name), sprite_(name), player_(name) {}
+    bool play(Node& owner, const std::string& animation);
+
+private:
+    std::string name_;
+    ChildRef<AnimatedSprite> sprite_;
+    ChildRef<AnimationPlayer> player_;
+};
 // The animation the node at `path` shows ("" when none).
 std::string current_animation(Node* n, const std::string& path);
 

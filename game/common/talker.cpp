@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/dialog/dialog_node.h"
 #include "engine/dialog/dialog_system.h"
+#include "engine/dialog/variables.h"
 #include "engine/os/os.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Global/Global.h"
@@ -14,7 +15,24 @@ namespace mir::game {
 
 namespace {
 constexpr const char* kDialogueEnCours = "Mecanique/DialogueEnCours";
+
+// "HH:MM:SS" as "%02d:%02d:%02d" writes it; by hand for the usual two digits, since every clocked
+// robot writes it every tick.
+void clock_text(char (&buf)[16], const DateTime& t) {
+    const int parts[3] = {t.hour, t.minute, t.second};
+    for (int v : parts)
+        if (v < 0 || v > 99) {
+            std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+            return;
+        }
+    for (int i = 0; i < 3; ++i) {
+        buf[i * 3] = char('0' + parts[i] / 10);
+        buf[i * 3 + 1] = char('0' + parts[i] % 10);
+        buf[i * 3 + 2] = i < 2 ? ':' : '\0';
+    }
 }
+
+}  // namespace
 
 Talker::Talker(Node& owner, std::string start, int slots)
     : dialog_start(std::move(start)), owner_(owner), slots_(slots == 10 ? 10 : 9) {}
@@ -148,11 +166,24 @@ void Talker::write_clock(SceneTree* tree) {
     if (!tree) return;
     DateTime t = OS::get().get_datetime();
     auto& dialog = tree->service<DialogSystem>();
+    char buf[16];
+    clock_text(buf, t);
+    // Every clocked robot writes the clock each tick, mostly the same second again: a clock the
+    // variables already hold exactly is left alone.
+    static const Value kHeure("Mecanique/Heure"), kMinute("Mecanique/Minute"), kSeconde("Mecanique/Seconde"),
+        kHorloge("Mecanique/Horloge");
+    const Dictionary& vars = dialog.variables().all();
+    auto holds = [&](const Value& key, int v) {
+        const Value* cur = vars.find(key);
+        return cur && cur->is_int() && cur->as_int() == v;
+    };
+    const Value* clock = vars.find(kHorloge);
+    if (holds(kHeure, t.hour) && holds(kMinute, t.minute) && holds(kSeconde, t.second) && clock &&
+        clock->is_string() && clock->str_ref() == buf)
+        return;
     dialog.set_variable("Mecanique/Heure", t.hour);
     dialog.set_variable("Mecanique/Minute", t.minute);
     dialog.set_variable("Mecanique/Seconde", t.second);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
     dialog.set_variable("Mecanique/Horloge", std::string(buf));
 }
 
@@ -163,7 +194,12 @@ void Talker::end_to_idle(SceneTree* tree) {
 }
 
 bool Talker::dialog_running(SceneTree* tree) {
-    return tree && tree->service<DialogSystem>().variables().text(kDialogueEnCours) == "1";
+    if (!tree) return false;
+    // Asked by every clocked robot every tick: the variable read in place rather than as a copy.
+    static const Value kKey(kDialogueEnCours);
+    const Value* v = tree->service<DialogSystem>().variables().all().find(kKey);
+    if (!v) return false;
+    return v->is_string() ? v->str_ref() == "1" : DialogVariables::value_text(*v) == "1";
 }
 
 }  // namespace mir::game

@@ -20,6 +20,19 @@ void tree_travel(const Node& owner, const std::string& state) {
     else t->travel(state);
 }
 
+const std::string& TreeState::state(const Node& owner) {
+    static const std::string kNone;
+    auto* t = tree_.get(owner);
+    return t ? t->get_current_node() : kNone;
+}
+
+void TreeState::travel(const Node& owner, const std::string& state) {
+    auto* t = tree_.get(owner);
+    if (!t || !t->has_state(state)) return;
+    if (!t->is_playing()) t->start(state);
+    else t->travel(state);
+}
+
 bool ray_hits(const Node& owner, const char* path) {
     auto* r = owner.get_node_as<RayCast2D>(path);
     return r && r->is_colliding();

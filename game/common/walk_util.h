@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/anim/animation_tree.h"
+#include "game/common/child_ref.h"
+
 namespace mir {
 class KinematicBody2D;
 class Node;
@@ -17,6 +20,17 @@ std::string tree_state(const Node& owner);
 // Starts the owner's `AnimationTree` on `state`, or travels there when it already plays; a state
 // it does not have is ignored.
 void tree_travel(const Node& owner, const std::string& state);
+// The owner's `AnimationTree` kept between ticks, for walkers that read their state every tick:
+// the same answers as `tree_state` and `tree_travel`.
+class TreeState {
+public:
+    const std::string& state(const Node& owner);
+    void travel(const Node& owner, const std::string& state);
+
+private:
+    ChildRef<AnimationTree> tree_{"AnimationTree"};
+};
+
 // Whether the ray `path` under `owner` touches something (false without one).
 bool ray_hits(const Node& owner, const char* path);
 // Whether the body's last slide met a wall on its walking side (`direction` +1 right, -1 left).

@@ -28,7 +28,7 @@ void Tir_Drone::process(double dt) {
         return;
     }
     if (!impact) set_position(get_position() + direction * speed * dt);
-    auto* seen = get_node_as<VisibilityNotifier2D>("VisibilityNotifier2D");
+    auto* seen = seen_.get(*this);
     off_screen_ = seen && seen->is_on_screen() ? 0 : off_screen_ + dt;
     if (off_screen_ >= kOffScreenLife) queue_free();
 }

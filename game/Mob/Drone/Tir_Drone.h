@@ -13,6 +13,11 @@
 
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/child_ref.h"
+
+namespace mir {
+class VisibilityNotifier2D;
+}
 
 namespace mir::game {
 
@@ -41,6 +46,7 @@ private:
     void stop_with(const char* sound, bool particles);
     double off_screen_ = 0;  // s spent off screen in a row
     bool had_level_ = false;
+    ChildRef<VisibilityNotifier2D> seen_{"VisibilityNotifier2D"};  // read every tick
 };
 
 }  // namespace mir::game

@@ -57,7 +57,7 @@ void Zeruzudod_v2_masque::ready() {
 }
 
 bool Zeruzudod_v2_masque::holds_still() const {
-    const std::string s = state();
+    const std::string& s = current_state();
     return is_flat || s == "idle_masque" || s == "idle";
 }
 

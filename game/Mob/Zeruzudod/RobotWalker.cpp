@@ -80,14 +80,14 @@ void RobotWalker::ready() {
     }
 }
 
-std::string RobotWalker::state() const { return walk::tree_state(*this); }
+std::string RobotWalker::state() const { return current_state(); }
 
-void RobotWalker::travel(const std::string& s) { walk::tree_travel(*this, s); }
+void RobotWalker::travel(const std::string& s) { anim_.travel(*this, s); }
 
 void RobotWalker::mirror() {
     const bool right = velocity.x > 0;
-    if (auto* s = get_node_as<Sprite>("roboman")) s->flip_h = right;
-    else if (auto* a = get_node_as<AnimatedSprite>("roboman")) a->flip_h = right;
+    if (auto* s = sprite_.get(*this)) s->flip_h = right;
+    else if (auto* a = animated_.get(*this)) a->flip_h = right;
 }
 
 void RobotWalker::physics_process(double dt) {
@@ -97,7 +97,7 @@ void RobotWalker::physics_process(double dt) {
         return;
     }
     if (kind.jitter)
-        if (auto* idle = get_node_as<Timer>("IdleTimer")) idle->wait_time = rng_.randf_range(1.0, 3.0);
+        if (auto* idle = idle_.get(*this)) idle->wait_time = rng_.randf_range(1.0, 3.0);
     if (wall_ahead()) {
         if (!controle_en_cours) direction = -direction;
     } else {
@@ -136,7 +136,7 @@ void RobotWalker::stand(const char* anim) {
     velocity = {};
 }
 
-bool RobotWalker::holds_still() const { return is_flat || state() == kind.still_state; }
+bool RobotWalker::holds_still() const { return is_flat || current_state() == kind.still_state; }
 
 void RobotWalker::_on_IdleTimer_timeout() {
     if (kind.controlled && controle_en_cours) walk_on(kind.walk_state);

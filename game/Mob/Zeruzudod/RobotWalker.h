@@ -24,8 +24,11 @@
 #include "game/common/names.h"
 #include "game/common/replacement.h"
 #include "game/common/talker.h"
+#include "game/common/walk_util.h"
 
 namespace mir {
+class AnimatedSprite;
+class Sprite;
 class Timer;
 }
 
@@ -104,6 +107,7 @@ public:
 
     // The animation state the walker is in ("" without a tree).
     std::string state() const;
+    const std::string& current_state() const { return anim_.state(*this); }
     void travel(const std::string& s);
     RandomNumberGenerator& rng() { return rng_; }
 
@@ -134,6 +138,13 @@ protected:
     bool wall_ahead() const;
 
     RandomNumberGenerator rng_;
+
+private:
+    // The children read every tick.
+    mutable walk::TreeState anim_;
+    ChildRef<Sprite> sprite_{"roboman"};
+    ChildRef<AnimatedSprite> animated_{"roboman"};
+    ChildRef<Timer> idle_{"IdleTimer"};
 };
 
 // The dialog variable `var` read as a whole number (unset or empty: 0).

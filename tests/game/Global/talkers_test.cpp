@@ -2,6 +2,8 @@
 // the speech bubble, and the save point taken through its own timeline.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/anim/animated_sprite.h"
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_node.h"
@@ -15,6 +17,7 @@
 #include "game/Objects/DeathTrigger/Assets/DeathTrigger.h"
 #include "game/Objects/DialogArea/Assets/DialogArea.h"
 #include "game/Objects/Save/Mr_Sauvage.h"
+#include "game/common/talker.h"
 #include "game/support/game_fixture.h"
 
 namespace mir::test {
@@ -195,6 +198,35 @@ TEST_F(Talkers, ClockVariables) {
         dialog().get_variable("Mecanique/Heure").as_int() * 100 + dialog().get_variable("Mecanique/Minute").as_int(),
         std::stoi(clock.substr(0, 2)) * 100 + std::stoi(clock.substr(3, 2)));
     EXPECT_NEAR(double(dialog().get_variable("Mecanique/Heure").as_int()), now.hour, 1.0);
+}
+
+// The clock is written again only where the variables no longer hold it exactly: a changed
+// text, a number of another kind, the next second.
+TEST_F(Talkers, TheClockIsRewrittenWhereverItNoLongerHolds) {
+    auto expect_clock = [&](const char* what) {
+        const DateTime t = OS::get().get_datetime();
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+        EXPECT_EQ(dialog().get_variable("Mecanique/Horloge"), Value(std::string(text))) << what;
+        for (auto [var, v] : {std::pair{"Mecanique/Heure", t.hour}, std::pair{"Mecanique/Minute", t.minute},
+                              std::pair{"Mecanique/Seconde", t.second}}) {
+            const Value got = dialog().get_variable(var);
+            EXPECT_TRUE(got.is_int() && got.as_int() == v) << what << ": " << var;
+        }
+    };
+    OS::get().set_fixed_unix_time(1'700'000'000);
+    game::Talker::write_clock(tree.get());
+    expect_clock("first written");
+    dialog().set_variable("Mecanique/Horloge", "x");
+    game::Talker::write_clock(tree.get());
+    expect_clock("text changed");
+    dialog().set_variable("Mecanique/Seconde", double(OS::get().get_datetime().second));
+    game::Talker::write_clock(tree.get());
+    expect_clock("a number of another kind");
+    OS::get().set_fixed_unix_time(1'700'000'001);
+    game::Talker::write_clock(tree.get());
+    expect_clock("the next second");
+    OS::get().set_fixed_unix_time(std::nullopt);
 }
 
 TEST_F(Talkers, SignAreaSharesItsText) {

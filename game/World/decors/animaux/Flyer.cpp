@@ -35,11 +35,11 @@ void Flyer::update_direction() {
 }
 
 void Flyer::play_anim(const char* name) {
-    if (auto* s = get_node_as<AnimatedSprite>("AnimatedSprite")) s->play(name);
+    if (auto* s = sprite_.get(*this)) s->play(name);
 }
 
 void Flyer::face() {
-    auto* s = get_node_as<AnimatedSprite>("AnimatedSprite");
+    auto* s = sprite_.get(*this);
     switch (facing) {
         case Facing::MirrorRight:
             if (s && velocity.x > 0) s->flip_h = true;

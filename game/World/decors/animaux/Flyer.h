@@ -5,6 +5,11 @@
 
 #include "engine/os/random.h"
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/child_ref.h"
+
+namespace mir {
+class AnimatedSprite;
+}
 
 namespace mir::game {
 
@@ -47,6 +52,9 @@ protected:
     void play_anim(const char* name);
     void face();
     RandomNumberGenerator rng_;
+
+private:
+    ChildRef<AnimatedSprite> sprite_{"AnimatedSprite"};  // read every tick
 };
 
 }  // namespace mir::game
