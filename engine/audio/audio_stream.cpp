@@ -214,6 +214,23 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
             i += count;
             pos += count;
         }
+        // Forward, away from the last frame and the loop's seam: the next frame is always idx + 1
+        // and no bound needs a look (the same arithmetic as below).
+        const double safe = std::min(end, double(n)) - 1;
+        if (forward && step > 0 && pos >= 0) {
+            for (; i < frames && pos < safe; ++i) {
+                const auto idx = int64_t(pos);
+                const float frac = float(pos - double(idx));
+                if constexpr (kWrite) {
+                    float l0, r0, l1, r1;
+                    read(idx, l0, r0);
+                    read(idx + 1, l1, r1);
+                    out[2 * i] = l0 + (l1 - l0) * frac;
+                    out[2 * i + 1] = r0 + (r1 - r0) * frac;
+                }
+                pos += step;
+            }
+        }
         for (; i < frames; ++i) {
             if (!(forward && pos >= 0 && pos < end)) {
                 pos_ = pos;

@@ -239,6 +239,10 @@ bool Node::is_in_group(const std::string& g) const {
 
 // ---- tree membership ------------------------------------------------------------------------
 
+void Node::processing_switched_on() {
+    if (tree_) tree_->active_valid_ = false;
+}
+
 void Node::apply_class_processing_defaults() {
     if (defaults_applied_) return;
     defaults_applied_ = true;

@@ -105,14 +105,19 @@ public:
 
     // ---- processing ----
     void set_process(bool on) {
+        if (on && !process_) processing_switched_on();
         process_ = on;
         process_set_ = true;
     }
     void set_physics_process(bool on) {
+        if (on && !physics_) processing_switched_on();
         physics_ = on;
         physics_set_ = true;
     }
-    void set_process_internal(bool on) { internal_ = on; }
+    void set_process_internal(bool on) {
+        if (on && !internal_) processing_switched_on();
+        internal_ = on;
+    }
     void set_process_input(bool on) {
         input_ = on;
         input_set_ = true;
@@ -172,6 +177,7 @@ private:
     void apply_class_processing_defaults();
     std::string unique_child_name(const std::string& base, const Node* except) const;
     void update_pause_cache();
+    void processing_switched_on();  // the tree's passes must see this node again
 
     std::string name_;
     std::string scene_file_path_;

@@ -329,7 +329,35 @@ const std::vector<Node*>& SceneTree::nodes_in_order(std::vector<Node*>& spare) {
     order_.clear();
     collect(root_.get(), order_);
     order_dirty_ = false;
+    active_valid_ = false;
     return order_;
+}
+
+template <class F>
+void SceneTree::each_active(const std::vector<Node*>& nodes, F visit) {
+    // A nested pass (a test stepping from a callback) does not remake the list under the outer one.
+    if (&nodes != &order_ || (!active_valid_ && order_users_ > 1)) {
+        for (Node* n : nodes) visit(n);
+        return;
+    }
+    if (!active_valid_) {
+        active_.clear();
+        for (size_t i = 0; i < order_.size(); ++i) {
+            const Node* n = order_[i];
+            if (n->internal_ || n->physics_ || n->process_) active_.push_back(i);
+        }
+        active_valid_ = true;
+    }
+    for (size_t k = 0; k < active_.size(); ++k) {
+        size_t i = active_[k];
+        visit(nodes[i]);
+        if (!active_valid_) {
+            // A node switched its processing on: the rest of the pass walks every node, as it
+            // would have met that one in its place.
+            for (++i; i < nodes.size(); ++i) visit(nodes[i]);
+            return;
+        }
+    }
 }
 
 void SceneTree::tick() {
@@ -345,12 +373,12 @@ void SceneTree::tick() {
     const std::vector<Node*>* nodes = &nodes_in_order(spare);
     iterating_++;
     order_users_++;
-    for (Node* n : *nodes) {
-        if (is_node_dead(n) || !runs_now(n)) continue;
+    each_active(*nodes, [&](Node* n) {
+        if (is_node_dead(n) || !runs_now(n)) return;
         if (n->is_processing_internal()) n->internal_physics_process(dt);
-        if (is_node_dead(n)) continue;
+        if (is_node_dead(n)) return;
         if (n->is_physics_processing()) n->physics_process(dt);
-    }
+    });
     order_users_--;
     iterating_--;
     if (iterating_ == 0) dead_.clear();
@@ -364,12 +392,12 @@ void SceneTree::tick() {
     nodes = &nodes_in_order(spare);
     iterating_++;
     order_users_++;
-    for (Node* n : *nodes) {
-        if (is_node_dead(n) || !runs_now(n)) continue;
+    each_active(*nodes, [&](Node* n) {
+        if (is_node_dead(n) || !runs_now(n)) return;
         if (n->is_processing_internal()) n->internal_process(dt);
-        if (is_node_dead(n)) continue;
+        if (is_node_dead(n)) return;
         if (n->is_processing()) n->process(dt);
-    }
+    });
     order_users_--;
     iterating_--;
     if (iterating_ == 0) dead_.clear();

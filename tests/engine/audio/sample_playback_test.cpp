@@ -101,6 +101,47 @@ TEST(SamplePlayback, RateTimesPitchSetsTheStep) {
     EXPECT_NEAR(pb->get_position(), 1.0, 1e-9);
 }
 
+// Between frames the mix is the two-frame interpolation bit for bit, the next frame across a
+// forward loop's seam being the loop's first, up to the last frame where it ends.
+TEST(SamplePlayback, InterpolationIsExactUpToTheSeamAndTheEnd) {
+    std::vector<int16_t> frames(2 * 50);
+    for (size_t i = 0; i < frames.size(); ++i) frames[i] = int16_t((i * 7919) % 20000 - 10000);
+    const struct {
+        double pitch;
+        bool loop;
+    } cases[] = {{0.75, false}, {1.37, false}, {0.3, true}, {2.6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        auto s = AudioSample::from_frames(frames, 32000);
+        if (c.loop) {
+            s->set_loop_mode(AudioSample::LOOP_FORWARD);
+            s->set_loop_begin(10);
+            s->set_loop_end(40);
+        }
+        auto pb = s->instance_playback();
+        pb->start(0);
+        std::vector<float> out(2 * 200, 99.0f);
+        const int got = pb->mix(out.data(), 200, c.pitch);
+        const double step = 32000.0 / 44100.0 * c.pitch;
+        auto at = [&](int64_t i, int ch) { return float(frames[size_t(2 * i + ch)]) * (1.0f / 32768.0f); };
+        double pos = 0;
+        int i = 0;
+        for (; i < 200; ++i) {
+            if (c.loop && pos >= 40) pos = 10 + std::fmod(pos - 10, 30);
+            if (!c.loop && pos >= 50) break;
+            const auto idx = std::min<int64_t>(int64_t(pos), 49);
+            const float frac = float(pos - double(idx));
+            int64_t next = idx + 1;
+            if (c.loop && next >= 40) next = 10;
+            next = std::min<int64_t>(next, 49);
+            for (int ch = 0; ch < 2; ++ch)
+                ASSERT_EQ(out[size_t(2 * i + ch)], at(idx, ch) + (at(next, ch) - at(idx, ch)) * frac) << "frame " << i;
+            pos += step;
+        }
+        EXPECT_EQ(got, i);
+    }
+}
+
 // At unit pitch a playhead on whole frames copies them and a skip moves it a run at a time; a
 // playhead between frames still interpolates. Skipping a block then mixing gives what mixing both
 // blocks gives, across the loop's seam.

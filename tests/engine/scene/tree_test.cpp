@@ -303,6 +303,41 @@ TEST(Tree, PassesFollowTreeChanges) {
     EXPECT_EQ(events(), (std::vector<std::string>{"phys D", "proc D"}));
 }
 
+// The passes skip nodes whose processing is off, yet a node switched on during a pass runs in
+// that pass when its turn is still to come, and from the next tick when it has passed.
+TEST(Tree, ProcessingSwitchedOnMidTickRunsInItsPlace) {
+    SceneTree tree;
+    Node* r = tree.root();
+    auto* early = r->add(std::make_unique<Logger>("Early"));
+    auto* a = r->add(std::make_unique<Logger>("A"));
+    auto* late = r->add(std::make_unique<Logger>("Late"));
+    for (Logger* l : {early, late}) {
+        l->set_physics_process(false);
+        l->set_process(false);
+    }
+    tree.tick();
+    events().clear();
+    a->on_physics = [&] {
+        early->set_physics_process(true);
+        late->set_physics_process(true);
+        late->set_process(true);
+        a->set_process(false);
+    };
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys A", "phys Late", "proc Late"}));
+    events().clear();
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys Early", "phys A", "phys Late", "proc Late"}));
+    // Off, then on again between ticks.
+    events().clear();
+    late->set_physics_process(false);
+    late->set_process(false);
+    tree.tick();
+    late->set_process(true);
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys Early", "phys A", "phys Early", "phys A", "proc Late"}));
+}
+
 TEST(Transform, GlobalTransformsWithRotationAndMirroring) {
     SceneTree tree;
     auto* parent = tree.root()->make_child<Node2D>();
