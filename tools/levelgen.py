@@ -1,5 +1,7 @@
-"""What the level generators share: the Tiled map writer, tilesets and the game's HUD layer."""
+"""What the level generators share: the Tiled map writer, tilesets, the game's HUD layer and the
+signs' timelines."""
 
+import json
 import os
 import sys
 
@@ -8,6 +10,7 @@ from scene_to_level import dump, tiled_property  # noqa: E402
 
 CHUNK = 16
 TILE = 16
+TIMELINES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "content", "timelines")
 
 
 def chunks(cells):
@@ -131,3 +134,19 @@ def stage_end(m, fin, unlock, door, frame, exit_=("Objects/Teleporter/Change_Sce
                             {"Monde_a_debloquer": unlock})])
     m.object_layer("Brume", [("Objects/Volant/BRUME_Noire", "BRUME_Noire", (fin + 26) * TILE + 8, 232)], inline=True)
     m.object_layer("Fumee", [("World/decors/elements/Fumee_Noire", "Fumee_Noire", (fin + 28) * TILE, 280)])
+
+
+def write_sign_timelines(folder, world, signs):
+    """Each sign's timeline, in French under content/timelines/<folder>/ and in English under
+    TRAD/ENG/<folder>/: "Panneau" ("Sign" in English) says the text while the dialog runs.
+    `world` names the level in the comment ("World 2"); `signs` gives (name, french, english)."""
+    for name, fr, en in signs:
+        for base, speaker, text in ((TIMELINES, "Panneau", fr), (os.path.join(TIMELINES, "TRAD", "ENG"), "Sign", en)):
+            data = {"comment": world + " sign: " + name + ".",
+                    "events": [{"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
+                               {"type": "text", "speaker": speaker, "text": text},
+                               {"type": "emit", "string": "quit"}]}
+            os.makedirs(os.path.join(base, folder), exist_ok=True)
+            with open(os.path.join(base, folder, name + ".json"), "w", encoding="utf-8") as f:
+                json.dump(data, f, ensure_ascii=False, indent=1)
+                f.write("\n")

@@ -24,19 +24,17 @@ and the signs' texts in both languages (content/timelines/Usine2/, TRAD/ENG/Usin
 
 Usage: tools/usine2_level.py   (rewrites the map; the level editor opens and saves it as it is)
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map, TILE  # noqa: E402
-from levelgen import tileset_data  # noqa: E402
+from levelgen import tileset_data, write_sign_timelines  # noqa: E402
 from levelgen import stage_end  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
-TIMELINES = os.path.join(ROOT, "content", "timelines")
 TILESET = "usine2_tiles"
 HOSPITAL = 70  # first column of the hospital
 ACID = 100  # of the acid-bath panic
@@ -163,19 +161,6 @@ SIGNS = [
 ]
 
 
-def write_timelines():
-    for name, _col, _row, fr, en in SIGNS:
-        for folder, speaker, text in ((TIMELINES, "Panneau", fr), (os.path.join(TIMELINES, "TRAD", "ENG"), "Sign", en)):
-            data = {"comment": "World 2 sign: " + name + ".",
-                    "events": [{"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
-                               {"type": "text", "speaker": speaker, "text": text},
-                               {"type": "emit", "string": "quit"}]}
-            os.makedirs(os.path.join(folder, "Usine2"), exist_ok=True)
-            with open(os.path.join(folder, "Usine2", name + ".json"), "w", encoding="utf-8") as f:
-                json.dump(data, f, ensure_ascii=False, indent=1)
-                f.write("\n")
-
-
 def px(col):
     return col * TILE
 
@@ -192,7 +177,7 @@ def door(name, col):
 
 def main():
     write_tileset()
-    write_timelines()
+    write_sign_timelines("Usine2", "World 2", ((name, fr, en) for name, _col, _row, fr, en in SIGNS))
     m = Map(TILESET + ".tsj", END + 3)
     m.tile_layer("Fond", back_layer(), tint="#8fb0a0")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide", "solid_tiles": SOLID})

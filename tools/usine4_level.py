@@ -35,14 +35,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map as Usine1Map, TILE  # noqa: E402
-from levelgen import tileset_data  # noqa: E402
+from levelgen import tileset_data, write_sign_timelines  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-4.tmj")
 TILESET = os.path.join(ROOT, "content", "levels", "usine4_tiles.tsj")
 TV_SCENE = os.path.join(ROOT, "content", "scenes", "World", "decors", "usine", "Telepuce.json")
 SHELF_SCENE = os.path.join(ROOT, "content", "scenes", "World", "decors", "usine", "Etagere.json")
-TIMELINES = os.path.join(ROOT, "content", "timelines")
 FIN = 306  # first column of the end section
 END = FIN + 40
 GROUND = 20
@@ -148,17 +147,6 @@ SIGN = "World/common/Pancarte"
 RETURN = "Objects/Zone_Retour/Zone_Retour"
 
 
-def write_sign_timelines():
-    for name, _col, _row, fr, en in SIGNS:
-        for folder, speaker, text in ((TIMELINES, "Panneau", fr), (os.path.join(TIMELINES, "TRAD", "ENG"), "Sign", en)):
-            path = os.path.join(folder, "Usine4", name + ".json")
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            dump({"comment": "World 4 sign: " + name + ".", "events": [
-                {"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
-                {"type": "text", "speaker": speaker, "text": text},
-                {"type": "emit", "string": "quit"}]}, path, 1)
-
-
 def write_tv_scene():
     """The vote square's TV: a frame, a screen that stays dark until "affiche" makes it flicker."""
     screen = [[-11, -8], [11, -8], [11, 7], [-11, 7]]
@@ -214,7 +202,7 @@ def main():
     write_tileset()
     write_tv_scene()
     write_shelf_scene()
-    write_sign_timelines()
+    write_sign_timelines("Usine4", "World 4", ((name, fr, en) for name, _col, _row, fr, en in SIGNS))
     m = Usine4Map("usine4_tiles.tsj", END + 3)
     m.tile_layer("Fond", back_layer(), tint="#a09890")
     m.tile_layer("Map", map_layer(), {"type": "World/common/TileMapSolide",

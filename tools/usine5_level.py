@@ -30,11 +30,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map  # noqa: E402
-from levelgen import tileset_data  # noqa: E402
+from levelgen import tileset_data, write_sign_timelines  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-5.tmj")
-TIMELINES = os.path.join(ROOT, "content", "timelines")
 TILESET = "usine5_tiles.tsj"
 TILE = 16
 GATE = 34       # the gate's wall (two columns) above the bar
@@ -150,17 +149,6 @@ def sign(name, col, y=FLOOR_Y - 16):
     return (SIGN, name, px(col) + 8, y, {"dialog_start": "Usine5/" + name})
 
 
-def write_sign_timelines():
-    for name, _col, fr, en in SIGNS:
-        for folder, speaker, text in ((TIMELINES, "Panneau", fr), (os.path.join(TIMELINES, "TRAD", "ENG"), "Sign", en)):
-            path = os.path.join(folder, "Usine5", name + ".json")
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            dump({"comment": "World 5 sign: " + name + ".", "events": [
-                {"type": "set", "var": "Mecanique/DialogueEnCours", "value": "1"},
-                {"type": "text", "speaker": speaker, "text": text},
-                {"type": "emit", "string": "quit"}]}, path, 1)
-
-
 def line_objects():
     """The chip line: each worker under the hatch that feeds it."""
     rows = []
@@ -248,7 +236,7 @@ def main():
         "Camera2D/limit_bottom": HALL_Y + 64})], inline=True)
     m.write(OUT)
     write_tileset()
-    write_sign_timelines()
+    write_sign_timelines("Usine5", "World 5", ((name, fr, en) for name, _col, fr, en in SIGNS))
 
 
 if __name__ == "__main__":
