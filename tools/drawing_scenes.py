@@ -6,29 +6,15 @@ place. Run it after changing it:  tools/drawing_scenes.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenegen import inst, node  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "content", "scenes")
 GOL = "Objects/Conway_Game_Of_Life"
 HERO_LAYER = 2  # the hero's collision layer bit
-
-
-def node(type_, name, props=None, children=None, groups=None):
-    n = {"type": type_, "name": name}
-    if groups:
-        n["groups"] = groups
-    if props:
-        n["properties"] = props
-    if children:
-        n["children"] = children
-    return n
-
-
-def inst(scene, name, props=None):
-    n = {"instance": scene, "name": name}
-    if props:
-        n["properties"] = props
-    return n
 
 
 def rect_shape(name, cx, cy, ex, ey):

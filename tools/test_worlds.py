@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import usine1_level as U  # noqa: E402
 from scene_to_level import dump  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
+from scenegen import inst, node  # noqa: E402
 
 ROOT = U.ROOT
 TILE = 16
@@ -96,24 +97,6 @@ def origine_map():
     m.object_layer("Portails", portals)
     m.object_layer("Joueur", [("Player/PlayerCarte", "PlayerCarte", 3 * TILE, 15 * TILE)], inline=True)
     m.write(level_path("World-origine"), 60, 30)
-
-
-def node(kind, name, props=None, children=None, groups=None):
-    n = {"type": kind, "name": name}
-    if groups:
-        n["groups"] = groups
-    if props:
-        n["properties"] = props
-    if children:
-        n["children"] = children
-    return n
-
-
-def inst(scene, name, props=None):
-    n = {"instance": scene, "name": name}
-    if props:
-        n["properties"] = props
-    return n
 
 
 def hud(direction="UI/Manette/Manette_direction", action="UI/Manette/Manette_action", extra=None, wipe=True):
