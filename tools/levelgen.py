@@ -121,6 +121,12 @@ def hud_layer(extra=(), dialog=True):
             "children": hud_children(dialog=dialog) + list(extra)}
 
 
+def wheel_ledges(g, fin, tile):
+    """The two ledges of grid `g` that climb to the large wheel `stage_end` stands at `fin` + 18."""
+    g.rect(fin + 2, fin + 5, 17, 17, tile)
+    g.rect(fin + 14, fin + 22, 14, 14, tile)
+
+
 def stage_end(m, fin, unlock, door, frame, exit_=("Objects/Teleporter/Change_Scene_Fin_Stage", "Fin_Stage")):
     """The factory stage's end from column `fin`: the exit door (`door`/`frame` its colours) with
     `exit_` (kind, name[, properties]) in it, the large wheel that opens world `unlock`, its smoke."""

@@ -26,7 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen import CHUNK, TILE, Map  # noqa: E402,F401
-from levelgen import stage_end  # noqa: E402
+from levelgen import stage_end, wheel_ledges  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-1.tmj")
@@ -121,8 +121,7 @@ def map_layer():
     g.ground(299, FIN - 1, bottom=25)
     # The end.
     g.ground(FIN, END - 2)
-    g.rect(FIN + 2, FIN + 5, 17, 17, LEDGE)
-    g.rect(FIN + 14, FIN + 22, 14, 14, LEDGE)
+    wheel_ledges(g, FIN, LEDGE)
     g.rect(FIN + 29, END - 2, GROUND, GROUND, EXIT_FLOOR)
     g.rect(END - 1, END, -6, 23, BRICK)
     return g.cells

@@ -31,7 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map, TILE  # noqa: E402
 from levelgen import tileset_data, write_sign_timelines  # noqa: E402
-from levelgen import stage_end  # noqa: E402
+from levelgen import stage_end, wheel_ledges  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -100,8 +100,7 @@ def map_layer():
     g.rect(GAUNTLET + 35, GAUNTLET + 37, GROUND - 1, GROUND - 1, DUMPSTER)  # the gauntlet's far end
     # The end.
     ground(g, FIN, END - 2)
-    g.rect(FIN + 2, FIN + 5, 17, 17, PLANK)
-    g.rect(FIN + 14, FIN + 22, 14, 14, PLANK)
+    wheel_ledges(g, FIN, PLANK)
     g.rect(FIN + 29, END - 2, GROUND, GROUND, EXIT_FLOOR)
     g.rect(END - 1, END, -6, 25, WALL)
     return g.cells

@@ -32,7 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from usine1_level import GROUND, TILE, Grid, Map  # noqa: E402
 from levelgen import tileset_data  # noqa: E402
-from levelgen import stage_end  # noqa: E402
+from levelgen import stage_end, wheel_ledges  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "content", "levels")
@@ -102,8 +102,7 @@ def map_layer():
     g.rect(296, 322, 15, 15, BRICK)
     # The end: the two ledges of the wheel, the exit floor and the right wall.
     g.ground(FIN, END - 2)
-    g.rect(FIN + 2, FIN + 5, 17, 17, LEDGE)
-    g.rect(FIN + 14, FIN + 22, 14, 14, LEDGE)
+    wheel_ledges(g, FIN, LEDGE)
     g.rect(FIN + 29, END - 2, GROUND, GROUND, EXIT_FLOOR)
     g.rect(END - 1, END, -6, 23, BRICK)
     return {c: t for c, t in g.cells.items() if t >= 0}

@@ -35,7 +35,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_to_level import dump  # noqa: E402
 from usine1_level import Grid, Map as Usine1Map, TILE  # noqa: E402
-from levelgen import tileset_data, write_sign_timelines  # noqa: E402
+from levelgen import tileset_data, wheel_ledges, write_sign_timelines  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "levels", "Usine-4.tmj")
@@ -87,8 +87,7 @@ def map_layer():
     g.rect(292, 303, 16, 16, AWNING)
     # The end, shaped as world 1's.
     g.ground(FIN, END - 2)
-    g.rect(FIN + 2, FIN + 5, 17, 17, AWNING)
-    g.rect(FIN + 14, FIN + 22, 14, 14, AWNING)
+    wheel_ledges(g, FIN, AWNING)
     g.rect(FIN + 29, END - 2, GROUND, GROUND, EXIT_FLOOR)
     g.rect(END - 1, END, -6, 25, BRICK)
     return {k: v for k, v in g.cells.items() if v >= 0}
