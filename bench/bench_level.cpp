@@ -70,6 +70,9 @@ struct LevelCase {
     Populate extra;
     bool walk_right;
     const char* os = "X11";  // "Android": the phone path, with the item pad's slot panel and the touch pads
+    // Timed ticks of every run (0: as many as the run's time asks). The creatures of the populated
+    // level wear the hero down in about 2,000 ticks, and the game over then pauses the tree.
+    int64_t ticks = 0;
 };
 
 // Adds the extras along the player's way: creatures in the air ahead of and behind the start,
@@ -118,6 +121,7 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
     const int creatures = populate(tree, c.extra);
     tree.step(60);  // the wipe opens, saved entities are back
     if (c.walk_right) Input::of(tree).action_press("right");
+    const std::string level = tree.current_scene()->get_name();
     int64_t ticks = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -125,6 +129,11 @@ void run_level(benchmark::State& state, const LevelCase& c, bool draw) {
         ++ticks;
     }
     const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    // A run that ended elsewhere (another scene, a paused game over) did not time the level.
+    if (!tree.current_scene() || tree.current_scene()->get_name() != level || tree.is_paused()) {
+        state.SkipWithError((std::string(c.scene) + " left its level or paused within the timed ticks").c_str());
+        return;
+    }
     state.counters["ticks_per_s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
     if (creatures > 0 && ticks > 0) state.counters["us_per_creature"] = us / double(ticks) / creatures;
     state.counters["creatures"] = creatures;
@@ -210,7 +219,7 @@ struct NamedCase {
 };
 const NamedCase kCases[] = {
     {"usine1", {"World/Usine-1", {}, true}},
-    {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true}},
+    {"usine1_populated", {"World/Usine-1", {100, 60, 30}, true, "X11", 1500}},
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
     {"usine4", {"World/Usine-4", {}, true}},
@@ -220,7 +229,8 @@ const NamedCase kCases[] = {
     // World 5 as shipped (target: at least 8,000 ticks a second): the chip line's hall working
     // under the bridge, the office floor, the wheel and the HR office; and the prison.
     {"usine5", {"World/Usine-5", {}, true}},
-    {"usine_prison", {"World/Usine_Prison", {}, true}},
+    // The prison's hero stands in his cell: walking right, he leaves by the cupboard for world 5.
+    {"usine_prison", {"World/Usine_Prison", {}, false}},
     // Every switch, gear, belt, door, lift, swing and laser at once, and the test shooter firing.
     {"mechanisms", {"World/Test/Mechanisms", {}, false}},
     // The nature world at its station (the credits train waits, the animals roam) and the limbo at
@@ -241,10 +251,12 @@ const NamedCase kCases[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const NamedCase& c : kCases)
-        benchmark::RegisterBenchmark((std::string("BM_Level/") + c.name).c_str(), [&c](benchmark::State& st) {
-            run_level(st, c.level, false);
-        })->Unit(benchmark::kMicrosecond);
+    for (const NamedCase& c : kCases) {
+        auto* b = benchmark::RegisterBenchmark((std::string("BM_Level/") + c.name).c_str(),
+                                               [&c](benchmark::State& st) { run_level(st, c.level, false); });
+        b->Unit(benchmark::kMicrosecond);
+        if (c.level.ticks > 0) b->Iterations(c.level.ticks);
+    }
     benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load, "World/Usine-1")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine3ColdLoad", cold_load, "World/Usine-3")->Unit(benchmark::kMillisecond);
