@@ -23,6 +23,9 @@ bool query_accepts(const PhysicsQuery& q, const std::vector<uint64_t>& ex, const
     return !excluded(ex, o->id);
 }
 
+// The grid's share of query_accepts: a query's mask holds the layer of what it meets.
+QueryFilter filter_of(const PhysicsQuery& q) { return {true, 0, q.mask, q.bodies, q.areas}; }
+
 std::vector<uint64_t> exclusion_ids(const PhysicsServer& s, const PhysicsQuery& q) {
     std::vector<uint64_t> ids;
     for (const Node* n : q.exclude)
@@ -53,7 +56,7 @@ std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 
     box.lowerBound = b2Min(in.p1, in.p2);
     box.upperBound = b2Max(in.p1, in.p2);
     static thread_local std::vector<Candidate> cands;  // scratch: no script runs in here
-    query_box(box, cands);
+    grid_->query(box, cands, filter_of(q));
     // The nearest hit; between equals the first candidate.
     bool hit = false;
     PhysicsRayHit r;
@@ -80,7 +83,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_point(Vector2 point, const
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
     std::vector<Candidate> cands;
-    query_box(box, cands);
+    grid_->query(box, cands, filter_of(q));
     for (auto& c : cands) {
         if (int(out.size()) >= max_results) break;
         if (!query_accepts(q, ex, c.fixture)) continue;
@@ -104,7 +107,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape
             for (int child = 0; child < s.GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(&s, child);
-                query_box(mine.aabb(id), cands);
+                grid_->query(mine.aabb(id), cands, filter_of(q));
                 for (auto& c : cands) {
                     if (int(out.size()) >= max_results) return;
                     if (!query_accepts(q, ex, c.fixture)) continue;
@@ -179,11 +182,13 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         }
         return inflate(box, margin);
     };
-    query_box(swept_box(xf), cands);
+    // The grid keeps only solids whose layers meet ours; usable() tests the rest.
+    const QueryFilter solids{true, self->layer, self->mask, true, false};
+    grid_->query(swept_box(xf), cands, solids);
     for (int iter = 0; iter < 4; ++iter) {
         b2Transform at = xf;
         at.p += recover;
-        if (iter > 0) query_box(inflate(bounds(at), margin), cands);
+        if (iter > 0) grid_->query(inflate(bounds(at), margin), cands, solids);
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
@@ -221,7 +226,7 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     float best = 1;
     bool hit = false;
     if (d.LengthSquared() > 0) {
-        if (recover.LengthSquared() > 0) query_box(swept_box(xf), cands);
+        if (recover.LengthSquared() > 0) grid_->query(swept_box(xf), cands, solids);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
             auto* tag = tag_of(c.fixture);

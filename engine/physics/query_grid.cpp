@@ -95,6 +95,8 @@ void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
             }
             Entry& en = entries_[size_t(e)];
             en.fixture = f;
+            en.body = b;
+            en.sensor = f->IsSensor();
             en.child = c;
             en.body_id = b->id;
             en.fixture_no = fixture_no;
@@ -137,7 +139,7 @@ void QueryGrid::refresh() {
     touched_.clear();
 }
 
-void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out) {
+void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, const QueryFilter& filter) {
     out.clear();
     refresh();
     if (++stamp_ == 0) {
@@ -149,7 +151,11 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out) {
         Entry& en = entries_[size_t(e)];
         if (en.stamp == stamp_) return;
         en.stamp = stamp_;
-        if (b2TestOverlap(en.box, box)) found_.push_back(e);
+        if (!b2TestOverlap(en.box, box) || !(en.sensor ? filter.sensors : filter.solids)) return;
+        if (filter.by_layers &&
+            !PhysicsServer::layers_meet(filter.layer, filter.mask, en.body->layer, en.body->mask))
+            return;
+        found_.push_back(e);
     };
     for (int e : large_) consider(e);
     if (box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y) {

@@ -26,24 +26,36 @@ struct Candidate {
     int child;
 };
 
+// What a query keeps of the bounds it finds, tested before they are put in order: the tests its
+// caller makes on every candidate anyway, so that a wide area or a long ray does not order and
+// hand back the many fixtures it could never meet.
+struct QueryFilter {
+    bool by_layers = false;  // keep only bodies that meet `layer` and `mask` (either side's mask
+    uint32_t layer = 0;      // holding the other's layer)
+    uint32_t mask = 0;
+    bool solids = true, sensors = true;
+};
+
 class QueryGrid {
 public:
     // The body's fixtures moved or changed: re-read before the next query.
     void touch(PhysicsBody* b);
     // The body is going away: forget its fixtures now.
     void remove(PhysicsBody* b);
-    // Every fixture child whose tight bounds overlap `box`, in a fixed order.
-    void query(const b2AABB& box, std::vector<Candidate>& out);
+    // Every fixture child whose tight bounds overlap `box` and that `filter` keeps, in a fixed order.
+    void query(const b2AABB& box, std::vector<Candidate>& out, const QueryFilter& filter = {});
 
 private:
     struct Entry {
         b2AABB box;
         b2Fixture* fixture = nullptr;
+        PhysicsBody* body = nullptr;  // its layers are read at each query: they change in place
         int child = 0;
         uint64_t body_id = 0;  // the order of candidates: body id, fixture, child
         uint32_t fixture_no = 0;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells covered
         bool large = false;                   // too wide for cells: checked by every query
+        bool sensor = false;
         uint32_t stamp = 0;
     };
     static constexpr float kCell = 4.0f;  // metres
