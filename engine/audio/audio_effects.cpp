@@ -97,11 +97,17 @@ void AudioEffectSpectrumAnalyzer::process(float* stereo, int frames) {
     silent_frames_ =
         int(silent_after(size_t(silent_frames_), frames, silent_tail_frames(stereo, frames), size_t(kWindow)));
     stale_ = true;
-    int first = std::max(0, frames - kWindow);  // older frames would be overwritten anyway
-    for (int i = first; i < frames; ++i) {
-        history_[0][size_t(write_)] = stereo[2 * i];
-        history_[1][size_t(write_)] = stereo[2 * i + 1];
-        write_ = (write_ + 1) % kWindow;
+    int i = std::max(0, frames - kWindow);  // older frames would be overwritten anyway
+    float* hl = history_[0].data();
+    float* hr = history_[1].data();
+    while (i < frames) {  // in runs up to the ring's end
+        const int run = std::min(frames - i, kWindow - write_);
+        for (int k = 0; k < run; ++k) {
+            hl[write_ + k] = stereo[2 * (i + k)];
+            hr[write_ + k] = stereo[2 * (i + k) + 1];
+        }
+        i += run;
+        write_ = (write_ + run) % kWindow;
     }
 }
 
@@ -250,14 +256,15 @@ void AudioEffectReverb::process(float* stereo, int frames) {
     const float wet2 = wet_ * kReverbWetScale * ((1 - spread_) / 2);
     const size_t pd_frames = predelay_.size() / 2;
     const size_t pd = size_t(predelay_ms_ * kAudioMixRate / 1000.0f);
+    // Pre-delay ring: write now, read `pd` frames back (the read head steps with the write head).
+    size_t rd = predelay_at_ >= pd ? predelay_at_ - pd : predelay_at_ + pd_frames - pd;
     for (int i = 0; i < frames; ++i) {
         const float in_l = stereo[2 * i], in_r = stereo[2 * i + 1];
-        // Pre-delay ring: write now, read `pd` frames back.
         predelay_[2 * predelay_at_] = in_l;
         predelay_[2 * predelay_at_ + 1] = in_r;
-        size_t rd = (predelay_at_ + pd_frames - pd) % pd_frames;
-        predelay_at_ = (predelay_at_ + 1) % pd_frames;
+        if (++predelay_at_ == pd_frames) predelay_at_ = 0;
         const float input = (predelay_[2 * rd] + predelay_[2 * rd + 1]) * kReverbInputGain;
+        if (++rd == pd_frames) rd = 0;
         float out[2] = {0, 0};
         for (int c = 0; c < 2; ++c) {
             for (Comb& cb : combs_[size_t(c)]) {
@@ -320,18 +327,25 @@ void AudioEffectDelay::process(float* stereo, int frames) {
     const float a = one_pole(feedback_lowpass_hz);
     line_silent_ = silent_after(line_silent_, frames, silent_tail_frames(stereo, frames), n);
     int last_fb = -1;  // the block's last frame that wrote a non-zero feedback value
+    // Read heads `d` frames behind the write head, stepped with it (no division per frame).
+    auto behind = [&](size_t d) { return at_ >= d ? at_ - d : at_ + n - d; };
+    size_t rd1 = behind(t1.d), rd2 = behind(t2.d), rd = behind(dfb);
+    auto step = [n](size_t& k) {
+        if (++k == n) k = 0;
+    };
     for (int i = 0; i < frames; ++i) {
         const float x[2] = {stereo[2 * i], stereo[2 * i + 1]};
         line_[2 * at_] = x[0];
         line_[2 * at_ + 1] = x[1];
         float out[2] = {x[0] * dry, x[1] * dry};
-        for (const TapGains* t : {&t1, &t2}) {
-            if (!t->on) continue;
-            size_t rd = (at_ + n - t->d) % n;
-            out[0] += line_[2 * rd] * t->l;
-            out[1] += line_[2 * rd + 1] * t->r;
+        if (t1.on) {
+            out[0] += line_[2 * rd1] * t1.l;
+            out[1] += line_[2 * rd1 + 1] * t1.r;
         }
-        size_t rd = (at_ + n - dfb) % n;
+        if (t2.on) {
+            out[0] += line_[2 * rd2] * t2.l;
+            out[1] += line_[2 * rd2 + 1] * t2.r;
+        }
         for (int c = 0; c < 2; ++c) {
             float delayed = fb_[2 * rd + size_t(c)];
             float next = x[c] + delayed * gfb;
@@ -343,7 +357,10 @@ void AudioEffectDelay::process(float* stereo, int frames) {
         }
         stereo[2 * i] = out[0];
         stereo[2 * i + 1] = out[1];
-        at_ = (at_ + 1) % n;
+        step(at_);
+        step(rd1);
+        step(rd2);
+        step(rd);
     }
     fb_silent_ = silent_after(fb_silent_, frames, frames - 1 - last_fb, n);
 }
