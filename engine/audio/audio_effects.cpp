@@ -256,34 +256,82 @@ void AudioEffectReverb::process(float* stereo, int frames) {
     const float wet2 = wet_ * kReverbWetScale * ((1 - spread_) / 2);
     const size_t pd_frames = predelay_.size() / 2;
     const size_t pd = size_t(predelay_ms_ * kAudioMixRate / 1000.0f);
+    // The reverb runs a stage at a time over the block (pre-delay, combs, allpasses, output),
+    // each filter over runs that cross none of its ring ends. Every frame goes through the same
+    // operations in the same order as a frame-by-frame walk would (the combs' outputs summed in
+    // comb order), so the sound is the same; only the bookkeeping per frame is gone.
+    const size_t nf = size_t(frames);
+    if (scratch_.size() < 3 * nf) scratch_.resize(3 * nf);
+    float* input = scratch_.data();
+    float* acc[2] = {input + nf, input + 2 * nf};
     // Pre-delay ring: write now, read `pd` frames back (the read head steps with the write head).
     size_t rd = predelay_at_ >= pd ? predelay_at_ - pd : predelay_at_ + pd_frames - pd;
-    for (int i = 0; i < frames; ++i) {
-        const float in_l = stereo[2 * i], in_r = stereo[2 * i + 1];
-        predelay_[2 * predelay_at_] = in_l;
-        predelay_[2 * predelay_at_ + 1] = in_r;
+    for (size_t i = 0; i < nf; ++i) {
+        predelay_[2 * predelay_at_] = stereo[2 * i];
+        predelay_[2 * predelay_at_ + 1] = stereo[2 * i + 1];
         if (++predelay_at_ == pd_frames) predelay_at_ = 0;
-        const float input = (predelay_[2 * rd] + predelay_[2 * rd + 1]) * kReverbInputGain;
+        input[i] = (predelay_[2 * rd] + predelay_[2 * rd + 1]) * kReverbInputGain;
         if (++rd == pd_frames) rd = 0;
-        float out[2] = {0, 0};
-        for (int c = 0; c < 2; ++c) {
-            for (Comb& cb : combs_[size_t(c)]) {
-                float y = cb.buf[cb.at];
-                cb.store = flush_denormal(y * (1 - damp) + cb.store * damp);
-                cb.buf[cb.at] = input + cb.store * feedback;
-                if (++cb.at == cb.buf.size()) cb.at = 0;
-                out[c] += y;
-            }
-            for (Allpass& ap : allpasses_[size_t(c)]) {
-                float b = ap.buf[ap.at];
-                float y = b - out[c];
-                ap.buf[ap.at] = flush_denormal(out[c] + b * 0.5f);
-                if (++ap.at == ap.buf.size()) ap.at = 0;
-                out[c] = y;
+    }
+    const float keep = 1 - damp;
+    for (int c = 0; c < 2; ++c) {
+        float* out = acc[c];
+        std::fill(out, out + nf, 0.0f);
+        auto& combs = combs_[size_t(c)];
+        // Four combs at a time: their feedback chains are independent and overlap.
+        for (size_t g = 0; g < combs.size(); g += 4) {
+            Comb* cb = &combs[g];
+            for (size_t i = 0; i < nf;) {
+                size_t run = nf - i;
+                for (int j = 0; j < 4; ++j) run = std::min(run, cb[j].buf.size() - cb[j].at);
+                float* p0 = cb[0].buf.data() + cb[0].at;
+                float* p1 = cb[1].buf.data() + cb[1].at;
+                float* p2 = cb[2].buf.data() + cb[2].at;
+                float* p3 = cb[3].buf.data() + cb[3].at;
+                float s0 = cb[0].store, s1 = cb[1].store, s2 = cb[2].store, s3 = cb[3].store;
+                const float* x = input + i;
+                float* o = out + i;
+                for (size_t k = 0; k < run; ++k) {
+                    const float y0 = p0[k], y1 = p1[k], y2 = p2[k], y3 = p3[k];
+                    s0 = flush_denormal(y0 * keep + s0 * damp);
+                    s1 = flush_denormal(y1 * keep + s1 * damp);
+                    s2 = flush_denormal(y2 * keep + s2 * damp);
+                    s3 = flush_denormal(y3 * keep + s3 * damp);
+                    p0[k] = x[k] + s0 * feedback;
+                    p1[k] = x[k] + s1 * feedback;
+                    p2[k] = x[k] + s2 * feedback;
+                    p3[k] = x[k] + s3 * feedback;
+                    o[k] = o[k] + y0 + y1 + y2 + y3;
+                }
+                cb[0].store = s0;
+                cb[1].store = s1;
+                cb[2].store = s2;
+                cb[3].store = s3;
+                for (int j = 0; j < 4; ++j)
+                    if ((cb[j].at += run) == cb[j].buf.size()) cb[j].at = 0;
+                i += run;
             }
         }
-        stereo[2 * i] = out[0] * wet1 + out[1] * wet2 + in_l * dry_;
-        stereo[2 * i + 1] = out[1] * wet1 + out[0] * wet2 + in_r * dry_;
+        for (Allpass& ap : allpasses_[size_t(c)]) {
+            for (size_t i = 0; i < nf;) {
+                const size_t run = std::min(nf - i, ap.buf.size() - ap.at);
+                float* p = ap.buf.data() + ap.at;
+                float* o = out + i;
+                for (size_t k = 0; k < run; ++k) {
+                    const float b = p[k];
+                    const float y = b - o[k];
+                    p[k] = flush_denormal(o[k] + b * 0.5f);
+                    o[k] = y;
+                }
+                if ((ap.at += run) == ap.buf.size()) ap.at = 0;
+                i += run;
+            }
+        }
+    }
+    for (size_t i = 0; i < nf; ++i) {
+        const float in_l = stereo[2 * i], in_r = stereo[2 * i + 1];
+        stereo[2 * i] = acc[0][i] * wet1 + acc[1][i] * wet2 + in_l * dry_;
+        stereo[2 * i + 1] = acc[1][i] * wet1 + acc[0][i] * wet2 + in_r * dry_;
     }
 }
 
