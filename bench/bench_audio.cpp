@@ -4,7 +4,7 @@
 // times the counter "x_plain": the full run's time over a hand-written plain sum of the same
 // voices (their samples stepped at their pitch with linear interpolation, at fixed gains, into
 // one block), timed side by side in the same run. BM_MixPlainSum mixes the same voices through
-// the mixer on "Master" alone, with no effect.
+// the mixer on "Master" alone, with no effect. BM_MixLevelAsShipped: what a level's tick mixes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -144,6 +144,38 @@ void BM_MixTickAllEffects(benchmark::State& st) {
     if (hand_s > 0) st.counters["x_plain"] = mixer_s / hand_s;
 }
 BENCHMARK(BM_MixTickAllEffects)->Unit(benchmark::kMicrosecond);
+
+// The mix of a level as shipped: the content's bus layout (recorder idle, analyzer on), one
+// looping stereo music on "Master", two quiet mono buzzes near the listener, twenty more playing
+// out of hearing and ninety stopped players; the other buses carry nothing.
+void BM_MixLevelAsShipped(benchmark::State& st) {
+    SceneTree tree;
+    AudioServer& server = tree.service<AudioServer>();
+    auto music = tone(220);
+    auto* m = tree.root()->make_child<AudioStreamPlayer>();
+    m->set_stream(music);
+    m->set_volume_db(-8);
+    m->play();
+    std::vector<int16_t> buzz(22050);
+    for (size_t i = 0; i < buzz.size(); ++i) buzz[i] = int16_t(std::lrint(std::sin(double(i) * 0.2) * 3000));
+    auto bee = AudioSample::from_frames(buzz, 44100, false);
+    bee->set_loop_mode(AudioSample::LOOP_FORWARD);
+    bee->set_loop_end(22050);
+    for (int i = 0; i < 112; ++i) {
+        auto* p = tree.root()->make_child<AudioStreamPlayer2D>();
+        p->set_stream(bee);
+        p->max_distance = 300;
+        p->set_position({i < 2 ? 600.0 + 40 * i : 5000.0 + 100 * i, 100});
+        p->set_volume_db(-12);
+        if (i < 22) p->play();
+    }
+    server.set_listener_position({640, 100});
+    for (auto _ : st) {
+        server.mix(kAudioFramesPerTick);
+        benchmark::DoNotOptimize(server.last_block().data());
+    }
+}
+BENCHMARK(BM_MixLevelAsShipped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mir
