@@ -100,7 +100,11 @@ float AudioVoice::prepare_block(AudioServer& s) {
     }
     float gl, gr;
     voice_gains(s, gl, gr);
-    const float vol = float(std::pow(10.0, volume_db_ / 20.0));
+    if (!(volume_db_ == vol_db_)) {  // the gain of a volume only changes with it
+        vol_db_ = volume_db_;
+        vol_ = float(std::pow(10.0, volume_db_ / 20.0));
+    }
+    const float vol = vol_;
     gain_l_ = gl * vol;
     gain_r_ = gr * vol;
     return gain_l_ + gain_r_;
