@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/audio/audio_stream.h"
 
 namespace mir {
@@ -102,9 +106,20 @@ void AudioEffectSpectrumAnalyzer::process(float* stereo, int frames) {
     float* hr = history_[1].data();
     while (i < frames) {  // in runs up to the ring's end
         const int run = std::min(frames - i, kWindow - write_);
-        for (int k = 0; k < run; ++k) {
-            hl[write_ + k] = stereo[2 * (i + k)];
-            hr[write_ + k] = stereo[2 * (i + k) + 1];
+        const float* src = stereo + 2 * i;
+        float* l = hl + write_;
+        float* r = hr + write_;
+        int k = 0;
+#if defined(__SSE2__)
+        for (; k + 4 <= run; k += 4) {  // four frames: the left samples, then the right ones
+            const __m128 a = _mm_loadu_ps(src + 2 * k), b = _mm_loadu_ps(src + 2 * k + 4);
+            _mm_storeu_ps(l + k, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            _mm_storeu_ps(r + k, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        }
+#endif
+        for (; k < run; ++k) {
+            l[k] = src[2 * k];
+            r[k] = src[2 * k + 1];
         }
         i += run;
         write_ = (write_ + run) % kWindow;
