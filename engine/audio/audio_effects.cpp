@@ -33,6 +33,13 @@ float one_pole(float hz) {
 }
 
 float flush_denormal(float x) { return std::fabs(x) < 1e-20f ? 0.0f : x; }
+#if defined(__SSE2__)
+// flush_denormal on four values (a NaN is kept, as there).
+__m128 flush_denormal4(__m128 x) {
+    const __m128 mag = _mm_and_ps(x, _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)));
+    return _mm_and_ps(x, _mm_cmpnlt_ps(mag, _mm_set1_ps(1e-20f)));
+}
+#endif
 
 bool all_zero(const std::vector<float>& v) {
     return std::all_of(v.begin(), v.end(), [](float x) { return x == 0.0f; });
@@ -291,48 +298,104 @@ void AudioEffectReverb::process(float* stereo, int frames) {
     const float keep = 1 - damp;
     for (int c = 0; c < 2; ++c) {
         float* out = acc[c];
-        std::fill(out, out + nf, 0.0f);
-        auto& combs = combs_[size_t(c)];
-        // Four combs at a time: their feedback chains are independent and overlap.
-        for (size_t g = 0; g < combs.size(); g += 4) {
-            Comb* cb = &combs[g];
-            for (size_t i = 0; i < nf;) {
-                size_t run = nf - i;
-                for (int j = 0; j < 4; ++j) run = std::min(run, cb[j].buf.size() - cb[j].at);
-                float* p0 = cb[0].buf.data() + cb[0].at;
-                float* p1 = cb[1].buf.data() + cb[1].at;
-                float* p2 = cb[2].buf.data() + cb[2].at;
-                float* p3 = cb[3].buf.data() + cb[3].at;
-                float s0 = cb[0].store, s1 = cb[1].store, s2 = cb[2].store, s3 = cb[3].store;
-                const float* x = input + i;
-                float* o = out + i;
-                for (size_t k = 0; k < run; ++k) {
-                    const float y0 = p0[k], y1 = p1[k], y2 = p2[k], y3 = p3[k];
-                    s0 = flush_denormal(y0 * keep + s0 * damp);
-                    s1 = flush_denormal(y1 * keep + s1 * damp);
-                    s2 = flush_denormal(y2 * keep + s2 * damp);
-                    s3 = flush_denormal(y3 * keep + s3 * damp);
-                    p0[k] = x[k] + s0 * feedback;
-                    p1[k] = x[k] + s1 * feedback;
-                    p2[k] = x[k] + s2 * feedback;
-                    p3[k] = x[k] + s3 * feedback;
-                    o[k] = o[k] + y0 + y1 + y2 + y3;
-                }
-                cb[0].store = s0;
-                cb[1].store = s1;
-                cb[2].store = s2;
-                cb[3].store = s3;
-                for (int j = 0; j < 4; ++j)
-                    if ((cb[j].at += run) == cb[j].buf.size()) cb[j].at = 0;
-                i += run;
+        // The channel's eight combs side by side: their feedback chains are independent and
+        // overlap, and each frame sums them from zero in comb order.
+        Comb* cb = combs_[size_t(c)].data();
+        for (size_t i = 0; i < nf;) {
+            size_t run = nf - i;
+            for (int j = 0; j < 8; ++j) run = std::min(run, cb[j].buf.size() - cb[j].at);
+            float* p0 = cb[0].buf.data() + cb[0].at;
+            float* p1 = cb[1].buf.data() + cb[1].at;
+            float* p2 = cb[2].buf.data() + cb[2].at;
+            float* p3 = cb[3].buf.data() + cb[3].at;
+            float* p4 = cb[4].buf.data() + cb[4].at;
+            float* p5 = cb[5].buf.data() + cb[5].at;
+            float* p6 = cb[6].buf.data() + cb[6].at;
+            float* p7 = cb[7].buf.data() + cb[7].at;
+            const float* x = input + i;
+            float* o = out + i;
+#if defined(__SSE2__)
+            // Combs 0-3 and 4-7 in the lanes of two vectors; each lane does the scalar arithmetic.
+            __m128 sa = _mm_setr_ps(cb[0].store, cb[1].store, cb[2].store, cb[3].store);
+            __m128 sb = _mm_setr_ps(cb[4].store, cb[5].store, cb[6].store, cb[7].store);
+            const __m128 vkeep = _mm_set1_ps(keep), vdamp = _mm_set1_ps(damp), vfb = _mm_set1_ps(feedback);
+            auto lane = [](__m128 v, float* a, float* b, float* c, float* d) {
+                _mm_store_ss(a, v);
+                _mm_store_ss(b, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1)));
+                _mm_store_ss(c, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 2, 2, 2)));
+                _mm_store_ss(d, _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3)));
+            };
+            for (size_t k = 0; k < run; ++k) {
+                const float y0 = p0[k], y1 = p1[k], y2 = p2[k], y3 = p3[k];
+                const float y4 = p4[k], y5 = p5[k], y6 = p6[k], y7 = p7[k];
+                const __m128 ya = _mm_setr_ps(y0, y1, y2, y3), yb = _mm_setr_ps(y4, y5, y6, y7);
+                sa = flush_denormal4(_mm_add_ps(_mm_mul_ps(ya, vkeep), _mm_mul_ps(sa, vdamp)));
+                sb = flush_denormal4(_mm_add_ps(_mm_mul_ps(yb, vkeep), _mm_mul_ps(sb, vdamp)));
+                const __m128 in = _mm_set1_ps(x[k]);
+                lane(_mm_add_ps(in, _mm_mul_ps(sa, vfb)), p0 + k, p1 + k, p2 + k, p3 + k);
+                lane(_mm_add_ps(in, _mm_mul_ps(sb, vfb)), p4 + k, p5 + k, p6 + k, p7 + k);
+                float sum = 0.0f;
+                sum += y0;
+                sum += y1;
+                sum += y2;
+                sum += y3;
+                sum += y4;
+                sum += y5;
+                sum += y6;
+                sum += y7;
+                o[k] = sum;
             }
+            lane(sa, &cb[0].store, &cb[1].store, &cb[2].store, &cb[3].store);
+            lane(sb, &cb[4].store, &cb[5].store, &cb[6].store, &cb[7].store);
+#else
+            float s0 = cb[0].store, s1 = cb[1].store, s2 = cb[2].store, s3 = cb[3].store;
+            float s4 = cb[4].store, s5 = cb[5].store, s6 = cb[6].store, s7 = cb[7].store;
+            for (size_t k = 0; k < run; ++k) {
+                const float in = x[k];
+                float sum = 0.0f;
+                auto comb = [&](float* p, float& st) {
+                    const float y = p[k];
+                    st = flush_denormal(y * keep + st * damp);
+                    p[k] = in + st * feedback;
+                    sum += y;
+                };
+                comb(p0, s0);
+                comb(p1, s1);
+                comb(p2, s2);
+                comb(p3, s3);
+                comb(p4, s4);
+                comb(p5, s5);
+                comb(p6, s6);
+                comb(p7, s7);
+                o[k] = sum;
+            }
+            cb[0].store = s0;
+            cb[1].store = s1;
+            cb[2].store = s2;
+            cb[3].store = s3;
+            cb[4].store = s4;
+            cb[5].store = s5;
+            cb[6].store = s6;
+            cb[7].store = s7;
+#endif
+            for (int j = 0; j < 8; ++j)
+                if ((cb[j].at += run) == cb[j].buf.size()) cb[j].at = 0;
+            i += run;
         }
         for (Allpass& ap : allpasses_[size_t(c)]) {
             for (size_t i = 0; i < nf;) {
                 const size_t run = std::min(nf - i, ap.buf.size() - ap.at);
                 float* p = ap.buf.data() + ap.at;
                 float* o = out + i;
-                for (size_t k = 0; k < run; ++k) {
+                size_t k = 0;
+#if defined(__SSE2__)
+                for (; k + 4 <= run; k += 4) {  // four frames apart: none reads what another writes
+                    const __m128 b = _mm_loadu_ps(p + k), v = _mm_loadu_ps(o + k);
+                    _mm_storeu_ps(p + k, flush_denormal4(_mm_add_ps(v, _mm_mul_ps(b, _mm_set1_ps(0.5f)))));
+                    _mm_storeu_ps(o + k, _mm_sub_ps(b, v));
+                }
+#endif
+                for (; k < run; ++k) {
                     const float b = p[k];
                     const float y = b - o[k];
                     p[k] = flush_denormal(o[k] + b * 0.5f);
@@ -343,7 +406,18 @@ void AudioEffectReverb::process(float* stereo, int frames) {
             }
         }
     }
-    for (size_t i = 0; i < nf; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 2 <= nf; i += 2) {  // two frames: (left sum, right sum) and the swapped pair
+        const __m128 l = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(acc[0] + i)));
+        const __m128 r = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(acc[1] + i)));
+        const __m128 same = _mm_unpacklo_ps(l, r), swapped = _mm_unpacklo_ps(r, l);
+        const __m128 in = _mm_loadu_ps(stereo + 2 * i);
+        const __m128 wet = _mm_add_ps(_mm_mul_ps(same, _mm_set1_ps(wet1)), _mm_mul_ps(swapped, _mm_set1_ps(wet2)));
+        _mm_storeu_ps(stereo + 2 * i, _mm_add_ps(wet, _mm_mul_ps(in, _mm_set1_ps(dry_))));
+    }
+#endif
+    for (; i < nf; ++i) {
         const float in_l = stereo[2 * i], in_r = stereo[2 * i + 1];
         stereo[2 * i] = acc[0][i] * wet1 + acc[1][i] * wet2 + in_l * dry_;
         stereo[2 * i + 1] = acc[1][i] * wet1 + acc[0][i] * wet2 + in_r * dry_;
