@@ -418,7 +418,11 @@ void AudioServer::mix(int frames) {
     const float inv = 1.0f / float(frames);
     for (size_t i = buses_.size(); i-- > 0;) {
         Bus& b = buses_[i];
-        const float target = b.desc.mute ? 0.0f : db_to_linear(b.desc.volume_db);
+        if (!(b.desc.volume_db == b.linear_of)) {  // worked out again only when the volume moves
+            b.linear_of = b.desc.volume_db;
+            b.linear = db_to_linear(b.desc.volume_db);
+        }
+        const float target = b.desc.mute ? 0.0f : b.linear;
         // Silence into quiet effects comes out as silence: nothing to run, ramp or send.
         if ((!b.fed || silent_tail_frames(b.buf.data(), frames) == frames) && effects_quiet(b)) {
             b.dirty = b.fed;  // fed with zeros (maybe negative ones): cleared all the same
