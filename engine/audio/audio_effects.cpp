@@ -470,7 +470,47 @@ void AudioEffectDelay::process(float* stereo, int frames) {
     auto step = [n](size_t& k) {
         if (++k == n) k = 0;
     };
-    for (int i = 0; i < frames; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Both channels of a frame in the low half of one vector, each lane doing the arithmetic
+    // below; frames in runs that cross none of the rings' ends.
+    auto pair = [](const float* p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); };
+    auto put = [](float* p, __m128 v) { _mm_storel_pi(reinterpret_cast<__m64*>(p), v); };
+    const __m128 vdry = _mm_set1_ps(dry), g1 = _mm_setr_ps(t1.l, t1.r, 0, 0), g2 = _mm_setr_ps(t2.l, t2.r, 0, 0);
+    const __m128 vgfb = _mm_set1_ps(gfb), va = _mm_set1_ps(a);
+    __m128 low = _mm_setr_ps(fb_low_[0], fb_low_[1], 0, 0);
+    while (i < frames) {
+        const size_t run = std::min({size_t(frames - i), n - at_, n - rd1, n - rd2, n - rd});
+        float* line_w = line_.data() + 2 * at_;
+        const float* tap1 = line_.data() + 2 * rd1;
+        const float* tap2 = line_.data() + 2 * rd2;
+        const float* fb_r = fb_.data() + 2 * rd;
+        float* fb_w = fb_.data() + 2 * at_;
+        const float* in = stereo + 2 * i;
+        float* o = stereo + 2 * i;
+        for (size_t k = 0; k < run; ++k) {
+            const __m128 x = pair(in + 2 * k);
+            put(line_w + 2 * k, x);
+            __m128 out = _mm_mul_ps(x, vdry);
+            if (t1.on) out = _mm_add_ps(out, _mm_mul_ps(pair(tap1 + 2 * k), g1));
+            if (t2.on) out = _mm_add_ps(out, _mm_mul_ps(pair(tap2 + 2 * k), g2));
+            const __m128 delayed = pair(fb_r + 2 * k);
+            const __m128 next = _mm_add_ps(x, _mm_mul_ps(delayed, vgfb));
+            low = flush_denormal4(_mm_add_ps(low, _mm_mul_ps(va, _mm_sub_ps(next, low))));
+            const __m128 w = feedback_active ? low : _mm_setzero_ps();
+            put(fb_w + 2 * k, w);
+            if (_mm_movemask_ps(_mm_cmpneq_ps(w, _mm_setzero_ps())) & 3) last_fb = i + int(k);
+            if (feedback_active) out = _mm_add_ps(out, delayed);
+            put(o + 2 * k, out);
+        }
+        i += int(run);
+        for (size_t* head : {&at_, &rd1, &rd2, &rd})
+            if ((*head += run) == n) *head = 0;
+    }
+    _mm_store_ss(&fb_low_[0], low);
+    _mm_store_ss(&fb_low_[1], _mm_shuffle_ps(low, low, _MM_SHUFFLE(1, 1, 1, 1)));
+#endif
+    for (; i < frames; ++i) {
         const float x[2] = {stereo[2 * i], stereo[2 * i + 1]};
         line_[2 * at_] = x[0];
         line_[2 * at_ + 1] = x[1];
