@@ -180,6 +180,20 @@ namespace {
 constexpr float kFrom16 = 1.0f / 32768.0f;
 inline float sample16(const uint8_t* p) { return float(int16_t(uint16_t(p[0] | (p[1] << 8)))); }
 
+// `count` frames from the playhead `pos` on, each between frames idx and idx + 1 (which must
+// exist), stepping `step`: returns the playhead after them.
+template <class Lerp>
+auto lerp_run_of(Lerp lerp) {
+    return [lerp](double pos, double step, int count, float* o) {
+        for (int k = 0; k < count; ++k) {
+            const auto idx = int64_t(pos);
+            lerp(idx, float(pos - double(idx)), o + 2 * k);
+            pos += step;
+        }
+        return pos;
+    };
+}
+
 #if MIR_AUDIO_SSE2
 // 16-bit frames four samples at a time: the samples widened to 32 bits, converted and scaled
 // exactly as one at a time (x86 is little-endian, as the data is).
@@ -221,6 +235,28 @@ auto lerp_stereo16(const uint8_t* d) {
         _mm_storel_pi(reinterpret_cast<__m64*>(o), _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), _mm_set1_ps(frac))));
     };
 }
+
+// lerp_run_of(lerp_stereo16) two frames at a time: both playheads' whole and fractional parts in
+// one vector (the same truncation and rounding as one at a time, for playheads below 2^31).
+auto lerp_run_stereo16(const uint8_t* d) {
+    return [d](double pos, double step, int count, float* o) {
+        int k = 0;
+        for (; k + 2 <= count; k += 2) {
+            const double next = pos + step;
+            const __m128d p = _mm_setr_pd(pos, next);
+            const __m128i idx = _mm_cvttpd_epi32(p);
+            const __m128 frac = _mm_cvtpd_ps(_mm_sub_pd(p, _mm_cvtepi32_pd(idx)));
+            const __m128 a = four16(d + int64_t(_mm_cvtsi128_si32(idx)) * 4);  // l0 r0 l1 r1
+            const __m128 b = four16(d + int64_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(idx, 1))) * 4);
+            const __m128 from = _mm_movelh_ps(a, b), to = _mm_movehl_ps(b, a);
+            const __m128 t = _mm_unpacklo_ps(frac, frac);
+            _mm_storeu_ps(o + 2 * k, _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), t)));
+            pos = next + step;
+        }
+        if (k < count) pos = lerp_run_of(lerp_stereo16(d))(pos, step, count - k, o + 2 * k);
+        return pos;
+    };
+}
 #endif
 
 }  // namespace
@@ -254,7 +290,7 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
     // loop would compute, so the mix is unchanged); a skip moves such a playhead a run at a time.
     const bool unit_step = step == 1.0;
     // The playhead stays in a register; settle() sees it whenever it is asked.
-    auto run = [&](auto read, auto copy, auto lerp) {
+    auto run = [&](auto read, auto copy, auto lerp_run) {
         double pos = pos_;
         int i = 0;
         while (unit_step && forward && i < frames) {
@@ -274,11 +310,17 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
         // and no bound needs a look (the same arithmetic as below).
         const double safe = std::min(end, double(n)) - 1;
         if (forward && step > 0 && pos >= 0) {
+            // Frames that surely stay below `safe` (two steps to spare cover the rounding of the
+            // sum) go without a look at the playhead; the last few are looked at one by one.
+            const double room = (safe - pos) / step - 2;
+            const int sure = room > 0 ? int(std::min(room, double(frames - i))) : 0;
+            if constexpr (kWrite) pos = lerp_run(pos, step, sure, out + 2 * i);
+            else
+                for (int k = 0; k < sure; ++k) pos += step;
+            i += sure;
             for (; i < frames && pos < safe; ++i) {
-                const auto idx = int64_t(pos);
-                const float frac = float(pos - double(idx));
-                if constexpr (kWrite) lerp(idx, frac, out + 2 * i);
-                pos += step;
+                if constexpr (kWrite) pos = lerp_run(pos, step, 1, out + 2 * i);
+                else pos += step;
             }
         }
         for (; i < frames; ++i) {
@@ -318,7 +360,7 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
             o[0] = l0 + (l1 - l0) * frac;
             o[1] = r0 + (r1 - r0) * frac;
         };
-        return run(read, copy, lerp);
+        return run(read, copy, lerp_run_of(lerp));
     };
     if (s.format_ == AudioSample::FORMAT_16_BITS) {
         auto stereo16 = [d](int64_t i, float& l, float& r) {
@@ -327,13 +369,16 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
         };
         auto mono16 = [d](int64_t i, float& l, float& r) { l = r = sample16(d + i * 2) * kFrom16; };
 #if MIR_AUDIO_SSE2
-        if (s.stereo_) return run(stereo16, copy_stereo16(d), lerp_stereo16(d));
-        return run(mono16, copy_mono16(d), [mono16](int64_t idx, float frac, float* o) {
-            float a, b;
-            mono16(idx, a, a);
-            mono16(idx + 1, b, b);
-            o[0] = o[1] = a + (b - a) * frac;
-        });
+        if (s.stereo_) {
+            if (n <= INT32_MAX) return run(stereo16, copy_stereo16(d), lerp_run_stereo16(d));
+            return run(stereo16, copy_stereo16(d), lerp_run_of(lerp_stereo16(d)));
+        }
+        return run(mono16, copy_mono16(d), lerp_run_of([mono16](int64_t idx, float frac, float* o) {
+                       float a, b;
+                       mono16(idx, a, a);
+                       mono16(idx + 1, b, b);
+                       o[0] = o[1] = a + (b - a) * frac;
+                   }));
 #else
         return s.stereo_ ? run_with(stereo16) : run_with(mono16);
 #endif
