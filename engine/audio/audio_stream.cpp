@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -236,26 +237,54 @@ auto lerp_stereo16(const uint8_t* d) {
     };
 }
 
-// lerp_run_of(lerp_stereo16) two frames at a time: both playheads' whole and fractional parts in
-// one vector (the same truncation and rounding as one at a time, for playheads below 2^31).
-auto lerp_run_stereo16(const uint8_t* d) {
-    return [d](double pos, double step, int count, float* o) {
+// A lerp_run two frames at a time: both playheads' whole and fractional parts in one vector (the
+// same truncation and rounding as one at a time, for playheads below 2^31). `pair(i0, i1)` gives
+// the two frames' (from, to) samples, one frame per vector half; `single` does a last odd frame.
+template <class Pair, class Single>
+auto lerp_run_pairs(Pair pair, Single single) {
+    return [pair, single](double pos, double step, int count, float* o) {
         int k = 0;
         for (; k + 2 <= count; k += 2) {
             const double next = pos + step;
             const __m128d p = _mm_setr_pd(pos, next);
             const __m128i idx = _mm_cvttpd_epi32(p);
             const __m128 frac = _mm_cvtpd_ps(_mm_sub_pd(p, _mm_cvtepi32_pd(idx)));
-            const __m128 a = four16(d + int64_t(_mm_cvtsi128_si32(idx)) * 4);  // l0 r0 l1 r1
-            const __m128 b = four16(d + int64_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(idx, 1))) * 4);
-            const __m128 from = _mm_movelh_ps(a, b), to = _mm_movehl_ps(b, a);
+            __m128 from, to;
+            pair(_mm_cvtsi128_si32(idx), _mm_cvtsi128_si32(_mm_shuffle_epi32(idx, 1)), from, to);
             const __m128 t = _mm_unpacklo_ps(frac, frac);
             _mm_storeu_ps(o + 2 * k, _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), t)));
             pos = next + step;
         }
-        if (k < count) pos = lerp_run_of(lerp_stereo16(d))(pos, step, count - k, o + 2 * k);
+        if (k < count) pos = lerp_run_of(single)(pos, step, count - k, o + 2 * k);
         return pos;
     };
+}
+
+auto lerp_run_stereo16(const uint8_t* d) {
+    return lerp_run_pairs(
+        [d](int i0, int i1, __m128& from, __m128& to) {
+            const __m128 a = four16(d + int64_t(i0) * 4), b = four16(d + int64_t(i1) * 4);  // l0 r0 l1 r1
+            from = _mm_movelh_ps(a, b);
+            to = _mm_movehl_ps(b, a);
+        },
+        lerp_stereo16(d));
+}
+
+// Mono: each frame's two samples (a, b) read as one 32-bit word; both channels get a + (b - a) * frac.
+template <class Single>
+auto lerp_run_mono16(const uint8_t* d, Single single) {
+    return lerp_run_pairs(
+        [d](int i0, int i1, __m128& from, __m128& to) {
+            int32_t w0, w1;
+            std::memcpy(&w0, d + int64_t(i0) * 2, 4);
+            std::memcpy(&w1, d + int64_t(i1) * 2, 4);
+            const __m128i w = _mm_unpacklo_epi32(_mm_cvtsi32_si128(w0), _mm_cvtsi32_si128(w1));  // a0 b0 a1 b1
+            const __m128 f = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(w, w), 16)),
+                                        _mm_set1_ps(kFrom16));
+            from = _mm_shuffle_ps(f, f, _MM_SHUFFLE(2, 2, 0, 0));
+            to = _mm_shuffle_ps(f, f, _MM_SHUFFLE(3, 3, 1, 1));
+        },
+        single);
 }
 #endif
 
@@ -373,12 +402,14 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
             if (n <= INT32_MAX) return run(stereo16, copy_stereo16(d), lerp_run_stereo16(d));
             return run(stereo16, copy_stereo16(d), lerp_run_of(lerp_stereo16(d)));
         }
-        return run(mono16, copy_mono16(d), lerp_run_of([mono16](int64_t idx, float frac, float* o) {
-                       float a, b;
-                       mono16(idx, a, a);
-                       mono16(idx + 1, b, b);
-                       o[0] = o[1] = a + (b - a) * frac;
-                   }));
+        auto lerp_mono16 = [mono16](int64_t idx, float frac, float* o) {
+            float a, b;
+            mono16(idx, a, a);
+            mono16(idx + 1, b, b);
+            o[0] = o[1] = a + (b - a) * frac;
+        };
+        if (n <= INT32_MAX) return run(mono16, copy_mono16(d), lerp_run_mono16(d, lerp_mono16));
+        return run(mono16, copy_mono16(d), lerp_run_of(lerp_mono16));
 #else
         return s.stereo_ ? run_with(stereo16) : run_with(mono16);
 #endif
