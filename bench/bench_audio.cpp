@@ -24,10 +24,10 @@ std::shared_ptr<AudioSample> tone(double hz) {
     std::vector<int16_t> s(44100 * 2);
     for (int i = 0; i < 44100; ++i) {
         int16_t v = int16_t(std::lrint(std::sin(2 * M_PI * hz * i / 44100.0) * 2000));
-        s[size_t(2 * i)] = v;
-        s[size_t(2 * i + 1)] = v;
+        s[2 * size_t(i)] = v;
+        s[2 * size_t(i) + 1] = v;
     }
-    auto smp = AudioSample::from_frames(std::move(s));
+    auto smp = AudioSample::from_frames(s);
     smp->set_loop_mode(AudioSample::LOOP_FORWARD);
     smp->set_loop_end(44100);
     return smp;
@@ -93,15 +93,15 @@ struct HandSum {
     void mix() {
         std::fill(out.begin(), out.end(), 0.0f);
         for (Voice& v : voices) {
-            const double n = double(v.frames.size() / 2);
+            const double n = double(v.frames.size()) / 2;
             const float* s = v.frames.data();
             for (int i = 0; i < kAudioFramesPerTick; ++i) {
                 if (v.pos >= n) v.pos -= n;
                 const size_t idx = size_t(v.pos);
                 const size_t next = idx + 1 < size_t(n) ? idx + 1 : 0;
                 const float frac = float(v.pos - double(idx));
-                out[size_t(2 * i)] += (s[2 * idx] + (s[2 * next] - s[2 * idx]) * frac) * v.gl;
-                out[size_t(2 * i + 1)] += (s[2 * idx + 1] + (s[2 * next + 1] - s[2 * idx + 1]) * frac) * v.gr;
+                out[2 * size_t(i)] += (s[2 * idx] + (s[2 * next] - s[2 * idx]) * frac) * v.gl;
+                out[2 * size_t(i) + 1] += (s[2 * idx + 1] + (s[2 * next + 1] - s[2 * idx + 1]) * frac) * v.gr;
                 v.pos += v.step;
             }
         }

@@ -467,8 +467,8 @@ void AudioEffectDelay::process(float* stereo, int frames) {
     // Read heads `d` frames behind the write head, stepped with it (no division per frame).
     auto behind = [&](size_t d) { return at_ >= d ? at_ - d : at_ + n - d; };
     size_t rd1 = behind(t1.d), rd2 = behind(t2.d), rd = behind(dfb);
-    auto step = [n](size_t& k) {
-        if (++k == n) k = 0;
+    auto step = [](size_t& k) {
+        if (++k == kLineFrames) k = 0;
     };
     int i = 0;
 #if defined(__SSE2__)
