@@ -65,9 +65,27 @@ void AudioEffectRecord::process(float* stereo, int frames) {
     if (!active_) return;
     int64_t room = max_frames_ - captured_frames();
     int n = int(std::clamp<int64_t>(room, 0, frames));
-    // Plain push_back keeps the vector's geometric growth: a reserve per block would reallocate
-    // and copy the whole capture every tick.
-    for (int i = 0; i < 2 * n; ++i) frames_.push_back(float_to_i16(stereo[i]));
+    // resize keeps the vector's geometric growth: a reserve per block would reallocate and copy
+    // the whole capture every tick.
+    const size_t at = frames_.size();
+    frames_.resize(at + 2 * size_t(n));
+    int16_t* out = frames_.data() + at;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four samples at a time as float_to_i16 converts one: widened to double, scaled, clipped
+    // (a NaN to the bottom, as max() gives its second operand) and rounded to nearest even.
+    const __m128d lo = _mm_set1_pd(-32768.0), hi = _mm_set1_pd(32767.0), scale = _mm_set1_pd(32768.0);
+    auto two = [&](__m128 v) {
+        const __m128d x = _mm_mul_pd(_mm_cvtps_pd(v), scale);
+        return _mm_cvtpd_epi32(_mm_min_pd(_mm_max_pd(x, lo), hi));
+    };
+    for (; i + 4 <= 2 * n; i += 4) {
+        const __m128 v = _mm_loadu_ps(stereo + i);
+        const __m128i w = _mm_unpacklo_epi64(two(v), two(_mm_movehl_ps(v, v)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(w, w));
+    }
+#endif
+    for (; i < 2 * n; ++i) out[i] = float_to_i16(stereo[i]);
 }
 
 void AudioEffectRecord::set_recording_active(bool on) {
