@@ -71,7 +71,10 @@ TEST(AudioEffects, DistortionCurvesStayBounded) {
         d.drive = 0.8f;
         d.keep_hf_hz = 20000;
         std::vector<float> v(2 * 4410);
-        for (size_t i = 0; i < v.size(); ++i) v[i] = 0.9f * float(std::sin(2 * M_PI * 110 * double(i / 2) / 44100));
+        for (size_t i = 0; i < v.size(); ++i) {
+            const size_t frame = i / 2;
+            v[i] = 0.9f * float(std::sin(2 * M_PI * 110 * double(frame) / 44100));
+        }
         const std::vector<float> in = v;
         run(d, v);
         double diff = 0;

@@ -57,8 +57,8 @@ TEST(SamplePlayback, LoopTable) {
         std::vector<float> out(size_t(c.mix_frames) * 2, 99.0f);
         int written = pb->mix(out.data(), c.mix_frames, 1.0);
         EXPECT_EQ(written, c.want_written < 0 ? c.mix_frames : c.want_written);
-        std::vector<double> got;
-        for (int i = 0; i < written; ++i) got.push_back(ramp_index(out[size_t(2 * i)]));
+        std::vector<double> got(size_t(std::max(written, 0)));
+        for (size_t i = 0; i < got.size(); ++i) got[i] = ramp_index(out[2 * i]);
         EXPECT_EQ(got, c.want);
         for (int i = written; i < c.mix_frames; ++i) EXPECT_EQ(out[size_t(2 * i)], 99.0f) << "frame " << i;
     }
