@@ -4,7 +4,7 @@
 // times the counter "x_plain": the full run's time over a hand-written plain sum of the same
 // voices (their samples stepped at their pitch with linear interpolation, at fixed gains, into
 // one block), timed side by side in the same run. BM_MixPlainSum mixes the same voices through
-// the mixer on "Master" alone, with no effect.
+// the mixer on "Master" alone, with no effect. BM_MixLevelAsShipped: what a level's tick mixes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,10 +24,10 @@ std::shared_ptr<AudioSample> tone(double hz) {
     std::vector<int16_t> s(44100 * 2);
     for (int i = 0; i < 44100; ++i) {
         int16_t v = int16_t(std::lrint(std::sin(2 * M_PI * hz * i / 44100.0) * 2000));
-        s[size_t(2 * i)] = v;
-        s[size_t(2 * i + 1)] = v;
+        s[2 * size_t(i)] = v;
+        s[2 * size_t(i) + 1] = v;
     }
-    auto smp = AudioSample::from_frames(std::move(s));
+    auto smp = AudioSample::from_frames(s);
     smp->set_loop_mode(AudioSample::LOOP_FORWARD);
     smp->set_loop_end(44100);
     return smp;
@@ -93,15 +93,15 @@ struct HandSum {
     void mix() {
         std::fill(out.begin(), out.end(), 0.0f);
         for (Voice& v : voices) {
-            const double n = double(v.frames.size() / 2);
+            const double n = double(v.frames.size()) / 2;
             const float* s = v.frames.data();
             for (int i = 0; i < kAudioFramesPerTick; ++i) {
                 if (v.pos >= n) v.pos -= n;
                 const size_t idx = size_t(v.pos);
                 const size_t next = idx + 1 < size_t(n) ? idx + 1 : 0;
                 const float frac = float(v.pos - double(idx));
-                out[size_t(2 * i)] += (s[2 * idx] + (s[2 * next] - s[2 * idx]) * frac) * v.gl;
-                out[size_t(2 * i + 1)] += (s[2 * idx + 1] + (s[2 * next + 1] - s[2 * idx + 1]) * frac) * v.gr;
+                out[2 * size_t(i)] += (s[2 * idx] + (s[2 * next] - s[2 * idx]) * frac) * v.gl;
+                out[2 * size_t(i) + 1] += (s[2 * idx + 1] + (s[2 * next + 1] - s[2 * idx + 1]) * frac) * v.gr;
                 v.pos += v.step;
             }
         }
@@ -144,6 +144,38 @@ void BM_MixTickAllEffects(benchmark::State& st) {
     if (hand_s > 0) st.counters["x_plain"] = mixer_s / hand_s;
 }
 BENCHMARK(BM_MixTickAllEffects)->Unit(benchmark::kMicrosecond);
+
+// The mix of a level as shipped: the content's bus layout (recorder idle, analyzer on), one
+// looping stereo music on "Master", two quiet mono buzzes near the listener, twenty more playing
+// out of hearing and ninety stopped players; the other buses carry nothing.
+void BM_MixLevelAsShipped(benchmark::State& st) {
+    SceneTree tree;
+    AudioServer& server = tree.service<AudioServer>();
+    auto music = tone(220);
+    auto* m = tree.root()->make_child<AudioStreamPlayer>();
+    m->set_stream(music);
+    m->set_volume_db(-8);
+    m->play();
+    std::vector<int16_t> buzz(22050);
+    for (size_t i = 0; i < buzz.size(); ++i) buzz[i] = int16_t(std::lrint(std::sin(double(i) * 0.2) * 3000));
+    auto bee = AudioSample::from_frames(buzz, 44100, false);
+    bee->set_loop_mode(AudioSample::LOOP_FORWARD);
+    bee->set_loop_end(22050);
+    for (int i = 0; i < 112; ++i) {
+        auto* p = tree.root()->make_child<AudioStreamPlayer2D>();
+        p->set_stream(bee);
+        p->max_distance = 300;
+        p->set_position({i < 2 ? 600.0 + 40 * i : 5000.0 + 100 * i, 100});
+        p->set_volume_db(-12);
+        if (i < 22) p->play();
+    }
+    server.set_listener_position({640, 100});
+    for (auto _ : st) {
+        server.mix(kAudioFramesPerTick);
+        benchmark::DoNotOptimize(server.last_block().data());
+    }
+}
+BENCHMARK(BM_MixLevelAsShipped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mir

@@ -164,6 +164,7 @@ private:
     std::array<std::array<Allpass, 4>, 2> allpasses_;
     std::vector<float> predelay_;  // interleaved stereo ring
     size_t predelay_at_ = 0;
+    std::vector<float> scratch_;  // a block's comb input and the two channels' sums
     size_t silent_frames_;  // input frames since the last sound (the pre-delay ring is zero past its length)
     bool quiet_ = true;     // known all zero (else is_quiet looks)
 };

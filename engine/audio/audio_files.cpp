@@ -273,14 +273,16 @@ private:
         const sf_count_t got = sf_readf_short(sf_, raw_.data(), sf_count_t(raw_.size() / ch));
         if (got <= 0) return false;
         decoded_ += got;
-        for (sf_count_t f = 0; f < got; ++f) {
-            const size_t at = size_t(f) * ch;
-            for (size_t c = 0; c < std::min<size_t>(ch, 2); ++c) {
-                const auto u = uint16_t(raw_[at + c]);
-                out.push_back(uint8_t(u & 0xff));
-                out.push_back(uint8_t(u >> 8));
+        const size_t keep = std::min<size_t>(ch, 2);
+        const size_t at = out.size();
+        out.resize(at + size_t(got) * keep * 2);
+        uint8_t* o = out.data() + at;
+        for (sf_count_t f = 0; f < got; ++f)
+            for (size_t c = 0; c < keep; ++c) {
+                const auto u = uint16_t(raw_[size_t(f) * ch + c]);
+                *o++ = uint8_t(u & 0xff);
+                *o++ = uint8_t(u >> 8);
             }
-        }
         return true;
     }
     // Decodes what is left of the file into memory and closes it.

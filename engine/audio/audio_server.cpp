@@ -401,9 +401,12 @@ void AudioServer::mix(int frames) {
     if (frames <= 0) return;
     const size_t len = size_t(frames) * 2;
     mixing_ = true;
+    // Only a buffer written last block needs clearing: the others are still all zero.
     for (Bus& b : buses_) {
-        b.buf.assign(len, 0.0f);
+        if (b.buf.size() != len) b.buf.assign(len, 0.0f);
+        else if (b.dirty) std::fill(b.buf.begin(), b.buf.end(), 0.0f);
         b.fed = false;
+        b.dirty = false;
     }
     scratch_.resize(len);
     cull_voices();
@@ -415,12 +418,18 @@ void AudioServer::mix(int frames) {
     const float inv = 1.0f / float(frames);
     for (size_t i = buses_.size(); i-- > 0;) {
         Bus& b = buses_[i];
-        const float target = b.desc.mute ? 0.0f : db_to_linear(b.desc.volume_db);
+        if (!(b.desc.volume_db == b.linear_of)) {  // worked out again only when the volume moves
+            b.linear_of = b.desc.volume_db;
+            b.linear = db_to_linear(b.desc.volume_db);
+        }
+        const float target = b.desc.mute ? 0.0f : b.linear;
         // Silence into quiet effects comes out as silence: nothing to run, ramp or send.
         if ((!b.fed || silent_tail_frames(b.buf.data(), frames) == frames) && effects_quiet(b)) {
+            b.dirty = b.fed;  // fed with zeros (maybe negative ones): cleared all the same
             b.gain = target;
             continue;
         }
+        b.dirty = true;
         for (AudioBusEffectSlot& slot : b.desc.effects)
             if (slot.enabled) slot.effect->process(b.buf.data(), frames);
         if (target != 1.0f || b.gain != 1.0f)
@@ -436,7 +445,9 @@ void AudioServer::mix(int frames) {
             for (size_t k = 0; k < len; ++k) dst[k] += b.buf[k];
         }
     }
-    out_ = buses_[0].buf;
+    // The output takes Master's buffer; Master gets the last output's, to be cleared next block.
+    out_.swap(buses_[0].buf);
+    buses_[0].dirty = true;
     mixed_frames_ += uint64_t(frames);
     mixing_ = false;
 }

@@ -150,7 +150,9 @@ private:
         int send = 0;
         std::vector<float> buf;
         float gain = 1;    // linear gain of the last block, ramped from to the next
-        bool fed = false;  // something was added into this block (else it is silent)
+        float linear_of = 0, linear = 1;  // the volume's gain and the volume in dB it is for
+        bool fed = false;    // something was added into this block (else it is silent)
+        bool dirty = false;  // the buffer was written this block (cleared before the next)
     };
     static bool effects_quiet(Bus& b);
     int find_bus(const std::string& name) const;

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define MIR_AUDIO_SSE2 1
+#else
+#define MIR_AUDIO_SSE2 0
+#endif
 
 namespace mir {
 
@@ -168,6 +176,120 @@ int AudioSamplePlayback::mix(float* out, int frames, double pitch_scale) {
 
 int AudioSamplePlayback::skip(int frames, double pitch_scale) { return render<false>(nullptr, frames, pitch_scale); }
 
+namespace {
+
+constexpr float kFrom16 = 1.0f / 32768.0f;
+inline float sample16(const uint8_t* p) { return float(int16_t(uint16_t(p[0] | (p[1] << 8)))); }
+
+// `count` frames from the playhead `pos` on, each between frames idx and idx + 1 (which must
+// exist), stepping `step`: returns the playhead after them.
+template <class Lerp>
+auto lerp_run_of(Lerp lerp) {
+    return [lerp](double pos, double step, int count, float* o) {
+        for (int k = 0; k < count; ++k) {
+            const auto idx = int64_t(pos);
+            lerp(idx, float(pos - double(idx)), o + 2 * k);
+            pos += step;
+        }
+        return pos;
+    };
+}
+
+#if MIR_AUDIO_SSE2
+// 16-bit frames four samples at a time: the samples widened to 32 bits, converted and scaled
+// exactly as one at a time (x86 is little-endian, as the data is).
+inline __m128 four16(const uint8_t* p) {
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    return _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16)), _mm_set1_ps(kFrom16));
+}
+
+auto copy_stereo16(const uint8_t* d) {
+    return [d](int64_t idx, int count, float* o) {
+        const uint8_t* p = d + idx * 4;
+        int k = 0;
+        for (; k + 2 <= count; k += 2) _mm_storeu_ps(o + 2 * k, four16(p + 4 * k));
+        for (; k < count; ++k) {
+            o[2 * k] = sample16(p + 4 * k) * kFrom16;
+            o[2 * k + 1] = sample16(p + 4 * k + 2) * kFrom16;
+        }
+    };
+}
+
+auto copy_mono16(const uint8_t* d) {
+    return [d](int64_t idx, int count, float* o) {
+        const uint8_t* p = d + idx * 2;
+        int k = 0;
+        for (; k + 4 <= count; k += 4) {
+            const __m128 f = four16(p + 2 * k);  // s0 s1 s2 s3
+            _mm_storeu_ps(o + 2 * k, _mm_unpacklo_ps(f, f));
+            _mm_storeu_ps(o + 2 * k + 4, _mm_unpackhi_ps(f, f));
+        }
+        for (; k < count; ++k) o[2 * k] = o[2 * k + 1] = sample16(p + 2 * k) * kFrom16;
+    };
+}
+
+// Frames idx and idx + 1 (which must exist) read together, then l0 + (l1 - l0) * frac per channel.
+auto lerp_stereo16(const uint8_t* d) {
+    return [d](int64_t idx, float frac, float* o) {
+        const __m128 a = four16(d + idx * 4);  // l0 r0 l1 r1
+        const __m128 b = _mm_movehl_ps(a, a);
+        _mm_storel_pi(reinterpret_cast<__m64*>(o), _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), _mm_set1_ps(frac))));
+    };
+}
+
+// A lerp_run two frames at a time: both playheads' whole and fractional parts in one vector (the
+// same truncation and rounding as one at a time, for playheads below 2^31). `pair(i0, i1)` gives
+// the two frames' (from, to) samples, one frame per vector half; `single` does a last odd frame.
+template <class Pair, class Single>
+auto lerp_run_pairs(Pair pair, Single single) {
+    return [pair, single](double pos, double step, int count, float* o) {
+        int k = 0;
+        for (; k + 2 <= count; k += 2) {
+            const double next = pos + step;
+            const __m128d p = _mm_setr_pd(pos, next);
+            const __m128i idx = _mm_cvttpd_epi32(p);
+            const __m128 frac = _mm_cvtpd_ps(_mm_sub_pd(p, _mm_cvtepi32_pd(idx)));
+            __m128 from, to;
+            pair(_mm_cvtsi128_si32(idx), _mm_cvtsi128_si32(_mm_shuffle_epi32(idx, 1)), from, to);
+            const __m128 t = _mm_unpacklo_ps(frac, frac);
+            _mm_storeu_ps(o + 2 * k, _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), t)));
+            pos = next + step;
+        }
+        if (k < count) pos = lerp_run_of(single)(pos, step, count - k, o + 2 * k);
+        return pos;
+    };
+}
+
+auto lerp_run_stereo16(const uint8_t* d) {
+    return lerp_run_pairs(
+        [d](int i0, int i1, __m128& from, __m128& to) {
+            const __m128 a = four16(d + int64_t(i0) * 4), b = four16(d + int64_t(i1) * 4);  // l0 r0 l1 r1
+            from = _mm_movelh_ps(a, b);
+            to = _mm_movehl_ps(b, a);
+        },
+        lerp_stereo16(d));
+}
+
+// Mono: each frame's two samples (a, b) read as one 32-bit word; both channels get a + (b - a) * frac.
+template <class Single>
+auto lerp_run_mono16(const uint8_t* d, Single single) {
+    return lerp_run_pairs(
+        [d](int i0, int i1, __m128& from, __m128& to) {
+            int32_t w0, w1;
+            std::memcpy(&w0, d + int64_t(i0) * 2, 4);
+            std::memcpy(&w1, d + int64_t(i1) * 2, 4);
+            const __m128i w = _mm_unpacklo_epi32(_mm_cvtsi32_si128(w0), _mm_cvtsi32_si128(w1));  // a0 b0 a1 b1
+            const __m128 f = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(w, w), 16)),
+                                        _mm_set1_ps(kFrom16));
+            from = _mm_shuffle_ps(f, f, _MM_SHUFFLE(2, 2, 0, 0));
+            to = _mm_shuffle_ps(f, f, _MM_SHUFFLE(3, 3, 1, 1));
+        },
+        single);
+}
+#endif
+
+}  // namespace
+
 template <bool kWrite>
 int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
     const AudioSample& s = *sample_;
@@ -197,7 +319,7 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
     // loop would compute, so the mix is unchanged); a skip moves such a playhead a run at a time.
     const bool unit_step = step == 1.0;
     // The playhead stays in a register; settle() sees it whenever it is asked.
-    auto run = [&](auto read) {
+    auto run = [&](auto read, auto copy, auto lerp_run) {
         double pos = pos_;
         int i = 0;
         while (unit_step && forward && i < frames) {
@@ -209,8 +331,7 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
             if (pos != std::floor(pos)) break;
             const auto idx = int64_t(pos);
             const int count = int(std::min<double>(frames - i, std::ceil(end - pos)));
-            if constexpr (kWrite)
-                for (int k = 0; k < count; ++k) read(idx + k, out[2 * (i + k)], out[2 * (i + k) + 1]);
+            if constexpr (kWrite) copy(idx, count, out + 2 * i);
             i += count;
             pos += count;
         }
@@ -218,17 +339,17 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
         // and no bound needs a look (the same arithmetic as below).
         const double safe = std::min(end, double(n)) - 1;
         if (forward && step > 0 && pos >= 0) {
+            // Frames that surely stay below `safe` (two steps to spare cover the rounding of the
+            // sum) go without a look at the playhead; the last few are looked at one by one.
+            const double room = (safe - pos) / step - 2;
+            const int sure = room > 0 ? int(std::min(room, double(frames - i))) : 0;
+            if constexpr (kWrite) pos = lerp_run(pos, step, sure, out + 2 * i);
+            else
+                for (int k = 0; k < sure; ++k) pos += step;
+            i += sure;
             for (; i < frames && pos < safe; ++i) {
-                const auto idx = int64_t(pos);
-                const float frac = float(pos - double(idx));
-                if constexpr (kWrite) {
-                    float l0, r0, l1, r1;
-                    read(idx, l0, r0);
-                    read(idx + 1, l1, r1);
-                    out[2 * i] = l0 + (l1 - l0) * frac;
-                    out[2 * i + 1] = r0 + (r1 - r0) * frac;
-                }
-                pos += step;
+                if constexpr (kWrite) pos = lerp_run(pos, step, 1, out + 2 * i);
+                else pos += step;
             }
         }
         for (; i < frames; ++i) {
@@ -254,24 +375,52 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
         pos_ = pos;
         return frames;
     };
-    // Frame readers by format, as AudioSample::read_frame reads them.
+    // Frame readers by format, as AudioSample::read_frame reads them; `copy` writes a run of
+    // frames as read and `lerp` one frame between `idx` and `idx + 1`, by the same arithmetic.
     const uint8_t* d = s.data_.data();
-    constexpr float k16 = 1.0f / 32768.0f, k8 = 1.0f / 128.0f;
-    auto i16 = [](const uint8_t* p) { return float(int16_t(uint16_t(p[0] | (p[1] << 8)))); };
+    auto run_with = [&run](auto read) {
+        auto copy = [read](int64_t idx, int count, float* o) {
+            for (int k = 0; k < count; ++k) read(idx + k, o[2 * k], o[2 * k + 1]);
+        };
+        auto lerp = [read](int64_t idx, float frac, float* o) {
+            float l0, r0, l1, r1;
+            read(idx, l0, r0);
+            read(idx + 1, l1, r1);
+            o[0] = l0 + (l1 - l0) * frac;
+            o[1] = r0 + (r1 - r0) * frac;
+        };
+        return run(read, copy, lerp_run_of(lerp));
+    };
     if (s.format_ == AudioSample::FORMAT_16_BITS) {
-        if (s.stereo_)
-            return run([d, i16](int64_t i, float& l, float& r) {
-                l = i16(d + i * 4) * k16;
-                r = i16(d + i * 4 + 2) * k16;
-            });
-        return run([d, i16](int64_t i, float& l, float& r) { l = r = i16(d + i * 2) * k16; });
+        auto stereo16 = [d](int64_t i, float& l, float& r) {
+            l = sample16(d + i * 4) * kFrom16;
+            r = sample16(d + i * 4 + 2) * kFrom16;
+        };
+        auto mono16 = [d](int64_t i, float& l, float& r) { l = r = sample16(d + i * 2) * kFrom16; };
+#if MIR_AUDIO_SSE2
+        if (s.stereo_) {
+            if (n <= INT32_MAX) return run(stereo16, copy_stereo16(d), lerp_run_stereo16(d));
+            return run(stereo16, copy_stereo16(d), lerp_run_of(lerp_stereo16(d)));
+        }
+        auto lerp_mono16 = [mono16](int64_t idx, float frac, float* o) {
+            float a, b;
+            mono16(idx, a, a);
+            mono16(idx + 1, b, b);
+            o[0] = o[1] = a + (b - a) * frac;
+        };
+        if (n <= INT32_MAX) return run(mono16, copy_mono16(d), lerp_run_mono16(d, lerp_mono16));
+        return run(mono16, copy_mono16(d), lerp_run_of(lerp_mono16));
+#else
+        return s.stereo_ ? run_with(stereo16) : run_with(mono16);
+#endif
     }
+    constexpr float k8 = 1.0f / 128.0f;
     if (s.stereo_)
-        return run([d](int64_t i, float& l, float& r) {
+        return run_with([d](int64_t i, float& l, float& r) {
             l = float(int8_t(d[i * 2])) * k8;
             r = float(int8_t(d[i * 2 + 1])) * k8;
         });
-    return run([d](int64_t i, float& l, float& r) { l = r = float(int8_t(d[i])) * k8; });
+    return run_with([d](int64_t i, float& l, float& r) { l = r = float(int8_t(d[i])) * k8; });
 }
 
 }  // namespace mir

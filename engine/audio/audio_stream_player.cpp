@@ -14,7 +14,8 @@ void AudioStreamPlayer2D::gains_for(Vector2 listener, double half_width, float& 
         l = r = 0.0f;
         return;
     }
-    const double gain = std::pow(1.0 - dist / max_distance, std::max(0.0, attenuation));
+    const double base = 1.0 - dist / max_distance, power = std::max(0.0, attenuation);
+    const double gain = power == 1.0 ? base : std::pow(base, power);  // pow(x, 1) is x exactly
     // A sound at the edge of the screen keeps a fifth of its far channel.
     const double pan = half_width > 0 ? std::clamp(d.x / half_width, -1.0, 1.0) * 0.8 : 0.0;
     l = float(gain * std::min(1.0, 1.0 - pan));

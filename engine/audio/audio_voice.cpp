@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/audio/audio_files.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
@@ -100,7 +104,11 @@ float AudioVoice::prepare_block(AudioServer& s) {
     }
     float gl, gr;
     voice_gains(s, gl, gr);
-    const float vol = float(std::pow(10.0, volume_db_ / 20.0));
+    if (!(volume_db_ == vol_db_)) {  // the gain of a volume only changes with it
+        vol_db_ = volume_db_;
+        vol_ = float(std::pow(10.0, volume_db_ / 20.0));
+    }
+    const float vol = vol_;
     gain_l_ = gl * vol;
     gain_r_ = gr * vol;
     return gain_l_ + gain_r_;
@@ -123,7 +131,21 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames, bool culled) {
     const float* __restrict src = tmp;
     const float l0 = sl, dl = gl - sl, r0 = sr, dr = gr - sr;
     const int count = inaudible ? 0 : got;
-    for (int i = 0; i < count; ++i) {
+    // Steady gains (the usual case): l0 + 0 * t is l0 itself for a gain that is not -0, so each
+    // frame is only scaled, two frames a vector.
+    int i = 0;
+    if (dl == 0.0f && dr == 0.0f && !std::signbit(l0) && !std::signbit(r0)) {
+#if defined(__SSE2__)
+        const __m128 g = _mm_setr_ps(l0, r0, l0, r0);
+        for (; i + 2 <= count; i += 2)
+            _mm_storeu_ps(dst + 2 * i, _mm_add_ps(_mm_loadu_ps(dst + 2 * i), _mm_mul_ps(_mm_loadu_ps(src + 2 * i), g)));
+#endif
+        for (; i < count; ++i) {
+            dst[2 * i] += src[2 * i] * l0;
+            dst[2 * i + 1] += src[2 * i + 1] * r0;
+        }
+    }
+    for (; i < count; ++i) {
         const float t = float(i) * inv;
         dst[2 * i] += src[2 * i] * (l0 + dl * t);
         dst[2 * i + 1] += src[2 * i + 1] * (r0 + dr * t);

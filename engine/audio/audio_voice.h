@@ -86,6 +86,8 @@ private:
     uint64_t bus_generation_ = ~uint64_t(0);
     float last_l_ = 0, last_r_ = 0;
     float gain_l_ = 0, gain_r_ = 0;  // this block's target gains (prepare_block)
+    double vol_db_ = 0.0;            // the volume `vol_` was worked out for
+    float vol_ = 1.0f;
     bool active_ = false;            // playing and audible this block (prepare_block)
     bool ramp_from_last_ = false;
 };

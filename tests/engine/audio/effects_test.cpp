@@ -1,6 +1,8 @@
 // The bus effects on their own: impulses and tones through each DSP block.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/audio_effects.h"
 #include "engine/audio/audio_stream.h"
 
@@ -69,7 +71,10 @@ TEST(AudioEffects, DistortionCurvesStayBounded) {
         d.drive = 0.8f;
         d.keep_hf_hz = 20000;
         std::vector<float> v(2 * 4410);
-        for (size_t i = 0; i < v.size(); ++i) v[i] = 0.9f * float(std::sin(2 * M_PI * 110 * double(i / 2) / 44100));
+        for (size_t i = 0; i < v.size(); ++i) {
+            const size_t frame = i / 2;
+            v[i] = 0.9f * float(std::sin(2 * M_PI * 110 * double(frame) / 44100));
+        }
         const std::vector<float> in = v;
         run(d, v);
         double diff = 0;
@@ -120,6 +125,30 @@ TEST(AudioEffects, RecordCapturesOnlyWhileActiveUpToItsBound) {
     EXPECT_EQ(r.get_recording()->frame_count(), 2);
     r.set_recording_active(true);
     EXPECT_EQ(r.get_recording(), nullptr);
+}
+
+// The capture converts samples several at a time: each comes out as float_to_i16 makes it,
+// through the ties, the bounds, infinities and NaN, wherever it falls in the block.
+TEST(AudioEffects, RecordConvertsEachSampleAsFloatToI16) {
+    const float k = 1.0f / 32768.0f;
+    const std::vector<float> values = {0.5f * k,      1.5f * k,       -2.5f * k,       -0.5f * k,     32767.5f * k,
+                                       -32768.5f * k, 1.0f,           -1.0f,           -1.00001f,     0.99999f,
+                                       1e-40f,        -0.0f,          INFINITY,        -INFINITY,     NAN,
+                                       32766.5f * k,  -32767.49f * k, 12345.678f * k,  -0.25f,        0.75f};
+    for (size_t skew = 0; skew < 4; ++skew) {  // every value in every place of a group of four
+        SCOPED_TRACE(skew);
+        std::vector<float> v(skew, 0.1f);
+        v.insert(v.end(), values.begin(), values.end());
+        if (v.size() % 2) v.push_back(0.2f);
+        AudioEffectRecord r;
+        r.set_recording_active(true);
+        r.process(v.data(), int(v.size() / 2));
+        const auto take = r.get_recording();
+        const std::vector<uint8_t>& got = take->get_data();
+        ASSERT_EQ(got.size(), v.size() * 2);
+        for (size_t i = 0; i < v.size(); ++i)
+            EXPECT_EQ(int16_t(uint16_t(got[2 * i] | (got[2 * i + 1] << 8))), float_to_i16(v[i])) << "value " << v[i];
+    }
 }
 
 }  // namespace

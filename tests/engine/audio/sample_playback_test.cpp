@@ -57,8 +57,8 @@ TEST(SamplePlayback, LoopTable) {
         std::vector<float> out(size_t(c.mix_frames) * 2, 99.0f);
         int written = pb->mix(out.data(), c.mix_frames, 1.0);
         EXPECT_EQ(written, c.want_written < 0 ? c.mix_frames : c.want_written);
-        std::vector<double> got;
-        for (int i = 0; i < written; ++i) got.push_back(ramp_index(out[size_t(2 * i)]));
+        std::vector<double> got(size_t(std::max(written, 0)));
+        for (size_t i = 0; i < got.size(); ++i) got[i] = ramp_index(out[2 * i]);
         EXPECT_EQ(got, c.want);
         for (int i = written; i < c.mix_frames; ++i) EXPECT_EQ(out[size_t(2 * i)], 99.0f) << "frame " << i;
     }
@@ -109,10 +109,12 @@ TEST(SamplePlayback, InterpolationIsExactUpToTheSeamAndTheEnd) {
     const struct {
         double pitch;
         bool loop;
-    } cases[] = {{0.75, false}, {1.37, false}, {0.3, true}, {2.6, true}};
+        bool stereo = true;  // else the same values as 100 mono frames, read up to the 50th
+    } cases[] = {{0.75, false}, {1.37, false}, {0.3, true}, {2.6, true}, {0.75, false, false}, {2.6, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pitch);
-        auto s = AudioSample::from_frames(frames, 32000);
+        SCOPED_TRACE(testing::Message() << c.pitch << (c.stereo ? " stereo" : " mono"));
+        auto s = AudioSample::from_frames(c.stereo ? frames : std::vector<int16_t>(frames.begin(), frames.begin() + 50),
+                                          32000, c.stereo);
         if (c.loop) {
             s->set_loop_mode(AudioSample::LOOP_FORWARD);
             s->set_loop_begin(10);
@@ -123,7 +125,9 @@ TEST(SamplePlayback, InterpolationIsExactUpToTheSeamAndTheEnd) {
         std::vector<float> out(2 * 200, 99.0f);
         const int got = pb->mix(out.data(), 200, c.pitch);
         const double step = 32000.0 / 44100.0 * c.pitch;
-        auto at = [&](int64_t i, int ch) { return float(frames[size_t(2 * i + ch)]) * (1.0f / 32768.0f); };
+        auto at = [&](int64_t i, int ch) {
+            return float(frames[size_t(c.stereo ? 2 * i + ch : i)]) * (1.0f / 32768.0f);
+        };
         double pos = 0;
         int i = 0;
         for (; i < 200; ++i) {
