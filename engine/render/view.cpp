@@ -70,7 +70,8 @@ void ViewService::update_notifiers() {
     const Rect2 screen{{0, 0}, size()};
     auto list = notifiers_;  // listeners may add or remove notifiers
     for (auto& r : list) {
-        auto* n = r.as<VisibilityNotifier2D>();
+        // Only notifiers are listed, and a freed one reads null.
+        auto* n = static_cast<VisibilityNotifier2D*>(r.get());
         if (!n || !n->is_inside_tree()) continue;
         bool on = n->screen_rect().intersects(screen);
         if (on != n->on_screen_) n->set_on_screen(on);
@@ -99,8 +100,10 @@ ViewService* view_service_of(const Node* n) {
 }
 
 CanvasLayer* canvas_layer_of(const Node* n) {
+    // A canvas item is never a layer: only the plain nodes of the chain need the cast.
     for (Node* p = n ? n->get_parent() : nullptr; p; p = p->get_parent())
-        if (auto* l = dynamic_cast<CanvasLayer*>(p)) return l;
+        if (!p->has_kind(Node::KIND_CANVAS_ITEM))
+            if (auto* l = dynamic_cast<CanvasLayer*>(p)) return l;
     return nullptr;
 }
 

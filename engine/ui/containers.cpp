@@ -30,7 +30,8 @@ void Container::fit_child_in_rect(Control* c, const Rect2& r) {
 std::vector<Control*> Container::sorted_children() const {
     std::vector<Control*> out;
     for (size_t i = 0; i < get_child_count(); ++i)
-        if (auto* c = dynamic_cast<Control*>(get_child(i)); c && c->is_visible()) out.push_back(c);
+        if (Node* n = get_child(i); n->has_kind(KIND_CONTROL) && static_cast<Control*>(n)->is_visible())
+            out.push_back(static_cast<Control*>(n));
     return out;
 }
 
