@@ -21,7 +21,8 @@ void ViewService::set_window_size(Vector2 px) {
     viewport_.emit_signal("size_changed");
 }
 
-Camera2D* ViewService::current_camera() const { return current_.as<Camera2D>(); }
+// Only cameras are made current, and a freed one reads null.
+Camera2D* ViewService::current_camera() const { return static_cast<Camera2D*>(current_.get()); }
 
 void ViewService::camera_make_current(Camera2D* cam) {
     if (!cam) return;
