@@ -185,12 +185,14 @@ Vector2 Button::text_size(const Font& measured_with) const {
 
 Vector2 Button::get_minimum_size() const {
     const UiTheme& th = ui_theme();
-    const Font& f = font();
     const Texture* icon = icon_.get();
     const double iw = indicator_width();
-    // Asked several times a layout pass and every tick: kept while everything it reads holds.
-    MinKey key{&f, font_key_, icon, icon ? icon->width : 0, icon ? icon->height : 0, iw, th.button_padding};
-    if (key == min_key_ && text == measured_text_) return min_cache_;
+    // Asked several times a layout pass and every tick: kept while everything it reads holds
+    // (the font is the one kept for the size, see font()).
+    MinKey key{font_size > 0 ? font_size : th.font_size, icon,           icon ? icon->width : 0,
+               icon ? icon->height : 0,                 iw,             th.button_padding};
+    if (font_ && key == min_key_ && text == measured_text_) return min_cache_;
+    const Font& f = font();
     Vector2 t = text_size(f);
     double w = t.x, h = std::max(t.y, double(f.height()));
     if (icon) {

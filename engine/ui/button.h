@@ -105,7 +105,6 @@ private:
     mutable const Font* measured_font_ = nullptr;
     mutable Vector2 measured_{};
     struct MinKey {
-        const Font* font = nullptr;
         int font_size = -1;
         const Texture* icon = nullptr;
         int icon_w = 0, icon_h = 0;

@@ -13,11 +13,6 @@
 
 namespace mir {
 
-UiTheme& ui_theme() {
-    static UiTheme t;
-    return t;
-}
-
 namespace {
 
 void collect_controls(Node* n, std::vector<Control*>& out) {
