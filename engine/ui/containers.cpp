@@ -72,7 +72,7 @@ void BoxContainer::sort_children() {
 
     std::vector<double>& mins = mins_;
     std::vector<double>& lens = lens_;
-    std::vector<char>& expand = expand_;
+    std::vector<uint8_t>& expand = expand_;
     mins.assign(n, 0);
     lens.assign(n, 0);
     expand.assign(n, 0);
@@ -88,9 +88,9 @@ void BoxContainer::sort_children() {
     }
     // Expanding children share what the others leave by ratio; one whose share is below its
     // minimum keeps its minimum and leaves the pool, and the rest share again.
-    bool any_expand = std::find(expand.begin(), expand.end(), 1) != expand.end();
+    bool any_expand = std::find(expand.begin(), expand.end(), uint8_t{1}) != expand.end();
     if (any_expand) {
-        std::vector<char>& pool = pool_;
+        std::vector<uint8_t>& pool = pool_;
         pool = expand;
         double stretch = avail - fixed;
         for (bool changed = true; changed;) {

@@ -17,6 +17,7 @@
 //                                  `hseparation`, `vseparation`.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/control.h"
@@ -63,7 +64,7 @@ private:
     // Kept between passes so a pass allocates nothing.
     std::vector<Control*> kids_;
     std::vector<double> mins_, lens_;
-    std::vector<char> expand_, pool_;
+    std::vector<uint8_t> expand_, pool_;
 };
 
 class VBoxContainer : public BoxContainer {
