@@ -108,8 +108,10 @@ CanvasLayer* canvas_layer_of(const Node* n) {
     return nullptr;
 }
 
-Transform2D canvas_to_screen(const Node* n) {
-    if (CanvasLayer* l = canvas_layer_of(n)) return l->screen_transform();
+Transform2D canvas_to_screen(const Node* n) { return layer_to_screen(canvas_layer_of(n), n); }
+
+Transform2D layer_to_screen(const CanvasLayer* layer, const Node* n) {
+    if (layer) return layer->screen_transform();
     SceneTree* t = n && n->get_tree() ? n->get_tree() : SceneTree::current();
     return t ? t->view().canvas_transform : Transform2D();
 }
