@@ -21,7 +21,8 @@ void ViewService::set_window_size(Vector2 px) {
     viewport_.emit_signal("size_changed");
 }
 
-Camera2D* ViewService::current_camera() const { return current_.as<Camera2D>(); }
+// Only cameras are made current, and a freed one reads null.
+Camera2D* ViewService::current_camera() const { return static_cast<Camera2D*>(current_.get()); }
 
 void ViewService::camera_make_current(Camera2D* cam) {
     if (!cam) return;
@@ -70,7 +71,8 @@ void ViewService::update_notifiers() {
     const Rect2 screen{{0, 0}, size()};
     auto list = notifiers_;  // listeners may add or remove notifiers
     for (auto& r : list) {
-        auto* n = r.as<VisibilityNotifier2D>();
+        // Only notifiers are listed, and a freed one reads null.
+        auto* n = static_cast<VisibilityNotifier2D*>(r.get());
         if (!n || !n->is_inside_tree()) continue;
         bool on = n->screen_rect().intersects(screen);
         if (on != n->on_screen_) n->set_on_screen(on);
@@ -99,13 +101,17 @@ ViewService* view_service_of(const Node* n) {
 }
 
 CanvasLayer* canvas_layer_of(const Node* n) {
+    // A canvas item is never a layer: only the plain nodes of the chain need the cast.
     for (Node* p = n ? n->get_parent() : nullptr; p; p = p->get_parent())
-        if (auto* l = dynamic_cast<CanvasLayer*>(p)) return l;
+        if (!p->has_kind(Node::KIND_CANVAS_ITEM))
+            if (auto* l = dynamic_cast<CanvasLayer*>(p)) return l;
     return nullptr;
 }
 
-Transform2D canvas_to_screen(const Node* n) {
-    if (CanvasLayer* l = canvas_layer_of(n)) return l->screen_transform();
+Transform2D canvas_to_screen(const Node* n) { return layer_to_screen(canvas_layer_of(n), n); }
+
+Transform2D layer_to_screen(const CanvasLayer* layer, const Node* n) {
+    if (layer) return layer->screen_transform();
     SceneTree* t = n && n->get_tree() ? n->get_tree() : SceneTree::current();
     return t ? t->view().canvas_transform : Transform2D();
 }

@@ -81,6 +81,8 @@ ViewService* view_service_of(const Node* n);
 CanvasLayer* canvas_layer_of(const Node* n);
 // Canvas -> screen for the canvas `n` draws on: its layer's transform, or the camera's view.
 Transform2D canvas_to_screen(const Node* n);
+// The same once the layer is known (null: the world of `n`'s tree).
+Transform2D layer_to_screen(const CanvasLayer* layer, const Node* n);
 // The full item -> screen transform.
 Transform2D item_to_screen(const CanvasItem* item);
 // World (canvas) <-> screen conversions through the current camera.

@@ -9,8 +9,17 @@ namespace mir {
 
 // ---- VisibilityNotifier2D -------------------------------------------------------------------
 
+const CanvasLayer* VisibilityNotifier2D::layer() const {
+    if (!is_inside_tree()) return canvas_layer_of(this);
+    if (!layer_known_) {
+        layer_ = canvas_layer_of(this);
+        layer_known_ = true;
+    }
+    return layer_;
+}
+
 Rect2 VisibilityNotifier2D::screen_rect() const {
-    Transform2D t = item_to_screen(this);
+    Transform2D t = layer_to_screen(layer(), this) * get_global_transform();
     Vector2 c[4] = {rect.position, {rect.end().x, rect.position.y}, rect.end(), {rect.position.x, rect.end().y}};
     Vector2 lo = t.xform(c[0]), hi = lo;
     for (int i = 1; i < 4; ++i) {
@@ -21,7 +30,10 @@ Rect2 VisibilityNotifier2D::screen_rect() const {
     return {lo, hi - lo};
 }
 
-void VisibilityNotifier2D::enter_tree() { get_tree()->service<ViewService>().add_notifier(this); }
+void VisibilityNotifier2D::enter_tree() {
+    layer_known_ = false;
+    get_tree()->service<ViewService>().add_notifier(this);
+}
 
 void VisibilityNotifier2D::exit_tree() {
     get_tree()->service<ViewService>().remove_notifier(this);

@@ -20,6 +20,8 @@
 
 namespace mir {
 
+class CanvasLayer;
+
 class VisibilityNotifier2D : public Node2D {
     MIR_CLASS(VisibilityNotifier2D, Node2D)
 public:
@@ -40,6 +42,13 @@ protected:
     virtual void set_on_screen(bool on);
     virtual void after_check() {}
     bool on_screen_ = false;
+
+private:
+    // The layer the notifier draws on, looked up on the first check after entering a tree: a
+    // node above it can only change by the notifier leaving the tree and entering it again.
+    const CanvasLayer* layer() const;
+    mutable const CanvasLayer* layer_ = nullptr;
+    mutable bool layer_known_ = false;
 };
 
 class VisibilityEnabler2D : public VisibilityNotifier2D {

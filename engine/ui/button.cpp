@@ -170,29 +170,42 @@ const Font& Button::font() const {
     return *font_;
 }
 
-Vector2 Button::text_size() const {
-    const Font* f = &font();
+Vector2 Button::text_size() const { return text_size(font()); }
+
+Vector2 Button::text_size(const Font& measured_with) const {
+    const Font* f = &measured_with;
     if (f != measured_font_ || text != measured_text_) {
         measured_ = text.empty() ? Vector2{0, double(f->height())} : text_minimum_size(*f, text);
         measured_font_ = f;
         measured_text_ = text;
+        min_key_ = {};  // the kept minimum size was for the text measured before
     }
     return measured_;
 }
 
 Vector2 Button::get_minimum_size() const {
     const UiTheme& th = ui_theme();
-    Vector2 t = text_size();
-    double w = t.x, h = std::max(t.y, double(font().height()));
-    if (icon_) {
-        w += icon_.tex->width + (text.empty() ? 0 : 4);
-        h = std::max(h, double(icon_.tex->height));
+    const Texture* icon = icon_.get();
+    const double iw = indicator_width();
+    // Asked several times a layout pass and every tick: kept while everything it reads holds
+    // (the font is the one kept for the size, see font()).
+    MinKey key{font_size > 0 ? font_size : th.font_size, icon,           icon ? icon->width : 0,
+               icon ? icon->height : 0,                 iw,             th.button_padding};
+    if (font_ && key == min_key_ && text == measured_text_) return min_cache_;
+    const Font& f = font();
+    Vector2 t = text_size(f);
+    double w = t.x, h = std::max(t.y, double(f.height()));
+    if (icon) {
+        w += icon->width + (text.empty() ? 0 : 4);
+        h = std::max(h, double(icon->height));
     }
-    if (double iw = indicator_width(); iw > 0) {
+    if (iw > 0) {
         w += iw + (text.empty() ? 0 : 4);
         h = std::max(h, iw * 0.6);
     }
-    return {w + 2 * th.button_padding.x, h + 2 * th.button_padding.y};
+    min_key_ = key;
+    min_cache_ = {w + 2 * th.button_padding.x, h + 2 * th.button_padding.y};
+    return min_cache_;
 }
 
 void Button::draw_face(Canvas& c) {

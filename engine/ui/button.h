@@ -97,12 +97,23 @@ protected:
 
 private:
     Vector2 text_size() const;  // measured once per text and font
+    Vector2 text_size(const Font& measured_with) const;
     TextureSlot icon_;
     mutable FontPtr font_;
     mutable int font_key_ = -1;
     mutable std::string measured_text_;
     mutable const Font* measured_font_ = nullptr;
     mutable Vector2 measured_{};
+    struct MinKey {
+        int font_size = -1;
+        const Texture* icon = nullptr;
+        int icon_w = 0, icon_h = 0;
+        double indicator = -1;
+        Vector2 padding{-1, -1};
+        bool operator==(const MinKey&) const = default;
+    };
+    mutable MinKey min_key_;
+    mutable Vector2 min_cache_{};
 };
 
 // A toggle button with a small box before its text.

@@ -29,9 +29,13 @@ void Container::fit_child_in_rect(Control* c, const Rect2& r) {
 
 std::vector<Control*> Container::sorted_children() const {
     std::vector<Control*> out;
-    for (size_t i = 0; i < get_child_count(); ++i)
-        if (auto* c = dynamic_cast<Control*>(get_child(i)); c && c->is_visible()) out.push_back(c);
+    sorted_children(out);
     return out;
+}
+
+void Container::sorted_children(std::vector<Control*>& out) const {
+    out.clear();
+    for_each_sorted_child([&](Control* c) { out.push_back(c); });
 }
 
 void Container::layout_children() {
@@ -44,19 +48,21 @@ void Container::layout_children() {
 int BoxContainer::get_separation() const { return separation >= 0 ? separation : ui_theme().separation; }
 
 Vector2 BoxContainer::get_minimum_size() const {
-    auto kids = sorted_children();
     double along = 0, cross = 0;
-    for (Control* c : kids) {
+    size_t count = 0;
+    for_each_sorted_child([&](Control* c) {
         Vector2 m = c->get_combined_minimum_size();
         along += vertical_ ? m.y : m.x;
         cross = std::max(cross, vertical_ ? m.x : m.y);
-    }
-    if (!kids.empty()) along += double(get_separation()) * double(kids.size() - 1);
+        ++count;
+    });
+    if (count > 0) along += double(get_separation()) * double(count - 1);
     return vertical_ ? Vector2{cross, along} : Vector2{along, cross};
 }
 
 void BoxContainer::sort_children() {
-    auto kids = sorted_children();
+    std::vector<Control*>& kids = kids_;
+    sorted_children(kids);
     if (kids.empty()) return;
     const Vector2 size = get_size();
     const double avail = vertical_ ? size.y : size.x;
@@ -64,8 +70,12 @@ void BoxContainer::sort_children() {
     const double sep = get_separation();
     const size_t n = kids.size();
 
-    std::vector<double> mins(n), lens(n);
-    std::vector<bool> expand(n);
+    std::vector<double>& mins = mins_;
+    std::vector<double>& lens = lens_;
+    std::vector<uint8_t>& expand = expand_;
+    mins.assign(n, 0);
+    lens.assign(n, 0);
+    expand.assign(n, 0);
     double total_min = sep * double(n - 1), fixed = sep * double(n - 1);
     for (size_t i = 0; i < n; ++i) {
         Vector2 m = kids[i]->get_combined_minimum_size();
@@ -78,9 +88,10 @@ void BoxContainer::sort_children() {
     }
     // Expanding children share what the others leave by ratio; one whose share is below its
     // minimum keeps its minimum and leaves the pool, and the rest share again.
-    bool any_expand = std::find(expand.begin(), expand.end(), true) != expand.end();
+    bool any_expand = std::find(expand.begin(), expand.end(), uint8_t{1}) != expand.end();
     if (any_expand) {
-        std::vector<bool> pool = expand;
+        std::vector<uint8_t>& pool = pool_;
+        pool = expand;
         double stretch = avail - fixed;
         for (bool changed = true; changed;) {
             changed = false;
@@ -92,7 +103,7 @@ void BoxContainer::sort_children() {
                 double share =
                     ratio_total > 0 ? stretch * std::max(kids[i]->size_flags_stretch_ratio, 0.0) / ratio_total : 0;
                 if (share < mins[i]) {
-                    pool[i] = false;
+                    pool[i] = 0;
                     lens[i] = mins[i];
                     stretch -= mins[i];
                     changed = true;
@@ -119,10 +130,10 @@ void BoxContainer::sort_children() {
 
 Vector2 CenterContainer::get_minimum_size() const {
     Vector2 m;
-    for (Control* c : sorted_children()) {
+    for_each_sorted_child([&](Control* c) {
         Vector2 cm = c->get_combined_minimum_size();
         m = {std::max(m.x, cm.x), std::max(m.y, cm.y)};
-    }
+    });
     return m;
 }
 

@@ -17,6 +17,7 @@
 //                                  `hseparation`, `vseparation`.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/control.h"
@@ -33,6 +34,13 @@ public:
     static void fit_child_in_rect(Control* c, const Rect2& r);
     // The children a container lays out: visible Controls, in order.
     std::vector<Control*> sorted_children() const;
+    void sorted_children(std::vector<Control*>& out) const;
+    template <class F>
+    void for_each_sorted_child(F&& f) const {
+        for (size_t i = 0; i < get_child_count(); ++i)
+            if (Node* n = get_child(i); n->has_kind(KIND_CONTROL) && static_cast<Control*>(n)->is_visible())
+                f(static_cast<Control*>(n));
+    }
 
     void layout_children() override;
     virtual void sort_children() {}
@@ -53,6 +61,10 @@ public:
 
 private:
     bool vertical_;
+    // Kept between passes so a pass allocates nothing.
+    std::vector<Control*> kids_;
+    std::vector<double> mins_, lens_;
+    std::vector<uint8_t> expand_, pool_;
 };
 
 class VBoxContainer : public BoxContainer {

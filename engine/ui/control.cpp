@@ -13,15 +13,10 @@
 
 namespace mir {
 
-UiTheme& ui_theme() {
-    static UiTheme t;
-    return t;
-}
-
 namespace {
 
 void collect_controls(Node* n, std::vector<Control*>& out) {
-    if (auto* c = dynamic_cast<Control*>(n)) out.push_back(c);
+    if (n->has_kind(Node::KIND_CONTROL)) out.push_back(static_cast<Control*>(n));
     for (size_t i = 0; i < n->get_child_count(); ++i) collect_controls(n->get_child(i), out);
 }
 
@@ -61,7 +56,10 @@ std::array<double, 4> preset_anchors(LayoutPreset p) {
 
 // ---- rectangle ------------------------------------------------------------------------------
 
-Control* Control::get_parent_control() const { return dynamic_cast<Control*>(get_parent()); }
+Control* Control::get_parent_control() const {
+    Node* p = get_parent();
+    return p && p->has_kind(KIND_CONTROL) ? static_cast<Control*>(p) : nullptr;
+}
 
 Vector2 Control::get_parent_area_size() const {
     if (Control* p = get_parent_control()) return p->get_size();
@@ -209,7 +207,8 @@ Vector2 Control::get_local_mouse_position() const {
 bool Control::is_shown_on_screen() const {
     if (!is_visible_in_tree()) return false;
     for (Node* p = get_parent(); p; p = p->get_parent())
-        if (auto* l = dynamic_cast<CanvasLayer*>(p); l && !l->visible) return false;
+        if (!p->has_kind(KIND_CANVAS_ITEM))
+            if (auto* l = dynamic_cast<CanvasLayer*>(p); l && !l->visible) return false;
     return true;
 }
 

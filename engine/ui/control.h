@@ -193,6 +193,9 @@ struct UiTheme {
     Vector2 button_padding{8, 4};
     int separation = 4;
 };
-UiTheme& ui_theme();
+inline UiTheme& ui_theme() {
+    static UiTheme t;
+    return t;
+}
 
 }  // namespace mir
