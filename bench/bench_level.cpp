@@ -8,6 +8,7 @@
 // - "usine2" to "usine7", "usine_prison", "usine_fin" and "limbes": the factory worlds, the prison,
 //   the nature world and the limbo as shipped (target: at least 8,000 ticks a second);
 // - "work4": the fourth work level, the longest line (target: at least 10,000 ticks a second).
+// BM_CreatureKind/<kind>: world 1 with 100 creatures of one kind alone, where a kind's cost shows.
 // BM_Usine1ColdLoad loads world 1 into a fresh tree with every cache emptied first, as the first
 // start of a run does (target: under 25 ms); BM_UsineNColdLoad the same for worlds 2, 3 and 7
 // (target: under 40 ms); BM_Usine1MapRead, the part of it that reads the level map into scene
@@ -63,6 +64,7 @@ const char* const kCreatureScenes[] = {
 
 struct Populate {
     int creatures = 0, areas = 0, rays = 0;
+    const char* only = nullptr;  // one creature scene for all, instead of the mix
 };
 
 struct LevelCase {
@@ -85,7 +87,7 @@ int populate(SceneTree& tree, const Populate& p) {
     holder->set_name("BenchExtras");
     int made = 0;
     for (int i = 0; i < p.creatures; ++i) {
-        auto n = instance_scene(kCreatureScenes[i % std::size(kCreatureScenes)]);
+        auto n = instance_scene(p.only ? p.only : kCreatureScenes[i % std::size(kCreatureScenes)]);
         if (!n) continue;
         if (auto* n2 = dynamic_cast<Node2D*>(n.get()))
             n2->set_position(start + Vector2{-300.0 + 30.0 * i, -40.0 - 10.0 * (i % 7)});
@@ -256,6 +258,18 @@ int main(int argc, char** argv) {
                                                [&c](benchmark::State& st) { run_level(st, c.level, false); });
         b->Unit(benchmark::kMicrosecond);
         if (c.level.ticks > 0) b->Iterations(c.level.ticks);
+    }
+    // What each kind costs: world 1 with 100 creatures of that kind alone (the populated level's 60
+    // areas and 30 rays too), over 600 ticks.
+    for (const char* kind : kCreatureScenes) {
+        const std::string scene = kind;
+        const size_t last = scene.rfind('/'), before = scene.rfind('/', last - 1);  // "Mob/Abeille"
+        benchmark::RegisterBenchmark(("BM_CreatureKind/" + scene.substr(before + 1)).c_str(),
+                                     [kind](benchmark::State& st) {
+                                         run_level(st, {"World/Usine-1", {100, 60, 30, kind}, true}, false);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(600);
     }
     benchmark::RegisterBenchmark("BM_Usine1ColdLoad", cold_load, "World/Usine-1")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Usine2ColdLoad", cold_load, "World/Usine-2")->Unit(benchmark::kMillisecond);
