@@ -65,6 +65,9 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
     std::vector<std::string> signals;
     bool auto_process = false, auto_physics = false, auto_input = false, auto_unhandled = false;
+    // False when the class leaves both internal callbacks as Node's (a sound player uses its
+    // internal switch only as a flag): the tree's passes need not visit it for them.
+    bool internal_work = true;
 
     const ClassInfo* parent_info() const;
     // Lookups walk up the chain.

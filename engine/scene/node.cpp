@@ -240,7 +240,8 @@ bool Node::is_in_group(const std::string& g) const {
 // ---- tree membership ------------------------------------------------------------------------
 
 void Node::processing_switched_on() {
-    if (tree_) tree_->active_valid_ = false;
+    // A node already in the passes' list is met in its place anyway.
+    if (tree_ && !listed_) tree_->active_valid_ = false;
 }
 
 void Node::apply_class_processing_defaults() {
@@ -248,6 +249,7 @@ void Node::apply_class_processing_defaults() {
     defaults_applied_ = true;
     const ClassInfo* ci = class_info();
     if (!ci) return;
+    internal_work_ = ci->internal_work;
     if (!process_set_) process_ = ci->auto_process;
     if (!physics_set_) physics_ = ci->auto_physics;
     if (!input_set_) input_ = ci->auto_input;

@@ -115,7 +115,7 @@ public:
         physics_set_ = true;
     }
     void set_process_internal(bool on) {
-        if (on && !internal_) processing_switched_on();
+        if (on && !internal_ && internal_work_ && !internal_idle_) processing_switched_on();
         internal_ = on;
     }
     void set_process_input(bool on) {
@@ -166,6 +166,12 @@ protected:
     // Called on the node itself after its parent changed: added to a parent or removed from it.
     virtual void on_parent_changed() {}
     void add_kind(Kind k) { kinds_ = uint8_t(kinds_ | k); }
+    // An engine kind whose internal callbacks have nothing to do for now (a stopped timer) says
+    // so, and the tree's passes skip it until it has work again.
+    void set_internal_idle(bool idle) {
+        if (!idle && internal_idle_ && internal_) processing_switched_on();
+        internal_idle_ = idle;
+    }
     // Copies engine state not covered by properties (used by duplicate()).
     virtual void duplicate_extra(Node& /*into*/) const {}
 
@@ -179,20 +185,25 @@ private:
     void update_pause_cache();
     void processing_switched_on();  // the tree's passes must see this node again
 
-    std::string name_;
-    std::string scene_file_path_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::string> groups_;
+    // What the tree's per-tick passes read of every node comes first, next to the object's own
+    // fields, so that a visit touches few cache lines.
     SceneTree* tree_ = nullptr;
-    PauseMode pause_mode_ = PauseMode::Inherit;
+    Node* parent_ = nullptr;
     bool pause_always_ = false;  // effective mode is Process
+    bool process_ = false, physics_ = false, internal_ = false, input_ = false, unhandled_ = false;
+    bool internal_work_ = true;   // the class has internal callbacks of its own
+    bool internal_idle_ = false;  // set_internal_idle
+    bool listed_ = false;         // in the tree's list of nodes its passes visit
+    uint8_t kinds_ = 0;
+    PauseMode pause_mode_ = PauseMode::Inherit;
     bool ready_done_ = false;
     bool queued_free_ = false;
-    bool process_ = false, physics_ = false, internal_ = false, input_ = false, unhandled_ = false;
     bool process_set_ = false, physics_set_ = false, input_set_ = false, unhandled_set_ = false;
     bool defaults_applied_ = false;
-    uint8_t kinds_ = 0;
+    std::string name_;
+    std::string scene_file_path_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::string> groups_;
 };
 
 // Override detection for ClassRegistrar (needs Node complete).
@@ -203,6 +214,9 @@ void ClassRegistrar<T>::detect_overrides(ClassInfo& info) {
         info.auto_physics = !std::is_same_v<decltype(&T::physics_process), decltype(&Node::physics_process)>;
         info.auto_input = !std::is_same_v<decltype(&T::input), decltype(&Node::input)>;
         info.auto_unhandled = !std::is_same_v<decltype(&T::unhandled_input), decltype(&Node::unhandled_input)>;
+        info.internal_work =
+            !std::is_same_v<decltype(&T::internal_process), decltype(&Node::internal_process)> ||
+            !std::is_same_v<decltype(&T::internal_physics_process), decltype(&Node::internal_physics_process)>;
     }
 }
 

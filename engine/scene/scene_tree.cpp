@@ -343,8 +343,9 @@ void SceneTree::each_active(const std::vector<Node*>& nodes, F visit) {
     if (!active_valid_) {
         active_.clear();
         for (size_t i = 0; i < order_.size(); ++i) {
-            const Node* n = order_[i];
-            if (n->internal_ || n->physics_ || n->process_) active_.push_back(i);
+            Node* n = order_[i];
+            n->listed_ = (n->internal_ && n->internal_work_ && !n->internal_idle_) || n->physics_ || n->process_;
+            if (n->listed_) active_.push_back(i);
         }
         active_valid_ = true;
     }
