@@ -21,6 +21,11 @@
 
 #include "engine/os/random.h"
 #include "game/Player/HeroCore.h"
+#include "game/common/child_ref.h"
+
+namespace mir {
+class Sprite;
+}  // namespace mir
 
 namespace mir::game {
 
@@ -220,6 +225,13 @@ private:
 
     RandomNumberGenerator rng_;
     bool thrown_once_ = false;
+    // What face_the_walk turns every tick: the sprites that flip, the hand and mouth under the
+    // body sprite, the shield.
+    ChildRef<Sprite> facing_[3] = {ChildRef<Sprite>("Sprite"), ChildRef<Sprite>("TeteFeu"),
+                                   ChildRef<Sprite>("MirdolanradioCassette")};
+    ChildRef<Node> body_sprite_{"Sprite"};
+    ChildRef<Node2D> hand_mouth_[2] = {ChildRef<Node2D>("colision_main"), ChildRef<Node2D>("colision_bouche")};
+    ChildRef<Node2D> shield_{"bouclier"};
 };
 
 }  // namespace mir::game
