@@ -20,9 +20,11 @@
 #include <string>
 
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/child_ref.h"
 
 namespace mir {
 class AnimationPlayer;
+class AudioVoice;
 class AnimationTree;
 class Timer;
 class Input;
@@ -236,6 +238,7 @@ protected:
 
 private:
     std::array<NodeRef, T_Count> timers_;
+    ChildRef<AudioVoice> footstep_voice_{"Son_Pas"};
 };
 
 }  // namespace mir::game

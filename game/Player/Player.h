@@ -24,6 +24,8 @@
 #include "game/common/child_ref.h"
 
 namespace mir {
+class Area2D;
+class RayCast2D;
 class Sprite;
 }  // namespace mir
 
@@ -232,6 +234,9 @@ private:
     ChildRef<Node> body_sprite_{"Sprite"};
     ChildRef<Node2D> hand_mouth_[2] = {ChildRef<Node2D>("colision_main"), ChildRef<Node2D>("colision_bouche")};
     ChildRef<Node2D> shield_{"bouclier"};
+    ChildRef<Area2D> shield_area_{"bouclier"};
+    ChildRef<Node2D> radio_in_hand_{"MirdolanradioCassette"};
+    ChildRef<RayCast2D> ground_rays_[2] = {ChildRef<RayCast2D>("RaySol1"), ChildRef<RayCast2D>("RaySol2")};
 };
 
 }  // namespace mir::game

@@ -165,8 +165,8 @@ void Player::look_from_item() {
     }
     // The shield area meets bodies only under the umbrella; the radio-cassette shows in hand while
     // no cassette is out.
-    if (auto* b = get_node_as<Area2D>("bouclier")) b->set_monitoring(apparence == Parapluie);
-    if (Node2D* r = child2d("MirdolanradioCassette")) r->set_visible(apparence == RadioCassette && !cassette_sortie);
+    if (auto* b = shield_area_.get(*this)) b->set_monitoring(apparence == Parapluie);
+    if (Node2D* r = radio_in_hand_.get(*this)) r->set_visible(apparence == RadioCassette && !cassette_sortie);
 }
 
 // ---- dances ---------------------------------------------------------------------------------
