@@ -349,7 +349,14 @@ void SceneTree::each_active(const std::vector<Node*>& nodes, F visit) {
         }
         active_valid_ = true;
     }
+    // The nodes lie apart in memory: the one visited a few steps on is fetched early.
+    constexpr size_t kAhead = 4;
     for (size_t k = 0; k < active_.size(); ++k) {
+        if (k + kAhead < active_.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(nodes[active_[k + kAhead]]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         size_t i = active_[k];
         visit(nodes[i]);
         if (!active_valid_) {
