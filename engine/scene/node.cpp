@@ -242,9 +242,9 @@ bool Node::is_in_group(const std::string& g) const {
 
 // ---- tree membership ------------------------------------------------------------------------
 
-void Node::processing_switched_on() {
-    // A node already in the passes' list is met in its place anyway.
-    if (tree_ && !listed_) tree_->active_valid_ = false;
+void Node::processing_switched_on(uint8_t passes) {
+    // A node already in a pass's list is met in its place anyway.
+    if (tree_ && (listed_ & passes) != passes) tree_->active_valid_ = false;
 }
 
 void Node::apply_class_processing_defaults() {
@@ -252,7 +252,7 @@ void Node::apply_class_processing_defaults() {
     defaults_applied_ = true;
     const ClassInfo* ci = class_info();
     if (!ci) return;
-    internal_work_ = ci->internal_work;
+    internal_work_ = uint8_t((ci->internal_physics_work ? kPhysicsPass : 0) | (ci->internal_process_work ? kProcessPass : 0));
     if (!process_set_) process_ = ci->auto_process;
     if (!physics_set_) physics_ = ci->auto_physics;
     if (!input_set_) input_ = ci->auto_input;
