@@ -239,6 +239,8 @@ protected:
 private:
     std::array<NodeRef, T_Count> timers_;
     ChildRef<AudioVoice> footstep_voice_{"Son_Pas"};
+    mutable ChildRef<AnimationTree> anim_tree_{"AnimationTree"};
+    mutable ChildRef<AnimationPlayer> anim_player_{"AnimationPlayer"};
 };
 
 }  // namespace mir::game
