@@ -85,10 +85,12 @@ bool Input::known(const std::string& action) const {
 }
 
 const Input::ActionState* Input::state(const std::string& action) const {
-    static const ActionState kIdle;
-    if (!known(action)) return nullptr;
     auto it = states_.find(action);
-    return it == states_.end() ? &kIdle : &it->second;
+    if (it != states_.end() && it->second.known_in == map_.generation()) return &it->second;
+    if (!known(action)) return nullptr;
+    ActionState& st = it != states_.end() ? it->second : states_[action];
+    st.known_in = map_.generation();
+    return &st;
 }
 
 bool Input::is_action_pressed(const std::string& action) const {

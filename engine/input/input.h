@@ -97,6 +97,7 @@ private:
         double strength = 0;
         int64_t pressed_frame = INT64_MIN;
         int64_t released_frame = INT64_MIN;
+        uint64_t known_in = 0;  // the map's generation in which the action was last found in it
     };
 
     void install();
@@ -108,7 +109,9 @@ private:
     void update_devices(const InputEvent& e);
 
     InputMap map_;
-    std::unordered_map<std::string, ActionState> states_;
+    // Every action pressed or read so far (an idle state for one read before any press), so that
+    // a read finds its action with one lookup.
+    mutable std::unordered_map<std::string, ActionState> states_;
     std::unordered_set<int> keys_;
     std::set<std::pair<int, int>> joy_buttons_;      // (device, button)
     std::unordered_map<uint64_t, double> joy_axes_;  // (device, axis) -> value

@@ -67,10 +67,13 @@ void InputMap::add_action(const std::string& action, double deadzone) {
     if (has_action(action)) return;
     actions_[action].deadzone = clean_deadzone(deadzone);
     order_.push_back(action);
+    ++generation_;
 }
 
 void InputMap::erase_action(const std::string& action) {
-    if (actions_.erase(action)) order_.erase(std::find(order_.begin(), order_.end(), action));
+    if (!actions_.erase(action)) return;
+    order_.erase(std::find(order_.begin(), order_.end(), action));
+    ++generation_;
 }
 
 bool InputMap::has_action(const std::string& action) const { return actions_.count(action) != 0; }
@@ -78,6 +81,7 @@ bool InputMap::has_action(const std::string& action) const { return actions_.cou
 void InputMap::clear() {
     actions_.clear();
     order_.clear();
+    ++generation_;
 }
 
 void InputMap::action_set_deadzone(const std::string& action, double deadzone) {

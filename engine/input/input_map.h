@@ -18,6 +18,7 @@
 // own actions and bindings on top. The map lives in the tree's Input service (input.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     // Every action, in the order they were added.
     const std::vector<std::string>& get_actions() const { return order_; }
     void clear();
+    // Changes whenever an action is added or erased: what was read of the set of actions holds
+    // while it stays the same.
+    uint64_t generation() const { return generation_; }
 
     void action_set_deadzone(const std::string& action, double deadzone);
     double action_get_deadzone(const std::string& action) const;  // 0 for an unknown action
@@ -91,6 +95,7 @@ private:
 
     std::unordered_map<std::string, Action> actions_;
     std::vector<std::string> order_;
+    uint64_t generation_ = 1;
 };
 
 }  // namespace mir

@@ -65,6 +65,9 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
     std::vector<std::string> signals;
     bool auto_process = false, auto_physics = false, auto_input = false, auto_unhandled = false;
+    // False when the class leaves that internal callback as Node's (a sound player uses its
+    // internal switch only as a flag): the tree's pass need not visit it for it.
+    bool internal_physics_work = true, internal_process_work = true;
 
     const ClassInfo* parent_info() const;
     // Lookups walk up the chain.

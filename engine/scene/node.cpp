@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
@@ -129,21 +130,23 @@ bool Node::is_before(const Node* other) const {
 
 Node* Node::get_node_or_null(const std::string& path) const {
     if (path.empty()) return nullptr;
+    // Read by scripts many times a tick: the parts are views into `path`, never copies.
+    const std::string_view whole(path);
     const Node* cur = this;
     size_t i = 0;
-    if (path[0] == '/') {
+    if (whole[0] == '/') {
         while (cur->parent_) cur = cur->parent_;
         i = 1;
         // "/root/..." names the root itself first.
-        size_t e = path.find('/', i);
-        std::string first = path.substr(i, e == std::string::npos ? std::string::npos : e - i);
+        size_t e = whole.find('/', i);
+        std::string_view first = whole.substr(i, e == std::string_view::npos ? std::string_view::npos : e - i);
         if (first != cur->name_) return nullptr;
-        if (e == std::string::npos) return const_cast<Node*>(cur);
+        if (e == std::string_view::npos) return const_cast<Node*>(cur);
         i = e + 1;
     }
-    while (i <= path.size()) {
-        size_t e = path.find('/', i);
-        std::string part = path.substr(i, e == std::string::npos ? std::string::npos : e - i);
+    while (i <= whole.size()) {
+        size_t e = whole.find('/', i);
+        std::string_view part = whole.substr(i, e == std::string_view::npos ? std::string_view::npos : e - i);
         if (part == "..") {
             cur = cur->parent_;
             if (!cur) return nullptr;
@@ -157,7 +160,7 @@ Node* Node::get_node_or_null(const std::string& path) const {
             if (!next) return nullptr;
             cur = next;
         }
-        if (e == std::string::npos) break;
+        if (e == std::string_view::npos) break;
         i = e + 1;
     }
     return const_cast<Node*>(cur);
@@ -239,8 +242,9 @@ bool Node::is_in_group(const std::string& g) const {
 
 // ---- tree membership ------------------------------------------------------------------------
 
-void Node::processing_switched_on() {
-    if (tree_) tree_->active_valid_ = false;
+void Node::processing_switched_on(uint8_t passes) {
+    // A node already in a pass's list is met in its place anyway.
+    if (tree_ && (listed_ & passes) != passes) tree_->active_valid_ = false;
 }
 
 void Node::apply_class_processing_defaults() {
@@ -248,6 +252,7 @@ void Node::apply_class_processing_defaults() {
     defaults_applied_ = true;
     const ClassInfo* ci = class_info();
     if (!ci) return;
+    internal_work_ = uint8_t((ci->internal_physics_work ? kPhysicsPass : 0) | (ci->internal_process_work ? kProcessPass : 0));
     if (!process_set_) process_ = ci->auto_process;
     if (!physics_set_) physics_ = ci->auto_physics;
     if (!input_set_) input_ = ci->auto_input;

@@ -105,17 +105,17 @@ public:
 
     // ---- processing ----
     void set_process(bool on) {
-        if (on && !process_) processing_switched_on();
+        if (on && !process_) processing_switched_on(kProcessPass);
         process_ = on;
         process_set_ = true;
     }
     void set_physics_process(bool on) {
-        if (on && !physics_) processing_switched_on();
+        if (on && !physics_) processing_switched_on(kPhysicsPass);
         physics_ = on;
         physics_set_ = true;
     }
     void set_process_internal(bool on) {
-        if (on && !internal_) processing_switched_on();
+        if (on && !internal_ && !internal_idle_) processing_switched_on(internal_work_);
         internal_ = on;
     }
     void set_process_input(bool on) {
@@ -166,6 +166,12 @@ protected:
     // Called on the node itself after its parent changed: added to a parent or removed from it.
     virtual void on_parent_changed() {}
     void add_kind(Kind k) { kinds_ = uint8_t(kinds_ | k); }
+    // An engine kind whose internal callbacks have nothing to do for now (a stopped timer) says
+    // so, and the tree's passes skip it until it has work again.
+    void set_internal_idle(bool idle) {
+        if (!idle && internal_idle_ && internal_) processing_switched_on(internal_work_);
+        internal_idle_ = idle;
+    }
     // Copies engine state not covered by properties (used by duplicate()).
     virtual void duplicate_extra(Node& /*into*/) const {}
 
@@ -177,22 +183,29 @@ private:
     void apply_class_processing_defaults();
     std::string unique_child_name(const std::string& base, const Node* except) const;
     void update_pause_cache();
-    void processing_switched_on();  // the tree's passes must see this node again
+    // The tree's passes, as bits: the physics pass and the process pass.
+    static constexpr uint8_t kPhysicsPass = 1, kProcessPass = 2;
+    void processing_switched_on(uint8_t passes);  // those passes must see this node again
 
-    std::string name_;
-    std::string scene_file_path_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::string> groups_;
+    // What the tree's per-tick passes read of every node comes first, next to the object's own
+    // fields, so that a visit touches few cache lines.
     SceneTree* tree_ = nullptr;
-    PauseMode pause_mode_ = PauseMode::Inherit;
+    Node* parent_ = nullptr;
     bool pause_always_ = false;  // effective mode is Process
+    bool process_ = false, physics_ = false, internal_ = false, input_ = false, unhandled_ = false;
+    uint8_t internal_work_ = kPhysicsPass | kProcessPass;  // passes with an internal callback of the class's own
+    bool internal_idle_ = false;                           // set_internal_idle
+    uint8_t listed_ = 0;                                   // passes whose list of nodes holds this one
+    uint8_t kinds_ = 0;
+    PauseMode pause_mode_ = PauseMode::Inherit;
     bool ready_done_ = false;
     bool queued_free_ = false;
-    bool process_ = false, physics_ = false, internal_ = false, input_ = false, unhandled_ = false;
     bool process_set_ = false, physics_set_ = false, input_set_ = false, unhandled_set_ = false;
     bool defaults_applied_ = false;
-    uint8_t kinds_ = 0;
+    std::string name_;
+    std::string scene_file_path_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::string> groups_;
 };
 
 // Override detection for ClassRegistrar (needs Node complete).
@@ -203,6 +216,9 @@ void ClassRegistrar<T>::detect_overrides(ClassInfo& info) {
         info.auto_physics = !std::is_same_v<decltype(&T::physics_process), decltype(&Node::physics_process)>;
         info.auto_input = !std::is_same_v<decltype(&T::input), decltype(&Node::input)>;
         info.auto_unhandled = !std::is_same_v<decltype(&T::unhandled_input), decltype(&Node::unhandled_input)>;
+        info.internal_physics_work =
+            !std::is_same_v<decltype(&T::internal_physics_process), decltype(&Node::internal_physics_process)>;
+        info.internal_process_work = !std::is_same_v<decltype(&T::internal_process), decltype(&Node::internal_process)>;
     }
 }
 

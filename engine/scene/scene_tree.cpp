@@ -334,22 +334,34 @@ const std::vector<Node*>& SceneTree::nodes_in_order(std::vector<Node*>& spare) {
 }
 
 template <class F>
-void SceneTree::each_active(const std::vector<Node*>& nodes, F visit) {
+void SceneTree::each_active(const std::vector<Node*>& nodes, uint8_t pass, F visit) {
     // A nested pass (a test stepping from a callback) does not remake the list under the outer one.
     if (&nodes != &order_ || (!active_valid_ && order_users_ > 1)) {
         for (Node* n : nodes) visit(n);
         return;
     }
     if (!active_valid_) {
-        active_.clear();
+        active_[0].clear();
+        active_[1].clear();
         for (size_t i = 0; i < order_.size(); ++i) {
-            const Node* n = order_[i];
-            if (n->internal_ || n->physics_ || n->process_) active_.push_back(i);
+            Node* n = order_[i];
+            const uint8_t internal = n->internal_ && !n->internal_idle_ ? n->internal_work_ : 0;
+            n->listed_ = uint8_t(internal | (n->physics_ ? Node::kPhysicsPass : 0) | (n->process_ ? Node::kProcessPass : 0));
+            if (n->listed_ & Node::kPhysicsPass) active_[0].push_back(i);
+            if (n->listed_ & Node::kProcessPass) active_[1].push_back(i);
         }
         active_valid_ = true;
     }
-    for (size_t k = 0; k < active_.size(); ++k) {
-        size_t i = active_[k];
+    const std::vector<size_t>& active = active_[pass == Node::kPhysicsPass ? 0 : 1];
+    // The nodes lie apart in memory: the one visited a few steps on is fetched early.
+    constexpr size_t kAhead = 4;
+    for (size_t k = 0; k < active.size(); ++k) {
+        if (k + kAhead < active.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(nodes[active[k + kAhead]]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        size_t i = active[k];
         visit(nodes[i]);
         if (!active_valid_) {
             // A node switched its processing on: the rest of the pass walks every node, as it
@@ -373,7 +385,7 @@ void SceneTree::tick() {
     const std::vector<Node*>* nodes = &nodes_in_order(spare);
     iterating_++;
     order_users_++;
-    each_active(*nodes, [&](Node* n) {
+    each_active(*nodes, Node::kPhysicsPass, [&](Node* n) {
         if (is_node_dead(n) || !runs_now(n)) return;
         if (n->is_processing_internal()) n->internal_physics_process(dt);
         if (is_node_dead(n)) return;
@@ -392,7 +404,7 @@ void SceneTree::tick() {
     nodes = &nodes_in_order(spare);
     iterating_++;
     order_users_++;
-    each_active(*nodes, [&](Node* n) {
+    each_active(*nodes, Node::kProcessPass, [&](Node* n) {
         if (is_node_dead(n) || !runs_now(n)) return;
         if (n->is_processing_internal()) n->internal_process(dt);
         if (is_node_dead(n)) return;

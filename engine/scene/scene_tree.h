@@ -236,14 +236,16 @@ private:
         ++order_gen_;
     }
     int order_users_ = 0;  // passes iterating order_ now: it must not be rebuilt under them
-    // Positions in order_ of the nodes with a processing switch on when it was made: the physics
-    // and process passes visit those only. Stale once order_ is rebuilt or a switch goes on.
-    std::vector<size_t> active_;
+    // Positions in order_ of the nodes with something to do in the physics pass ([0]) and in the
+    // process pass ([1]) when they were made: each pass visits those only. Stale once order_ is
+    // rebuilt or a node not listed switches its processing on.
+    std::vector<size_t> active_[2];
     bool active_valid_ = false;
     friend class Node;  // switching processing on marks active_ stale
-    // Visits `nodes` (a pass's snapshot) as a plain walk would, skipping the nodes not in active_.
+    // Visits `nodes` (a pass's snapshot) as a plain walk would, skipping the nodes not in the
+    // list of `pass` (Node::kPhysicsPass or Node::kProcessPass).
     template <class F>
-    void each_active(const std::vector<Node*>& nodes, F visit);
+    void each_active(const std::vector<Node*>& nodes, uint8_t pass, F visit);
     std::unordered_set<Node*> dead_;
     SceneTree* prev_current_ = nullptr;
 };

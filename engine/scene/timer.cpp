@@ -2,15 +2,23 @@
 
 namespace mir {
 
-Timer::Timer() { set_process_internal(true); }
+// A stopped timer has nothing to count: the tree's passes skip it until it starts.
+Timer::Timer() {
+    set_process_internal(true);
+    set_internal_idle(true);
+}
 
 void Timer::start(double time) {
     if (time > 0) wait_time = time;
     ticks_left_ = ticks_for(wait_time);
     active_ = true;
+    set_internal_idle(false);
 }
 
-void Timer::stop() { active_ = false; }
+void Timer::stop() {
+    active_ = false;
+    set_internal_idle(true);
+}
 
 void Timer::ready() {
     if (autostart) start();
@@ -28,6 +36,7 @@ void Timer::advance(double) {
     if (--ticks_left_ > 0) return;
     if (one_shot) {
         active_ = false;
+        set_internal_idle(true);
         ticks_left_ = 0;
     } else {
         // Repeat from the current wait time (a changed time applies now, at the restart).

@@ -16,6 +16,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "game/Global/bindings.h"
+#include "game/common/child_ref.h"
 #include "game/common/names.h"
 #include "game/common/node_util.h"
 
@@ -58,7 +59,10 @@ Global::Global() {
 Global::~Global() = default;
 
 Global* Global::of(SceneTree* tree) {
-    return tree ? dynamic_cast<Global*>(tree->root()->get_node_or_null(kNodeName)) : nullptr;
+    if (!tree) return nullptr;
+    // Read many times a tick: the node found is kept while it is still that child of the root.
+    static ChildRef<Global> kept(kNodeName);
+    return kept.get(*tree->root());
 }
 
 Global* Global::of(const Node* n) { return n ? of(n->get_tree()) : nullptr; }

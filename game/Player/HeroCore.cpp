@@ -59,8 +59,8 @@ HeroCore::HeroCore(const HeroForm& form) : form_(form) {
 
 Input* HeroCore::in() const { return get_tree() ? &Input::of(*get_tree()) : nullptr; }
 Global* HeroCore::global() const { return Global::of(this); }
-AnimationTree* HeroCore::anim_tree() const { return get_node_as<AnimationTree>("AnimationTree"); }
-AnimationPlayer* HeroCore::anim_player() const { return get_node_as<AnimationPlayer>("AnimationPlayer"); }
+AnimationTree* HeroCore::anim_tree() const { return anim_tree_.get(*this); }
+AnimationPlayer* HeroCore::anim_player() const { return anim_player_.get(*this); }
 Node2D* HeroCore::child2d(const std::string& name) const { return get_node_as<Node2D>(name); }
 
 Timer* HeroCore::timer(TimerId id) const { return timers_[id].as<Timer>(); }

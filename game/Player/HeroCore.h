@@ -20,9 +20,11 @@
 #include <string>
 
 #include "engine/physics/physics_body_2d.h"
+#include "game/common/child_ref.h"
 
 namespace mir {
 class AnimationPlayer;
+class AudioVoice;
 class AnimationTree;
 class Timer;
 class Input;
@@ -236,6 +238,9 @@ protected:
 
 private:
     std::array<NodeRef, T_Count> timers_;
+    ChildRef<AudioVoice> footstep_voice_{"Son_Pas"};
+    mutable ChildRef<AnimationTree> anim_tree_{"AnimationTree"};
+    mutable ChildRef<AnimationPlayer> anim_player_{"AnimationPlayer"};
 };
 
 }  // namespace mir::game

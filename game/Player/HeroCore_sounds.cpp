@@ -23,7 +23,7 @@ void HeroCore::jump_sound() {
 
 // A step on the floor while moving, or against a wall while climbing; TimerPas cuts it short.
 void HeroCore::footsteps() {
-    auto* v = dynamic_cast<AudioVoice*>(get_node_or_null("Son_Pas"));
+    auto* v = footstep_voice_.get(*this);
     if (!v || v->is_playing()) return;
     bool step = false;
     double db = -20;

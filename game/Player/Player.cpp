@@ -130,8 +130,8 @@ void Player::move(double dt) {
 
 // On a slope one floor ray loses the ground: the body turns a degree a frame toward it.
 void Player::slope_tilt() {
-    auto* r1 = get_node_as<RayCast2D>("RaySol1");
-    auto* r2 = get_node_as<RayCast2D>("RaySol2");
+    auto* r1 = ground_rays_[0].get(*this);
+    auto* r2 = ground_rays_[1].get(*this);
     if (!r1 || !r2) return;
     bool a = r1->is_colliding(), b = r2->is_colliding();
     if (a && b) return;

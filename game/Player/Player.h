@@ -21,6 +21,13 @@
 
 #include "engine/os/random.h"
 #include "game/Player/HeroCore.h"
+#include "game/common/child_ref.h"
+
+namespace mir {
+class Area2D;
+class RayCast2D;
+class Sprite;
+}  // namespace mir
 
 namespace mir::game {
 
@@ -220,6 +227,16 @@ private:
 
     RandomNumberGenerator rng_;
     bool thrown_once_ = false;
+    // What face_the_walk turns every tick: the sprites that flip, the hand and mouth under the
+    // body sprite, the shield.
+    ChildRef<Sprite> facing_[3] = {ChildRef<Sprite>("Sprite"), ChildRef<Sprite>("TeteFeu"),
+                                   ChildRef<Sprite>("MirdolanradioCassette")};
+    ChildRef<Node> body_sprite_{"Sprite"};
+    ChildRef<Node2D> hand_mouth_[2] = {ChildRef<Node2D>("colision_main"), ChildRef<Node2D>("colision_bouche")};
+    ChildRef<Node2D> shield_{"bouclier"};
+    ChildRef<Area2D> shield_area_{"bouclier"};
+    ChildRef<Node2D> radio_in_hand_{"MirdolanradioCassette"};
+    ChildRef<RayCast2D> ground_rays_[2] = {ChildRef<RayCast2D>("RaySol1"), ChildRef<RayCast2D>("RaySol2")};
 };
 
 }  // namespace mir::game

@@ -165,8 +165,8 @@ void Player::look_from_item() {
     }
     // The shield area meets bodies only under the umbrella; the radio-cassette shows in hand while
     // no cassette is out.
-    if (auto* b = get_node_as<Area2D>("bouclier")) b->set_monitoring(apparence == Parapluie);
-    if (Node2D* r = child2d("MirdolanradioCassette")) r->set_visible(apparence == RadioCassette && !cassette_sortie);
+    if (auto* b = shield_area_.get(*this)) b->set_monitoring(apparence == Parapluie);
+    if (Node2D* r = radio_in_hand_.get(*this)) r->set_visible(apparence == RadioCassette && !cassette_sortie);
 }
 
 // ---- dances ---------------------------------------------------------------------------------
@@ -216,15 +216,20 @@ void Player::_on_animation_finished(const std::string& anim) {
 // The sprites, the head fire and the radio-cassette face the walk; the hand and mouth go out on
 // the side he faces, or in the middle while he acts turned away.
 void Player::face_the_walk(bool left) {
-    if (!action_dos && movement_dir != 0) {
-        for (const char* n : {"Sprite", "TeteFeu", "MirdolanradioCassette"})
-            if (auto* s = get_node_as<Sprite>(n)) s->flip_h = left;
-        for (const char* n : {"Sprite/colision_main", "Sprite/colision_bouche"})
-            if (Node2D* a = child2d(n)) a->set_position({left ? 0.0 : 32.0, a->get_position().y});
-        if (Node2D* b = child2d("bouclier")) b->set_scale({left ? -1.0 : 1.0, 1.0});
-    } else if (action_dos) {
-        for (const char* n : {"Sprite/colision_main", "Sprite/colision_bouche"})
-            if (Node2D* a = child2d(n)) a->set_position({16.0, a->get_position().y});
+    if (!action_dos && movement_dir == 0) return;
+    Node* body = body_sprite_.get(*this);
+    auto hands_at = [&](double x) {
+        if (!body) return;
+        for (auto& part : hand_mouth_)
+            if (Node2D* a = part.get(*body)) a->set_position({x, a->get_position().y});
+    };
+    if (!action_dos) {
+        for (auto& part : facing_)
+            if (Sprite* s = part.get(*this)) s->flip_h = left;
+        hands_at(left ? 0.0 : 32.0);
+        if (Node2D* b = shield_.get(*this)) b->set_scale({left ? -1.0 : 1.0, 1.0});
+    } else {
+        hands_at(16.0);
     }
 }
 

@@ -19,8 +19,8 @@ const std::vector<std::string>& three_elements() {
 
 void set_node_visible(Node* n, bool visible) {
     if (!n) return;
-    if (auto* item = dynamic_cast<CanvasItem*>(n)) {
-        item->set_visible(visible);
+    if (n->has_kind(Node::KIND_CANVAS_ITEM)) {
+        static_cast<CanvasItem*>(n)->set_visible(visible);
         return;
     }
     const char* method = visible ? "show" : "hide";

@@ -60,15 +60,16 @@ std::string current_animation(Node* n, const std::string& path) {
     return "";
 }
 
+// Menus show and hide their parts every tick: the canvas items are told by their kind flag.
 void set_shown(Node* n, const std::string& path, bool shown) {
     Node* t = at(n, path);
-    if (auto* item = dynamic_cast<CanvasItem*>(t)) item->set_visible(shown);
+    if (t && t->has_kind(Node::KIND_CANVAS_ITEM)) static_cast<CanvasItem*>(t)->set_visible(shown);
     else if (auto* layer = dynamic_cast<CanvasLayer*>(t)) layer->visible = shown;
 }
 
 bool is_shown(Node* n, const std::string& path) {
     Node* t = at(n, path);
-    if (auto* item = dynamic_cast<CanvasItem*>(t)) return item->is_visible();
+    if (t && t->has_kind(Node::KIND_CANVAS_ITEM)) return static_cast<CanvasItem*>(t)->is_visible();
     if (auto* layer = dynamic_cast<CanvasLayer*>(t)) return layer->visible;
     return false;
 }

@@ -287,21 +287,23 @@ void RadioCassette::physics_process(double dt) {
 }
 
 void RadioCassette::update_nodes() {
-    auto set_x = [this](const char* n, double x) {
-        if (auto* k = dynamic_cast<Node2D*>(deck(n))) k->set_position({x, k->get_position().y});
+    Node* box = box_.get(*this);
+    if (!box) return;
+    auto set_x = [&](Part p, double x) {
+        if (auto* k = parts_[p].get(*box)) k->set_position({x, k->get_position().y});
     };
-    auto set_y = [this](const char* n, double y) {
-        if (auto* k = dynamic_cast<Node2D*>(deck(n))) k->set_position({k->get_position().x, y});
+    auto set_y = [&](Part p, double y) {
+        if (auto* k = parts_[p].get(*box)) k->set_position({k->get_position().x, y});
     };
-    set_x("PicoStartPoint", start_x);
-    set_x("PicoEndPoint", end_x);
-    set_y("PicoPitch", pitch_y);
-    set_y("PicoVolume", volume_y);
-    set_y("AntenneHz", hz_y);
-    set_y("bande3", bande3_y_);
-    const char* reels[3] = {"bande", "bande2", "bande3"};
+    set_x(kStartPoint, start_x);
+    set_x(kEndPoint, end_x);
+    set_y(kPitch, pitch_y);
+    set_y(kVolume, volume_y);
+    set_y(kHz, hz_y);
+    set_y(kReel3, bande3_y_);
+    const Part reels[3] = {kReel1, kReel2, kReel3};
     for (int i = 0; i < 3; ++i)
-        if (auto* r = dynamic_cast<Node2D*>(deck(reels[i]))) r->set_rotation_degrees(reel_angle_[i]);
+        if (auto* r = parts_[reels[i]].get(*box)) r->set_rotation_degrees(reel_angle_[i]);
 }
 
 // ---- panel ----------------------------------------------------------------------------------

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
+#include "game/common/child_ref.h"
 #include "game/common/names.h"
 
 namespace mir {
@@ -189,6 +190,14 @@ private:
     std::string display_;
     std::string animation_;
     double reel_angle_[3] = {0, 0, 0};
+    // The deck's moving parts, moved every tick: the knobs, the antenna and the reels.
+    enum Part { kStartPoint, kEndPoint, kPitch, kVolume, kHz, kReel1, kReel2, kReel3, kParts };
+    ChildRef<Node> box_{"Boitier"};
+    ChildRef<Node2D> parts_[kParts] = {
+        ChildRef<Node2D>("PicoStartPoint"), ChildRef<Node2D>("PicoEndPoint"), ChildRef<Node2D>("PicoPitch"),
+        ChildRef<Node2D>("PicoVolume"),     ChildRef<Node2D>("AntenneHz"),    ChildRef<Node2D>("bande"),
+        ChildRef<Node2D>("bande2"),         ChildRef<Node2D>("bande3"),
+    };
     double bande3_y_ = -20;
     int touch_finger_ = -1;
     std::string touch_knob_;

@@ -110,7 +110,12 @@ bool Manette_action::part_shown(const char* path) const {
 
 bool Manette_action::just(const char* action) const { return just_pressed(this, action); }
 
-Timer* Manette_action::seed_timer() const { return get_node_as<Timer>("TimerChoixGraine"); }
+Timer* Manette_action::seed_timer() const { return seed_timer_.get(*this); }
+
+void Manette_action::copy_frames() {
+    copy_picture(frames_[0].get(*this), frames_[1].get(*this));
+    copy_picture(frames_[2].get(*this), frames_[3].get(*this));
+}
 
 void Manette_action::show_picture(const char* frame, const char* sprite_name) {
     copy_picture(sprite_of(sprite_name), get_node_as<Sprite>(frame));
@@ -171,8 +176,7 @@ void Manette_action::ready() {
 }
 
 void Manette_action::process(double) {
-    copy_picture(get_node_as<Sprite>("ItemFrameLeft"), get_node_as<Sprite>("ItemFrameLeft2"));
-    copy_picture(get_node_as<Sprite>("ItemFrameRight"), get_node_as<Sprite>("ItemFrameRight2"));
+    copy_frames();
     Global* g = run();
     if (Radio_Cassette_Actif || !g) return;
     if (g->selected_item == "Graine" && just("action")) {

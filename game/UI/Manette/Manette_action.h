@@ -26,6 +26,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/common/child_ref.h"
 
 namespace mir {
 class Sprite;
@@ -140,6 +141,8 @@ protected:
     bool console_look() const;
     void highlight(const char* name, bool shown);
     Timer* seed_timer() const;
+    // Each tick the item frames' pictures are copied onto their doubles.
+    void copy_frames();
     bool just(const char* action) const;
     // The modeless pads' start: the mode copies off, Main selected and shown, then (with
     // `pause`) the paused start.
@@ -153,6 +156,9 @@ protected:
 
 private:
     bool start_pause_pending_ = false;
+    mutable ChildRef<Timer> seed_timer_{"TimerChoixGraine"};
+    ChildRef<Sprite> frames_[4] = {ChildRef<Sprite>("ItemFrameLeft"), ChildRef<Sprite>("ItemFrameLeft2"),
+                                   ChildRef<Sprite>("ItemFrameRight"), ChildRef<Sprite>("ItemFrameRight2")};
     void after_item_walk();
     void show_picture(const char* frame, const char* sprite_name);
     Sprite* sprite_of(const std::string& name) const;

@@ -36,8 +36,7 @@ void Manette_action_carte::ready() {
 }
 
 void Manette_action_carte::process(double) {
-    copy_picture(get_node_as<Sprite>("ItemFrameLeft"), get_node_as<Sprite>("ItemFrameLeft2"));
-    copy_picture(get_node_as<Sprite>("ItemFrameRight"), get_node_as<Sprite>("ItemFrameRight2"));
+    copy_frames();
     if (Radio_Cassette_Actif || !run()) return;
     if (is_jardinage_mode_active && !is_mode_vehicule_active && !is_mode_run_active) {
         if (Timer* t = seed_timer(); t && t->is_stopped()) t->start();

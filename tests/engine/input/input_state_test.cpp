@@ -171,6 +171,25 @@ TEST_F(InputState, UnboundAndUnknownActions) {
     EXPECT_EQ(log.count("unknown action 'fly'"), 1u);  // once per name
 }
 
+// Reads keep what they found of the map only while no action is added or erased: an action
+// erased while held reads as unknown, and reads its state again once it is back.
+TEST_F(InputState, ActionsErasedAndAddedBackBetweenReads) {
+    in.map().action_add_event("left", InputEvent::key(Key::A, true));
+    EXPECT_FALSE(in.is_action_pressed("left"));  // read idle before any press
+    tree.push_event(InputEvent::key(Key::A, true));
+    tree.tick();
+    EXPECT_TRUE(in.is_action_pressed("left"));
+    LogCapture log;
+    in.map().erase_action("left");
+    EXPECT_FALSE(in.is_action_pressed("left"));
+    EXPECT_EQ(log.count("unknown action 'left'"), 1u);
+    in.map().add_action("left");
+    EXPECT_TRUE(in.is_action_pressed("left"));
+    in.map().clear();
+    EXPECT_FALSE(in.is_action_pressed("left"));
+    EXPECT_FALSE(in.is_action_pressed("jump"));
+}
+
 TEST_F(InputState, AxisDeadZoneAndStrength) {
     in.map().action_set_deadzone("right", 0.2);
     in.map().action_set_deadzone("left", 0.2);

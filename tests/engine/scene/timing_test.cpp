@@ -86,6 +86,54 @@ TEST(TimerNode, PausedFlagAndTreePause) {
     EXPECT_EQ(ticks_until(tree, fired), 6);
 }
 
+// Starts a timer from its physics pass, once per arming.
+class Starter : public Node {
+public:
+    Timer* timer = nullptr;
+    bool armed = false;
+    void physics_process(double) override {
+        if (armed && timer) timer->start();
+        armed = false;
+    }
+};
+
+// The tree's passes leave stopped timers out of the nodes they visit: one started from another
+// node's callback during a pass still counts that tick when its turn in the pass is still to
+// come, from the first start and on a restart after it fired, in either counting stage.
+TEST(TimerNode, StartedDuringAPassCountsInItsPlace) {
+    const struct {
+        bool starter_first;
+        Timer::ProcessMode mode;
+        int ticks;  // to the timeout, the tick of the start counted
+    } cases[] = {{true, Timer::ProcessMode::Physics, 3},
+                 {false, Timer::ProcessMode::Physics, 4},
+                 {true, Timer::ProcessMode::Idle, 3},
+                 {false, Timer::ProcessMode::Idle, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.starter_first << " " << int(c.mode));
+        SceneTree tree;
+        Starter* first = nullptr;
+        if (c.starter_first) first = tree.root()->make_child<Starter>();
+        auto* t = tree.root()->make_child<Timer>();
+        Starter* starter = first ? first : tree.root()->make_child<Starter>();
+        starter->set_physics_process(true);
+        starter->timer = t;
+        t->one_shot = true;
+        t->wait_time = 0.05;  // 3 ticks
+        t->process_mode = c.mode;
+        int fired = 0;
+        t->connect("timeout", Callable([&](const Args&) { ++fired; }));
+        tree.step(5);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            starter->armed = true;
+            EXPECT_EQ(ticks_until(tree, fired, 20), c.ticks);
+            tree.step(round);  // a rebuild of the tree's lists in between, or none
+            if (round == 1) tree.root()->make_child<Node>();
+        }
+    }
+}
+
 TEST(TreeTimer, RunsWhilePausedOnlyWhenAsked) {
     SceneTree tree;
     tree.set_pause(true);

@@ -336,6 +336,16 @@ TEST(Tree, ProcessingSwitchedOnMidTickRunsInItsPlace) {
     late->set_process(true);
     tree.tick();
     EXPECT_EQ(events(), (std::vector<std::string>{"phys Early", "phys A", "phys Early", "phys A", "proc Late"}));
+    // Each pass keeps its own list: a node that only ran in the physics pass, its process switched
+    // on from there, runs in the process pass of the same tick.
+    late->set_process(false);
+    late->set_physics_process(true);
+    early->set_physics_process(false);
+    tree.tick();
+    events().clear();
+    a->on_physics = [&] { late->set_process(true); };
+    tree.tick();
+    EXPECT_EQ(events(), (std::vector<std::string>{"phys A", "phys Late", "proc Late"}));
 }
 
 TEST(Transform, GlobalTransformsWithRotationAndMirroring) {

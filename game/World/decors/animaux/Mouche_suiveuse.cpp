@@ -25,8 +25,18 @@ Node* Mouche_suiveuse::get_player() const {
     return p && p->is_inside_tree() && !p->is_queued_for_deletion() ? p : nullptr;
 }
 
+Node2D* Mouche_suiveuse::hero2d() {
+    Node* p = get_player();
+    if (!p) return nullptr;
+    if (cast_of_.get() != p) {
+        cast_of_ = NodeRef(p);
+        hero2d_ = dynamic_cast<Node2D*>(p);
+    }
+    return hero2d_;
+}
+
 void Mouche_suiveuse::physics_process(double dt) {
-    auto* hero = dynamic_cast<Node2D*>(get_player());
+    auto* hero = hero2d();
     if (state == Escaping) {
         if (!hero || hero->get_global_position().distance_to(get_global_position()) >= MAX_ESCAPE_DISTANCE) {
             queue_free();

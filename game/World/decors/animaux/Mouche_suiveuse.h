@@ -22,6 +22,12 @@ public:
 
     void enter_tree() override;
     void physics_process(double dt) override;
+
+private:
+    // The hero as a Node2D, cast once for the node `player` last held.
+    Node2D* hero2d();
+    NodeRef cast_of_;
+    Node2D* hero2d_ = nullptr;
 };
 
 }  // namespace mir::game
