@@ -7,12 +7,15 @@
 // part of it. The grid's cost stays that of the few cells a query touches. Bodies are marked when
 // they move or change shape and refreshed before the next query. A query's candidates come in
 // the order of body id, fixture and child, whatever the history of the level.
+//
+// Each cell keeps its entries in that order, so a query inside one cell reads its answer
+// straight off the list; the cells are found through an open-addressing table, and the bounds a
+// query tests lie in one packed array apart from the rest of each entry.
 #pragma once
 
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace mir {
@@ -36,20 +39,31 @@ public:
     void query(const b2AABB& box, std::vector<Candidate>& out);
 
 private:
+    // The order of candidates: body id (newest first), then fixture, then child.
+    struct Order {
+        uint64_t body = 0;
+        uint64_t sub = 0;  // fixture number << 32 | child
+        bool before(const Order& o) const { return body != o.body ? body > o.body : sub < o.sub; }
+    };
     struct Entry {
-        b2AABB box;
         b2Fixture* fixture = nullptr;
         int child = 0;
-        uint64_t body_id = 0;  // the order of candidates: body id, fixture, child
-        uint32_t fixture_no = 0;
+        Order order;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells covered
         bool large = false;                   // too wide for cells: checked by every query
-        uint32_t stamp = 0;
+    };
+    struct Slot {
+        uint64_t key = 0;
+        int list = -1;  // index in lists_, -1 for a free slot
     };
     static constexpr float kCell = 4.0f;  // metres
     static constexpr int kMaxCells = 64;  // an entry over more cells goes to the large list
     static uint64_t cell_key(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
     static void cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
+    // The entries of a cell; null for a cell never used.
+    const std::vector<int>* find_cell(int x, int y) const;
+    std::vector<int>& cell(int x, int y);
+    void grow_table();
     void refresh();
     bool same_fixtures(const PhysicsBody* b) const;  // its entries are its fixture children, in order
     void drop_entries(PhysicsBody* b);
@@ -59,11 +73,18 @@ private:
     void link(int e);
 
     std::vector<Entry> entries_;
+    std::vector<b2AABB> boxes_;     // entries' tight bounds, by entry
+    std::vector<uint32_t> stamps_;  // the last query that considered each entry
     std::vector<int> free_;
     std::vector<int> large_;
-    std::unordered_map<uint64_t, std::vector<int>> cells_;
+    std::vector<Slot> slots_;  // open addressing, linear probing, a power of two long
+    std::vector<std::vector<int>> lists_;  // each cell's entries, in candidate order
     std::vector<PhysicsBody*> touched_;
-    std::vector<int> found_;
+    struct Found {
+        Order order;
+        int e;
+    };
+    std::vector<Found> found_;
     uint32_t stamp_ = 0;
 };
 
