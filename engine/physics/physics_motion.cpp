@@ -38,7 +38,9 @@ void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
 
 }  // namespace
 
-void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out) { grid_->query(box, out); }
+void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out, bool sensors) {
+    grid_->query(box, out, sensors);
+}
 
 std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q) {
     if (!physics_finite(from, "ray start") || !physics_finite(to, "ray end")) return std::nullopt;
@@ -53,7 +55,7 @@ std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 
     box.lowerBound = b2Min(in.p1, in.p2);
     box.upperBound = b2Max(in.p1, in.p2);
     static thread_local std::vector<Candidate> cands;  // scratch: no script runs in here
-    query_box(box, cands);
+    query_box(box, cands, q.areas);
     // The nearest hit; between equals the first candidate.
     bool hit = false;
     PhysicsRayHit r;
@@ -80,7 +82,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_point(Vector2 point, const
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
     std::vector<Candidate> cands;
-    query_box(box, cands);
+    query_box(box, cands, q.areas);
     for (auto& c : cands) {
         if (int(out.size()) >= max_results) break;
         if (!query_accepts(q, ex, c.fixture)) continue;
@@ -104,7 +106,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape
             for (int child = 0; child < s.GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(&s, child);
-                query_box(mine.aabb(id), cands);
+                query_box(mine.aabb(id), cands, q.areas);
                 for (auto& c : cands) {
                     if (int(out.size()) >= max_results) return;
                     if (!query_accepts(q, ex, c.fixture)) continue;
@@ -179,11 +181,12 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         }
         return inflate(box, margin);
     };
-    query_box(swept_box(xf), cands);
+    // Sensors never block a move.
+    query_box(swept_box(xf), cands, false);
     for (int iter = 0; iter < 4; ++iter) {
         b2Transform at = xf;
         at.p += recover;
-        if (iter > 0) query_box(inflate(bounds(at), margin), cands);
+        if (iter > 0) query_box(inflate(bounds(at), margin), cands, false);
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
@@ -221,7 +224,7 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     float best = 1;
     bool hit = false;
     if (d.LengthSquared() > 0) {
-        if (recover.LengthSquared() > 0) query_box(swept_box(xf), cands);
+        if (recover.LengthSquared() > 0) query_box(swept_box(xf), cands, false);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
             auto* tag = tag_of(c.fixture);

@@ -248,8 +248,9 @@ public:
     class Destruction;
 
 private:
-    // Every fixture child whose bounds overlap `box` (metres), through the query grid.
-    void query_box(const b2AABB& box, std::vector<physics_detail::Candidate>& out);
+    // Every fixture child whose bounds overlap `box` (metres), through the query grid; the areas'
+    // sensors only with `sensors`.
+    void query_box(const b2AABB& box, std::vector<physics_detail::Candidate>& out, bool sensors = true);
     void rebuild_fixtures(PhysicsBody* b);
     void sync_from_node(PhysicsBody* b);
     void destroy_body(PhysicsBody* b);

@@ -32,7 +32,7 @@ void QueryGrid::remove(PhysicsBody* b) {
     }
 }
 
-const std::vector<int>* QueryGrid::find_cell(int x, int y) const {
+const QueryGrid::Cell* QueryGrid::find_cell(int x, int y) const {
     if (slots_.empty()) return nullptr;
     const uint64_t key = cell_key(x, y);
     const size_t mask = slots_.size() - 1;
@@ -55,7 +55,7 @@ void QueryGrid::grow_table() {
     }
 }
 
-std::vector<int>& QueryGrid::cell(int x, int y) {
+QueryGrid::Cell& QueryGrid::cell(int x, int y) {
     // Cells stay once made (an empty list costs nothing to visit): no tombstones in the table.
     if ((lists_.size() + 1) * 2 > slots_.size()) grow_table();
     const uint64_t key = cell_key(x, y);
@@ -79,7 +79,7 @@ void QueryGrid::unlink(int e) {
     }
     for (int x = en.x0; x <= en.x1; ++x)
         for (int y = en.y0; y <= en.y1; ++y) {
-            auto& list = cell(x, y);
+            auto& list = cell(x, y).of(en);
             auto it = std::find(list.begin(), list.end(), e);
             if (it != list.end()) list.erase(it);  // keeps the order
         }
@@ -105,7 +105,7 @@ void QueryGrid::link(int e) {
     const Order order = en.order;
     for (int x = en.x0; x <= en.x1; ++x)
         for (int y = en.y0; y <= en.y1; ++y) {
-            auto& list = cell(x, y);
+            auto& list = cell(x, y).of(en);
             auto at = std::lower_bound(list.begin(), list.end(), order, [this](int i, const Order& o) {
                 return entries_[size_t(i)].order.before(o);
             });
@@ -127,7 +127,8 @@ bool QueryGrid::same_fixtures(const PhysicsBody* b) const {
     for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
         for (int c = 0; c < f->GetShape()->GetChildCount(); ++c, ++i)
             if (i >= b->grid_entries.size() || entries_[size_t(b->grid_entries[i])].fixture != f ||
-                entries_[size_t(b->grid_entries[i])].child != c)
+                entries_[size_t(b->grid_entries[i])].child != c ||
+                entries_[size_t(b->grid_entries[i])].sensor != f->IsSensor())
                 return false;
     return i == b->grid_entries.size();
 }
@@ -149,6 +150,7 @@ void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
             Entry& en = entries_[size_t(e)];
             en.fixture = f;
             en.child = c;
+            en.sensor = f->IsSensor();
             en.order = {b->id, (uint64_t(fixture_no) << 32) | uint32_t(c)};
             f->GetShape()->ComputeAABB(&boxes_[size_t(e)], xf, c);
             link(e);
@@ -189,17 +191,36 @@ void QueryGrid::refresh() {
     touched_.clear();
 }
 
-void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out) {
+void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors) {
     out.clear();
     refresh();
     const bool valid = box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y;
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (valid) cells_of(box, x0, y0, x1, y1);
+    auto emit = [&](int e) { out.push_back({entries_[size_t(e)].fixture, entries_[size_t(e)].child}); };
     if (large_.empty() && valid && x0 == x1 && y0 == y1) {
-        // One cell: its list is already in candidate order and holds each entry once.
-        if (const std::vector<int>* list = find_cell(x0, y0))
-            for (int e : *list)
-                if (b2TestOverlap(boxes_[size_t(e)], box)) out.push_back({entries_[size_t(e)].fixture, entries_[size_t(e)].child});
+        // One cell: its lists are already in candidate order and hold each entry once.
+        const Cell* c = find_cell(x0, y0);
+        if (!c) return;
+        if (!sensors || c->sensor.empty()) {
+            for (int e : c->solid)
+                if (b2TestOverlap(boxes_[size_t(e)], box)) emit(e);
+            return;
+        }
+        // Both lists: the overlapping entries of each, merged.
+        hits_.clear();
+        for (int e : c->solid)
+            if (b2TestOverlap(boxes_[size_t(e)], box)) hits_.push_back(e);
+        const size_t solid = hits_.size();
+        for (int e : c->sensor)
+            if (b2TestOverlap(boxes_[size_t(e)], box)) hits_.push_back(e);
+        auto a = hits_.begin(), a_end = hits_.begin() + std::ptrdiff_t(solid), b = a_end, b_end = hits_.end();
+        while (a != a_end && b != b_end) {
+            if (entries_[size_t(*b)].order.before(entries_[size_t(*a)].order)) emit(*b++);
+            else emit(*a++);
+        }
+        for (; a != a_end; ++a) emit(*a);
+        for (; b != b_end; ++b) emit(*b);
         return;
     }
     if (++stamp_ == 0) {
@@ -212,7 +233,13 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out) {
         stamps_[size_t(e)] = stamp_;
         if (b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({entries_[size_t(e)].order, e});
     };
-    for (int e : large_) consider(e);
+    auto consider_cell = [&](const Cell& c) {
+        for (int e : c.solid) consider(e);
+        if (sensors)
+            for (int e : c.sensor) consider(e);
+    };
+    for (int e : large_)
+        if (sensors || !entries_[size_t(e)].sensor) consider(e);
     if (valid) {
         if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > int64_t(lists_.size())) {
             // A box wider than the cells in use: walk those instead.
@@ -220,17 +247,16 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out) {
                 if (s.list < 0) continue;
                 const int cx = int(int32_t(uint32_t(s.key >> 32))), cy = int(int32_t(uint32_t(s.key)));
                 if (cx < x0 || cx > x1 || cy < y0 || cy > y1) continue;
-                for (int e : lists_[size_t(s.list)]) consider(e);
+                consider_cell(lists_[size_t(s.list)]);
             }
         } else {
             for (int x = x0; x <= x1; ++x)
                 for (int y = y0; y <= y1; ++y)
-                    if (const std::vector<int>* list = find_cell(x, y))
-                        for (int e : *list) consider(e);
+                    if (const Cell* c = find_cell(x, y)) consider_cell(*c);
         }
     }
     std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.order.before(q.order); });
-    for (const Found& f : found_) out.push_back({entries_[size_t(f.e)].fixture, entries_[size_t(f.e)].child});
+    for (const Found& f : found_) emit(f.e);
 }
 
 }  // namespace mir::physics_detail

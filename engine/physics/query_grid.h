@@ -35,8 +35,9 @@ public:
     void touch(PhysicsBody* b);
     // The body is going away: forget its fixtures now.
     void remove(PhysicsBody* b);
-    // Every fixture child whose tight bounds overlap `box`, in a fixed order.
-    void query(const b2AABB& box, std::vector<Candidate>& out);
+    // Every fixture child whose tight bounds overlap `box`, in a fixed order; sensors (the areas'
+    // fixtures) only with `sensors`.
+    void query(const b2AABB& box, std::vector<Candidate>& out, bool sensors = true);
 
 private:
     // The order of candidates: body id (newest first), then fixture, then child.
@@ -51,18 +52,24 @@ private:
         Order order;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells covered
         bool large = false;                   // too wide for cells: checked by every query
+        bool sensor = false;                  // kept in its cells' sensor lists
+    };
+    // A cell's entries in candidate order, sensors apart: most queries do not want them.
+    struct Cell {
+        std::vector<int> solid, sensor;
+        std::vector<int>& of(const Entry& en) { return en.sensor ? sensor : solid; }
     };
     struct Slot {
         uint64_t key = 0;
-        int list = -1;  // index in lists_, -1 for a free slot
+        int list = -1;  // index in lists_ (the cells), -1 for a free slot
     };
     static constexpr float kCell = 4.0f;  // metres
     static constexpr int kMaxCells = 64;  // an entry over more cells goes to the large list
     static uint64_t cell_key(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
     static void cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
     // The entries of a cell; null for a cell never used.
-    const std::vector<int>* find_cell(int x, int y) const;
-    std::vector<int>& cell(int x, int y);
+    const Cell* find_cell(int x, int y) const;
+    Cell& cell(int x, int y);
     void grow_table();
     void refresh();
     bool same_fixtures(const PhysicsBody* b) const;  // its entries are its fixture children, in order
@@ -78,13 +85,14 @@ private:
     std::vector<int> free_;
     std::vector<int> large_;
     std::vector<Slot> slots_;  // open addressing, linear probing, a power of two long
-    std::vector<std::vector<int>> lists_;  // each cell's entries, in candidate order
+    std::vector<Cell> lists_;
     std::vector<PhysicsBody*> touched_;
     struct Found {
         Order order;
         int e;
     };
     std::vector<Found> found_;
+    std::vector<int> hits_;
     uint32_t stamp_ = 0;
 };
 
