@@ -128,7 +128,7 @@ void PhysicsServer::update_area(PhysicsBody* area) {
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(f->GetShape(), child);
-                query_box(mine.aabb(xf), cands);
+                query_box(mine.aabb(xf), cands, true, area->layer, area->mask);
                 for (auto& c : cands) {
                     PhysicsBody* o = rec_of(c.fixture);
                     if (!area_meets(area, o)) continue;

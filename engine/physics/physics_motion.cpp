@@ -38,8 +38,9 @@ void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
 
 }  // namespace
 
-void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out, bool sensors) {
-    grid_->query(box, out, sensors);
+void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer,
+                              uint32_t mask) {
+    grid_->query(box, out, sensors, layer, mask);
 }
 
 std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q) {
@@ -55,7 +56,7 @@ std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 
     box.lowerBound = b2Min(in.p1, in.p2);
     box.upperBound = b2Max(in.p1, in.p2);
     static thread_local std::vector<Candidate> cands;  // scratch: no script runs in here
-    query_box(box, cands, q.areas);
+    query_box(box, cands, q.areas, 0, q.mask);
     // The nearest hit; between equals the first candidate.
     bool hit = false;
     PhysicsRayHit r;
@@ -82,7 +83,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_point(Vector2 point, const
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
     std::vector<Candidate> cands;
-    query_box(box, cands, q.areas);
+    query_box(box, cands, q.areas, 0, q.mask);
     for (auto& c : cands) {
         if (int(out.size()) >= max_results) break;
         if (!query_accepts(q, ex, c.fixture)) continue;
@@ -106,7 +107,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape
             for (int child = 0; child < s.GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(&s, child);
-                query_box(mine.aabb(id), cands, q.areas);
+                query_box(mine.aabb(id), cands, q.areas, 0, q.mask);
                 for (auto& c : cands) {
                     if (int(out.size()) >= max_results) return;
                     if (!query_accepts(q, ex, c.fixture)) continue;
@@ -181,12 +182,12 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         }
         return inflate(box, margin);
     };
-    // Sensors never block a move.
-    query_box(swept_box(xf), cands, false);
+    // Sensors never block a move, nor bodies whose layers do not meet ours.
+    query_box(swept_box(xf), cands, false, self->layer, self->mask);
     for (int iter = 0; iter < 4; ++iter) {
         b2Transform at = xf;
         at.p += recover;
-        if (iter > 0) query_box(inflate(bounds(at), margin), cands, false);
+        if (iter > 0) query_box(inflate(bounds(at), margin), cands, false, self->layer, self->mask);
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
@@ -224,7 +225,7 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     float best = 1;
     bool hit = false;
     if (d.LengthSquared() > 0) {
-        if (recover.LengthSquared() > 0) query_box(swept_box(xf), cands, false);
+        if (recover.LengthSquared() > 0) query_box(swept_box(xf), cands, false, self->layer, self->mask);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
             auto* tag = tag_of(c.fixture);

@@ -233,6 +233,7 @@ void PhysicsServer::mark_shapes_dirty(PhysicsBody* b) {
 void PhysicsServer::mark_filter_dirty(PhysicsBody* b) {
     if (!b->shapes_dirty && !b->filter_dirty) dirty_.push_back(b);
     b->filter_dirty = true;
+    grid_->touch(b);  // the grid filters on layers: it reads them again before the next query
 }
 
 void PhysicsServer::object_moved(PhysicsBody* b) { sync_from_node(b); }

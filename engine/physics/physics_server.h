@@ -248,9 +248,10 @@ public:
     class Destruction;
 
 private:
-    // Every fixture child whose bounds overlap `box` (metres), through the query grid; the areas'
-    // sensors only with `sensors`.
-    void query_box(const b2AABB& box, std::vector<physics_detail::Candidate>& out, bool sensors = true);
+    // Every fixture child whose bounds overlap `box` (metres) and whose body's layers meet
+    // (`layer`, `mask`), through the query grid; the areas' sensors only with `sensors`.
+    void query_box(const b2AABB& box, std::vector<physics_detail::Candidate>& out, bool sensors, uint32_t layer,
+                   uint32_t mask);
     void rebuild_fixtures(PhysicsBody* b);
     void sync_from_node(PhysicsBody* b);
     void destroy_body(PhysicsBody* b);

@@ -96,7 +96,7 @@ void QueryGrid::cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) 
 
 void QueryGrid::link(int e) {
     Entry& en = entries_[size_t(e)];
-    cells_of(boxes_[size_t(e)], en.x0, en.y0, en.x1, en.y1);
+    cells_of(hot_[size_t(e)].box, en.x0, en.y0, en.x1, en.y1);
     en.large = int64_t(en.x1 - en.x0 + 1) * int64_t(en.y1 - en.y0 + 1) > kMaxCells;
     if (en.large) {
         large_.push_back(e);
@@ -141,7 +141,7 @@ void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
             if (free_.empty()) {
                 e = int(entries_.size());
                 entries_.emplace_back();
-                boxes_.emplace_back();
+                hot_.emplace_back();
                 stamps_.push_back(0);
             } else {
                 e = free_.back();
@@ -152,7 +152,7 @@ void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
             en.child = c;
             en.sensor = f->IsSensor();
             en.order = {b->id, (uint64_t(fixture_no) << 32) | uint32_t(c)};
-            f->GetShape()->ComputeAABB(&boxes_[size_t(e)], xf, c);
+            f->GetShape()->ComputeAABB(&hot_[size_t(e)].box, xf, c);
             link(e);
             b->grid_entries.push_back(e);
         }
@@ -166,11 +166,11 @@ void QueryGrid::move_entries(PhysicsBody* b, const b2Transform& xf) {
         int x0, y0, x1, y1;
         cells_of(box, x0, y0, x1, y1);
         if (!en.large && x0 == en.x0 && y0 == en.y0 && x1 == en.x1 && y1 == en.y1) {
-            boxes_[size_t(e)] = box;  // same cells: only the bounds change
+            hot_[size_t(e)].box = box;  // same cells: only the bounds change
             continue;
         }
         unlink(e);
-        boxes_[size_t(e)] = box;
+        hot_[size_t(e)].box = box;
         link(e);
     }
 }
@@ -187,16 +187,24 @@ void QueryGrid::refresh() {
             drop_entries(b);
             add_entries(b, xf);
         }
+        for (int e : b->grid_entries) {
+            hot_[size_t(e)].layer = b->layer;
+            hot_[size_t(e)].mask = b->mask;
+        }
     }
     touched_.clear();
 }
 
-void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors) {
+void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask) {
     out.clear();
     refresh();
     const bool valid = box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y;
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (valid) cells_of(box, x0, y0, x1, y1);
+    auto hits = [&](int e) {
+        const Hot& h = hot_[size_t(e)];
+        return h.meets(layer, mask) && b2TestOverlap(h.box, box);
+    };
     auto emit = [&](int e) { out.push_back({entries_[size_t(e)].fixture, entries_[size_t(e)].child}); };
     if (large_.empty() && valid && x0 == x1 && y0 == y1) {
         // One cell: its lists are already in candidate order and hold each entry once.
@@ -204,16 +212,16 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
         if (!c) return;
         if (!sensors || c->sensor.empty()) {
             for (int e : c->solid)
-                if (b2TestOverlap(boxes_[size_t(e)], box)) emit(e);
+                if (hits(e)) emit(e);
             return;
         }
         // Both lists: the overlapping entries of each, merged.
         hits_.clear();
         for (int e : c->solid)
-            if (b2TestOverlap(boxes_[size_t(e)], box)) hits_.push_back(e);
+            if (hits(e)) hits_.push_back(e);
         const size_t solid = hits_.size();
         for (int e : c->sensor)
-            if (b2TestOverlap(boxes_[size_t(e)], box)) hits_.push_back(e);
+            if (hits(e)) hits_.push_back(e);
         auto a = hits_.begin(), a_end = hits_.begin() + std::ptrdiff_t(solid), b = a_end, b_end = hits_.end();
         while (a != a_end && b != b_end) {
             if (entries_[size_t(*b)].order.before(entries_[size_t(*a)].order)) emit(*b++);
@@ -231,7 +239,7 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
     auto consider = [&](int e) {
         if (stamps_[size_t(e)] == stamp_) return;
         stamps_[size_t(e)] = stamp_;
-        if (b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({entries_[size_t(e)].order, e});
+        if (hits(e)) found_.push_back({entries_[size_t(e)].order, e});
     };
     auto consider_cell = [&](const Cell& c) {
         for (int e : c.solid) consider(e);

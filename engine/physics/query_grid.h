@@ -9,8 +9,8 @@
 // the order of body id, fixture and child, whatever the history of the level.
 //
 // Each cell keeps its entries in that order, so a query inside one cell reads its answer
-// straight off the list; the cells are found through an open-addressing table, and the bounds a
-// query tests lie in one packed array apart from the rest of each entry.
+// straight off the list; the cells are found through an open-addressing table, and the bounds and
+// layers a query tests lie in one packed array apart from the rest of each entry.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -35,9 +35,10 @@ public:
     void touch(PhysicsBody* b);
     // The body is going away: forget its fixtures now.
     void remove(PhysicsBody* b);
-    // Every fixture child whose tight bounds overlap `box`, in a fixed order; sensors (the areas'
-    // fixtures) only with `sensors`.
-    void query(const b2AABB& box, std::vector<Candidate>& out, bool sensors = true);
+    // Every fixture child whose tight bounds overlap `box` and whose body's layers meet
+    // (`layer`, `mask`) as PhysicsServer::layers_meet says, in a fixed order; sensors (the
+    // areas' fixtures) only with `sensors`. A body's layers are read again when it is touched.
+    void query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask);
 
 private:
     // The order of candidates: body id (newest first), then fixture, then child.
@@ -80,7 +81,13 @@ private:
     void link(int e);
 
     std::vector<Entry> entries_;
-    std::vector<b2AABB> boxes_;     // entries' tight bounds, by entry
+    // What a query tests of each entry, packed: its tight bounds and its body's layers.
+    struct Hot {
+        b2AABB box;
+        uint32_t layer = 0, mask = 0;
+        bool meets(uint32_t l, uint32_t m) const { return (m & layer) != 0 || (mask & l) != 0; }
+    };
+    std::vector<Hot> hot_;
     std::vector<uint32_t> stamps_;  // the last query that considered each entry
     std::vector<int> free_;
     std::vector<int> large_;

@@ -297,5 +297,49 @@ TEST_F(Areas, QueriesFollowMovesReshapesAndFrees) {
     EXPECT_EQ(ray_at(-4999), nullptr);
 }
 
+// Queries skip bodies whose layers do not meet theirs before any test: a change of layers is
+// seen by the very next query, a ray, a move or an area that moves every tick, with no step
+// between.
+TEST_F(Areas, LayersChangedBetweenQueriesAreSeenAtOnce) {
+    make_zone({0, 0}, {10, 10});
+    auto* crate = body<StaticBody2D>({0, 40}, Shape2D::rectangle({10, 10}), nullptr, "Crate");
+    crate->set_collision_layer(0);
+    crate->set_collision_mask(0);
+    auto* mover = body<KinematicBody2D>({-40, 40}, Shape2D::rectangle({4, 4}), nullptr, "Mover");
+    mover->set_collision_layer(1u << 4);
+    mover->set_collision_mask(0);
+    PhysicsQuery rays;
+    rays.mask = 1u << 2;
+    auto ray_hits = [&] { return server->intersect_ray({0, -100}, {0, 100}, rays).has_value(); };
+    auto blocked = [&] { return mover->test_move(mover->get_global_transform(), {60, 0}); };
+    auto sweep_zone = [&](double y) {  // the zone moves every tick: it is queried whole
+        zone->set_position({0, y});
+        tree.tick();
+        return log.take();
+    };
+    tree.tick();
+    log.take();
+    EXPECT_FALSE(ray_hits());
+    EXPECT_FALSE(blocked());
+    crate->set_collision_layer(1u << 2);
+    EXPECT_TRUE(ray_hits()) << "the ray's mask holds the new layer";
+    EXPECT_FALSE(blocked()) << "neither side's mask holds the other's layer";
+    crate->set_collision_mask(1u << 4);
+    EXPECT_TRUE(blocked()) << "the crate's new mask holds the mover's layer";
+    crate->set_collision_mask(0);
+    mover->set_collision_mask(1u << 2);
+    EXPECT_TRUE(blocked()) << "the mover's new mask holds the crate's layer";
+    mover->set_collision_mask(0);
+    EXPECT_FALSE(blocked());
+
+    EXPECT_EQ(sweep_zone(38), (Lines{})) << "the zone's mask (1) does not hold the crate's layer";
+    crate->set_collision_layer(1);
+    EXPECT_EQ(sweep_zone(39), (Lines{"body_entered:Crate", "body_shape_entered:Crate"}));
+    crate->set_collision_layer(1u << 2);
+    EXPECT_EQ(sweep_zone(40), (Lines{"body_shape_exited:Crate", "body_exited:Crate"}));
+    zone->set_collision_mask(1u << 2);
+    EXPECT_EQ(sweep_zone(41), (Lines{"body_entered:Crate", "body_shape_entered:Crate"}));
+}
+
 }  // namespace
 }  // namespace mir::test
