@@ -38,8 +38,8 @@ const QueryGrid::Cell* QueryGrid::find_cell(int x, int y) const {
     const size_t mask = slots_.size() - 1;
     for (size_t i = mix(key) & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (s.list < 0) return nullptr;
-        if (s.key == key) return &lists_[size_t(s.list)];
+        if (s.cell < 0) return nullptr;
+        if (s.key == key) return &cells_[size_t(s.cell)];
     }
 }
 
@@ -48,23 +48,33 @@ void QueryGrid::grow_table() {
     slots_.assign(old.empty() ? 64 : old.size() * 2, Slot());
     const size_t mask = slots_.size() - 1;
     for (const Slot& s : old) {
-        if (s.list < 0) continue;
+        if (s.cell < 0) continue;
         size_t i = mix(s.key) & mask;
-        while (slots_[i].list >= 0) i = (i + 1) & mask;
+        while (slots_[i].cell >= 0) i = (i + 1) & mask;
         slots_[i] = s;
     }
 }
 
 QueryGrid::Cell& QueryGrid::cell(int x, int y) {
     // Cells stay once made (an empty list costs nothing to visit): no tombstones in the table.
-    if ((lists_.size() + 1) * 2 > slots_.size()) grow_table();
+    if ((cells_.size() + 1) * 2 > slots_.size()) grow_table();
     const uint64_t key = cell_key(x, y);
     const size_t mask = slots_.size() - 1;
     size_t i = mix(key) & mask;
-    for (; slots_[i].list >= 0; i = (i + 1) & mask)
-        if (slots_[i].key == key) return lists_[size_t(slots_[i].list)];
-    slots_[i] = {key, int(lists_.size())};
-    return lists_.emplace_back();
+    for (; slots_[i].cell >= 0; i = (i + 1) & mask)
+        if (slots_[i].key == key) return cells_[size_t(slots_[i].cell)];
+    slots_[i] = {key, int(cells_.size())};
+    return cells_.emplace_back();
+}
+
+std::vector<int>& QueryGrid::Cell::list_of(const Entry& en) {
+    for (Group& g : groups)
+        if (g.sensor == en.sensor && g.layer == en.layer && g.mask == en.mask) return g.list;
+    Group& g = groups.emplace_back();
+    g.sensor = en.sensor;
+    g.layer = en.layer;
+    g.mask = en.mask;
+    return g.list;
 }
 
 void QueryGrid::unlink(int e) {
@@ -79,7 +89,7 @@ void QueryGrid::unlink(int e) {
     }
     for (int x = en.x0; x <= en.x1; ++x)
         for (int y = en.y0; y <= en.y1; ++y) {
-            auto& list = cell(x, y).of(en);
+            auto& list = cell(x, y).list_of(en);
             auto it = std::find(list.begin(), list.end(), e);
             if (it != list.end()) list.erase(it);  // keeps the order
         }
@@ -96,7 +106,7 @@ void QueryGrid::cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) 
 
 void QueryGrid::link(int e) {
     Entry& en = entries_[size_t(e)];
-    cells_of(hot_[size_t(e)].box, en.x0, en.y0, en.x1, en.y1);
+    cells_of(boxes_[size_t(e)], en.x0, en.y0, en.x1, en.y1);
     en.large = int64_t(en.x1 - en.x0 + 1) * int64_t(en.y1 - en.y0 + 1) > kMaxCells;
     if (en.large) {
         large_.push_back(e);
@@ -105,7 +115,7 @@ void QueryGrid::link(int e) {
     const Order order = en.order;
     for (int x = en.x0; x <= en.x1; ++x)
         for (int y = en.y0; y <= en.y1; ++y) {
-            auto& list = cell(x, y).of(en);
+            auto& list = cell(x, y).list_of(en);
             auto at = std::lower_bound(list.begin(), list.end(), order, [this](int i, const Order& o) {
                 return entries_[size_t(i)].order.before(o);
             });
@@ -141,7 +151,7 @@ void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
             if (free_.empty()) {
                 e = int(entries_.size());
                 entries_.emplace_back();
-                hot_.emplace_back();
+                boxes_.emplace_back();
                 stamps_.push_back(0);
             } else {
                 e = free_.back();
@@ -151,8 +161,10 @@ void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
             en.fixture = f;
             en.child = c;
             en.sensor = f->IsSensor();
+            en.layer = b->layer;
+            en.mask = b->mask;
             en.order = {b->id, (uint64_t(fixture_no) << 32) | uint32_t(c)};
-            f->GetShape()->ComputeAABB(&hot_[size_t(e)].box, xf, c);
+            f->GetShape()->ComputeAABB(&boxes_[size_t(e)], xf, c);
             link(e);
             b->grid_entries.push_back(e);
         }
@@ -165,12 +177,15 @@ void QueryGrid::move_entries(PhysicsBody* b, const b2Transform& xf) {
         en.fixture->GetShape()->ComputeAABB(&box, xf, en.child);
         int x0, y0, x1, y1;
         cells_of(box, x0, y0, x1, y1);
-        if (!en.large && x0 == en.x0 && y0 == en.y0 && x1 == en.x1 && y1 == en.y1) {
-            hot_[size_t(e)].box = box;  // same cells: only the bounds change
+        if (!en.large && x0 == en.x0 && y0 == en.y0 && x1 == en.x1 && y1 == en.y1 && en.layer == b->layer &&
+            en.mask == b->mask) {
+            boxes_[size_t(e)] = box;  // same cells and layers: only the bounds change
             continue;
         }
         unlink(e);
-        hot_[size_t(e)].box = box;
+        boxes_[size_t(e)] = box;
+        en.layer = b->layer;
+        en.mask = b->mask;
         link(e);
     }
 }
@@ -187,10 +202,6 @@ void QueryGrid::refresh() {
             drop_entries(b);
             add_entries(b, xf);
         }
-        for (int e : b->grid_entries) {
-            hot_[size_t(e)].layer = b->layer;
-            hot_[size_t(e)].mask = b->mask;
-        }
     }
     touched_.clear();
 }
@@ -198,73 +209,60 @@ void QueryGrid::refresh() {
 void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask) {
     out.clear();
     refresh();
+    found_.clear();
+    // The groups this query meets, each walked for the entries whose bounds overlap.
+    int groups_hit = 0;
+    auto walk = [&](const Cell& c, auto&& take) {
+        for (const Group& g : c.groups) {
+            if ((g.sensor && !sensors) || !meets(layer, mask, g.layer, g.mask)) continue;
+            const size_t before = found_.size();
+            for (int e : g.list)
+                if (take(e) && b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({entries_[size_t(e)].order, e});
+            if (found_.size() > before) ++groups_hit;
+        }
+    };
     const bool valid = box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y;
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (valid) cells_of(box, x0, y0, x1, y1);
-    auto hits = [&](int e) {
-        const Hot& h = hot_[size_t(e)];
-        return h.meets(layer, mask) && b2TestOverlap(h.box, box);
-    };
-    auto emit = [&](int e) { out.push_back({entries_[size_t(e)].fixture, entries_[size_t(e)].child}); };
     if (large_.empty() && valid && x0 == x1 && y0 == y1) {
-        // One cell: its lists are already in candidate order and hold each entry once.
-        const Cell* c = find_cell(x0, y0);
-        if (!c) return;
-        if (!sensors || c->sensor.empty()) {
-            for (int e : c->solid)
-                if (hits(e)) emit(e);
-            return;
+        // One cell holds each entry once.
+        if (const Cell* c = find_cell(x0, y0)) walk(*c, [](int) { return true; });
+    } else {
+        if (++stamp_ == 0) {
+            std::fill(stamps_.begin(), stamps_.end(), 0);
+            stamp_ = 1;
         }
-        // Both lists: the overlapping entries of each, merged.
-        hits_.clear();
-        for (int e : c->solid)
-            if (hits(e)) hits_.push_back(e);
-        const size_t solid = hits_.size();
-        for (int e : c->sensor)
-            if (hits(e)) hits_.push_back(e);
-        auto a = hits_.begin(), a_end = hits_.begin() + std::ptrdiff_t(solid), b = a_end, b_end = hits_.end();
-        while (a != a_end && b != b_end) {
-            if (entries_[size_t(*b)].order.before(entries_[size_t(*a)].order)) emit(*b++);
-            else emit(*a++);
+        auto first_time = [&](int e) {
+            if (stamps_[size_t(e)] == stamp_) return false;
+            stamps_[size_t(e)] = stamp_;
+            return true;
+        };
+        for (int e : large_) {
+            const Entry& en = entries_[size_t(e)];
+            if ((en.sensor && !sensors) || !meets(layer, mask, en.layer, en.mask)) continue;
+            if (b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({en.order, e});
         }
-        for (; a != a_end; ++a) emit(*a);
-        for (; b != b_end; ++b) emit(*b);
-        return;
-    }
-    if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0);
-        stamp_ = 1;
-    }
-    found_.clear();
-    auto consider = [&](int e) {
-        if (stamps_[size_t(e)] == stamp_) return;
-        stamps_[size_t(e)] = stamp_;
-        if (hits(e)) found_.push_back({entries_[size_t(e)].order, e});
-    };
-    auto consider_cell = [&](const Cell& c) {
-        for (int e : c.solid) consider(e);
-        if (sensors)
-            for (int e : c.sensor) consider(e);
-    };
-    for (int e : large_)
-        if (sensors || !entries_[size_t(e)].sensor) consider(e);
-    if (valid) {
-        if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > int64_t(lists_.size())) {
-            // A box wider than the cells in use: walk those instead.
-            for (const Slot& s : slots_) {
-                if (s.list < 0) continue;
-                const int cx = int(int32_t(uint32_t(s.key >> 32))), cy = int(int32_t(uint32_t(s.key)));
-                if (cx < x0 || cx > x1 || cy < y0 || cy > y1) continue;
-                consider_cell(lists_[size_t(s.list)]);
+        groups_hit = 2;  // several cells: sorted below
+        if (valid) {
+            if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > int64_t(cells_.size())) {
+                // A box wider than the cells in use: walk those instead.
+                for (const Slot& s : slots_) {
+                    if (s.cell < 0) continue;
+                    const int cx = int(int32_t(uint32_t(s.key >> 32))), cy = int(int32_t(uint32_t(s.key)));
+                    if (cx < x0 || cx > x1 || cy < y0 || cy > y1) continue;
+                    walk(cells_[size_t(s.cell)], first_time);
+                }
+            } else {
+                for (int x = x0; x <= x1; ++x)
+                    for (int y = y0; y <= y1; ++y)
+                        if (const Cell* c = find_cell(x, y)) walk(*c, first_time);
             }
-        } else {
-            for (int x = x0; x <= x1; ++x)
-                for (int y = y0; y <= y1; ++y)
-                    if (const Cell* c = find_cell(x, y)) consider_cell(*c);
         }
     }
-    std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.order.before(q.order); });
-    for (const Found& f : found_) emit(f.e);
+    // A single group's entries are already in candidate order.
+    if (groups_hit > 1)
+        std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.order.before(q.order); });
+    for (const Found& f : found_) out.push_back({entries_[size_t(f.e)].fixture, entries_[size_t(f.e)].child});
 }
 
 }  // namespace mir::physics_detail

@@ -8,9 +8,10 @@
 // they move or change shape and refreshed before the next query. A query's candidates come in
 // the order of body id, fixture and child, whatever the history of the level.
 //
-// Each cell keeps its entries in that order, so a query inside one cell reads its answer
-// straight off the list; the cells are found through an open-addressing table, and the bounds and
-// layers a query tests lie in one packed array apart from the rest of each entry.
+// Each cell keeps its entries in groups of one kind (sensor or not) and one pair of layers, each
+// group in that order: a query passes over the groups it cannot meet whole, and when its
+// answer comes from one group of one cell it reads it straight off the list. The cells are
+// found through an open-addressing table; the bounds a query tests lie in one packed array.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -53,16 +54,25 @@ private:
         Order order;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells covered
         bool large = false;                   // too wide for cells: checked by every query
-        bool sensor = false;                  // kept in its cells' sensor lists
+        bool sensor = false;
+        uint32_t layer = 0, mask = 0;  // its body's, when it was linked
     };
-    // A cell's entries in candidate order, sensors apart: most queries do not want them.
+    static bool meets(uint32_t layer_a, uint32_t mask_a, uint32_t layer_b, uint32_t mask_b) {
+        return (mask_a & layer_b) != 0 || (mask_b & layer_a) != 0;
+    }
+    // A cell's entries of one kind and one pair of layers, in candidate order.
+    struct Group {
+        bool sensor = false;
+        uint32_t layer = 0, mask = 0;
+        std::vector<int> list;
+    };
     struct Cell {
-        std::vector<int> solid, sensor;
-        std::vector<int>& of(const Entry& en) { return en.sensor ? sensor : solid; }
+        std::vector<Group> groups;
+        std::vector<int>& list_of(const Entry& en);
     };
     struct Slot {
         uint64_t key = 0;
-        int list = -1;  // index in lists_ (the cells), -1 for a free slot
+        int cell = -1;  // index in cells_, -1 for a free slot
     };
     static constexpr float kCell = 4.0f;  // metres
     static constexpr int kMaxCells = 64;  // an entry over more cells goes to the large list
@@ -81,25 +91,18 @@ private:
     void link(int e);
 
     std::vector<Entry> entries_;
-    // What a query tests of each entry, packed: its tight bounds and its body's layers.
-    struct Hot {
-        b2AABB box;
-        uint32_t layer = 0, mask = 0;
-        bool meets(uint32_t l, uint32_t m) const { return (m & layer) != 0 || (mask & l) != 0; }
-    };
-    std::vector<Hot> hot_;
+    std::vector<b2AABB> boxes_;     // entries' tight bounds, by entry
     std::vector<uint32_t> stamps_;  // the last query that considered each entry
     std::vector<int> free_;
     std::vector<int> large_;
     std::vector<Slot> slots_;  // open addressing, linear probing, a power of two long
-    std::vector<Cell> lists_;
+    std::vector<Cell> cells_;
     std::vector<PhysicsBody*> touched_;
     struct Found {
         Order order;
         int e;
     };
     std::vector<Found> found_;
-    std::vector<int> hits_;
     uint32_t stamp_ = 0;
 };
 
