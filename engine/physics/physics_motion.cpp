@@ -23,10 +23,15 @@ bool query_accepts(const PhysicsQuery& q, const std::vector<uint64_t>& ex, const
     return !excluded(ex, o->id);
 }
 
-std::vector<uint64_t> exclusion_ids(const PhysicsServer& s, const PhysicsQuery& q) {
-    std::vector<uint64_t> ids;
+void exclusion_ids(const PhysicsServer& s, const PhysicsQuery& q, std::vector<uint64_t>& ids) {
+    ids.clear();
     for (const Node* n : q.exclude)
         if (PhysicsBody* b = s.find(n)) ids.push_back(b->id);
+}
+
+std::vector<uint64_t> exclusion_ids(const PhysicsServer& s, const PhysicsQuery& q) {
+    std::vector<uint64_t> ids;
+    exclusion_ids(s, q, ids);
     return ids;
 }
 
@@ -47,7 +52,8 @@ std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 
     if (!physics_finite(from, "ray start") || !physics_finite(to, "ray end")) return std::nullopt;
     flush();
     if ((to - from).length_squared() < 1e-12) return std::nullopt;
-    const std::vector<uint64_t> ex = exclusion_ids(*this, q);
+    static thread_local std::vector<uint64_t> ex;  // scratch: no script runs in here
+    exclusion_ids(*this, q, ex);
     b2RayCastInput in;
     in.p1 = to_m(from);
     in.p2 = to_m(to);

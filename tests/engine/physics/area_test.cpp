@@ -265,6 +265,29 @@ TEST_F(Areas, RayCastNodeAndDirectRays) {
     EXPECT_FALSE(server->intersect_ray({-100, 200}, {100, 200}));
 }
 
+// The ray keeps which collision object its parent is: moved under another parent, it leaves
+// out the new one and sees the old.
+TEST_F(Areas, ARayMovedToAnotherParentLeavesOutTheNewOne) {
+    auto* first = thing("First", {0, 0});
+    auto* second = thing("Second", {0, 30});
+    auto* plain = scene->make_child<Node2D>("Plain");
+    auto* ray = first->make_child<RayCast2D>();
+    ray->set_position({0, -20});  // outside its parent's shape, looking down through both bodies
+    ray->cast_to = {0, 100};
+    auto collider_under = [&](Node* parent, Vector2 at) {
+        auto owned = ray->get_parent()->remove_child(ray);
+        ray = static_cast<RayCast2D*>(parent->add_child(std::move(owned)));
+        ray->set_position(at);
+        ray->force_raycast_update();
+        return ray->get_collider();
+    };
+    EXPECT_EQ(collider_under(first, {0, -20}), second);
+    EXPECT_EQ(collider_under(second, {0, -50}), first);
+    EXPECT_EQ(collider_under(plain, {0, -20}), first);
+    EXPECT_EQ(collider_under(second, {0, -50}), first);
+    EXPECT_EQ(collider_under(first, {0, -20}), second);
+}
+
 // Queries see bodies where they are: moved through a parent, reparented, reshaped, freed, and
 // far apart across the level's cells.
 TEST_F(Areas, QueriesFollowMovesReshapesAndFrees) {
