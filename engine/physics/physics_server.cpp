@@ -1,6 +1,7 @@
 #include "engine/physics/physics_server.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -272,10 +273,22 @@ void PhysicsServer::sync_from_node(PhysicsBody* b) {
     if (g == b->synced) return;
     if (!physics_finite(*b, g)) return;  // the body stays where it was
     b->synced = g;
-    double angle = g.rotation();
-    Transform2D basis = rigid(g.origin, angle).affine_inverse() * g;
-    basis.origin = {};
-    if (!b->basis_valid || !same_basis(basis, b->basis)) mark_shapes_dirty(b);
+    // Compared bit for bit: the angle of a basis turned half round tells 0 from -0.
+    auto same_bits = [](Vector2 p, Vector2 q) {
+        return std::bit_cast<uint64_t>(p.x) == std::bit_cast<uint64_t>(q.x) &&
+               std::bit_cast<uint64_t>(p.y) == std::bit_cast<uint64_t>(q.y);
+    };
+    if (!b->turn_valid || !same_bits(g.x, b->turn_x) || !same_bits(g.y, b->turn_y)) {
+        // Both depend on the basis alone.
+        b->turn_angle = g.rotation();
+        b->turn_basis = rigid(g.origin, b->turn_angle).affine_inverse() * g;
+        b->turn_basis.origin = {};
+        b->turn_x = g.x;
+        b->turn_y = g.y;
+        b->turn_valid = true;
+    }
+    const double angle = b->turn_angle;
+    if (!b->basis_valid || !same_basis(b->turn_basis, b->basis)) mark_shapes_dirty(b);
     b->body->SetTransform(to_m(g.origin), float(angle));
     grid_->touch(b);
     if (b->body->GetType() == b2_dynamicBody) {
