@@ -96,8 +96,14 @@ void QueryGrid::unlink(int e) {
 }
 
 void QueryGrid::cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
-    // Clamped so that a body far out (or a huge shape) cannot overflow the cell numbers.
-    auto cell = [](float v) { return int(std::floor(std::clamp(v / kCell, -1e6f, 1e6f))); };
+    // Clamped so that a body far out (or a huge shape) cannot overflow the cell numbers. Within
+    // that range a float truncated and stepped down where it was negative is its floor, exactly,
+    // without a call into the maths library.
+    auto cell = [](float v) {
+        const float c = std::clamp(v / kCell, -1e6f, 1e6f);
+        const int i = int(c);
+        return float(i) > c ? i - 1 : i;
+    };
     x0 = cell(box.lowerBound.x);
     y0 = cell(box.lowerBound.y);
     x1 = cell(box.upperBound.x);
