@@ -461,9 +461,10 @@ void PhysicsServer::step(double dt) {
         if (b->object) sync_from_node(b);
         b2Vec2 p = b->body->GetPosition();
         float a = b->body->GetAngle();
-        double dx = p.x - b->step_x, dy = p.y - b->step_y, da = wrap_angle(a - b->step_a);
+        // Most bodies stand still: no angle wrapping or distance for them.
+        double dx = p.x - b->step_x, dy = p.y - b->step_y, da = a == b->step_a ? 0.0 : wrap_angle(a - b->step_a);
         bool moved = dx != 0 || dy != 0 || da != 0;
-        bool teleport = std::hypot(dx, dy) * kPPM > kTeleport || std::fabs(da) > M_PI / 2;
+        bool teleport = moved && (std::hypot(dx, dy) * kPPM > kTeleport || std::fabs(da) > M_PI / 2);
         if (moved && !teleport) {
             b->velocity = Vector2(dx, dy) * (kPPM / dt);
             b->angular_velocity = da / dt;
