@@ -29,18 +29,11 @@ void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
         }
         b->area_changed_now = changed;
         if (!changed) continue;
+        // The query grid holds each fixture child's bounds where the body is now.
         b2AABB box;
         box.lowerBound.SetZero();
         box.upperBound.SetZero();
-        bool has_box = false;
-        for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
-            for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
-                b2AABB a;
-                f->GetShape()->ComputeAABB(&a, xf, c);
-                if (has_box) box.Combine(a);
-                else box = a;
-                has_box = true;
-            }
+        const bool has_box = grid_->bounds_of(b, box);
         std::array<float, 4> around{};
         bool any = false;
         auto add = [&](float lx, float ly, float ux, float uy) {

@@ -212,6 +212,14 @@ void QueryGrid::refresh() {
     touched_.clear();
 }
 
+bool QueryGrid::bounds_of(PhysicsBody* b, b2AABB& out) {
+    refresh();
+    if (b->grid_entries.empty()) return false;
+    out = boxes_[size_t(b->grid_entries[0])];
+    for (size_t i = 1; i < b->grid_entries.size(); ++i) out.Combine(boxes_[size_t(b->grid_entries[i])]);
+    return true;
+}
+
 void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask) {
     out.clear();
     refresh();

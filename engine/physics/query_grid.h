@@ -36,6 +36,9 @@ public:
     void touch(PhysicsBody* b);
     // The body is going away: forget its fixtures now.
     void remove(PhysicsBody* b);
+    // The union of the body's fixture children's tight bounds where the body is now (false when
+    // it has none), as b2Shape::ComputeAABB gives them.
+    bool bounds_of(PhysicsBody* b, b2AABB& out);
     // Every fixture child whose tight bounds overlap `box` and whose body's layers meet
     // (`layer`, `mask`) as PhysicsServer::layers_meet says, in a fixed order; sensors (the
     // areas' fixtures) only with `sensors`. A body's layers are read again when it is touched.
