@@ -35,6 +35,15 @@ std::vector<uint64_t> exclusion_ids(const PhysicsServer& s, const PhysicsQuery& 
     return ids;
 }
 
+// How far apart two boxes lie along the axis that parts them most (negative when they overlap): no
+// point of one is nearer the other.
+float gap(const b2AABB& a, const b2AABB& b) {
+    return std::max(std::max(b.lowerBound.x - a.upperBound.x, a.lowerBound.x - b.upperBound.x),
+                    std::max(b.lowerBound.y - a.upperBound.y, a.lowerBound.y - b.upperBound.y));
+}
+// Well beyond the rounding of the exact tests (metres).
+constexpr float kApart = 1e-3f;
+
 void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
     for (auto& h : out)
         if (h.collider_id == o->id && h.shape == shape) return;
@@ -139,6 +148,8 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     struct Piece {
         geom::Core core;
         int shape;
+        b2AABB start, end;  // its bounds where the pass starts and, moving, where the motion ends
+        b2AABB box;         // what the pass tests: its bounds there (the whole sweep for the cast)
     };
     // Scratch kept between calls (nothing here calls back into a script): no allocation per move.
     static thread_local std::vector<Piece> mine;
@@ -159,9 +170,20 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     }
     const float margin = float(std::max(margin_px, 0.01) / kPPM);
     b2Transform xf = b2xf(from);
-    auto bounds = [&](const b2Transform& t) {
-        b2AABB box = mine[0].core.aabb(t);
-        for (size_t i = 1; i < mine.size(); ++i) box = merged(box, mine[i].core.aabb(t));
+    const b2Vec2 d = to_m(motion);
+    const bool moving = d.LengthSquared() > 0;
+    // Each piece's bounds at `t` and, moving, at the end of the motion from there.
+    auto place = [&](const b2Transform& t) {
+        b2Transform e = t;
+        e.p += d;
+        for (auto& p : mine) {
+            p.start = p.core.aabb(t);
+            if (moving) p.end = p.core.aabb(e);
+        }
+    };
+    auto bounds = [&](b2AABB Piece::*which) {
+        b2AABB box = mine[0].*which;
+        for (size_t i = 1; i < mine.size(); ++i) box = merged(box, mine[i].*which);
         return box;
     };
     auto usable = [&](const b2Fixture* f) {
@@ -178,22 +200,19 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     float deepest_sep = 0;
     // One broadphase query over the whole sweep serves the first recovery pass and the cast;
     // only a body that was pushed out queries again.
-    const b2Vec2 d = to_m(motion);
-    auto swept_box = [&](const b2Transform& t) {
-        b2AABB box = bounds(t);
-        if (d.LengthSquared() > 0) {
-            b2Transform e = t;
-            e.p += d;
-            box = merged(box, bounds(e));
-        }
+    auto swept_box = [&] {
+        b2AABB box = bounds(&Piece::start);
+        if (moving) box = merged(box, bounds(&Piece::end));
         return inflate(box, margin);
     };
     // Sensors never block a move, nor bodies whose layers do not meet ours.
-    query_box(swept_box(xf), cands, false, self->layer, self->mask);
+    place(xf);
+    query_box(swept_box(), cands, false, self->layer, self->mask);
     for (int iter = 0; iter < 4; ++iter) {
         b2Transform at = xf;
         at.p += recover;
-        if (iter > 0) query_box(inflate(bounds(at), margin), cands, false, self->layer, self->mask);
+        for (auto& p : mine) p.box = iter > 0 ? p.core.aabb(at) : p.start;
+        if (iter > 0) query_box(inflate(bounds(&Piece::box), margin), cands, false, self->layer, self->mask);
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
@@ -202,6 +221,8 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
             const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
             auto* tag = tag_of(c.fixture);
             for (auto& p : mine) {
+                // Shapes whose bounds lie apart cannot overlap.
+                if (gap(p.box, c.box) > kApart) continue;
                 geom::Contact k[2];
                 int n = geom::penetration(p.core, at, theirs, oxf, k);
                 for (int i = 0; i < n; ++i) {
@@ -230,8 +251,13 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     // 2. Cast along the motion, stopping `margin` short of the first obstacle.
     float best = 1;
     bool hit = false;
-    if (d.LengthSquared() > 0) {
-        if (recover.LengthSquared() > 0) query_box(swept_box(xf), cands, false, self->layer, self->mask);
+    if (moving) {
+        if (recover.LengthSquared() > 0) {
+            place(xf);
+            query_box(swept_box(), cands, false, self->layer, self->mask);
+        }
+        for (auto& p : mine) p.box = merged(p.start, p.end);
+        const float out_of_reach = margin + std::max(0.25f * margin, 2e-5f) + d.Length() + kApart;
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
             auto* tag = tag_of(c.fixture);
@@ -244,6 +270,9 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
             theirs.set(c.fixture->GetShape(), c.child);
             const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
             for (auto& p : mine) {
+                // Farther from the whole sweep than the motion's length past the margin: the cast's
+                // first step would already leave the motion.
+                if (gap(p.box, c.box) > out_of_reach) continue;
                 b2Vec2 n, point;
                 float t = geom::cast(p.core, xf, d, theirs, oxf, margin, n, point);
                 if (t < 0 || t > best || (hit && t == best)) continue;

@@ -276,7 +276,8 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
     // A single group's entries are already in candidate order.
     if (groups_hit > 1)
         std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.order.before(q.order); });
-    for (const Found& f : found_) out.push_back({entries_[size_t(f.e)].fixture, entries_[size_t(f.e)].child});
+    for (const Found& f : found_)
+        out.push_back({entries_[size_t(f.e)].fixture, entries_[size_t(f.e)].child, boxes_[size_t(f.e)]});
 }
 
 }  // namespace mir::physics_detail

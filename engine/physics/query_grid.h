@@ -28,6 +28,7 @@ namespace mir::physics_detail {
 struct Candidate {
     b2Fixture* fixture;
     int child;
+    b2AABB box;  // the child's bounds (with the shape's skin) where its body is now
 };
 
 class QueryGrid {
