@@ -152,8 +152,7 @@ TEST_F(Areas, EveryChangeNearAnAreaIsSeen) {
     auto* holder = scene->make_child<Node2D>("Holder");
     holder->set_position({100, 0});
     auto* child = thing("Child", {0, 0});
-    scene->remove_child(child).release();
-    holder->add_child(std::unique_ptr<Node>(child));
+    holder->add_child(scene->remove_child(child));
     auto* hidden = body<Area2D>({-10, 0}, Shape2D::circle(5), nullptr, "Hidden");
     hidden->set_monitorable(false);
     auto* ball = body<RigidBody2D>({0, -60}, Shape2D::circle(3), nullptr, "Ball");
