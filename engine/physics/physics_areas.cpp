@@ -159,11 +159,16 @@ void PhysicsServer::update_area_near(PhysicsBody* area, const std::vector<Physic
                 for (PhysicsBody* o : near) {
                     if (!area_meets(area, o)) continue;
                     const b2Transform& oxf = o->body->GetTransform();
+                    size_t i = 0;  // the query grid holds each child's bounds where the body is now
                     for (b2Fixture* g = o->body->GetFixtureList(); g; g = g->GetNext())
-                        for (int c = 0; c < g->GetShape()->GetChildCount(); ++c) {
-                            b2AABB gb;
-                            g->GetShape()->ComputeAABB(&gb, oxf, c);
-                            if (!b2TestOverlap(gb, box)) continue;
+                        for (int c = 0; c < g->GetShape()->GetChildCount(); ++c, ++i) {
+                            const b2AABB* gb = grid_->child_bounds(o, i);
+                            b2AABB own;
+                            if (!gb) {
+                                g->GetShape()->ComputeAABB(&own, oxf, c);
+                                gb = &own;
+                            }
+                            if (!b2TestOverlap(*gb, box)) continue;
                             geom::Core theirs;
                             theirs.set(g->GetShape(), c);
                             if (!geom::overlap(mine, xf, theirs, oxf)) continue;

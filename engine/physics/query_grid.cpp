@@ -220,6 +220,11 @@ bool QueryGrid::bounds_of(PhysicsBody* b, b2AABB& out) {
     return true;
 }
 
+const b2AABB* QueryGrid::child_bounds(PhysicsBody* b, size_t i) {
+    refresh();
+    return i < b->grid_entries.size() ? &boxes_[size_t(b->grid_entries[i])] : nullptr;
+}
+
 void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask) {
     out.clear();
     refresh();

@@ -40,6 +40,9 @@ public:
     // The union of the body's fixture children's tight bounds where the body is now (false when
     // it has none), as b2Shape::ComputeAABB gives them.
     bool bounds_of(PhysicsBody* b, b2AABB& out);
+    // The bounds of the body's `i`-th fixture child (fixtures and children in order) where the
+    // body is now; null past its last child.
+    const b2AABB* child_bounds(PhysicsBody* b, size_t i);
     // Every fixture child whose tight bounds overlap `box` and whose body's layers meet
     // (`layer`, `mask`) as PhysicsServer::layers_meet says, in a fixed order; sensors (the
     // areas' fixtures) only with `sensors`. A body's layers are read again when it is touched.
