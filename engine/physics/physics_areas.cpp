@@ -29,18 +29,11 @@ void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
         }
         b->area_changed_now = changed;
         if (!changed) continue;
+        // The query grid holds each fixture child's bounds where the body is now.
         b2AABB box;
         box.lowerBound.SetZero();
         box.upperBound.SetZero();
-        bool has_box = false;
-        for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
-            for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
-                b2AABB a;
-                f->GetShape()->ComputeAABB(&a, xf, c);
-                if (has_box) box.Combine(a);
-                else box = a;
-                has_box = true;
-            }
+        const bool has_box = grid_->bounds_of(b, box);
         std::array<float, 4> around{};
         bool any = false;
         auto add = [&](float lx, float ly, float ux, float uy) {
@@ -128,7 +121,7 @@ void PhysicsServer::update_area(PhysicsBody* area) {
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(f->GetShape(), child);
-                grid_->query(mine.aabb(xf), cands, {true, area->layer, area->mask, true, true});
+                query_box(mine.aabb(xf), cands, true, area->layer, area->mask);
                 for (auto& c : cands) {
                     PhysicsBody* o = rec_of(c.fixture);
                     if (!area_meets(area, o)) continue;
@@ -166,11 +159,16 @@ void PhysicsServer::update_area_near(PhysicsBody* area, const std::vector<Physic
                 for (PhysicsBody* o : near) {
                     if (!area_meets(area, o)) continue;
                     const b2Transform& oxf = o->body->GetTransform();
+                    size_t i = 0;  // the query grid holds each child's bounds where the body is now
                     for (b2Fixture* g = o->body->GetFixtureList(); g; g = g->GetNext())
-                        for (int c = 0; c < g->GetShape()->GetChildCount(); ++c) {
-                            b2AABB gb;
-                            g->GetShape()->ComputeAABB(&gb, oxf, c);
-                            if (!b2TestOverlap(gb, box)) continue;
+                        for (int c = 0; c < g->GetShape()->GetChildCount(); ++c, ++i) {
+                            const b2AABB* gb = grid_->child_bounds(o, i);
+                            b2AABB own;
+                            if (!gb) {
+                                g->GetShape()->ComputeAABB(&own, oxf, c);
+                                gb = &own;
+                            }
+                            if (!b2TestOverlap(*gb, box)) continue;
                             geom::Core theirs;
                             theirs.set(g->GetShape(), c);
                             if (!geom::overlap(mine, xf, theirs, oxf)) continue;

@@ -23,15 +23,26 @@ bool query_accepts(const PhysicsQuery& q, const std::vector<uint64_t>& ex, const
     return !excluded(ex, o->id);
 }
 
-// The grid's share of query_accepts: a query's mask holds the layer of what it meets.
-QueryFilter filter_of(const PhysicsQuery& q) { return {true, 0, q.mask, q.bodies, q.areas}; }
+void exclusion_ids(const PhysicsServer& s, const PhysicsQuery& q, std::vector<uint64_t>& ids) {
+    ids.clear();
+    for (const Node* n : q.exclude)
+        if (PhysicsBody* b = s.find(n)) ids.push_back(b->id);
+}
 
 std::vector<uint64_t> exclusion_ids(const PhysicsServer& s, const PhysicsQuery& q) {
     std::vector<uint64_t> ids;
-    for (const Node* n : q.exclude)
-        if (PhysicsBody* b = s.find(n)) ids.push_back(b->id);
+    exclusion_ids(s, q, ids);
     return ids;
 }
+
+// How far apart two boxes lie along the axis that parts them most (negative when they overlap): no
+// point of one is nearer the other.
+float gap(const b2AABB& a, const b2AABB& b) {
+    return std::max(std::max(b.lowerBound.x - a.upperBound.x, a.lowerBound.x - b.upperBound.x),
+                    std::max(b.lowerBound.y - a.upperBound.y, a.lowerBound.y - b.upperBound.y));
+}
+// Well beyond the rounding of the exact tests (metres).
+constexpr float kApart = 1e-3f;
 
 void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
     for (auto& h : out)
@@ -41,13 +52,17 @@ void add_hit(std::vector<PhysicsShapeHit>& out, PhysicsBody* o, int shape) {
 
 }  // namespace
 
-void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out) { grid_->query(box, out); }
+void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer,
+                              uint32_t mask) {
+    grid_->query(box, out, sensors, layer, mask);
+}
 
 std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q) {
     if (!physics_finite(from, "ray start") || !physics_finite(to, "ray end")) return std::nullopt;
     flush();
     if ((to - from).length_squared() < 1e-12) return std::nullopt;
-    const std::vector<uint64_t> ex = exclusion_ids(*this, q);
+    static thread_local std::vector<uint64_t> ex;  // scratch: no script runs in here
+    exclusion_ids(*this, q, ex);
     b2RayCastInput in;
     in.p1 = to_m(from);
     in.p2 = to_m(to);
@@ -56,7 +71,7 @@ std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 
     box.lowerBound = b2Min(in.p1, in.p2);
     box.upperBound = b2Max(in.p1, in.p2);
     static thread_local std::vector<Candidate> cands;  // scratch: no script runs in here
-    grid_->query(box, cands, filter_of(q));
+    query_box(box, cands, q.areas, 0, q.mask);
     // The nearest hit; between equals the first candidate.
     bool hit = false;
     PhysicsRayHit r;
@@ -83,7 +98,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_point(Vector2 point, const
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
     std::vector<Candidate> cands;
-    grid_->query(box, cands, filter_of(q));
+    query_box(box, cands, q.areas, 0, q.mask);
     for (auto& c : cands) {
         if (int(out.size()) >= max_results) break;
         if (!query_accepts(q, ex, c.fixture)) continue;
@@ -107,7 +122,7 @@ std::vector<PhysicsShapeHit> PhysicsServer::intersect_shape(const Shape2D& shape
             for (int child = 0; child < s.GetChildCount(); ++child) {
                 geom::Core mine;
                 mine.set(&s, child);
-                grid_->query(mine.aabb(id), cands, filter_of(q));
+                query_box(mine.aabb(id), cands, q.areas, 0, q.mask);
                 for (auto& c : cands) {
                     if (int(out.size()) >= max_results) return;
                     if (!query_accepts(q, ex, c.fixture)) continue;
@@ -133,6 +148,8 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     struct Piece {
         geom::Core core;
         int shape;
+        b2AABB start, end;  // its bounds where the pass starts and, moving, where the motion ends
+        b2AABB box;         // what the pass tests: its bounds there (the whole sweep for the cast)
     };
     // Scratch kept between calls (nothing here calls back into a script): no allocation per move.
     static thread_local std::vector<Piece> mine;
@@ -153,9 +170,20 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     }
     const float margin = float(std::max(margin_px, 0.01) / kPPM);
     b2Transform xf = b2xf(from);
-    auto bounds = [&](const b2Transform& t) {
-        b2AABB box = mine[0].core.aabb(t);
-        for (size_t i = 1; i < mine.size(); ++i) box = merged(box, mine[i].core.aabb(t));
+    const b2Vec2 d = to_m(motion);
+    const bool moving = d.LengthSquared() > 0;
+    // Each piece's bounds at `t` and, moving, at the end of the motion from there.
+    auto place = [&](const b2Transform& t) {
+        b2Transform e = t;
+        e.p += d;
+        for (auto& p : mine) {
+            p.start = p.core.aabb(t);
+            if (moving) p.end = p.core.aabb(e);
+        }
+    };
+    auto bounds = [&](b2AABB Piece::*which) {
+        b2AABB box = mine[0].*which;
+        for (size_t i = 1; i < mine.size(); ++i) box = merged(box, mine[i].*which);
         return box;
     };
     auto usable = [&](const b2Fixture* f) {
@@ -172,23 +200,19 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     float deepest_sep = 0;
     // One broadphase query over the whole sweep serves the first recovery pass and the cast;
     // only a body that was pushed out queries again.
-    const b2Vec2 d = to_m(motion);
-    auto swept_box = [&](const b2Transform& t) {
-        b2AABB box = bounds(t);
-        if (d.LengthSquared() > 0) {
-            b2Transform e = t;
-            e.p += d;
-            box = merged(box, bounds(e));
-        }
+    auto swept_box = [&] {
+        b2AABB box = bounds(&Piece::start);
+        if (moving) box = merged(box, bounds(&Piece::end));
         return inflate(box, margin);
     };
-    // The grid keeps only solids whose layers meet ours; usable() tests the rest.
-    const QueryFilter solids{true, self->layer, self->mask, true, false};
-    grid_->query(swept_box(xf), cands, solids);
+    // Sensors never block a move, nor bodies whose layers do not meet ours.
+    place(xf);
+    query_box(swept_box(), cands, false, self->layer, self->mask);
     for (int iter = 0; iter < 4; ++iter) {
         b2Transform at = xf;
         at.p += recover;
-        if (iter > 0) grid_->query(inflate(bounds(at), margin), cands, solids);
+        for (auto& p : mine) p.box = iter > 0 ? p.core.aabb(at) : p.start;
+        if (iter > 0) query_box(inflate(bounds(&Piece::box), margin), cands, false, self->layer, self->mask);
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
@@ -197,6 +221,8 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
             const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
             auto* tag = tag_of(c.fixture);
             for (auto& p : mine) {
+                // Shapes whose bounds lie apart cannot overlap.
+                if (gap(p.box, c.box) > kApart) continue;
                 geom::Contact k[2];
                 int n = geom::penetration(p.core, at, theirs, oxf, k);
                 for (int i = 0; i < n; ++i) {
@@ -225,8 +251,13 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     // 2. Cast along the motion, stopping `margin` short of the first obstacle.
     float best = 1;
     bool hit = false;
-    if (d.LengthSquared() > 0) {
-        if (recover.LengthSquared() > 0) grid_->query(swept_box(xf), cands, solids);
+    if (moving) {
+        if (recover.LengthSquared() > 0) {
+            place(xf);
+            query_box(swept_box(), cands, false, self->layer, self->mask);
+        }
+        for (auto& p : mine) p.box = merged(p.start, p.end);
+        const float out_of_reach = margin + std::max(0.25f * margin, 2e-5f) + d.Length() + kApart;
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
             auto* tag = tag_of(c.fixture);
@@ -239,6 +270,9 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
             theirs.set(c.fixture->GetShape(), c.child);
             const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
             for (auto& p : mine) {
+                // Farther from the whole sweep than the motion's length past the margin: the cast's
+                // first step would already leave the motion.
+                if (gap(p.box, c.box) > out_of_reach) continue;
                 b2Vec2 n, point;
                 float t = geom::cast(p.core, xf, d, theirs, oxf, margin, n, point);
                 if (t < 0 || t > best || (hit && t == best)) continue;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_server.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -233,6 +234,7 @@ void PhysicsServer::mark_shapes_dirty(PhysicsBody* b) {
 void PhysicsServer::mark_filter_dirty(PhysicsBody* b) {
     if (!b->shapes_dirty && !b->filter_dirty) dirty_.push_back(b);
     b->filter_dirty = true;
+    grid_->touch(b);  // the grid filters on layers: it reads them again before the next query
 }
 
 void PhysicsServer::object_moved(PhysicsBody* b) { sync_from_node(b); }
@@ -271,10 +273,22 @@ void PhysicsServer::sync_from_node(PhysicsBody* b) {
     if (g == b->synced) return;
     if (!physics_finite(*b, g)) return;  // the body stays where it was
     b->synced = g;
-    double angle = g.rotation();
-    Transform2D basis = rigid(g.origin, angle).affine_inverse() * g;
-    basis.origin = {};
-    if (!b->basis_valid || !same_basis(basis, b->basis)) mark_shapes_dirty(b);
+    // Compared bit for bit: the angle of a basis turned half round tells 0 from -0.
+    auto same_bits = [](Vector2 p, Vector2 q) {
+        return std::bit_cast<uint64_t>(p.x) == std::bit_cast<uint64_t>(q.x) &&
+               std::bit_cast<uint64_t>(p.y) == std::bit_cast<uint64_t>(q.y);
+    };
+    if (!b->turn_valid || !same_bits(g.x, b->turn_x) || !same_bits(g.y, b->turn_y)) {
+        // Both depend on the basis alone.
+        b->turn_angle = g.rotation();
+        b->turn_basis = rigid(g.origin, b->turn_angle).affine_inverse() * g;
+        b->turn_basis.origin = {};
+        b->turn_x = g.x;
+        b->turn_y = g.y;
+        b->turn_valid = true;
+    }
+    const double angle = b->turn_angle;
+    if (!b->basis_valid || !same_basis(b->turn_basis, b->basis)) mark_shapes_dirty(b);
     b->body->SetTransform(to_m(g.origin), float(angle));
     grid_->touch(b);
     if (b->body->GetType() == b2_dynamicBody) {
@@ -447,9 +461,10 @@ void PhysicsServer::step(double dt) {
         if (b->object) sync_from_node(b);
         b2Vec2 p = b->body->GetPosition();
         float a = b->body->GetAngle();
-        double dx = p.x - b->step_x, dy = p.y - b->step_y, da = wrap_angle(a - b->step_a);
+        // Most bodies stand still: no angle wrapping or distance for them.
+        double dx = p.x - b->step_x, dy = p.y - b->step_y, da = a == b->step_a ? 0.0 : wrap_angle(a - b->step_a);
         bool moved = dx != 0 || dy != 0 || da != 0;
-        bool teleport = std::hypot(dx, dy) * kPPM > kTeleport || std::fabs(da) > M_PI / 2;
+        bool teleport = moved && (std::hypot(dx, dy) * kPPM > kTeleport || std::fabs(da) > M_PI / 2);
         if (moved && !teleport) {
             b->velocity = Vector2(dx, dy) * (kPPM / dt);
             b->angular_velocity = da / dt;

@@ -96,6 +96,12 @@ struct PhysicsBody {
     bool filter_dirty = false;
     Transform2D synced;  // node global transform last applied to the body
     Transform2D basis;   // body-space basis the fixtures were built with (scale, mirror)
+    // The rotation and body-space basis last worked out from a node's basis (x, y): a node that
+    // only moves keeps both.
+    Vector2 turn_x, turn_y;
+    double turn_angle = 0;
+    Transform2D turn_basis;
+    bool turn_valid = false;
     bool basis_valid = false;
     double step_x = 0, step_y = 0, step_a = 0;  // body transform (metres) after the last step
     Vector2 velocity;                           // kinematic and static: motion over the last step, px/s
@@ -248,8 +254,10 @@ public:
     class Destruction;
 
 private:
-    // Every fixture child whose bounds overlap `box` (metres), through the query grid.
-    void query_box(const b2AABB& box, std::vector<physics_detail::Candidate>& out);
+    // Every fixture child whose bounds overlap `box` (metres) and whose body's layers meet
+    // (`layer`, `mask`), through the query grid; the areas' sensors only with `sensors`.
+    void query_box(const b2AABB& box, std::vector<physics_detail::Candidate>& out, bool sensors, uint32_t layer,
+                   uint32_t mask);
     void rebuild_fixtures(PhysicsBody* b);
     void sync_from_node(PhysicsBody* b);
     void destroy_body(PhysicsBody* b);

@@ -7,6 +7,17 @@
 
 namespace mir::physics_detail {
 
+namespace {
+
+size_t mix(uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdULL;
+    k ^= k >> 33;
+    return size_t(k);
+}
+
+}  // namespace
+
 void QueryGrid::touch(PhysicsBody* b) {
     if (b->grid_touched) return;
     b->grid_touched = true;
@@ -21,29 +32,78 @@ void QueryGrid::remove(PhysicsBody* b) {
     }
 }
 
+const QueryGrid::Cell* QueryGrid::find_cell(int x, int y) const {
+    if (slots_.empty()) return nullptr;
+    const uint64_t key = cell_key(x, y);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = mix(key) & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.cell < 0) return nullptr;
+        if (s.key == key) return &cells_[size_t(s.cell)];
+    }
+}
+
+void QueryGrid::grow_table() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot());
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+        if (s.cell < 0) continue;
+        size_t i = mix(s.key) & mask;
+        while (slots_[i].cell >= 0) i = (i + 1) & mask;
+        slots_[i] = s;
+    }
+}
+
+QueryGrid::Cell& QueryGrid::cell(int x, int y) {
+    // Cells stay once made (an empty list costs nothing to visit): no tombstones in the table.
+    if ((cells_.size() + 1) * 2 > slots_.size()) grow_table();
+    const uint64_t key = cell_key(x, y);
+    const size_t mask = slots_.size() - 1;
+    size_t i = mix(key) & mask;
+    for (; slots_[i].cell >= 0; i = (i + 1) & mask)
+        if (slots_[i].key == key) return cells_[size_t(slots_[i].cell)];
+    slots_[i] = {key, int(cells_.size())};
+    return cells_.emplace_back();
+}
+
+std::vector<int>& QueryGrid::Cell::list_of(const Entry& en) {
+    for (Group& g : groups)
+        if (g.sensor == en.sensor && g.layer == en.layer && g.mask == en.mask) return g.list;
+    Group& g = groups.emplace_back();
+    g.sensor = en.sensor;
+    g.layer = en.layer;
+    g.mask = en.mask;
+    return g.list;
+}
+
 void QueryGrid::unlink(int e) {
     Entry& en = entries_[size_t(e)];
-    auto drop = [e](std::vector<int>& v) {
-        auto it = std::find(v.begin(), v.end(), e);
-        if (it != v.end()) {
-            *it = v.back();
-            v.pop_back();
-        }
-    };
     if (en.large) {
-        drop(large_);
+        auto it = std::find(large_.begin(), large_.end(), e);
+        if (it != large_.end()) {
+            *it = large_.back();
+            large_.pop_back();
+        }
         return;
     }
     for (int x = en.x0; x <= en.x1; ++x)
         for (int y = en.y0; y <= en.y1; ++y) {
-            auto it = cells_.find(cell_key(x, y));
-            if (it != cells_.end()) drop(it->second);
+            auto& list = cell(x, y).list_of(en);
+            auto it = std::find(list.begin(), list.end(), e);
+            if (it != list.end()) list.erase(it);  // keeps the order
         }
 }
 
 void QueryGrid::cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
-    // Clamped so that a body far out (or a huge shape) cannot overflow the cell numbers.
-    auto cell = [](float v) { return int(std::floor(std::clamp(v / kCell, -1e6f, 1e6f))); };
+    // Clamped so that a body far out (or a huge shape) cannot overflow the cell numbers. Within
+    // that range a float truncated and stepped down where it was negative is its floor, exactly,
+    // without a call into the maths library.
+    auto cell = [](float v) {
+        const float c = std::clamp(v / kCell, -1e6f, 1e6f);
+        const int i = int(c);
+        return float(i) > c ? i - 1 : i;
+    };
     x0 = cell(box.lowerBound.x);
     y0 = cell(box.lowerBound.y);
     x1 = cell(box.upperBound.x);
@@ -52,14 +112,21 @@ void QueryGrid::cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) 
 
 void QueryGrid::link(int e) {
     Entry& en = entries_[size_t(e)];
-    cells_of(en.box, en.x0, en.y0, en.x1, en.y1);
+    cells_of(boxes_[size_t(e)], en.x0, en.y0, en.x1, en.y1);
     en.large = int64_t(en.x1 - en.x0 + 1) * int64_t(en.y1 - en.y0 + 1) > kMaxCells;
     if (en.large) {
         large_.push_back(e);
         return;
     }
+    const Order order = en.order;
     for (int x = en.x0; x <= en.x1; ++x)
-        for (int y = en.y0; y <= en.y1; ++y) cells_[cell_key(x, y)].push_back(e);
+        for (int y = en.y0; y <= en.y1; ++y) {
+            auto& list = cell(x, y).list_of(en);
+            auto at = std::lower_bound(list.begin(), list.end(), order, [this](int i, const Order& o) {
+                return entries_[size_t(i)].order.before(o);
+            });
+            list.insert(at, e);
+        }
 }
 
 void QueryGrid::drop_entries(PhysicsBody* b) {
@@ -76,7 +143,8 @@ bool QueryGrid::same_fixtures(const PhysicsBody* b) const {
     for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
         for (int c = 0; c < f->GetShape()->GetChildCount(); ++c, ++i)
             if (i >= b->grid_entries.size() || entries_[size_t(b->grid_entries[i])].fixture != f ||
-                entries_[size_t(b->grid_entries[i])].child != c)
+                entries_[size_t(b->grid_entries[i])].child != c ||
+                entries_[size_t(b->grid_entries[i])].sensor != f->IsSensor())
                 return false;
     return i == b->grid_entries.size();
 }
@@ -89,18 +157,20 @@ void QueryGrid::add_entries(PhysicsBody* b, const b2Transform& xf) {
             if (free_.empty()) {
                 e = int(entries_.size());
                 entries_.emplace_back();
+                boxes_.emplace_back();
+                stamps_.push_back(0);
             } else {
                 e = free_.back();
                 free_.pop_back();
             }
             Entry& en = entries_[size_t(e)];
             en.fixture = f;
-            en.body = b;
-            en.sensor = f->IsSensor();
             en.child = c;
-            en.body_id = b->id;
-            en.fixture_no = fixture_no;
-            f->GetShape()->ComputeAABB(&en.box, xf, c);
+            en.sensor = f->IsSensor();
+            en.layer = b->layer;
+            en.mask = b->mask;
+            en.order = {b->id, (uint64_t(fixture_no) << 32) | uint32_t(c)};
+            f->GetShape()->ComputeAABB(&boxes_[size_t(e)], xf, c);
             link(e);
             b->grid_entries.push_back(e);
         }
@@ -113,12 +183,15 @@ void QueryGrid::move_entries(PhysicsBody* b, const b2Transform& xf) {
         en.fixture->GetShape()->ComputeAABB(&box, xf, en.child);
         int x0, y0, x1, y1;
         cells_of(box, x0, y0, x1, y1);
-        if (!en.large && x0 == en.x0 && y0 == en.y0 && x1 == en.x1 && y1 == en.y1) {
-            en.box = box;  // same cells: only the bounds change
+        if (!en.large && x0 == en.x0 && y0 == en.y0 && x1 == en.x1 && y1 == en.y1 && en.layer == b->layer &&
+            en.mask == b->mask) {
+            boxes_[size_t(e)] = box;  // same cells and layers: only the bounds change
             continue;
         }
         unlink(e);
-        en.box = box;
+        boxes_[size_t(e)] = box;
+        en.layer = b->layer;
+        en.mask = b->mask;
         link(e);
     }
 }
@@ -139,51 +212,77 @@ void QueryGrid::refresh() {
     touched_.clear();
 }
 
-void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, const QueryFilter& filter) {
+bool QueryGrid::bounds_of(PhysicsBody* b, b2AABB& out) {
+    refresh();
+    if (b->grid_entries.empty()) return false;
+    out = boxes_[size_t(b->grid_entries[0])];
+    for (size_t i = 1; i < b->grid_entries.size(); ++i) out.Combine(boxes_[size_t(b->grid_entries[i])]);
+    return true;
+}
+
+const b2AABB* QueryGrid::child_bounds(PhysicsBody* b, size_t i) {
+    refresh();
+    return i < b->grid_entries.size() ? &boxes_[size_t(b->grid_entries[i])] : nullptr;
+}
+
+void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask) {
     out.clear();
     refresh();
-    if (++stamp_ == 0) {
-        for (Entry& en : entries_) en.stamp = 0;
-        stamp_ = 1;
-    }
     found_.clear();
-    auto consider = [&](int e) {
-        Entry& en = entries_[size_t(e)];
-        if (en.stamp == stamp_) return;
-        en.stamp = stamp_;
-        if (!b2TestOverlap(en.box, box) || !(en.sensor ? filter.sensors : filter.solids)) return;
-        if (filter.by_layers &&
-            !PhysicsServer::layers_meet(filter.layer, filter.mask, en.body->layer, en.body->mask))
-            return;
-        found_.push_back(e);
+    // The groups this query meets, each walked for the entries whose bounds overlap.
+    int groups_hit = 0;
+    auto walk = [&](const Cell& c, auto&& take) {
+        for (const Group& g : c.groups) {
+            if ((g.sensor && !sensors) || !meets(layer, mask, g.layer, g.mask)) continue;
+            const size_t before = found_.size();
+            for (int e : g.list)
+                if (take(e) && b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({entries_[size_t(e)].order, e});
+            if (found_.size() > before) ++groups_hit;
+        }
     };
-    for (int e : large_) consider(e);
-    if (box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y) {
-        int x0, y0, x1, y1;
-        cells_of(box, x0, y0, x1, y1);
-        if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > int64_t(cells_.size())) {
-            // A box wider than the occupied cells: walk those instead.
-            for (auto& [key, list] : cells_) {
-                const int cx = int(int32_t(uint32_t(key >> 32))), cy = int(int32_t(uint32_t(key)));
-                if (cx < x0 || cx > x1 || cy < y0 || cy > y1) continue;
-                for (int e : list) consider(e);
-            }
-        } else {
-            for (int x = x0; x <= x1; ++x)
-                for (int y = y0; y <= y1; ++y) {
-                    auto it = cells_.find(cell_key(x, y));
-                    if (it == cells_.end()) continue;
-                    for (int e : it->second) consider(e);
+    const bool valid = box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    if (valid) cells_of(box, x0, y0, x1, y1);
+    if (large_.empty() && valid && x0 == x1 && y0 == y1) {
+        // One cell holds each entry once.
+        if (const Cell* c = find_cell(x0, y0)) walk(*c, [](int) { return true; });
+    } else {
+        if (++stamp_ == 0) {
+            std::fill(stamps_.begin(), stamps_.end(), 0);
+            stamp_ = 1;
+        }
+        auto first_time = [&](int e) {
+            if (stamps_[size_t(e)] == stamp_) return false;
+            stamps_[size_t(e)] = stamp_;
+            return true;
+        };
+        for (int e : large_) {
+            const Entry& en = entries_[size_t(e)];
+            if ((en.sensor && !sensors) || !meets(layer, mask, en.layer, en.mask)) continue;
+            if (b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({en.order, e});
+        }
+        groups_hit = 2;  // several cells: sorted below
+        if (valid) {
+            if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > int64_t(cells_.size())) {
+                // A box wider than the cells in use: walk those instead.
+                for (const Slot& s : slots_) {
+                    if (s.cell < 0) continue;
+                    const int cx = int(int32_t(uint32_t(s.key >> 32))), cy = int(int32_t(uint32_t(s.key)));
+                    if (cx < x0 || cx > x1 || cy < y0 || cy > y1) continue;
+                    walk(cells_[size_t(s.cell)], first_time);
                 }
+            } else {
+                for (int x = x0; x <= x1; ++x)
+                    for (int y = y0; y <= y1; ++y)
+                        if (const Cell* c = find_cell(x, y)) walk(*c, first_time);
+            }
         }
     }
-    std::sort(found_.begin(), found_.end(), [&](int a, int b) {
-        const Entry &p = entries_[size_t(a)], &q = entries_[size_t(b)];
-        if (p.body_id != q.body_id) return p.body_id > q.body_id;
-        if (p.fixture_no != q.fixture_no) return p.fixture_no < q.fixture_no;
-        return p.child < q.child;
-    });
-    for (int e : found_) out.push_back({entries_[size_t(e)].fixture, entries_[size_t(e)].child});
+    // A single group's entries are already in candidate order.
+    if (groups_hit > 1)
+        std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.order.before(q.order); });
+    for (const Found& f : found_)
+        out.push_back({entries_[size_t(f.e)].fixture, entries_[size_t(f.e)].child, boxes_[size_t(f.e)]});
 }
 
 }  // namespace mir::physics_detail

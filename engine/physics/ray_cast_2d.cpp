@@ -40,12 +40,13 @@ void RayCast2D::force_raycast_update() {
     collider_ = NodeRef();
     PhysicsServer* s = is_inside_tree() ? physics_server_for(this) : nullptr;
     if (!s) return;
-    PhysicsQuery q;
+    PhysicsQuery& q = query_;
     q.mask = collision_mask;
     q.bodies = collide_with_bodies;
     q.areas = collide_with_areas;
+    q.exclude.clear();
     if (exclude_parent)
-        if (auto* p = dynamic_cast<CollisionObject2D*>(get_parent())) q.exclude.push_back(p);
+        if (CollisionObject2D* p = parent_object()) q.exclude.push_back(p);
     for (auto& r : exceptions_)
         if (Node* n = r.get()) q.exclude.push_back(n);
     Transform2D g = get_global_transform();
@@ -56,6 +57,20 @@ void RayCast2D::force_raycast_update() {
     shape_ = hit->shape;
     point_ = hit->position;
     normal_ = hit->normal;
+}
+
+void RayCast2D::on_parent_changed() {
+    Node2D::on_parent_changed();
+    parent_known_ = false;
+}
+
+CollisionObject2D* RayCast2D::parent_object() {
+    if (!parent_known_ || parent_seen_ != get_parent()) {
+        parent_seen_ = get_parent();
+        parent_object_ = dynamic_cast<CollisionObject2D*>(parent_seen_);
+        parent_known_ = true;
+    }
+    return parent_object_;
 }
 
 void RayCast2D::internal_physics_process(double) {

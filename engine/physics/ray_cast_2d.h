@@ -9,9 +9,12 @@
 
 #include <vector>
 
+#include "engine/physics/physics_server.h"
 #include "engine/scene/node2d.h"
 
 namespace mir {
+
+class CollisionObject2D;
 
 class RayCast2D : public Node2D {
     MIR_CLASS(RayCast2D, Node2D)
@@ -45,7 +48,16 @@ public:
 
     void internal_physics_process(double dt) override;
 
+protected:
+    void on_parent_changed() override;
+
 private:
+    // The parent as a collision object (null when it is none), found again when the parent changes.
+    CollisionObject2D* parent_object();
+    Node* parent_seen_ = nullptr;
+    CollisionObject2D* parent_object_ = nullptr;
+    bool parent_known_ = false;
+    PhysicsQuery query_;  // kept between updates: its exclusion list is not reallocated
     bool colliding_ = false;
     NodeRef collider_;
     int shape_ = 0;

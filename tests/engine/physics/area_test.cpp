@@ -152,8 +152,7 @@ TEST_F(Areas, EveryChangeNearAnAreaIsSeen) {
     auto* holder = scene->make_child<Node2D>("Holder");
     holder->set_position({100, 0});
     auto* child = thing("Child", {0, 0});
-    scene->remove_child(child).release();
-    holder->add_child(std::unique_ptr<Node>(child));
+    holder->add_child(scene->remove_child(child));
     auto* hidden = body<Area2D>({-10, 0}, Shape2D::circle(5), nullptr, "Hidden");
     hidden->set_monitorable(false);
     auto* ball = body<RigidBody2D>({0, -60}, Shape2D::circle(3), nullptr, "Ball");
@@ -265,6 +264,29 @@ TEST_F(Areas, RayCastNodeAndDirectRays) {
     EXPECT_FALSE(server->intersect_ray({-100, 200}, {100, 200}));
 }
 
+// The ray keeps which collision object its parent is: moved under another parent, it leaves
+// out the new one and sees the old.
+TEST_F(Areas, ARayMovedToAnotherParentLeavesOutTheNewOne) {
+    auto* first = thing("First", {0, 0});
+    auto* second = thing("Second", {0, 30});
+    auto* plain = scene->make_child<Node2D>("Plain");
+    auto* ray = first->make_child<RayCast2D>();
+    ray->set_position({0, -20});  // outside its parent's shape, looking down through both bodies
+    ray->cast_to = {0, 100};
+    auto collider_under = [&](Node* parent, Vector2 at) {
+        auto owned = ray->get_parent()->remove_child(ray);
+        ray = static_cast<RayCast2D*>(parent->add_child(std::move(owned)));
+        ray->set_position(at);
+        ray->force_raycast_update();
+        return ray->get_collider();
+    };
+    EXPECT_EQ(collider_under(first, {0, -20}), second);
+    EXPECT_EQ(collider_under(second, {0, -50}), first);
+    EXPECT_EQ(collider_under(plain, {0, -20}), first);
+    EXPECT_EQ(collider_under(second, {0, -50}), first);
+    EXPECT_EQ(collider_under(first, {0, -20}), second);
+}
+
 // Queries see bodies where they are: moved through a parent, reparented, reshaped, freed, and
 // far apart across the level's cells.
 TEST_F(Areas, QueriesFollowMovesReshapesAndFrees) {
@@ -295,6 +317,50 @@ TEST_F(Areas, QueriesFollowMovesReshapesAndFrees) {
     tree.tick();
     EXPECT_EQ(hit_at({-4999, 2001}), nullptr);
     EXPECT_EQ(ray_at(-4999), nullptr);
+}
+
+// Queries skip bodies whose layers do not meet theirs before any test: a change of layers is
+// seen by the very next query, a ray, a move or an area that moves every tick, with no step
+// between.
+TEST_F(Areas, LayersChangedBetweenQueriesAreSeenAtOnce) {
+    make_zone({0, 0}, {10, 10});
+    auto* crate = body<StaticBody2D>({0, 40}, Shape2D::rectangle({10, 10}), nullptr, "Crate");
+    crate->set_collision_layer(0);
+    crate->set_collision_mask(0);
+    auto* mover = body<KinematicBody2D>({-40, 40}, Shape2D::rectangle({4, 4}), nullptr, "Mover");
+    mover->set_collision_layer(1u << 4);
+    mover->set_collision_mask(0);
+    PhysicsQuery rays;
+    rays.mask = 1u << 2;
+    auto ray_hits = [&] { return server->intersect_ray({0, -100}, {0, 100}, rays).has_value(); };
+    auto blocked = [&] { return mover->test_move(mover->get_global_transform(), {60, 0}); };
+    auto sweep_zone = [&](double y) {  // the zone moves every tick: it is queried whole
+        zone->set_position({0, y});
+        tree.tick();
+        return log.take();
+    };
+    tree.tick();
+    log.take();
+    EXPECT_FALSE(ray_hits());
+    EXPECT_FALSE(blocked());
+    crate->set_collision_layer(1u << 2);
+    EXPECT_TRUE(ray_hits()) << "the ray's mask holds the new layer";
+    EXPECT_FALSE(blocked()) << "neither side's mask holds the other's layer";
+    crate->set_collision_mask(1u << 4);
+    EXPECT_TRUE(blocked()) << "the crate's new mask holds the mover's layer";
+    crate->set_collision_mask(0);
+    mover->set_collision_mask(1u << 2);
+    EXPECT_TRUE(blocked()) << "the mover's new mask holds the crate's layer";
+    mover->set_collision_mask(0);
+    EXPECT_FALSE(blocked());
+
+    EXPECT_EQ(sweep_zone(38), (Lines{})) << "the zone's mask (1) does not hold the crate's layer";
+    crate->set_collision_layer(1);
+    EXPECT_EQ(sweep_zone(39), (Lines{"body_entered:Crate", "body_shape_entered:Crate"}));
+    crate->set_collision_layer(1u << 2);
+    EXPECT_EQ(sweep_zone(40), (Lines{"body_shape_exited:Crate", "body_exited:Crate"}));
+    zone->set_collision_mask(1u << 2);
+    EXPECT_EQ(sweep_zone(41), (Lines{"body_entered:Crate", "body_shape_entered:Crate"}));
 }
 
 }  // namespace

@@ -257,6 +257,26 @@ TEST_F(Mover, MoveAndCollideStopsAtTheFirstContact) {
     EXPECT_FALSE(hero->move_and_collide({0, 50}));
 }
 
+// Moves pass over the pieces and obstacles too far apart to meet within the motion: a move that
+// ends just short of a wall or just reaches it, with each of a capsule's pieces the nearest.
+TEST_F(Mover, MovesJustShortOfOrJustReachingAWall) {
+    wall({100, 0}, {10, 100});  // left face at x = 90
+    wall({0, 100}, {20, 10});   // a floor below, top at y = 90
+    make_hero({0, 0}, Shape2D::capsule(8, 20));  // from x -8 to 8, y -18 to 18
+    const Transform2D at = hero->get_global_transform();
+    const struct {
+        Vector2 motion;
+        bool hits;
+    } cases[] = {
+        {{81.5, 0}, false}, {{82.5, 0}, true}, {{400, 0}, true},  // the pieces' common side
+        {{0, 71.5}, false}, {{0, 72.5}, true},                    // the lower circle alone
+        {{0, -300}, false}, {{81.5, 71}, false}, {{82.5, 71.9}, true},
+        {{-50, 0}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hero->test_move(at, c.motion), c.hits) << c.motion.x << ", " << c.motion.y;
+}
+
 TEST_F(Mover, LayersAndMasksDecideWhoCollidesAtRunTime) {
     auto* zone = wall({100, 0}, {10, 100});
     zone->set_collision_layer(1u << 3);
