@@ -353,14 +353,7 @@ void SceneTree::each_active(const std::vector<Node*>& nodes, uint8_t pass, F vis
         active_valid_ = true;
     }
     const std::vector<size_t>& active = active_[pass == Node::kPhysicsPass ? 0 : 1];
-    // The nodes lie apart in memory: the one visited a few steps on is fetched early.
-    constexpr size_t kAhead = 4;
     for (size_t k = 0; k < active.size(); ++k) {
-        if (k + kAhead < active.size()) {
-            const auto* ahead = reinterpret_cast<const char*>(nodes[active[k + kAhead]]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
         size_t i = active[k];
         visit(nodes[i]);
         if (!active_valid_) {
