@@ -77,8 +77,9 @@ void PhysicsServer::update_areas_and_dispatch() {
     for (const auto& c : changed) widest = std::max(widest, c.box[2] - c.box[0]);
     // Areas may be removed while signals run: work on ids.
     std::vector<uint64_t> areas;
-    for (PhysicsBody* b : order_)
-        if (b->kind == BodyKind::Area && !changed.empty()) areas.push_back(b->id);
+    if (!changed.empty())
+        for (PhysicsBody* b : order_)
+            if (b->kind == BodyKind::Area) areas.push_back(b->id);
     std::vector<PhysicsBody*> near;
     for (uint64_t id : areas) {
         PhysicsBody* a = find(id);

@@ -229,11 +229,15 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
     out.clear();
     refresh();
     found_.clear();
+    // Entries of this kind and these layers are the query's to meet.
+    auto wanted = [&](bool sensor, uint32_t their_layer, uint32_t their_mask) {
+        return (sensors || !sensor) && PhysicsServer::layers_meet(layer, mask, their_layer, their_mask);
+    };
     // The groups this query meets, each walked for the entries whose bounds overlap.
     int groups_hit = 0;
     auto walk = [&](const Cell& c, auto&& take) {
         for (const Group& g : c.groups) {
-            if ((g.sensor && !sensors) || !meets(layer, mask, g.layer, g.mask)) continue;
+            if (!wanted(g.sensor, g.layer, g.mask)) continue;
             const size_t before = found_.size();
             for (int e : g.list)
                 if (take(e) && b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({entries_[size_t(e)].order, e});
@@ -258,7 +262,7 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
         };
         for (int e : large_) {
             const Entry& en = entries_[size_t(e)];
-            if ((en.sensor && !sensors) || !meets(layer, mask, en.layer, en.mask)) continue;
+            if (!wanted(en.sensor, en.layer, en.mask)) continue;
             if (b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({en.order, e});
         }
         groups_hit = 2;  // several cells: sorted below

@@ -64,9 +64,6 @@ private:
         bool sensor = false;
         uint32_t layer = 0, mask = 0;  // its body's, when it was linked
     };
-    static bool meets(uint32_t layer_a, uint32_t mask_a, uint32_t layer_b, uint32_t mask_b) {
-        return (mask_a & layer_b) != 0 || (mask_b & layer_a) != 0;
-    }
     // A cell's entries of one kind and one pair of layers, in candidate order.
     struct Group {
         bool sensor = false;

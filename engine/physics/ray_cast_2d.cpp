@@ -65,9 +65,8 @@ void RayCast2D::on_parent_changed() {
 }
 
 CollisionObject2D* RayCast2D::parent_object() {
-    if (!parent_known_ || parent_seen_ != get_parent()) {
-        parent_seen_ = get_parent();
-        parent_object_ = dynamic_cast<CollisionObject2D*>(parent_seen_);
+    if (!parent_known_) {
+        parent_object_ = dynamic_cast<CollisionObject2D*>(get_parent());
         parent_known_ = true;
     }
     return parent_object_;

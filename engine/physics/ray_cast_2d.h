@@ -52,9 +52,9 @@ protected:
     void on_parent_changed() override;
 
 private:
-    // The parent as a collision object (null when it is none), found again when the parent changes.
+    // The parent as a collision object (null when it is none), found again after the parent
+    // changes (every change of parent goes through on_parent_changed).
     CollisionObject2D* parent_object();
-    Node* parent_seen_ = nullptr;
     CollisionObject2D* parent_object_ = nullptr;
     bool parent_known_ = false;
     PhysicsQuery query_;  // kept between updates: its exclusion list is not reallocated
