@@ -185,7 +185,7 @@ void PhysicsServer::update_area_near(PhysicsBody* area, const std::vector<Physic
 }
 
 void PhysicsServer::set_overlaps(PhysicsBody* area, std::vector<PhysicsBody::Overlap>& now) {
-    auto* a = static_cast<Area2D*>(area->object);
+    CollisionObject2D* a = area->object;
     if (now == area->overlaps) return;  // nothing came or went
     std::vector<PhysicsBody::Overlap> gone, came;
     std::set_difference(area->overlaps.begin(), area->overlaps.end(), now.begin(), now.end(), std::back_inserter(gone));

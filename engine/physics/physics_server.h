@@ -273,7 +273,8 @@ private:
     // The area did not change: only its overlaps with `near` (bodies that changed close to it)
     // are found anew, the others stay.
     void update_area_near(PhysicsBody* area, const std::vector<PhysicsBody*>& near);
-    // Queues the signals of the area's overlaps becoming `now` (sorted, unique) and keeps them.
+    // Queues the signals of an area's overlaps, or a rigid body's reported contacts, becoming `now`
+    // (sorted, unique) and keeps them.
     void set_overlaps(PhysicsBody* area, std::vector<PhysicsBody::Overlap>& now);
     // The bounds of each body that changed, marking each as seen.
     void collect_changed_bounds(std::vector<ChangedBounds>& out);

@@ -177,25 +177,7 @@ void PhysicsServer::update_contacts(PhysicsBody* b) {
         now.push_back(pairs[i]);
         r->contacts_.push_back(contacts[i]);
     }
-    std::vector<PhysicsBody::Overlap> gone, came;
-    std::set_difference(b->overlaps.begin(), b->overlaps.end(), now.begin(), now.end(), std::back_inserter(gone));
-    std::set_difference(now.begin(), now.end(), b->overlaps.begin(), b->overlaps.end(), std::back_inserter(came));
-    auto has_other = [](const std::vector<PhysicsBody::Overlap>& v, uint64_t id) {
-        return std::any_of(v.begin(), v.end(), [&](auto& o) { return o.other == id; });
-    };
-    for (size_t i = 0; i < gone.size(); ++i) {
-        auto& g = gone[i];
-        queue_signal(r, "body_shape_exited", {Value(int64_t(g.other)), Value(g.node), g.other_shape, g.own_shape});
-        bool last_of_other = i + 1 == gone.size() || gone[i + 1].other != g.other;
-        if (last_of_other && !has_other(now, g.other)) queue_signal(r, "body_exited", {Value(g.node)});
-    }
-    for (size_t i = 0; i < came.size(); ++i) {
-        auto& c = came[i];
-        bool first_of_other = i == 0 || came[i - 1].other != c.other;
-        if (first_of_other && !has_other(b->overlaps, c.other)) queue_signal(r, "body_entered", {Value(c.node)});
-        queue_signal(r, "body_shape_entered", {Value(int64_t(c.other)), Value(c.node), c.other_shape, c.own_shape});
-    }
-    b->overlaps = std::move(now);
+    set_overlaps(b, now);
 }
 
 }  // namespace mir
