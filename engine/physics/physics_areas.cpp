@@ -14,10 +14,32 @@ using namespace physics_detail;
 
 // ---- areas and signals ----------------------------------------------------------------------
 
+namespace {
+
+// Sorts a list that is nearly sorted already (last tick's order) by `key`, keeping equal keys in
+// place: a pass and a few steps back where something moved past a neighbour.
+template <class T, class Key>
+void settle(std::vector<T>& v, Key key) {
+    for (size_t i = 1; i < v.size(); ++i) {
+        const float k = key(v[i]);
+        if (!(k < key(v[i - 1]))) continue;
+        T moving = v[i];
+        size_t j = i;
+        for (; j > 0 && k < key(v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = moving;
+    }
+}
+
+float left_key(const PhysicsBody* b) { return b->area_has_box ? b->area_box[0] : INFINITY; }
+
+}  // namespace
+
 void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
     out.clear();
     constexpr float kSlack = 0.01f;  // beyond the exact tests' tolerance
+    int slot = 0;
     for (PhysicsBody* b : order_) {
+        if (!b->area_seen) by_left_.push_back(b);  // new: placed by the sort below
         const b2Transform& xf = b->body->GetTransform();
         bool changed = b->area_changed || !b->area_seen || xf.p.x != b->area_xf[0] || xf.p.y != b->area_xf[1] ||
                        xf.q.s != b->area_xf[2] || xf.q.c != b->area_xf[3];
@@ -26,6 +48,7 @@ void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
             changed = changed || a->is_monitorable() != b->seen_monitorable || a->is_monitoring() != b->seen_monitoring;
             b->seen_monitorable = a->is_monitorable();
             b->seen_monitoring = a->is_monitoring();
+            b->area_slot = slot++;
         }
         b->area_changed_now = changed;
         if (!changed) continue;
@@ -34,31 +57,33 @@ void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
         box.lowerBound.SetZero();
         box.upperBound.SetZero();
         const bool has_box = grid_->bounds_of(b, box);
-        std::array<float, 4> around{};
-        bool any = false;
-        auto add = [&](float lx, float ly, float ux, float uy) {
-            if (!any) around = {lx, ly, ux, uy};
-            around = {std::min(around[0], lx), std::min(around[1], ly), std::max(around[2], ux),
-                      std::max(around[3], uy)};
-            any = true;
-        };
-        if (b->area_seen && b->area_has_box) add(b->area_box[0], b->area_box[1], b->area_box[2], b->area_box[3]);
-        if (has_box) add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y);
-        if (any) out.push_back({{around[0] - kSlack, around[1] - kSlack, around[2] + kSlack, around[3] + kSlack}, b});
         b->area_seen = true;
         b->area_changed = false;
         b->area_xf[0] = xf.p.x;
         b->area_xf[1] = xf.p.y;
         b->area_xf[2] = xf.q.s;
         b->area_xf[3] = xf.q.c;
-        b->area_has_box = has_box;
+        // Old and new places together, kept until the list is built in left-edge order.
+        std::array<float, 4>& around = b->area_around;
+        b->area_in_changed = b->area_has_box || has_box;
+        if (b->area_has_box) around = {b->area_box[0], b->area_box[1], b->area_box[2], b->area_box[3]};
         if (has_box) {
-            b->area_box[0] = box.lowerBound.x;
-            b->area_box[1] = box.lowerBound.y;
-            b->area_box[2] = box.upperBound.x;
-            b->area_box[3] = box.upperBound.y;
+            const std::array<float, 4> now{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+            if (!b->area_has_box) around = now;
+            around = {std::min(around[0], now[0]), std::min(around[1], now[1]), std::max(around[2], now[2]),
+                      std::max(around[3], now[3])};
+            std::copy(now.begin(), now.end(), b->area_box);
         }
+        b->area_has_box = has_box;
     }
+    settle(by_left_, left_key);
+    for (PhysicsBody* b : by_left_) {
+        if (!b->area_changed_now || !b->area_in_changed) continue;
+        const std::array<float, 4>& a = b->area_around;
+        out.push_back({{a[0] - kSlack, a[1] - kSlack, a[2] + kSlack, a[3] + kSlack}, b});
+    }
+    // By left edge: a body that moved left of a neighbour takes a step or two back.
+    settle(out, [](const ChangedBounds& c) { return c.box[0]; });
 }
 
 void PhysicsServer::update_areas_and_dispatch() {
@@ -70,32 +95,52 @@ void PhysicsServer::update_areas_and_dispatch() {
     // area that did not change looks again only at the bodies that changed near it.
     std::vector<ChangedBounds>& changed = changed_bounds_;
     collect_changed_bounds(changed);
-    // By left edge: an area looks only at bounds that start less than the widest one's width
-    // before its own left edge.
-    std::sort(changed.begin(), changed.end(), [](const auto& p, const auto& q) { return p.box[0] < q.box[0]; });
-    float widest = 0;
-    for (const auto& c : changed) widest = std::max(widest, c.box[2] - c.box[0]);
-    // Areas may be removed while signals run: work on ids.
-    std::vector<uint64_t> areas;
-    if (!changed.empty())
-        for (PhysicsBody* b : order_)
-            if (b->kind == BodyKind::Area) areas.push_back(b->id);
-    std::vector<PhysicsBody*> near;
-    for (uint64_t id : areas) {
-        PhysicsBody* a = find(id);
-        if (!a) continue;
+    if (changed.empty()) {
+        dispatch();
+        return;
+    }
+    // The areas that stand still, by left edge, swept along the changed bounds by left edge: the
+    // sweep holds those that began left of the area and still reach it, and looks ahead at those
+    // that begin within it.
+    sweep_areas_.clear();
+    int areas = 0;
+    for (PhysicsBody* b : by_left_) {
+        if (b->kind != BodyKind::Area) continue;
+        ++areas;
+        if (!b->area_changed_now && b->area_has_box) sweep_areas_.push_back(b);
+    }
+    near_.clear();
+    near_spans_.assign(size_t(areas), {0, 0});
+    sweep_active_.clear();
+    size_t next = 0;
+    for (PhysicsBody* a : sweep_areas_) {
+        const float* box = a->area_box;
+        for (; next < changed.size() && changed[next].box[0] < box[0]; ++next) sweep_active_.push_back(uint32_t(next));
+        const auto begin = uint32_t(near_.size());
+        auto meets = [&](const ChangedBounds& c) {
+            return c.box[1] <= box[3] && box[1] <= c.box[3] && c.body != a;
+        };
+        size_t kept = 0;
+        for (uint32_t i : sweep_active_) {
+            const ChangedBounds& c = changed[i];
+            if (c.box[2] < box[0]) continue;  // ends left of this area, so of every later one
+            sweep_active_[kept++] = i;
+            if (meets(c)) near_.push_back(c.body);
+        }
+        sweep_active_.resize(kept);
+        for (size_t i = next; i < changed.size() && changed[i].box[0] <= box[2]; ++i)
+            if (meets(changed[i])) near_.push_back(changed[i].body);
+        near_spans_[size_t(a->area_slot)] = {begin, uint32_t(near_.size())};
+    }
+    // In registration order, as their signals are queued. No script runs until the dispatch.
+    for (PhysicsBody* a : order_) {
+        if (a->kind != BodyKind::Area) continue;
         if (a->area_changed_now || !a->area_has_box) {
             update_area(a);
             continue;
         }
-        const float* box = a->area_box;
-        near.clear();
-        auto it = std::lower_bound(changed.begin(), changed.end(), box[0] - widest,
-                                   [](const auto& c, float x) { return c.box[0] < x; });
-        for (; it != changed.end() && it->box[0] <= box[2]; ++it)
-            if (box[0] <= it->box[2] && it->box[1] <= box[3] && box[1] <= it->box[3] && it->body != a)
-                near.push_back(it->body);
-        if (!near.empty()) update_area_near(a, near);
+        const auto [begin, end] = near_spans_[size_t(a->area_slot)];
+        if (end > begin) update_area_near(a, std::span<PhysicsBody* const>(near_.data() + begin, end - begin));
     }
     dispatch();
 }
@@ -139,7 +184,7 @@ void PhysicsServer::update_area(PhysicsBody* area) {
     set_overlaps(area, now);
 }
 
-void PhysicsServer::update_area_near(PhysicsBody* area, const std::vector<PhysicsBody*>& near) {
+void PhysicsServer::update_area_near(PhysicsBody* area, std::span<PhysicsBody* const> near) {
     auto* a = static_cast<Area2D*>(area->object);
     static thread_local std::vector<PhysicsBody::Overlap> now;  // scratch: no script runs in here
     now.clear();

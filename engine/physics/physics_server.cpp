@@ -196,6 +196,7 @@ void PhysicsServer::on_node_exiting(Node* n) {
 }
 
 void PhysicsServer::drop_overlaps_with(PhysicsBody* gone) {
+    by_left_.erase(std::remove(by_left_.begin(), by_left_.end(), gone), by_left_.end());
     // Areas and contact monitors that held the body report it leaving now, while it exists.
     struct Exit {
         NodeRef emitter;

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -121,6 +122,9 @@ struct PhysicsBody {
     bool area_has_box = false;  // it had fixtures
     bool area_changed_now = false;  // it changed before the area update under way
     bool seen_monitoring = false, seen_monitorable = true;  // areas: their switches then
+    int area_slot = 0;  // areas: their place in registration order during an area update
+    std::array<float, 4> area_around{};  // changed: its bounds before and after, together
+    bool area_in_changed = false;        // changed and had or has bounds
     bool bad_transform = false;  // its node's transform was refused (said once until it mends)
     std::vector<int> grid_entries;  // its fixture children in the query grid
     bool grid_touched = false;      // to be re-read by the query grid
@@ -272,7 +276,7 @@ private:
     void update_area(PhysicsBody* area);
     // The area did not change: only its overlaps with `near` (bodies that changed close to it)
     // are found anew, the others stay.
-    void update_area_near(PhysicsBody* area, const std::vector<PhysicsBody*>& near);
+    void update_area_near(PhysicsBody* area, std::span<PhysicsBody* const> near);
     // Queues the signals of an area's overlaps, or a rigid body's reported contacts, becoming `now`
     // (sorted, unique) and keeps them.
     void set_overlaps(PhysicsBody* area, std::vector<PhysicsBody::Overlap>& now);
@@ -305,6 +309,15 @@ private:
     };
     std::vector<Pending> pending_;
     std::vector<ChangedBounds> changed_bounds_;  // scratch of update_areas_and_dispatch
+    // Every body by the left edge of its bounds at the last area update (those without bounds
+    // last), kept from one update to the next: bodies move little, so it stays nearly sorted.
+    std::vector<PhysicsBody*> by_left_;
+    // Scratch of the area update: the areas that stand still, by left edge; the changed bounds
+    // the sweep holds; bodies near each area, with each area's run of them by its slot.
+    std::vector<PhysicsBody*> sweep_areas_;
+    std::vector<uint32_t> sweep_active_;
+    std::vector<PhysicsBody*> near_;
+    std::vector<std::pair<uint32_t, uint32_t>> near_spans_;
     bool dispatching_ = false;
     int last_substeps_ = 0;
 };
