@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/physics/area_2d.h"
@@ -156,10 +157,37 @@ bool area_meets(const PhysicsBody* area, const PhysicsBody* o) {
 
 }  // namespace
 
+namespace {
+
+// An overlap found by an update, before it is known whether anything came or went: the keys of
+// PhysicsBody::Overlap, in its order, and the other body.
+struct Hit {
+    uint64_t other;
+    int other_shape;
+    int own_shape;
+    PhysicsBody* body;
+    auto key() const { return std::tie(other, other_shape, own_shape); }
+    bool operator<(const Hit& h) const { return key() < h.key(); }
+    bool operator==(const Hit& h) const { return key() == h.key(); }
+    bool same(const PhysicsBody::Overlap& o) const {
+        return other == o.other && other_shape == o.other_shape && own_shape == o.own_shape;
+    }
+    PhysicsBody::Overlap overlap() const {
+        return {other, other_shape, own_shape, body->kind == BodyKind::Area, NodeRef(body->node)};
+    }
+};
+
+void sort_unique(std::vector<Hit>& hits) {
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+}
+
+}  // namespace
+
 void PhysicsServer::update_area(PhysicsBody* area) {
     auto* a = static_cast<Area2D*>(area->object);
-    static thread_local std::vector<PhysicsBody::Overlap> now;  // scratch: no script runs in here
-    now.clear();
+    static thread_local std::vector<Hit> hits;  // scratch: no script runs in here
+    hits.clear();
     if (a->is_monitoring()) {
         static thread_local std::vector<Candidate> cands;
         const b2Transform& xf = area->body->GetTransform();
@@ -174,28 +202,28 @@ void PhysicsServer::update_area(PhysicsBody* area) {
                     geom::Core theirs;
                     theirs.set(c.fixture->GetShape(), c.child);
                     if (!geom::overlap(mine, xf, theirs, c.fixture->GetBody()->GetTransform())) continue;
-                    now.push_back(
-                        {o->id, shape_of(c.fixture), shape_of(f), o->kind == BodyKind::Area, NodeRef(o->node)});
+                    hits.push_back({o->id, shape_of(c.fixture), shape_of(f), o});
                 }
             }
-        std::sort(now.begin(), now.end());
-        now.erase(std::unique(now.begin(), now.end()), now.end());
+        sort_unique(hits);
     }
+    const auto& was = area->overlaps;
+    if (std::equal(hits.begin(), hits.end(), was.begin(), was.end(),
+                   [](const Hit& h, const PhysicsBody::Overlap& o) { return h.same(o); }))
+        return;  // nothing came or went
+    static thread_local std::vector<PhysicsBody::Overlap> now;
+    now.clear();
+    for (const Hit& h : hits) now.push_back(h.overlap());
     set_overlaps(area, now);
 }
 
 void PhysicsServer::update_area_near(PhysicsBody* area, std::span<PhysicsBody* const> near) {
     auto* a = static_cast<Area2D*>(area->object);
-    static thread_local std::vector<PhysicsBody::Overlap> now;  // scratch: no script runs in here
-    now.clear();
+    static thread_local std::vector<Hit> hits;  // scratch: no script runs in here
+    hits.clear();
     if (a->is_monitoring()) {
         // What the full query would find for the bodies near: the same bounds test as the
         // query grid's, then the same exact test.
-        auto is_near = [&](uint64_t id) {
-            return std::any_of(near.begin(), near.end(), [id](const PhysicsBody* b) { return b->id == id; });
-        };
-        for (const auto& o : area->overlaps)
-            if (!is_near(o.other)) now.push_back(o);
         const b2Transform& xf = area->body->GetTransform();
         for (b2Fixture* f = area->body->GetFixtureList(); f; f = f->GetNext())
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -218,14 +246,37 @@ void PhysicsServer::update_area_near(PhysicsBody* area, std::span<PhysicsBody* c
                             geom::Core theirs;
                             theirs.set(g->GetShape(), c);
                             if (!geom::overlap(mine, xf, theirs, oxf)) continue;
-                            now.push_back(
-                                {o->id, shape_of(g), shape_of(f), o->kind == BodyKind::Area, NodeRef(o->node)});
+                            hits.push_back({o->id, shape_of(g), shape_of(f), o});
                         }
                 }
             }
-        std::sort(now.begin(), now.end());
-        now.erase(std::unique(now.begin(), now.end()), now.end());
+        sort_unique(hits);
     }
+    // The overlaps with the bodies near, as they were, against what was found: the others stay.
+    auto is_near = [&](uint64_t id) {
+        return std::any_of(near.begin(), near.end(), [id](const PhysicsBody* b) { return b->id == id; });
+    };
+    size_t h = 0;
+    bool same = true;
+    for (const auto& o : area->overlaps) {
+        if (!is_near(o.other)) continue;
+        if (h == hits.size() || !hits[h].same(o)) {
+            same = false;
+            break;
+        }
+        ++h;
+    }
+    if (same && h == hits.size()) return;  // nothing came or went
+    static thread_local std::vector<PhysicsBody::Overlap> now;
+    now.clear();
+    // Both in overlap order and about different bodies: merged, they stay in it.
+    auto next = hits.begin();
+    for (const auto& o : area->overlaps) {
+        if (is_near(o.other)) continue;
+        for (; next != hits.end() && next->other < o.other; ++next) now.push_back(next->overlap());
+        now.push_back(o);
+    }
+    for (; next != hits.end(); ++next) now.push_back(next->overlap());
     set_overlaps(area, now);
 }
 
