@@ -38,9 +38,7 @@ float left_key(const PhysicsBody* b) { return b->area_has_box ? b->area_box[0] :
 void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
     out.clear();
     constexpr float kSlack = 0.01f;  // beyond the exact tests' tolerance
-    int slot = 0;
     for (PhysicsBody* b : order_) {
-        if (!b->area_seen) by_left_.push_back(b);  // new: placed by the sort below
         const b2Transform& xf = b->body->GetTransform();
         bool changed = b->area_changed || !b->area_seen || xf.p.x != b->area_xf[0] || xf.p.y != b->area_xf[1] ||
                        xf.q.s != b->area_xf[2] || xf.q.c != b->area_xf[3];
@@ -49,7 +47,6 @@ void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
             changed = changed || a->is_monitorable() != b->seen_monitorable || a->is_monitoring() != b->seen_monitoring;
             b->seen_monitorable = a->is_monitorable();
             b->seen_monitoring = a->is_monitoring();
-            b->area_slot = slot++;
         }
         b->area_changed_now = changed;
         if (!changed) continue;
@@ -78,6 +75,7 @@ void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
         b->area_has_box = has_box;
     }
     settle(by_left_, left_key);
+    settle(areas_by_left_, left_key);
     for (PhysicsBody* b : by_left_) {
         if (!b->area_changed_now || !b->area_in_changed) continue;
         const std::array<float, 4>& a = b->area_around;
@@ -89,8 +87,19 @@ void PhysicsServer::collect_changed_bounds(std::vector<ChangedBounds>& out) {
 
 void PhysicsServer::update_areas_and_dispatch() {
     flush();
-    for (PhysicsBody* b : order_)
-        if (b->kind == BodyKind::Area) sync_from_node(b);
+    // Bodies registered since the last update join the lists, placed by left edge below.
+    for (; listed_ < order_.size(); ++listed_) {
+        PhysicsBody* b = order_[listed_];
+        b->area_listed = true;
+        by_left_.push_back(b);
+        if (b->kind != BodyKind::Area) continue;
+        areas_.push_back(b);
+        areas_by_left_.push_back(b);
+    }
+    for (size_t i = 0; i < areas_.size(); ++i) {
+        areas_[i]->area_slot = int(i);
+        sync_from_node(areas_[i]);
+    }
     flush();
     // Overlaps change only where something moved or changed: other areas keep theirs, and an
     // area that did not change looks again only at the bodies that changed near it.
@@ -104,14 +113,10 @@ void PhysicsServer::update_areas_and_dispatch() {
     // sweep holds those that began left of the area and still reach it, and looks ahead at those
     // that begin within it.
     sweep_areas_.clear();
-    int areas = 0;
-    for (PhysicsBody* b : by_left_) {
-        if (b->kind != BodyKind::Area) continue;
-        ++areas;
+    for (PhysicsBody* b : areas_by_left_)
         if (!b->area_changed_now && b->area_has_box) sweep_areas_.push_back(b);
-    }
     near_.clear();
-    near_spans_.assign(size_t(areas), {0, 0});
+    near_spans_.assign(areas_.size(), {0, 0});
     sweep_active_.clear();
     size_t next = 0;
     for (PhysicsBody* a : sweep_areas_) {
@@ -134,8 +139,7 @@ void PhysicsServer::update_areas_and_dispatch() {
         near_spans_[size_t(a->area_slot)] = {begin, uint32_t(near_.size())};
     }
     // In registration order, as their signals are queued. No script runs until the dispatch.
-    for (PhysicsBody* a : order_) {
-        if (a->kind != BodyKind::Area) continue;
+    for (PhysicsBody* a : areas_) {
         if (a->area_changed_now || !a->area_has_box) {
             update_area(a);
             continue;

@@ -196,7 +196,16 @@ void PhysicsServer::on_node_exiting(Node* n) {
 }
 
 void PhysicsServer::drop_overlaps_with(PhysicsBody* gone) {
-    by_left_.erase(std::remove(by_left_.begin(), by_left_.end(), gone), by_left_.end());
+    if (gone->area_listed) {
+        auto unlist = [gone](std::vector<PhysicsBody*>& v) { v.erase(std::remove(v.begin(), v.end(), gone), v.end()); };
+        unlist(by_left_);
+        if (gone->kind == BodyKind::Area) {
+            unlist(areas_);
+            unlist(areas_by_left_);
+        }
+        gone->area_listed = false;
+        --listed_;
+    }
     // Areas and contact monitors that held the body report it leaving now, while it exists.
     struct Exit {
         NodeRef emitter;

@@ -125,6 +125,7 @@ struct PhysicsBody {
     int area_slot = 0;  // areas: their place in registration order during an area update
     std::array<float, 4> area_around{};  // changed: its bounds before and after, together
     bool area_in_changed = false;        // changed and had or has bounds
+    bool area_listed = false;            // in the server's lists of the area update
     bool bad_transform = false;  // its node's transform was refused (said once until it mends)
     std::vector<int> grid_entries;  // its fixture children in the query grid
     bool grid_touched = false;      // to be re-read by the query grid
@@ -312,6 +313,10 @@ private:
     // Every body by the left edge of its bounds at the last area update (those without bounds
     // last), kept from one update to the next: bodies move little, so it stays nearly sorted.
     std::vector<PhysicsBody*> by_left_;
+    // The areas in registration order, and by left edge as above. The first `listed_` bodies of
+    // `order_` are in these lists; those registered since follow them.
+    std::vector<PhysicsBody*> areas_, areas_by_left_;
+    size_t listed_ = 0;
     // Scratch of the area update: the areas that stand still, by left edge; the changed bounds
     // the sweep holds; bodies near each area, with each area's run of them by its slot.
     std::vector<PhysicsBody*> sweep_areas_;
