@@ -282,6 +282,9 @@ private:
     void create_joint(PinJoint2D* j);
     void destroy_joint(PinJoint2D* j);
     int substeps_needed(double dt) const;
+    // Gathers the dynamic bodies' fattened proxy bounds in dynamic_boxes_; false when there are
+    // too many to test one by one. `any_dynamic`: the world has a dynamic body.
+    bool fat_dynamic_bounds(bool& any_dynamic);
     void dispatch();
 
     std::unique_ptr<b2World> world_;
@@ -305,6 +308,7 @@ private:
     };
     std::vector<Pending> pending_;
     std::vector<ChangedBounds> changed_bounds_;  // scratch of update_areas_and_dispatch
+    std::vector<b2AABB> dynamic_boxes_;          // scratch of step
     bool dispatching_ = false;
     int last_substeps_ = 0;
 };

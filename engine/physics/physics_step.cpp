@@ -38,6 +38,36 @@ int PhysicsServer::substeps_needed(double dt) const {
     return std::clamp(int(std::ceil(need)), std::max(1, min_substeps), std::max(1, max_substeps));
 }
 
+namespace {
+
+// A fixture's broadphase proxies, which Box2D keeps to itself.
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*list = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*count = &FixtureProxies::m_proxyCount;
+};
+
+}  // namespace
+
+bool PhysicsServer::fat_dynamic_bounds(bool& any_dynamic) {
+    constexpr size_t kFew = 48;  // beyond this the tree answers faster
+    dynamic_boxes_.clear();
+    any_dynamic = false;
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    for (const PhysicsBody* b : order_) {
+        if (!b->body || b->body->GetType() != b2_dynamicBody) continue;
+        any_dynamic = true;
+        for (const b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            const b2FixtureProxy* proxies = f->*FixtureProxies::list;
+            for (int32 i = 0; i < f->*FixtureProxies::count; ++i) {
+                if (dynamic_boxes_.size() >= kFew) return false;
+                dynamic_boxes_.push_back(bp.GetFatAABB(proxies[i].proxyId));
+            }
+        }
+    }
+    return true;
+}
+
 void PhysicsServer::step(double dt) {
     flush();
     // Static and kinematic bodies follow their nodes (moves through a parent are seen here); a
@@ -48,9 +78,10 @@ void PhysicsServer::step(double dt) {
         float angle;
     };
     std::vector<Sweep> sweeps;
-    const bool any_dynamic = std::any_of(order_.begin(), order_.end(), [](const PhysicsBody* b) {
-        return b->body && b->body->GetType() == b2_dynamicBody;
-    });
+    // The fattened tree bounds of the dynamic bodies' solid proxies, which the sweeps below leave
+    // alone: with few of them, a kinematic body tests them one by one instead of walking the tree.
+    bool any_dynamic = false;
+    const bool few_dynamic = fat_dynamic_bounds(any_dynamic);
     for (PhysicsBody* b : order_) {
         if (!b->body) continue;
         b2BodyType t = b->body->GetType();
@@ -71,8 +102,12 @@ void PhysicsServer::step(double dt) {
         }
         // Sweeping costs two broadphase moves: only worth it when a simulated body is near (none
         // can be when the world has none).
+        b2AABB box;
         if (moved && !teleport && t == b2_kinematicBody && any_dynamic &&
-            dynamic_near(world_.get(), b->body, b2Vec2(float(b->step_x), float(b->step_y)))) {
+            sweep_box(b->body, b2Vec2(float(b->step_x), float(b->step_y)), box) &&
+            (few_dynamic ? std::any_of(dynamic_boxes_.begin(), dynamic_boxes_.end(),
+                                       [&](const b2AABB& fat) { return b2TestOverlap(fat, box); })
+                         : dynamic_near(world_.get(), b->body, box))) {
             sweeps.push_back({b, p, a});
             b->body->SetTransform(b2Vec2(float(b->step_x), float(b->step_y)), float(b->step_a));
             b->body->SetLinearVelocity(b2Vec2(float(dx / dt), float(dy / dt)));
