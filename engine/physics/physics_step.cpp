@@ -46,6 +46,16 @@ struct FixtureProxies : b2Fixture {
     static constexpr int32 b2Fixture::*count = &FixtureProxies::m_proxyCount;
 };
 
+// Whether a motion of (dx, dy) metres in one step is a jump rather than a sweep: the distance
+// worked out only near the limit.
+bool jumped(double dx, double dy) {
+    constexpr double kLimit = kTeleport / kPPM;
+    const double sq = dx * dx + dy * dy;
+    if (sq < kLimit * kLimit * 0.999) return false;
+    if (sq > kLimit * kLimit * 1.001) return true;
+    return std::hypot(dx, dy) * kPPM > kTeleport;
+}
+
 }  // namespace
 
 bool PhysicsServer::fat_dynamic_bounds(bool& any_dynamic) {
@@ -92,7 +102,7 @@ void PhysicsServer::step(double dt) {
         // Most bodies stand still: no angle wrapping or distance for them.
         double dx = p.x - b->step_x, dy = p.y - b->step_y, da = a == b->step_a ? 0.0 : wrap_angle(a - b->step_a);
         bool moved = dx != 0 || dy != 0 || da != 0;
-        bool teleport = moved && (std::hypot(dx, dy) * kPPM > kTeleport || std::fabs(da) > M_PI / 2);
+        bool teleport = moved && (jumped(dx, dy) || std::fabs(da) > M_PI / 2);
         if (moved && !teleport) {
             b->velocity = Vector2(dx, dy) * (kPPM / dt);
             b->angular_velocity = da / dt;
