@@ -77,11 +77,11 @@ inline b2AABB merged(const b2AABB& a, const b2AABB& b) {
     return r;
 }
 
-// Whether a dynamic body's fixture lies near `body` between its position at `from` and now.
-inline bool dynamic_near(b2World* w, b2Body* body, b2Vec2 from) {
+// The bounds `body` sweeps from `from` to where it is now, widened a little; false when it has no
+// fixtures.
+inline bool sweep_box(const b2Body* body, b2Vec2 from, b2AABB& box) {
     const b2Fixture* f = body->GetFixtureList();
     if (!f) return false;
-    b2AABB box;
     box.lowerBound = box.upperBound = body->GetPosition();  // replaced by the first child's box
     bool first = true;
     for (; f; f = f->GetNext()) {
@@ -100,6 +100,11 @@ inline bool dynamic_near(b2World* w, b2Body* body, b2Vec2 from) {
     box.Combine(moved);
     box.lowerBound -= b2Vec2(0.1f, 0.1f);
     box.upperBound += b2Vec2(0.1f, 0.1f);
+    return true;
+}
+
+// Whether a dynamic body's fixture other than `self`'s lies in `box` by Box2D's tree.
+inline bool dynamic_near(b2World* w, const b2Body* self, const b2AABB& box) {
     struct Cb {
         const b2BroadPhase* bp;
         const b2Body* self;
@@ -113,7 +118,7 @@ inline bool dynamic_near(b2World* w, b2Body* body, b2Vec2 from) {
             }
             return true;
         }
-    } cb{&w->GetContactManager().m_broadPhase, body};
+    } cb{&w->GetContactManager().m_broadPhase, self};
     w->GetContactManager().m_broadPhase.Query(&cb, box);
     return cb.found;
 }

@@ -1,7 +1,9 @@
 #include "engine/physics/physics_server.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/physics/area_2d.h"
@@ -41,6 +43,12 @@ float gap(const b2AABB& a, const b2AABB& b) {
     return std::max(std::max(b.lowerBound.x - a.upperBound.x, a.lowerBound.x - b.upperBound.x),
                     std::max(b.lowerBound.y - a.upperBound.y, a.lowerBound.y - b.upperBound.y));
 }
+// Compared bit for bit, as the body's kept basis is.
+bool same_bits(Vector2 p, Vector2 q) {
+    return std::bit_cast<uint64_t>(p.x) == std::bit_cast<uint64_t>(q.x) &&
+           std::bit_cast<uint64_t>(p.y) == std::bit_cast<uint64_t>(q.y);
+}
+
 // Well beyond the rounding of the exact tests (metres).
 constexpr float kApart = 1e-3f;
 
@@ -152,24 +160,28 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         b2AABB box;         // what the pass tests: its bounds there (the whole sweep for the cast)
     };
     // Scratch kept between calls (nothing here calls back into a script): no allocation per move.
-    static thread_local std::vector<Piece> mine;
+    // The pieces stay built between calls: a move fills them in place.
+    static thread_local std::vector<Piece> built;
     static thread_local std::vector<Candidate> cands;
-    mine.clear();
+    size_t count = 0;
     for (b2Fixture* f = self->body->GetFixtureList(); f; f = f->GetNext()) {
         if (f->IsSensor()) continue;
         for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
-            Piece p;
+            if (count == built.size()) built.emplace_back();
+            Piece& p = built[count++];
             p.core.set(f->GetShape(), c);
             p.shape = shape_of(f);
-            mine.push_back(p);
         }
     }
-    if (mine.empty()) {
+    if (count == 0) {
         r.travel = motion;
         return false;
     }
+    const std::span<Piece> mine(built.data(), count);
     const float margin = float(std::max(margin_px, 0.01) / kPPM);
-    b2Transform xf = b2xf(from);
+    // The body's own basis usually: its angle is known without the trigonometry.
+    const bool known_turn = self->turn_valid && same_bits(from.x, self->turn_x) && same_bits(from.y, self->turn_y);
+    b2Transform xf(to_m(from.origin), b2Rot(float(known_turn ? self->turn_angle : from.rotation())));
     const b2Vec2 d = to_m(motion);
     const bool moving = d.LengthSquared() > 0;
     // Each piece's bounds at `t` and, moving, at the end of the motion from there.
@@ -183,7 +195,7 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     };
     auto bounds = [&](b2AABB Piece::*which) {
         b2AABB box = mine[0].*which;
-        for (size_t i = 1; i < mine.size(); ++i) box = merged(box, mine[i].*which);
+        for (size_t i = 1; i < count; ++i) box = merged(box, mine[i].*which);
         return box;
     };
     auto usable = [&](const b2Fixture* f) {
@@ -205,6 +217,8 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         if (moving) box = merged(box, bounds(&Piece::end));
         return inflate(box, margin);
     };
+    // The obstacle's piece under test, filled only for one near enough to test.
+    static thread_local geom::Core theirs;
     // Sensors never block a move, nor bodies whose layers do not meet ours.
     place(xf);
     query_box(swept_box(), cands, false, self->layer, self->mask);
@@ -216,13 +230,14 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
         b2Vec2 push(0, 0);
         for (auto& c : cands) {
             if (!usable(c.fixture)) continue;
-            geom::Core theirs;
-            theirs.set(c.fixture->GetShape(), c.child);
+            bool have_theirs = false;
             const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
             auto* tag = tag_of(c.fixture);
             for (auto& p : mine) {
                 // Shapes whose bounds lie apart cannot overlap.
                 if (gap(p.box, c.box) > kApart) continue;
+                if (!have_theirs) theirs.set(c.fixture->GetShape(), c.child);
+                have_theirs = true;
                 geom::Contact k[2];
                 int n = geom::penetration(p.core, at, theirs, oxf, k);
                 for (int i = 0; i < n; ++i) {
@@ -266,13 +281,14 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
                 ow = one_way_dir(c.fixture);
                 if (b2Dot(d, ow) <= 0) continue;  // not moving against its blocking side
             }
-            geom::Core theirs;
-            theirs.set(c.fixture->GetShape(), c.child);
+            bool have_theirs = false;
             const b2Transform& oxf = c.fixture->GetBody()->GetTransform();
             for (auto& p : mine) {
                 // Farther from the whole sweep than the motion's length past the margin: the cast's
                 // first step would already leave the motion.
                 if (gap(p.box, c.box) > out_of_reach) continue;
+                if (!have_theirs) theirs.set(c.fixture->GetShape(), c.child);
+                have_theirs = true;
                 b2Vec2 n, point;
                 float t = geom::cast(p.core, xf, d, theirs, oxf, margin, n, point);
                 if (t < 0 || t > best || (hit && t == best)) continue;

@@ -287,6 +287,9 @@ private:
     void create_joint(PinJoint2D* j);
     void destroy_joint(PinJoint2D* j);
     int substeps_needed(double dt) const;
+    // Gathers the dynamic bodies' fattened proxy bounds in dynamic_boxes_; false when there are
+    // too many to test one by one. `any_dynamic`: the world has a dynamic body.
+    bool fat_dynamic_bounds(bool& any_dynamic);
     void dispatch();
 
     std::unique_ptr<b2World> world_;
@@ -323,6 +326,7 @@ private:
     std::vector<uint32_t> sweep_active_;
     std::vector<PhysicsBody*> near_;
     std::vector<std::pair<uint32_t, uint32_t>> near_spans_;
+    std::vector<b2AABB> dynamic_boxes_;          // scratch of step
     bool dispatching_ = false;
     int last_substeps_ = 0;
 };

@@ -38,6 +38,46 @@ int PhysicsServer::substeps_needed(double dt) const {
     return std::clamp(int(std::ceil(need)), std::max(1, min_substeps), std::max(1, max_substeps));
 }
 
+namespace {
+
+// A fixture's broadphase proxies, which Box2D keeps to itself.
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*list = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*count = &FixtureProxies::m_proxyCount;
+};
+
+// Whether a motion of (dx, dy) metres in one step is a jump rather than a sweep: the distance
+// worked out only near the limit.
+bool jumped(double dx, double dy) {
+    constexpr double kLimit = kTeleport / kPPM;
+    const double sq = dx * dx + dy * dy;
+    if (sq < kLimit * kLimit * 0.999) return false;
+    if (sq > kLimit * kLimit * 1.001) return true;
+    return std::hypot(dx, dy) * kPPM > kTeleport;
+}
+
+}  // namespace
+
+bool PhysicsServer::fat_dynamic_bounds(bool& any_dynamic) {
+    constexpr size_t kFew = 48;  // beyond this the tree answers faster
+    dynamic_boxes_.clear();
+    any_dynamic = false;
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    for (const PhysicsBody* b : order_) {
+        if (!b->body || b->body->GetType() != b2_dynamicBody) continue;
+        any_dynamic = true;
+        for (const b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            const b2FixtureProxy* proxies = f->*FixtureProxies::list;
+            for (int32 i = 0; i < f->*FixtureProxies::count; ++i) {
+                if (dynamic_boxes_.size() >= kFew) return false;
+                dynamic_boxes_.push_back(bp.GetFatAABB(proxies[i].proxyId));
+            }
+        }
+    }
+    return true;
+}
+
 void PhysicsServer::step(double dt) {
     flush();
     // Static and kinematic bodies follow their nodes (moves through a parent are seen here); a
@@ -48,9 +88,10 @@ void PhysicsServer::step(double dt) {
         float angle;
     };
     std::vector<Sweep> sweeps;
-    const bool any_dynamic = std::any_of(order_.begin(), order_.end(), [](const PhysicsBody* b) {
-        return b->body && b->body->GetType() == b2_dynamicBody;
-    });
+    // The fattened tree bounds of the dynamic bodies' solid proxies, which the sweeps below leave
+    // alone: with few of them, a kinematic body tests them one by one instead of walking the tree.
+    bool any_dynamic = false;
+    const bool few_dynamic = fat_dynamic_bounds(any_dynamic);
     for (PhysicsBody* b : order_) {
         if (!b->body) continue;
         b2BodyType t = b->body->GetType();
@@ -61,7 +102,7 @@ void PhysicsServer::step(double dt) {
         // Most bodies stand still: no angle wrapping or distance for them.
         double dx = p.x - b->step_x, dy = p.y - b->step_y, da = a == b->step_a ? 0.0 : wrap_angle(a - b->step_a);
         bool moved = dx != 0 || dy != 0 || da != 0;
-        bool teleport = moved && (std::hypot(dx, dy) * kPPM > kTeleport || std::fabs(da) > M_PI / 2);
+        bool teleport = moved && (jumped(dx, dy) || std::fabs(da) > M_PI / 2);
         if (moved && !teleport) {
             b->velocity = Vector2(dx, dy) * (kPPM / dt);
             b->angular_velocity = da / dt;
@@ -71,8 +112,12 @@ void PhysicsServer::step(double dt) {
         }
         // Sweeping costs two broadphase moves: only worth it when a simulated body is near (none
         // can be when the world has none).
+        b2AABB box;
         if (moved && !teleport && t == b2_kinematicBody && any_dynamic &&
-            dynamic_near(world_.get(), b->body, b2Vec2(float(b->step_x), float(b->step_y)))) {
+            sweep_box(b->body, b2Vec2(float(b->step_x), float(b->step_y)), box) &&
+            (few_dynamic ? std::any_of(dynamic_boxes_.begin(), dynamic_boxes_.end(),
+                                       [&](const b2AABB& fat) { return b2TestOverlap(fat, box); })
+                         : dynamic_near(world_.get(), b->body, box))) {
             sweeps.push_back({b, p, a});
             b->body->SetTransform(b2Vec2(float(b->step_x), float(b->step_y)), float(b->step_a));
             b->body->SetLinearVelocity(b2Vec2(float(dx / dt), float(dy / dt)));
