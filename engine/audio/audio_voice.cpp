@@ -51,12 +51,14 @@ void AudioVoice::play(double from_seconds) {
     playback_->start(from_seconds);
     playing_ = true;
     ramp_from_last_ = false;
+    if (server_) server_->voice_playing_changed(this);
 }
 
 void AudioVoice::stop() {
     playing_ = false;
     playback_.reset();
     ramp_from_last_ = false;
+    if (server_) server_->voice_playing_changed(this);
 }
 
 void AudioVoice::set_playing(bool on) {
