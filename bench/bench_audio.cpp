@@ -186,7 +186,7 @@ void BM_MixPopulatedLevel(benchmark::State& st) {
     SceneTree tree;
     AudioServer& server = tree.service<AudioServer>();
     std::vector<int16_t> song(size_t(44100) * 8 * 2);
-    for (size_t i = 0; i < song.size(); ++i) song[i] = int16_t(std::lrint(std::sin(double(i / 2) * 0.031) * 6000));
+    for (size_t i = 0; i < song.size(); ++i) song[i] = int16_t(std::lrint(std::sin(double(i >> 1) * 0.031) * 6000));
     auto music = AudioSample::from_frames(song, 44100, true);
     auto* m = tree.root()->make_child<AudioStreamPlayer2D>();
     m->set_stream(music);
@@ -202,7 +202,7 @@ void BM_MixPopulatedLevel(benchmark::State& st) {
         smp->set_loop_mode(AudioSample::LOOP_FORWARD);
         smp->set_loop_end(int64_t(buzz.size()));
         loops.push_back(smp);
-        buzz.resize(size_t(3000 + 1500 * k));
+        buzz.resize(3000 + 1500 * size_t(k));
         shots.push_back(AudioSample::from_frames(buzz, 44100, false));
     }
     std::vector<AudioStreamPlayer2D*> movers, one_shots;
@@ -211,7 +211,7 @@ void BM_MixPopulatedLevel(benchmark::State& st) {
         auto* p = tree.root()->make_child<AudioStreamPlayer2D>();
         p->max_distance = i % 3 ? 2000 : 500;
         p->set_volume_db(volumes[i % 3]);
-        p->set_position({-300.0 + 30.0 * (i / 4), -40.0 - 10.0 * (i % 7)});
+        p->set_position({-300.0 + 30.0 * double(i >> 2), -40.0 - 10.0 * (i % 7)});
         if (i % 4 == 0) {
             p->set_stream(loops[size_t(i / 4) % loops.size()]);
             p->play(0.01 * i);

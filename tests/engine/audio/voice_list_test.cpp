@@ -11,7 +11,7 @@ namespace {
 // were mixed: one bit each.
 std::shared_ptr<AudioSample> bit_sample(int bit, bool loop = true) {
     std::vector<int16_t> s(size_t(4410) * 2, int16_t(16 << bit));
-    auto smp = AudioSample::from_frames(std::move(s));
+    auto smp = AudioSample::from_frames(s);
     if (loop) {
         smp->set_loop_mode(AudioSample::LOOP_FORWARD);
         smp->set_loop_end(4410);
