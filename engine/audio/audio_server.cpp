@@ -426,6 +426,11 @@ void AudioServer::mix(int frames) {
         b.dirty = false;
     }
     scratch_.resize(len);
+    if (ramp_t2_.size() != len) {
+        ramp_t2_.resize(len);
+        const float inv = 1.0f / float(frames);
+        for (size_t f = 0; f < size_t(frames); ++f) ramp_t2_[2 * f] = ramp_t2_[2 * f + 1] = float(f) * inv;
+    }
     cull_voices();
     for (size_t k = 0; k < live_.size(); ++k) {
         AudioVoice* v = voices_[live_[k]];

@@ -178,6 +178,7 @@ private:
     std::vector<uint8_t> culled_;      // per live voice, this block (scratch)
     std::vector<NodeRef> finished_;
     std::vector<float> scratch_;
+    std::vector<float> ramp_t2_;  // each frame's place in the block, twice (see AudioGains)
     std::vector<float> out_;
     uint64_t mixed_frames_ = 0;
     bool mixing_ = false;

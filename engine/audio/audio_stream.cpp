@@ -189,11 +189,11 @@ int AudioSamplePlayback::mix_add(float* dst, float* scratch, int frames, double 
 
 namespace {
 
-// Frame j's gain on one channel: g0 + dg * (j * inv), or g0 itself for steady gains.
+// Frame j's gain on one channel: g0 + dg * t of frame j, or g0 itself for steady gains.
 template <bool kSteady>
-inline float gain_at(float g0, float dg, float inv, int j) {
+inline float gain_at(float g0, float dg, const float* t2, int j) {
     if constexpr (kSteady) return g0;
-    else return g0 + dg * (float(j) * inv);
+    else return g0 + dg * t2[2 * j];
 }
 
 // A run of frames [at, at + count): `frame(k, l, r)` gives the run's k-th frame, added scaled into dst.
@@ -203,8 +203,8 @@ inline void add_frames(const AudioGains& g, float* dst, int at, int count, Frame
     for (int k = 0; k < count; ++k) {
         float l, r;
         frame(k, l, r);
-        o[2 * k] += l * gain_at<kSteady>(g.l0, g.dl, g.inv, at + k);
-        o[2 * k + 1] += r * gain_at<kSteady>(g.r0, g.dr, g.inv, at + k);
+        o[2 * k] += l * gain_at<kSteady>(g.l0, g.dl, g.t2, at + k);
+        o[2 * k + 1] += r * gain_at<kSteady>(g.r0, g.dr, g.t2, at + k);
     }
 }
 
@@ -237,18 +237,15 @@ inline __m128 four16(const uint8_t* p) {
 // lane as gain_at.
 template <bool kSteady>
 struct PairGains {
-    __m128 base, delta, inv;
-    __m128i j;
+    __m128 base, delta;
+    const float* t;
     PairGains(const AudioGains& g, int at)
-        : base(_mm_setr_ps(g.l0, g.r0, g.l0, g.r0)),
-          delta(_mm_setr_ps(g.dl, g.dr, g.dl, g.dr)),
-          inv(_mm_set1_ps(g.inv)),
-          j(_mm_setr_epi32(at, at, at + 1, at + 1)) {}
+        : base(_mm_setr_ps(g.l0, g.r0, g.l0, g.r0)), delta(_mm_setr_ps(g.dl, g.dr, g.dl, g.dr)), t(g.t2 + 2 * at) {}
     __m128 next() {
         if constexpr (kSteady) return base;
-        const __m128 t = _mm_mul_ps(_mm_cvtepi32_ps(j), inv);
-        j = _mm_add_epi32(j, _mm_set1_epi32(2));
-        return _mm_add_ps(base, _mm_mul_ps(delta, t));
+        const __m128 g = _mm_add_ps(base, _mm_mul_ps(delta, _mm_loadu_ps(t)));
+        t += 4;
+        return g;
     }
 };
 

@@ -27,9 +27,12 @@ inline int16_t float_to_i16(float v) {
 }
 
 // A voice's gains over a block: (l0, r0) on its first frame, gliding by (dl, dr) over the
-// block; frame i is scaled by l0 + dl * (i * inv) on the left, r0 + dr * (i * inv) on the right.
+// block; frame i is scaled by l0 + dl * t on the left, r0 + dr * t on the right, where t is
+// float(i) * (1.0f / block frames), found twice in a row at t2[2 * i] (the same for every voice
+// of a block: the mixer works it out once).
 struct AudioGains {
-    float l0 = 1, dl = 0, r0 = 1, dr = 0, inv = 1;
+    float l0 = 1, dl = 0, r0 = 1, dr = 0;
+    const float* t2 = nullptr;
     // Gains that hold and are not -0: l0 + 0 * t is l0 itself, so each frame is only scaled.
     bool steady() const { return dl == 0.0f && dr == 0.0f && !std::signbit(l0) && !std::signbit(r0); }
     // Adds frames [from, from + count) of `src`, scaled, into the same frames of `dst`.

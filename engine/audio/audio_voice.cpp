@@ -118,7 +118,7 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames, bool culled) {
         got = playback_->skip(frames, pitch_scale_);
     } else {
         AudioServer::Bus& bus = s.buses_[size_t(bus_index_)];
-        const AudioGains gains{sl, gl - sl, sr, gr - sr, 1.0f / float(frames)};
+        const AudioGains gains{sl, gl - sl, sr, gr - sr, s.ramp_t2_.data()};
         got = playback_->mix_add(bus.buf.data(), s.scratch_.data(), frames, pitch_scale_, gains);
         if (got > 0) bus.fed = true;
     }
