@@ -4,7 +4,8 @@
 // times the counter "x_plain": the full run's time over a hand-written plain sum of the same
 // voices (their samples stepped at their pitch with linear interpolation, at fixed gains, into
 // one block), timed side by side in the same run. BM_MixPlainSum mixes the same voices through
-// the mixer on "Master" alone, with no effect. BM_MixLevelAsShipped: what a level's tick mixes.
+// the mixer on "Master" alone, with no effect. BM_MixLevelAsShipped: what a level's tick mixes;
+// BM_MixPopulatedLevel: what it mixes with a hundred creatures.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -176,6 +177,67 @@ void BM_MixLevelAsShipped(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_MixLevelAsShipped)->Unit(benchmark::kMicrosecond);
+
+// The mix of a level full of creatures, as world 1 with a hundred of them plays: 440 positional
+// players, 100 of them playing mono 16-bit loops of one to two seconds at the mix rate (their
+// volumes -24, -10 or 0 dB), about half of them within hearing and moving every tick (so their
+// gains glide), a stereo music near the listener, and a few short sounds ending and started again.
+void BM_MixPopulatedLevel(benchmark::State& st) {
+    SceneTree tree;
+    AudioServer& server = tree.service<AudioServer>();
+    std::vector<int16_t> song(size_t(44100) * 8 * 2);
+    for (size_t i = 0; i < song.size(); ++i) song[i] = int16_t(std::lrint(std::sin(double(i >> 1) * 0.031) * 6000));
+    auto music = AudioSample::from_frames(song, 44100, true);
+    auto* m = tree.root()->make_child<AudioStreamPlayer2D>();
+    m->set_stream(music);
+    m->set_volume_db(-6);
+    m->set_position({600, 100});
+    m->play();
+    std::vector<std::shared_ptr<AudioSample>> loops, shots;
+    for (int k = 0; k < 6; ++k) {
+        std::vector<int16_t> buzz(size_t(44100 + 8000 * k));
+        for (size_t i = 0; i < buzz.size(); ++i)
+            buzz[i] = int16_t(std::lrint(std::sin(double(i) * (0.05 + 0.02 * k)) * 5000));
+        auto smp = AudioSample::from_frames(buzz, 44100, false);
+        smp->set_loop_mode(AudioSample::LOOP_FORWARD);
+        smp->set_loop_end(int64_t(buzz.size()));
+        loops.push_back(smp);
+        buzz.resize(3000 + 1500 * size_t(k));
+        shots.push_back(AudioSample::from_frames(buzz, 44100, false));
+    }
+    std::vector<AudioStreamPlayer2D*> movers, one_shots;
+    const double volumes[3] = {-24, -10, 0};
+    for (int i = 0; i < 440; ++i) {
+        auto* p = tree.root()->make_child<AudioStreamPlayer2D>();
+        p->max_distance = i % 3 ? 2000 : 500;
+        p->set_volume_db(volumes[i % 3]);
+        p->set_position({-300.0 + 30.0 * double(i >> 2), -40.0 - 10.0 * (i % 7)});
+        if (i % 4 == 0) {
+            p->set_stream(loops[size_t(i / 4) % loops.size()]);
+            p->play(0.01 * i);
+            movers.push_back(p);
+        } else if (i % 40 == 1) {
+            p->set_stream(shots[size_t(i / 40) % shots.size()]);
+            one_shots.push_back(p);
+        }
+    }
+    Vector2 listener{640, 100};
+    int64_t t = 0;
+    for (auto _ : st) {
+        for (size_t k = 0; k < movers.size(); ++k) {
+            const Vector2 at = movers[k]->get_position();
+            movers[k]->set_position({at.x + std::sin(double(t + int64_t(k)) * 0.05) * 2.0, at.y});
+        }
+        listener.x += 1.5;
+        if (listener.x > 3500) listener.x = 0;
+        server.set_listener_position(listener);
+        if (t % 10 == 0) one_shots[size_t(t / 10) % one_shots.size()]->play();
+        server.on_audio(1.0 / 60);  // the tick's audio phase: the mix, then the "finished" signals
+        benchmark::DoNotOptimize(server.last_block().data());
+        ++t;
+    }
+}
+BENCHMARK(BM_MixPopulatedLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mir

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -204,7 +205,9 @@ namespace {
 // closes it.
 class FileSource final : public SampleSource {
 public:
-    FileSource(std::string path, int channels) : path_(std::move(path)), channels_(channels) {}
+    // `frames`: the length the file's header announces (what is read at most).
+    FileSource(std::string path, int channels, int64_t frames)
+        : path_(std::move(path)), channels_(channels), frames_(frames) {}
     ~FileSource() override { close(); }
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
@@ -212,8 +215,10 @@ public:
     bool fill(std::vector<uint8_t>& data, int64_t frames) override {
         const size_t bpf = channels_ >= 2 ? 4 : 2;
         // A piece at least this long: a handful of blocks per read, not one call a block.
-        const size_t want = size_t(std::max<int64_t>(frames, int64_t(data.size() / bpf) + kPiece)) * bpf;
-        if (data.capacity() < want) data.reserve(std::max(want, data.capacity() * 2));
+        const int64_t to = std::min(std::max<int64_t>(frames, int64_t(data.size() / bpf) + kPiece), frames_);
+        const size_t want = size_t(std::max<int64_t>(to, 0)) * bpf;
+        // Room for the whole sound at once: its bytes are never moved as it grows.
+        if (data.capacity() < want) data.reserve(size_t(frames_) * bpf);
         while (data.size() < want) {
             if (rest_at_ < rest_.size()) {
                 const size_t n = std::min(want - data.size(), rest_.size() - rest_at_);
@@ -231,7 +236,9 @@ public:
         }
         return true;
     }
-    std::unique_ptr<SampleSource> restart() const override { return std::make_unique<FileSource>(path_, channels_); }
+    std::unique_ptr<SampleSource> restart() const override {
+        return std::make_unique<FileSource>(path_, channels_, frames_);
+    }
 
 private:
     static constexpr int64_t kPiece = 4096;
@@ -269,6 +276,16 @@ private:
     // Up to `frames` more frames of the file appended to `out`; false at its end.
     bool read(std::vector<uint8_t>& out, size_t frames) {
         const size_t ch = size_t(channels_);
+        if (ch <= 2 && std::endian::native == std::endian::little) {
+            // The frames as they are kept: decoded straight into the sample's bytes.
+            const size_t at = out.size(), n = std::min<size_t>(frames, size_t(kPiece));
+            out.resize(at + n * ch * 2);
+            const sf_count_t got = sf_readf_short(sf_, reinterpret_cast<short*>(out.data() + at), sf_count_t(n));
+            out.resize(at + size_t(std::max<sf_count_t>(got, 0)) * ch * 2);
+            if (got <= 0) return false;
+            decoded_ += got;
+            return true;
+        }
         raw_.resize(std::min<size_t>(frames, size_t(kPiece)) * ch);
         const sf_count_t got = sf_readf_short(sf_, raw_.data(), sf_count_t(raw_.size() / ch));
         if (got <= 0) return false;
@@ -297,6 +314,7 @@ private:
 
     std::string path_;
     int channels_;
+    int64_t frames_;
     SNDFILE* sf_ = nullptr;
     bool done_ = false;        // the file is read to its end (or failed)
     int64_t decoded_ = 0;      // frames read from the file
@@ -315,7 +333,7 @@ std::shared_ptr<AudioSample> decode_on_first_play(const std::string& path, const
     s->set_format(AudioSample::FORMAT_16_BITS);
     s->set_stereo(file.channels() >= 2);
     s->set_mix_rate(std::max(file.sample_rate(), AudioSample::kMinMixRate));
-    s->set_data_in_pieces(file.frame_count(), std::make_unique<FileSource>(path, file.channels()));
+    s->set_data_in_pieces(file.frame_count(), std::make_unique<FileSource>(path, file.channels(), file.frame_count()));
     return s;
 }
 

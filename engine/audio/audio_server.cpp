@@ -373,12 +373,29 @@ double AudioServer::get_listener_half_width() const {
 
 // ---- voices ---------------------------------------------------------------------------------
 
+bool AudioServer::has_voice(const AudioVoice* v) const { return v->slot_ < voices_.size() && voices_[v->slot_] == v; }
+
 void AudioServer::add_voice(AudioVoice* v) {
-    if (std::find(voices_.begin(), voices_.end(), v) == voices_.end()) voices_.push_back(v);
+    if (has_voice(v)) return;
+    v->slot_ = voices_.size();
+    voices_.push_back(v);
+    playing_.push_back(v->playing_ ? 1 : 0);
 }
 
 void AudioServer::remove_voice(AudioVoice* v) {
-    voices_.erase(std::remove(voices_.begin(), voices_.end(), v), voices_.end());
+    if (!has_voice(v)) return;
+    const size_t at = v->slot_;
+    voices_.erase(voices_.begin() + ptrdiff_t(at));
+    playing_.erase(playing_.begin() + ptrdiff_t(at));
+    for (size_t i = at; i < voices_.size(); ++i) voices_[i]->slot_ = i;
+}
+
+void AudioServer::voice_playing_changed(const AudioVoice* v) {
+    if (has_voice(v)) playing_[v->slot_] = v->playing_ ? 1 : 0;
+}
+
+size_t AudioServer::playing_voice_count() const {
+    return size_t(std::count(playing_.begin(), playing_.end(), uint8_t(1)));
 }
 
 void AudioServer::on_node_exiting(Node* n) {
@@ -409,10 +426,15 @@ void AudioServer::mix(int frames) {
         b.dirty = false;
     }
     scratch_.resize(len);
+    if (ramp_t2_.size() != len) {
+        ramp_t2_.resize(len);
+        const float inv = 1.0f / float(frames);
+        for (size_t f = 0; f < size_t(frames); ++f) ramp_t2_[2 * f] = ramp_t2_[2 * f + 1] = float(f) * inv;
+    }
     cull_voices();
-    for (size_t i = 0; i < voices_.size(); ++i) {
-        AudioVoice* v = voices_[i];
-        if (!v->mix_voice(*this, frames, culled_[i] != 0)) finished_.emplace_back(v->voice_node());
+    for (size_t k = 0; k < live_.size(); ++k) {
+        AudioVoice* v = voices_[live_[k]];
+        if (!v->mix_voice(*this, frames, culled_[k] != 0)) finished_.emplace_back(v->voice_node());
     }
     // Later buses first: every send goes to an earlier bus.
     const float inv = 1.0f / float(frames);
@@ -453,12 +475,16 @@ void AudioServer::mix(int frames) {
 }
 
 void AudioServer::cull_voices() {
-    const size_t n = voices_.size();
+    // A stopped voice adds nothing and is not looked at (most players of a level wait stopped).
+    live_.clear();
+    for (size_t i = 0; i < playing_.size(); ++i)
+        if (playing_[i]) live_.push_back(i);
+    const size_t n = live_.size();
     loudness_.resize(n);
     culled_.assign(n, 0);
     size_t heard = 0;
     for (size_t i = 0; i < n; ++i) {
-        loudness_[i] = voices_[i]->prepare_block(*this);
+        loudness_[i] = voices_[live_[i]]->prepare_block(*this);
         if (loudness_[i] > 0.0f) ++heard;
     }
     if (heard <= kMaxMixedVoices) return;

@@ -138,6 +138,8 @@ public:
     void add_voice(AudioVoice* v);
     void remove_voice(AudioVoice* v);
     size_t voice_count() const { return voices_.size(); }
+    // Registered voices that are playing (held ones included).
+    size_t playing_voice_count() const;
     static constexpr size_t kMaxMixedVoices = 32;
 
     // TreeService
@@ -165,11 +167,18 @@ private:
     std::vector<Bus> buses_;
     uint64_t layout_gen_ = 0;
     std::set<std::string> warned_buses_;
-    std::vector<AudioVoice*> voices_;
-    std::vector<float> loudness_;   // per voice, this block (scratch)
-    std::vector<uint8_t> culled_;  // per voice, this block (scratch)
+    bool has_voice(const AudioVoice* v) const;
+    // A voice started or stopped: only playing voices are looked at by a block.
+    void voice_playing_changed(const AudioVoice* v);
+
+    std::vector<AudioVoice*> voices_;  // in registration order, the order they are mixed in
+    std::vector<uint8_t> playing_;     // per voice: is_playing(), kept by the voices
+    std::vector<size_t> live_;         // the playing voices' indices, this block (scratch)
+    std::vector<float> loudness_;      // per live voice, this block (scratch)
+    std::vector<uint8_t> culled_;      // per live voice, this block (scratch)
     std::vector<NodeRef> finished_;
     std::vector<float> scratch_;
+    std::vector<float> ramp_t2_;  // each frame's place in the block, twice (see AudioGains)
     std::vector<float> out_;
     uint64_t mixed_frames_ = 0;
     bool mixing_ = false;

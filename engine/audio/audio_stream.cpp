@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/core/log.h"
 
@@ -170,13 +171,42 @@ int AudioPlayback::skip(int frames, double pitch_scale) {
     return mix(skipped_.data(), frames, pitch_scale);
 }
 
+int AudioPlayback::mix_add(float* dst, float* scratch, int frames, double pitch_scale, const AudioGains& gains) {
+    const int got = mix(scratch, frames, pitch_scale);
+    gains.add(dst, scratch, 0, got);
+    return got;
+}
+
 int AudioSamplePlayback::mix(float* out, int frames, double pitch_scale) {
     return render<true>(out, frames, pitch_scale);
 }
 
 int AudioSamplePlayback::skip(int frames, double pitch_scale) { return render<false>(nullptr, frames, pitch_scale); }
 
+int AudioSamplePlayback::mix_add(float* dst, float* scratch, int frames, double pitch_scale, const AudioGains& gains) {
+    return render<true>(scratch, frames, pitch_scale, &gains, dst);
+}
+
 namespace {
+
+// Frame j's gain on one channel: g0 + dg * t of frame j, or g0 itself for steady gains.
+template <bool kSteady>
+inline float gain_at(float g0, float dg, const float* t2, int j) {
+    if constexpr (kSteady) return g0;
+    else return g0 + dg * t2[2 * j];
+}
+
+// A run of frames [at, at + count): `frame(k, l, r)` gives the run's k-th frame, added scaled into dst.
+template <bool kSteady, class Frame>
+inline void add_frames(const AudioGains& g, float* dst, int at, int count, Frame frame) {
+    float* o = dst + 2 * at;
+    for (int k = 0; k < count; ++k) {
+        float l, r;
+        frame(k, l, r);
+        o[2 * k] += l * gain_at<kSteady>(g.l0, g.dl, g.t2, at + k);
+        o[2 * k + 1] += r * gain_at<kSteady>(g.r0, g.dr, g.t2, at + k);
+    }
+}
 
 constexpr float kFrom16 = 1.0f / 32768.0f;
 inline float sample16(const uint8_t* p) { return float(int16_t(uint16_t(p[0] | (p[1] << 8)))); }
@@ -201,6 +231,51 @@ auto lerp_run_of(Lerp lerp) {
 inline __m128 four16(const uint8_t* p) {
     const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     return _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16)), _mm_set1_ps(kFrom16));
+}
+
+// The gains of two frames at a time as (l, r, l, r), frame `at` first: the same arithmetic per
+// lane as gain_at.
+template <bool kSteady>
+struct PairGains {
+    __m128 base, delta;
+    const float* t;
+    PairGains(const AudioGains& g, int at)
+        : base(_mm_setr_ps(g.l0, g.r0, g.l0, g.r0)), delta(_mm_setr_ps(g.dl, g.dr, g.dl, g.dr)), t(g.t2 + 2 * at) {}
+    __m128 next() {
+        if constexpr (kSteady) return base;
+        const __m128 g = _mm_add_ps(base, _mm_mul_ps(delta, _mm_loadu_ps(t)));
+        t += 4;
+        return g;
+    }
+};
+
+inline void add_scaled(float* o, __m128 v, __m128 g) { _mm_storeu_ps(o, _mm_add_ps(_mm_loadu_ps(o), _mm_mul_ps(v, g))); }
+
+// copy_stereo16 and copy_mono16 below, added scaled into dst from frame `at` on instead.
+template <bool kSteady>
+void add_stereo16(const uint8_t* p, const AudioGains& g, float* dst, int at, int count) {
+    PairGains<kSteady> gains(g, at);
+    float* o = dst + 2 * at;
+    int k = 0;
+    for (; k + 2 <= count; k += 2) add_scaled(o + 2 * k, four16(p + 4 * k), gains.next());
+    add_frames<kSteady>(g, dst, at + k, count - k, [p, k](int m, float& l, float& r) {
+        l = sample16(p + 4 * (k + m)) * kFrom16;
+        r = sample16(p + 4 * (k + m) + 2) * kFrom16;
+    });
+}
+
+template <bool kSteady>
+void add_mono16(const uint8_t* p, const AudioGains& g, float* dst, int at, int count) {
+    PairGains<kSteady> gains(g, at);
+    float* o = dst + 2 * at;
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const __m128 f = four16(p + 2 * k);  // s0 s1 s2 s3
+        add_scaled(o + 2 * k, _mm_unpacklo_ps(f, f), gains.next());
+        add_scaled(o + 2 * k + 4, _mm_unpackhi_ps(f, f), gains.next());
+    }
+    add_frames<kSteady>(g, dst, at + k, count - k,
+                        [p, k](int m, float& l, float& r) { l = r = sample16(p + 2 * (k + m)) * kFrom16; });
 }
 
 auto copy_stereo16(const uint8_t* d) {
@@ -291,7 +366,7 @@ auto lerp_run_mono16(const uint8_t* d, Single single) {
 }  // namespace
 
 template <bool kWrite>
-int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
+int AudioSamplePlayback::render(float* out, int frames, double pitch_scale, const AudioGains* gains, float* dst) {
     const AudioSample& s = *sample_;
     if constexpr (kWrite) {
         // A sample still decoding gets the frames this block can reach: all of them for a
@@ -331,7 +406,7 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
             if (pos != std::floor(pos)) break;
             const auto idx = int64_t(pos);
             const int count = int(std::min<double>(frames - i, std::ceil(end - pos)));
-            if constexpr (kWrite) copy(idx, count, out + 2 * i);
+            if constexpr (kWrite) copy(idx, count, i);
             i += count;
             pos += count;
         }
@@ -376,12 +451,16 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
         return frames;
     };
     // Frame readers by format, as AudioSample::read_frame reads them; `copy` writes a run of
-    // frames as read and `lerp` one frame between `idx` and `idx + 1`, by the same arithmetic.
+    // frames as read (from frame `at` of the block on) and `lerp` one frame between `idx` and
+    // `idx + 1`, by the same arithmetic.
     const uint8_t* d = s.data_.data();
-    auto run_with = [&run](auto read) {
-        auto copy = [read](int64_t idx, int count, float* o) {
+    auto into_out = [out](auto copy) {
+        return [out, copy](int64_t idx, int count, int at) { copy(idx, count, out + 2 * at); };
+    };
+    auto run_with = [&run, &into_out](auto read) {
+        auto copy = into_out([read](int64_t idx, int count, float* o) {
             for (int k = 0; k < count; ++k) read(idx + k, o[2 * k], o[2 * k + 1]);
-        };
+        });
         auto lerp = [read](int64_t idx, float frac, float* o) {
             float l0, r0, l1, r1;
             read(idx, l0, r0);
@@ -391,36 +470,89 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale) {
         };
         return run(read, copy, lerp_run_of(lerp));
     };
-    if (s.format_ == AudioSample::FORMAT_16_BITS) {
-        auto stereo16 = [d](int64_t i, float& l, float& r) {
-            l = sample16(d + i * 4) * kFrom16;
-            r = sample16(d + i * 4 + 2) * kFrom16;
-        };
-        auto mono16 = [d](int64_t i, float& l, float& r) { l = r = sample16(d + i * 2) * kFrom16; };
+    // Adding into dst: runs copied as read go straight there (frames [0, added) of the block);
+    // the frames after them are written into `out` and added at the end.
+    int added = 0;
+    auto mixed = [&]() -> int {
+        if (s.format_ == AudioSample::FORMAT_16_BITS) {
+            auto stereo16 = [d](int64_t i, float& l, float& r) {
+                l = sample16(d + i * 4) * kFrom16;
+                r = sample16(d + i * 4 + 2) * kFrom16;
+            };
+            auto mono16 = [d](int64_t i, float& l, float& r) { l = r = sample16(d + i * 2) * kFrom16; };
 #if MIR_AUDIO_SSE2
-        if (s.stereo_) {
-            if (n <= INT32_MAX) return run(stereo16, copy_stereo16(d), lerp_run_stereo16(d));
-            return run(stereo16, copy_stereo16(d), lerp_run_of(lerp_stereo16(d)));
-        }
-        auto lerp_mono16 = [mono16](int64_t idx, float frac, float* o) {
-            float a, b;
-            mono16(idx, a, a);
-            mono16(idx + 1, b, b);
-            o[0] = o[1] = a + (b - a) * frac;
-        };
-        if (n <= INT32_MAX) return run(mono16, copy_mono16(d), lerp_run_mono16(d, lerp_mono16));
-        return run(mono16, copy_mono16(d), lerp_run_of(lerp_mono16));
+            auto add_into_dst = [&added, gains, dst](auto add_steady, auto add_gliding) {
+                return [&added, gains, dst, add_steady, add_gliding](int64_t idx, int count, int at) {
+                    if (gains->steady()) add_steady(idx, *gains, dst, at, count);
+                    else add_gliding(idx, *gains, dst, at, count);
+                    added = at + count;
+                };
+            };
+            if (s.stereo_) {
+                if (n > INT32_MAX) return run(stereo16, into_out(copy_stereo16(d)), lerp_run_of(lerp_stereo16(d)));
+                if (kWrite && gains) {
+                    auto each = [d](auto steady) {
+                        return [d](int64_t idx, const AudioGains& g, float* o, int at, int count) {
+                            add_stereo16<decltype(steady)::value>(d + idx * 4, g, o, at, count);
+                        };
+                    };
+                    return run(stereo16, add_into_dst(each(std::true_type{}), each(std::false_type{})),
+                               lerp_run_stereo16(d));
+                }
+                return run(stereo16, into_out(copy_stereo16(d)), lerp_run_stereo16(d));
+            }
+            auto lerp_mono16 = [mono16](int64_t idx, float frac, float* o) {
+                float a, b;
+                mono16(idx, a, a);
+                mono16(idx + 1, b, b);
+                o[0] = o[1] = a + (b - a) * frac;
+            };
+            if (n > INT32_MAX) return run(mono16, into_out(copy_mono16(d)), lerp_run_of(lerp_mono16));
+            if (kWrite && gains) {
+                auto each = [d](auto steady) {
+                    return [d](int64_t idx, const AudioGains& g, float* o, int at, int count) {
+                        add_mono16<decltype(steady)::value>(d + idx * 2, g, o, at, count);
+                    };
+                };
+                return run(mono16, add_into_dst(each(std::true_type{}), each(std::false_type{})),
+                           lerp_run_mono16(d, lerp_mono16));
+            }
+            return run(mono16, into_out(copy_mono16(d)), lerp_run_mono16(d, lerp_mono16));
 #else
-        return s.stereo_ ? run_with(stereo16) : run_with(mono16);
+            return s.stereo_ ? run_with(stereo16) : run_with(mono16);
 #endif
-    }
-    constexpr float k8 = 1.0f / 128.0f;
-    if (s.stereo_)
-        return run_with([d](int64_t i, float& l, float& r) {
-            l = float(int8_t(d[i * 2])) * k8;
-            r = float(int8_t(d[i * 2 + 1])) * k8;
+        }
+        constexpr float k8 = 1.0f / 128.0f;
+        if (s.stereo_)
+            return run_with([d](int64_t i, float& l, float& r) {
+                l = float(int8_t(d[i * 2])) * k8;
+                r = float(int8_t(d[i * 2 + 1])) * k8;
+            });
+        return run_with([d](int64_t i, float& l, float& r) { l = r = float(int8_t(d[i])) * k8; });
+    };
+    const int got = mixed();
+    if constexpr (kWrite)
+        if (gains) gains->add(dst, out, added, got - added);
+    return got;
+}
+
+void AudioGains::add(float* dst, const float* src, int from, int count) const {
+    auto add_run = [&](auto steady) {
+        constexpr bool kSteady = decltype(steady)::value;
+        int k = 0;
+#if MIR_AUDIO_SSE2
+        PairGains<kSteady> g(*this, from);
+        for (; k + 2 <= count; k += 2) add_scaled(dst + 2 * (from + k), _mm_loadu_ps(src + 2 * (from + k)), g.next());
+#endif
+        const float* v = src + 2 * (from + k);
+        add_frames<kSteady>(*this, dst, from + k, count - k, [v](int m, float& l, float& r) {
+            l = v[2 * m];
+            r = v[2 * m + 1];
         });
-    return run_with([d](int64_t i, float& l, float& r) { l = r = float(int8_t(d[i])) * k8; });
+    };
+    if (count <= 0) return;
+    if (steady()) add_run(std::true_type{});
+    else add_run(std::false_type{});
 }
 
 }  // namespace mir

@@ -26,6 +26,19 @@ inline int16_t float_to_i16(float v) {
     return int16_t(std::lrint(x));
 }
 
+// A voice's gains over a block: (l0, r0) on its first frame, gliding by (dl, dr) over the
+// block; frame i is scaled by l0 + dl * t on the left, r0 + dr * t on the right, where t is
+// float(i) * (1.0f / block frames), found twice in a row at t2[2 * i] (the same for every voice
+// of a block: the mixer works it out once).
+struct AudioGains {
+    float l0 = 1, dl = 0, r0 = 1, dr = 0;
+    const float* t2 = nullptr;
+    // Gains that hold and are not -0: l0 + 0 * t is l0 itself, so each frame is only scaled.
+    bool steady() const { return dl == 0.0f && dr == 0.0f && !std::signbit(l0) && !std::signbit(r0); }
+    // Adds frames [from, from + count) of `src`, scaled, into the same frames of `dst`.
+    void add(float* dst, const float* src, int from, int count) const;
+};
+
 class AudioPlayback {
 public:
     virtual ~AudioPlayback() = default;
@@ -40,6 +53,9 @@ public:
     // Moves the playhead exactly as mix() would, writing nothing (an inaudible voice); returns
     // the same count. By default it mixes into a scratch block.
     virtual int skip(int frames, double pitch_scale);
+    // Adds what mix() would write, scaled by `gains`, into `dst`, returning the same count:
+    // by default mixed into `scratch` (room for `frames` frames) and then added.
+    virtual int mix_add(float* dst, float* scratch, int frames, double pitch_scale, const AudioGains& gains);
 
 private:
     std::vector<float> skipped_;
@@ -174,6 +190,8 @@ public:
     double get_position() const override;
     int mix(float* out, int frames, double pitch_scale) override;
     int skip(int frames, double pitch_scale) override;
+    // Runs of whole frames at unit step are added straight from the sample's data.
+    int mix_add(float* dst, float* scratch, int frames, double pitch_scale, const AudioGains& gains) override;
     // Playhead in frames of the sample (fractional).
     double frame_position() const { return pos_; }
     int direction() const { return dir_; }
@@ -181,8 +199,10 @@ public:
 private:
     // Brings the playhead into the sample's current bounds and loop; false once it has ended.
     bool settle(const AudioSample::LoopBounds& loop, int64_t n);
+    // kWrite: frames written into `out`, or, with `gains`, added into `dst` (the frames that
+    // are not copied as read go through `out` first); else the playhead only moves.
     template <bool kWrite>
-    int render(float* out, int frames, double pitch_scale);
+    int render(float* out, int frames, double pitch_scale, const AudioGains* gains = nullptr, float* dst = nullptr);
 
     std::shared_ptr<AudioSample> sample_;
     double pos_ = 0;

@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/audio/audio_files.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
@@ -51,12 +47,14 @@ void AudioVoice::play(double from_seconds) {
     playback_->start(from_seconds);
     playing_ = true;
     ramp_from_last_ = false;
+    if (server_) server_->voice_playing_changed(this);
 }
 
 void AudioVoice::stop() {
     playing_ = false;
     playback_.reset();
     ramp_from_last_ = false;
+    if (server_) server_->voice_playing_changed(this);
 }
 
 void AudioVoice::set_playing(bool on) {
@@ -89,12 +87,6 @@ bool AudioVoice::audible_now() {
     return n && n->can_process() && n->is_processing_internal();
 }
 
-// The mixer runs this loop for every voice of every block: GCC vectorises it only with the
-// dynamic cost model (it needs a runtime overlap check); clang's default model already does.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC push_options
-#pragma GCC optimize("vect-cost-model=dynamic")
-#endif
 float AudioVoice::prepare_block(AudioServer& s) {
     active_ = playing_ && playback_ && audible_now();
     if (!active_) return 0.0f;
@@ -121,34 +113,14 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames, bool culled) {
     const float sl = ramp_from_last_ ? last_l_ : gl, sr = ramp_from_last_ ? last_r_ : gr;
     // Out of hearing for the whole block: every frame would add zero, only the playhead moves.
     const bool inaudible = sl == 0.0f && sr == 0.0f && gl == 0.0f && gr == 0.0f;
-    float* tmp = s.scratch_.data();
-    const int got = inaudible ? playback_->skip(frames, pitch_scale_) : playback_->mix(tmp, frames, pitch_scale_);
-    const float inv = 1.0f / float(frames);
-    if (got > 0 && !inaudible) s.buses_[size_t(bus_index_)].fed = true;
-    // Gains copied into values no store can reach, and buffers that do not overlap: the loop
-    // vectorises (each frame's arithmetic stays the same, so the mix does too).
-    float* __restrict dst = s.buses_[size_t(bus_index_)].buf.data();
-    const float* __restrict src = tmp;
-    const float l0 = sl, dl = gl - sl, r0 = sr, dr = gr - sr;
-    const int count = inaudible ? 0 : got;
-    // Steady gains (the usual case): l0 + 0 * t is l0 itself for a gain that is not -0, so each
-    // frame is only scaled, two frames a vector.
-    int i = 0;
-    if (dl == 0.0f && dr == 0.0f && !std::signbit(l0) && !std::signbit(r0)) {
-#if defined(__SSE2__)
-        const __m128 g = _mm_setr_ps(l0, r0, l0, r0);
-        for (; i + 2 <= count; i += 2)
-            _mm_storeu_ps(dst + 2 * i, _mm_add_ps(_mm_loadu_ps(dst + 2 * i), _mm_mul_ps(_mm_loadu_ps(src + 2 * i), g)));
-#endif
-        for (; i < count; ++i) {
-            dst[2 * i] += src[2 * i] * l0;
-            dst[2 * i + 1] += src[2 * i + 1] * r0;
-        }
-    }
-    for (; i < count; ++i) {
-        const float t = float(i) * inv;
-        dst[2 * i] += src[2 * i] * (l0 + dl * t);
-        dst[2 * i + 1] += src[2 * i + 1] * (r0 + dr * t);
+    int got;
+    if (inaudible) {
+        got = playback_->skip(frames, pitch_scale_);
+    } else {
+        AudioServer::Bus& bus = s.buses_[size_t(bus_index_)];
+        const AudioGains gains{sl, gl - sl, sr, gr - sr, s.ramp_t2_.data()};
+        got = playback_->mix_add(bus.buf.data(), s.scratch_.data(), frames, pitch_scale_, gains);
+        if (got > 0) bus.fed = true;
     }
     last_l_ = gl;
     last_r_ = gr;
@@ -159,8 +131,5 @@ bool AudioVoice::mix_voice(AudioServer& s, int frames, bool culled) {
     }
     return true;
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC pop_options
-#endif
 
 }  // namespace mir

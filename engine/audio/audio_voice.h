@@ -82,6 +82,7 @@ private:
     std::string bus_ = "Master";
 
     AudioServer* server_ = nullptr;
+    size_t slot_ = 0;  // index in the server's voices while registered
     int bus_index_ = 0;
     uint64_t bus_generation_ = ~uint64_t(0);
     float last_l_ = 0, last_r_ = 0;
