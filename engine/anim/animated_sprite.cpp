@@ -25,11 +25,20 @@ void AnimatedSprite::set_library(const std::string& name) {
 
 void AnimatedSprite::set_sprite_frames(std::shared_ptr<const SpriteFrames> f) {
     frames_ = std::move(f);
+    current_valid_ = false;
     const int n = get_frame_count();
     frame_ = n > 0 ? std::clamp(frame_, 0, n - 1) : 0;
 }
 
-const SpriteAnimation* AnimatedSprite::current() const { return frames_ ? frames_->find(animation_) : nullptr; }
+const SpriteAnimation* AnimatedSprite::current() const {
+    if (!frames_) return nullptr;
+    if (current_valid_ && current_frames_ == frames_.get() && current_version_ == frames_->version()) return current_;
+    current_ = frames_->find(animation_);
+    current_frames_ = frames_.get();
+    current_version_ = frames_->version();
+    current_valid_ = true;
+    return current_;
+}
 
 int AnimatedSprite::get_frame_count() const {
     const SpriteAnimation* a = current();
@@ -39,6 +48,7 @@ int AnimatedSprite::get_frame_count() const {
 void AnimatedSprite::set_animation(const std::string& name) {
     if (name == animation_) return;
     animation_ = name;
+    current_valid_ = false;
     elapsed_ = 0;
     ++generation_;
     if (frame_ != 0) {
@@ -58,6 +68,7 @@ void AnimatedSprite::set_frame(int f) {
 }
 
 void AnimatedSprite::play(const std::string& name, bool backwards) {
+    if (is_running(name, backwards)) return;  // the usual call, every tick: nothing to look up
     const std::string n = name.empty() ? animation_ : name;
     if (frames_ && !frames_->find(n)) {
         log_error("AnimatedSprite '" + get_name() + "': no animation '" + n + "'");

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/sprite_frames.h"
 #include "engine/scene/node2d.h"
@@ -48,6 +49,11 @@ public:
     // Clamped to the animation's frames; restarts the frame's time.
     void set_frame(int f);
     int get_frame_count() const;
+    // Whether `name` (or, when empty, the shown animation) is already running in that direction,
+    // so that playing it would change nothing.
+    bool is_running(std::string_view name, bool backwards = false) const {
+        return playing_ && backwards == backwards_ && (name.empty() || name == animation_) && current();
+    }
 
     double speed_scale = 1.0;
     bool flip_h = false;
@@ -72,6 +78,11 @@ private:
     bool playing_ = false;
     bool backwards_ = false;
     uint64_t generation_ = 0;  // bumped by play and frame or animation changes
+    // What current() found, kept while the animation's name, the frames and their version hold.
+    mutable const SpriteAnimation* current_ = nullptr;
+    mutable const SpriteFrames* current_frames_ = nullptr;
+    mutable uint64_t current_version_ = 0;
+    mutable bool current_valid_ = false;
 };
 
 }  // namespace mir

@@ -304,7 +304,8 @@ void AnimationPlayer::advance(double dt) {
     if (!playing_ || !cur_) return;
     if (bindings_dirty_) bind();
     AnimationPtr anim = cur_;  // kept alive while keys call out
-    const std::string name = assigned_;
+    // The name it was played by (the library finds an animation by its own name).
+    const std::string& name = anim->name;
     const double len = anim->length;
     const double delta = dt * speed_scale * custom_speed_;
     const bool forward = !std::signbit(delta);

@@ -179,6 +179,7 @@ const SpriteAnimation* SpriteFrames::find(const std::string& name) const {
 }
 
 void SpriteFrames::add(SpriteAnimation a) {
+    ++version_;
     for (SpriteAnimation& old : anims_)
         if (old.name == a.name) {
             old = std::move(a);

@@ -66,9 +66,12 @@ public:
     const SpriteAnimation* find(const std::string& name) const;
     const std::vector<SpriteAnimation>& list() const { return anims_; }
     void add(SpriteAnimation a);
+    // Bumped by every add: pointers that find gave before may no longer hold.
+    uint64_t version() const { return version_; }
 
 private:
     std::vector<SpriteAnimation> anims_;
+    uint64_t version_ = 0;
 };
 
 bool parse_sprite_animation(const std::string& name, const Value& data, SpriteAnimation& out, std::string* err);

@@ -87,8 +87,6 @@ MIR_REGISTER_ENGINE(CanvasItem, "CanvasItem") {
 double Node2D::get_rotation_degrees() const { return get_rotation() * 180.0 / M_PI; }
 void Node2D::set_rotation_degrees(double d) { set_rotation(d * M_PI / 180.0); }
 
-Transform2D Node2D::get_global_transform() const { return cached_global_transform(get_transform()); }
-
 void Node2D::set_global_transform(const Transform2D& t) {
     const CanvasItem* p = parent_item();
     set_transform(p ? p->get_global_transform().affine_inverse() * t : t);

@@ -69,6 +69,8 @@ protected:
     // an item keeps it only while its parent item keeps its own, so a stale cache can never
     // hide under one that is not kept.
     Transform2D cached_global_transform(const Transform2D& local) const;
+    // The kept global transform, when there is one (read before working out the local one).
+    const Transform2D* kept_global_transform() const { return global_valid_ ? &global_ : nullptr; }
     // Drops the kept global transform of this item and of every item below it that keeps one.
     void global_transform_changed();
     void on_parent_changed() override { global_transform_changed(); }

@@ -51,7 +51,10 @@ public:
         return local_;
     }
     void set_transform(const Transform2D& t);
-    Transform2D get_global_transform() const override;
+    Transform2D get_global_transform() const override {
+        if (const Transform2D* g = kept_global_transform()) return *g;
+        return cached_global_transform(get_transform());
+    }
 
     Vector2 to_local(Vector2 global) const { return get_global_transform().affine_inverse().xform(global); }
     Vector2 to_global(Vector2 local) const { return get_global_transform().xform(local); }

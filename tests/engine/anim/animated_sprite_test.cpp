@@ -107,4 +107,44 @@ TEST(AnimatedSprite, FrameIsSettableAndBadInputIsSafe) {
     EXPECT_EQ(cap.count("animation skipped"), 4u);
 }
 
+// The sprite keeps the animation it shows between ticks: a change of name, of frames or of the
+// frames' own animations is seen at once.
+TEST(AnimatedSprite, TheShownAnimationFollowsItsNameAndFrames) {
+    Rig r;
+    r.sprite->play("spin");
+    EXPECT_TRUE(r.sprite->is_running("spin"));
+    EXPECT_TRUE(r.sprite->is_running(""));
+    EXPECT_FALSE(r.sprite->is_running("spin", true));
+    EXPECT_FALSE(r.sprite->is_running("burst"));
+    EXPECT_EQ(r.sprite->get_frame_count(), 2);
+    r.sprite->set_animation("burst");
+    EXPECT_EQ(r.sprite->get_frame_count(), 4);
+
+    // Frames shared with code that adds to them: the replaced animation shows.
+    auto shared = SpriteFrames::from_dict(json_dict(kFrames), "test");
+    r.sprite->set_sprite_frames(shared);
+    EXPECT_EQ(r.sprite->get_frame_count(), 4);
+    SpriteAnimation two;
+    two.name = "burst";
+    two.frames.resize(2);
+    shared->add(two);
+    EXPECT_EQ(r.sprite->get_frame_count(), 2);
+    for (int i = 0; i < 16; ++i) {  // the list grows and moves: the kept one is looked up again
+        SpriteAnimation more;
+        more.name = "more" + std::to_string(i);
+        shared->add(more);
+    }
+    EXPECT_EQ(r.sprite->get_frame_count(), 2);
+
+    // New frames without the shown animation: nothing runs, and playing it is refused.
+    r.sprite->set_frames_data(json_dict(R"({"other": {}})"));
+    EXPECT_EQ(r.sprite->get_frame_count(), 0);
+    EXPECT_FALSE(r.sprite->is_running(""));
+    LogCapture cap;
+    r.sprite->play("burst");
+    EXPECT_TRUE(cap.contains("no animation 'burst'"));
+    r.ticks(12);
+    EXPECT_EQ(r.sprite->get_frame(), 0);
+}
+
 }  // namespace
