@@ -5,7 +5,8 @@
 // voices (their samples stepped at their pitch with linear interpolation, at fixed gains, into
 // one block), timed side by side in the same run. BM_MixPlainSum mixes the same voices through
 // the mixer on "Master" alone, with no effect. BM_MixLevelAsShipped: what a level's tick mixes;
-// BM_MixPopulatedLevel: what it mixes with a hundred creatures.
+// BM_MixPopulatedLevel: what it mixes with a hundred creatures; BM_MixOutOfHearing: pitched
+// players too far to be heard.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -238,6 +239,27 @@ void BM_MixPopulatedLevel(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_MixPopulatedLevel)->Unit(benchmark::kMicrosecond);
+
+// Forty looping players out of hearing at pitches from 0.8 to 2.4 (the belts and machines of a
+// level far from the camera): each block only moves their playheads.
+void BM_MixOutOfHearing(benchmark::State& st) {
+    SceneTree tree;
+    AudioServer& server = tree.service<AudioServer>();
+    for (int i = 0; i < 40; ++i) {
+        auto* p = tree.root()->make_child<AudioStreamPlayer2D>();
+        p->set_stream(tone(110.0 * (1 + i % 5)));
+        p->set_pitch_scale(0.8 + 0.04 * i);
+        p->max_distance = 500;
+        p->set_position({5000.0 + 100 * i, 100});
+        p->play();
+    }
+    server.set_listener_position({0, 100});
+    for (auto _ : st) {
+        server.mix(kAudioFramesPerTick);
+        benchmark::DoNotOptimize(server.last_block().data());
+    }
+}
+BENCHMARK(BM_MixOutOfHearing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mir

@@ -376,15 +376,19 @@ double AudioServer::get_listener_half_width() const {
 bool AudioServer::has_voice(const AudioVoice* v) const { return v->slot_ < voices_.size() && voices_[v->slot_] == v; }
 
 void AudioServer::add_voice(AudioVoice* v) {
-    if (has_voice(v)) return;
+    if (has_voice(v) || std::find(voices_.begin(), voices_.end(), v) != voices_.end()) return;
     v->slot_ = voices_.size();
     voices_.push_back(v);
     playing_.push_back(v->playing_ ? 1 : 0);
 }
 
 void AudioServer::remove_voice(AudioVoice* v) {
-    if (!has_voice(v)) return;
-    const size_t at = v->slot_;
+    // Its slot, or wherever it is (a voice added to two servers keeps the slot of the last one).
+    size_t at = v->slot_;
+    if (!has_voice(v)) {
+        at = size_t(std::find(voices_.begin(), voices_.end(), v) - voices_.begin());
+        if (at == voices_.size()) return;
+    }
     voices_.erase(voices_.begin() + ptrdiff_t(at));
     playing_.erase(playing_.begin() + ptrdiff_t(at));
     for (size_t i = at; i < voices_.size(); ++i) voices_[i]->slot_ = i;

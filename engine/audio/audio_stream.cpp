@@ -211,6 +211,36 @@ inline void add_frames(const AudioGains& g, float* dst, int at, int count, Frame
 constexpr float kFrom16 = 1.0f / 32768.0f;
 inline float sample16(const uint8_t* p) { return float(int16_t(uint16_t(p[0] | (p[1] << 8)))); }
 
+// `pos` after `count` additions of `step` (step > 0, pos >= 0), each rounded as one at a time.
+// Within one binade [2^(e-1), 2^e) the playhead is a whole number of its spacing u and each sum
+// below 2^e rounds to that spacing, so every addition adds the same step rounded to u: a run of
+// them is one exact product. A step halfway between two multiples of u (rounded by parity) and
+// the addition that crosses 2^e go one at a time.
+double add_steps(double pos, double step, int count) {
+    while (count > 0) {
+        int e = 0;
+        std::frexp(pos, &e);
+        const double u = std::ldexp(1.0, e - 53), q = step / u, d = std::nearbyint(q);
+        if (!(pos > 0) || e < -900 || q - std::floor(q) == 0.5 || !(d >= 1) || d >= 0x1p53) {
+            pos += step;
+            --count;
+            continue;
+        }
+        // Additions whose sums stay below 2^e: P + m * D < 2^53 in units of u.
+        const auto units = int64_t(pos / u), stride = int64_t(d);
+        const int64_t safe = ((int64_t(1) << 53) - units - 1) / stride;
+        const int run = int(std::min<int64_t>(safe, count));
+        if (run == 0) {
+            pos += step;
+            --count;
+            continue;
+        }
+        pos += double(run) * (d * u);
+        count -= run;
+    }
+    return pos;
+}
+
 // `count` frames from the playhead `pos` on, each between frames idx and idx + 1 (which must
 // exist), stepping `step`: returns the playhead after them.
 template <class Lerp>
@@ -419,8 +449,7 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale, cons
             const double room = (safe - pos) / step - 2;
             const int sure = room > 0 ? int(std::min(room, double(frames - i))) : 0;
             if constexpr (kWrite) pos = lerp_run(pos, step, sure, out + 2 * i);
-            else
-                for (int k = 0; k < sure; ++k) pos += step;
+            else pos = add_steps(pos, step, sure);
             i += sure;
             for (; i < frames && pos < safe; ++i) {
                 if constexpr (kWrite) pos = lerp_run(pos, step, 1, out + 2 * i);
