@@ -225,8 +225,10 @@ const NamedCase kCases[] = {
     // World 1 on the phone path, its real pads drawn and touched as on a phone.
     {"usine1_phone", {"World/Usine-1", {}, true, "Android"}},
     {"usine4", {"World/Usine-4", {}, true}},
-    // Factory world 2 as shipped: the streets' robots, the viruses and the acid baths.
-    {"usine2", {"World/Usine-2", {}, true}},
+    // Factory world 2 as shipped: the streets' robots, the viruses and the acid baths, over the
+    // hero's first 4,000 ticks running right (the streets fill as he goes; a run long enough
+    // ends his walk in a game over).
+    {"usine2", {"World/Usine-2", {}, true, "X11", 4000}},
     {"title", {"UI/Menu", {}, false}},
     // World 5 as shipped (target: at least 8,000 ticks a second): the chip line's hall working
     // under the bridge, the office floor, the wheel and the HR office; and the prison.
