@@ -18,6 +18,22 @@ size_t mix(uint64_t k) {
 
 }  // namespace
 
+// Called for every query and moved entry: kept inline.
+[[gnu::always_inline]] inline void QueryGrid::cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
+    // Clamped so that a body far out (or a huge shape) cannot overflow the cell numbers. Within
+    // that range a float truncated and stepped down where it was negative is its floor, exactly,
+    // without a call into the maths library.
+    auto cell = [](float v) {
+        const float c = std::clamp(v / kCell, -1e6f, 1e6f);
+        const int i = int(c);
+        return float(i) > c ? i - 1 : i;
+    };
+    x0 = cell(box.lowerBound.x);
+    y0 = cell(box.lowerBound.y);
+    x1 = cell(box.upperBound.x);
+    y1 = cell(box.upperBound.y);
+}
+
 void QueryGrid::touch(PhysicsBody* b) {
     if (b->grid_touched) return;
     b->grid_touched = true;
@@ -93,21 +109,6 @@ void QueryGrid::unlink(int e) {
             auto it = std::find(list.begin(), list.end(), e);
             if (it != list.end()) list.erase(it);  // keeps the order
         }
-}
-
-void QueryGrid::cells_of(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
-    // Clamped so that a body far out (or a huge shape) cannot overflow the cell numbers. Within
-    // that range a float truncated and stepped down where it was negative is its floor, exactly,
-    // without a call into the maths library.
-    auto cell = [](float v) {
-        const float c = std::clamp(v / kCell, -1e6f, 1e6f);
-        const int i = int(c);
-        return float(i) > c ? i - 1 : i;
-    };
-    x0 = cell(box.lowerBound.x);
-    y0 = cell(box.lowerBound.y);
-    x1 = cell(box.upperBound.x);
-    y1 = cell(box.upperBound.y);
 }
 
 void QueryGrid::link(int e) {
@@ -228,7 +229,9 @@ const b2AABB* QueryGrid::child_bounds(PhysicsBody* b, size_t i) {
 void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask) {
     out.clear();
     refresh();
-    found_.clear();
+    // Each entry is found at most once: room for all of them, filled without growing.
+    if (found_.size() < entries_.size()) found_.resize(entries_.size());
+    size_t found = 0;
     // Entries of this kind and these layers are the query's to meet.
     auto wanted = [&](bool sensor, uint32_t their_layer, uint32_t their_mask) {
         return (sensors || !sensor) && PhysicsServer::layers_meet(layer, mask, their_layer, their_mask);
@@ -238,10 +241,10 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
     auto walk = [&](const Cell& c, auto&& take) {
         for (const Group& g : c.groups) {
             if (!wanted(g.sensor, g.layer, g.mask)) continue;
-            const size_t before = found_.size();
+            const size_t before = found;
             for (int e : g.list)
-                if (take(e) && b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({entries_[size_t(e)].order, e});
-            if (found_.size() > before) ++groups_hit;
+                if (take(e) && b2TestOverlap(boxes_[size_t(e)], box)) found_[found++] = {entries_[size_t(e)].order, e};
+            if (found > before) ++groups_hit;
         }
     };
     const bool valid = box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y;
@@ -263,7 +266,7 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
         for (int e : large_) {
             const Entry& en = entries_[size_t(e)];
             if (!wanted(en.sensor, en.layer, en.mask)) continue;
-            if (b2TestOverlap(boxes_[size_t(e)], box)) found_.push_back({en.order, e});
+            if (b2TestOverlap(boxes_[size_t(e)], box)) found_[found++] = {en.order, e};
         }
         groups_hit = 2;  // several cells: sorted below
         if (valid) {
@@ -283,10 +286,11 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
         }
     }
     // A single group's entries are already in candidate order.
+    const auto first = found_.begin(), last = found_.begin() + std::ptrdiff_t(found);
     if (groups_hit > 1)
-        std::sort(found_.begin(), found_.end(), [](const Found& p, const Found& q) { return p.order.before(q.order); });
-    for (const Found& f : found_)
-        out.push_back({entries_[size_t(f.e)].fixture, entries_[size_t(f.e)].child, boxes_[size_t(f.e)]});
+        std::sort(first, last, [](const Found& p, const Found& q) { return p.order.before(q.order); });
+    for (auto f = first; f != last; ++f)
+        out.push_back({entries_[size_t(f->e)].fixture, entries_[size_t(f->e)].child, boxes_[size_t(f->e)]});
 }
 
 }  // namespace mir::physics_detail
