@@ -129,6 +129,7 @@ struct PhysicsBody {
     bool bad_transform = false;  // its node's transform was refused (said once until it mends)
     std::vector<int> grid_entries;  // its fixture children in the query grid
     bool grid_touched = false;      // to be re-read by the query grid
+    float grid_xf[4] = {};          // the Box2D transform the grid last read it at (x, y, sine, cosine)
 };
 
 struct PhysicsQuery {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_internal.h"
@@ -39,6 +40,12 @@ int PhysicsServer::substeps_needed(double dt) const {
 }
 
 namespace {
+
+// Whether the grid last read `b` at exactly `xf` (bit for bit: its bounds would come out the same).
+bool grid_holds(const PhysicsBody* b, const b2Transform& xf) {
+    const float now[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
+    return std::memcmp(now, b->grid_xf, sizeof now) == 0;
+}
 
 // A fixture's broadphase proxies, which Box2D keeps to itself.
 struct FixtureProxies : b2Fixture {
@@ -144,7 +151,10 @@ void PhysicsServer::step(double dt) {
     }
     for (PhysicsBody* b : order_) {
         b2Vec2 p = b->body->GetPosition();
-        if (p.x != b->step_x || p.y != b->step_y || b->body->GetAngle() != b->step_a) grid_->touch(b);
+        // A kinematic body moved by its script was read by the grid where it stands: no need again.
+        if ((p.x != b->step_x || p.y != b->step_y || b->body->GetAngle() != b->step_a) &&
+            !grid_holds(b, b->body->GetTransform()))
+            grid_->touch(b);
         b->step_x = p.x;
         b->step_y = p.y;
         b->step_a = b->body->GetAngle();

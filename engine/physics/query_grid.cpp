@@ -202,6 +202,10 @@ void QueryGrid::refresh() {
         b->grid_touched = false;
         if (!b->body) continue;
         const b2Transform& xf = b->body->GetTransform();
+        b->grid_xf[0] = xf.p.x;
+        b->grid_xf[1] = xf.p.y;
+        b->grid_xf[2] = xf.q.s;
+        b->grid_xf[3] = xf.q.c;
         // Re-read in place while the fixtures are the same ones (a move); anew otherwise.
         if (same_fixtures(b)) {
             move_entries(b, xf);
