@@ -103,7 +103,7 @@ void Node::move_child(Node* child, size_t to) {
     auto tmp = std::move(children_[size_t(from)]);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + long(to), std::move(tmp));
-    if (tree_) tree_->mark_groups_dirty();
+    if (tree_) tree_->node_moved();
 }
 
 bool Node::is_ancestor_of(const Node* n) const {
