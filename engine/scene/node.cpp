@@ -19,9 +19,12 @@ Node::~Node() {
     slot_->node = nullptr;
 }
 
-void Node::set_name(const std::string& n) {
-    if (parent_) name_ = parent_->unique_child_name(n, this);
-    else name_ = n;
+void Node::set_name(const std::string& n) { assign_name(parent_ ? parent_->unique_child_name(n, this) : n); }
+
+void Node::assign_name(std::string n) {
+    if (n == name_) return;
+    name_ = std::move(n);
+    ++renames_;
 }
 
 std::string Node::unique_child_name(const std::string& base_in, const Node* except) const {
@@ -64,7 +67,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
         return nullptr;
     }
     Node* c = child.get();
-    c->name_ = unique_child_name(c->name_, c);
+    c->assign_name(unique_child_name(c->name_, c));
     c->parent_ = this;
     children_.push_back(std::move(child));
     c->on_parent_changed();
