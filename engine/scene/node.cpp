@@ -19,9 +19,12 @@ Node::~Node() {
     slot_->node = nullptr;
 }
 
-void Node::set_name(const std::string& n) {
-    if (parent_) name_ = parent_->unique_child_name(n, this);
-    else name_ = n;
+void Node::set_name(const std::string& n) { assign_name(parent_ ? parent_->unique_child_name(n, this) : n); }
+
+void Node::assign_name(std::string n) {
+    if (n == name_) return;
+    name_ = std::move(n);
+    ++renames_;
 }
 
 std::string Node::unique_child_name(const std::string& base_in, const Node* except) const {
@@ -64,7 +67,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
         return nullptr;
     }
     Node* c = child.get();
-    c->name_ = unique_child_name(c->name_, c);
+    c->assign_name(unique_child_name(c->name_, c));
     c->parent_ = this;
     children_.push_back(std::move(child));
     c->on_parent_changed();
@@ -103,7 +106,7 @@ void Node::move_child(Node* child, size_t to) {
     auto tmp = std::move(children_[size_t(from)]);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + long(to), std::move(tmp));
-    if (tree_) tree_->mark_groups_dirty();
+    if (tree_) tree_->node_moved();
 }
 
 bool Node::is_ancestor_of(const Node* n) const {

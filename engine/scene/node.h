@@ -37,6 +37,8 @@ public:
     const std::string& get_name() const { return name_; }
     // Renames; a sibling with the same name makes the new name unique ("Name2", "Name3", ...).
     void set_name(const std::string& n);
+    // Bumped whenever any node's name changes: a name read once stays right while it holds.
+    static uint64_t rename_count() { return renames_; }
     const std::string& scene_file_path() const { return scene_file_path_; }
     void set_scene_file_path(std::string p) { scene_file_path_ = std::move(p); }
 
@@ -183,6 +185,8 @@ private:
     void apply_class_processing_defaults();
     std::string unique_child_name(const std::string& base, const Node* except) const;
     void update_pause_cache();
+    void assign_name(std::string n);  // counts the rename when the name changes
+    static inline uint64_t renames_ = 0;
     // The tree's passes, as bits: the physics pass and the process pass.
     static constexpr uint8_t kPhysicsPass = 1, kProcessPass = 2;
     void processing_switched_on(uint8_t passes);  // those passes must see this node again

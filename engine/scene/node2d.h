@@ -2,6 +2,9 @@
 // mirrors the node and everything under it.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/scene/canvas_item.h"
 
 namespace mir {
@@ -21,8 +24,11 @@ public:
     }
     double get_rotation() const { return rotation_; }
     virtual void set_rotation(double r) {
-        rotation_ = r;
-        local_valid_ = false;
+        // The same value to the bit (a script setting it every tick) keeps the local transform.
+        if (std::bit_cast<uint64_t>(r) != std::bit_cast<uint64_t>(rotation_)) {
+            rotation_ = r;
+            local_valid_ = false;
+        }
         global_transform_changed();
         transform_changed();
     }
@@ -30,8 +36,11 @@ public:
     void set_rotation_degrees(double d);
     Vector2 get_scale() const { return scale_; }
     virtual void set_scale(Vector2 s) {
-        scale_ = s;
-        local_valid_ = false;
+        if (std::bit_cast<uint64_t>(s.x) != std::bit_cast<uint64_t>(scale_.x) ||
+            std::bit_cast<uint64_t>(s.y) != std::bit_cast<uint64_t>(scale_.y)) {
+            scale_ = s;
+            local_valid_ = false;
+        }
         global_transform_changed();
         transform_changed();
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -79,8 +80,9 @@ public:
     bool is_connected(const std::string& signal, const Callable& c) const;
     void emit_signal(const std::string& signal, const Args& args = {});
     template <class... A>
-    void emit(const std::string& signal, A&&... a) {
-        emit_signal(signal, Args{Value(std::forward<A>(a))...});
+    void emit(std::string_view signal, A&&... a) {
+        if (!has_slot(signal)) return;  // nothing ever connected: no arguments to build
+        emit_signal(std::string(signal), Args{Value(std::forward<A>(a))...});
     }
     size_t connection_count(const std::string& signal) const;
 
@@ -106,6 +108,11 @@ private:
         int emitting = 0;
     };
     SignalSlot* find_signal(const std::string& name);
+    bool has_slot(std::string_view name) const {
+        for (const SignalSlot& s : signals_)
+            if (s.name == name) return true;
+        return false;
+    }
     const SignalSlot* find_signal(const std::string& name) const;
 
     std::vector<SignalSlot> signals_;

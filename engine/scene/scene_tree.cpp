@@ -105,11 +105,13 @@ void SceneTree::apply_scene_change() {
 
 void SceneTree::node_added(Node* n) {
     order_changed();
+    if (n->has_kind(Node::KIND_CONTROL)) ++control_gen_;
     for (auto& g : n->get_groups()) group_add(n, g);
 }
 
 void SceneTree::node_removed(Node* n) {
     order_changed();
+    if (n->has_kind(Node::KIND_CONTROL)) ++control_gen_;
     each_service(services_, [&](TreeService& s) { s.on_node_exiting(n); });
     for (auto& g : n->get_groups()) group_remove(n, g);
     if (iterating_ > 0) dead_.insert(n);

@@ -168,9 +168,18 @@ public:
         groups_dirty_ = true;
         order_changed();
     }
+    // A node moved among its siblings (move_child): as above, and the order of every kind may
+    // have changed.
+    void node_moved() {
+        mark_groups_dirty();
+        ++control_gen_;
+    }
     // Bumped whenever a node enters, leaves or moves among its siblings: lists kept in tree
     // order are stale once it differs from when they were made.
     uint64_t order_generation() const { return order_gen_; }
+    // The same for controls alone: bumped when a control enters or leaves, or any node moves
+    // among its siblings. Plain nodes coming and going leave the controls' order as it was.
+    uint64_t control_order_generation() const { return control_gen_; }
     const InputEvent* current_event() const { return current_event_; }
     bool is_node_dead(Node* n) const { return !dead_.empty() && dead_.count(n); }
     void note_destroyed(Node* n) {
@@ -231,6 +240,7 @@ private:
     std::vector<Node*> order_;
     bool order_dirty_ = true;
     uint64_t order_gen_ = 0;
+    uint64_t control_gen_ = 0;
     void order_changed() {
         order_dirty_ = true;
         ++order_gen_;

@@ -128,10 +128,10 @@ void UiService::layout() {
         layout_controls(own);
         return;
     }
-    if (!controls_valid_ || controls_generation_ != tree->order_generation()) {
+    if (!controls_valid_ || controls_generation_ != tree->control_order_generation()) {
         controls_.clear();
         collect_controls(tree->root(), controls_);
-        controls_generation_ = tree->order_generation();
+        controls_generation_ = tree->control_order_generation();
         controls_valid_ = true;
     }
     laying_out_ = true;

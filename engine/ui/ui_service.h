@@ -68,7 +68,8 @@ private:
     void set_hover(Control* c);
 
     NodeRef focus_, hover_, capture_;
-    // Every control in tree order, kept until the tree's order changes.
+    // Every control in tree order, kept until a control enters or leaves or a node moves among
+    // its siblings.
     std::vector<NodeRef> controls_;
     uint64_t controls_generation_ = 0;
     bool controls_valid_ = false;

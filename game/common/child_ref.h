@@ -19,10 +19,18 @@ public:
 
     // The child as a `T`, or null when there is none or it is of another kind.
     T* get(const Node& owner) {
-        if (Node* n = ref_.get(); n && n->get_parent() == &owner && n->get_name() == name_) return as_;
+        if (Node* n = ref_.get(); n && n->get_parent() == &owner) {
+            // No node renamed since the name was last read: it still holds.
+            if (renames_ == Node::rename_count()) return as_;
+            if (n->get_name() == name_) {
+                renames_ = Node::rename_count();
+                return as_;
+            }
+        }
         Node* n = owner.get_node_or_null(name_);
         ref_ = NodeRef(n);
         as_ = dynamic_cast<T*>(n);
+        renames_ = Node::rename_count();
         return as_;
     }
 
@@ -30,6 +38,7 @@ private:
     std::string name_;
     NodeRef ref_;
     T* as_ = nullptr;
+    uint64_t renames_ = 0;  // Node::rename_count() when the kept child's name was read
 };
 
 }  // namespace mir::game

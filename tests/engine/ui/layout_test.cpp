@@ -203,6 +203,42 @@ TEST_F(UiFixture, LayoutSeesControlsAddedAndRemovedWithinATick) {
     tree.tick();
 }
 
+// The kept list changes only when controls come, go or move: plain nodes coming and going keep
+// it, while controls entering under a new plain node, moved between boxes or reordered among
+// their siblings are laid out in their new places.
+TEST_F(UiFixture, TheKeptControlListFollowsControlsWhilePlainNodesComeAndGo) {
+    auto* v = tree.root()->make_child<VBoxContainer>("V");
+    v->separation = 0;
+    auto* a = sized(v, "A", {10, 10});
+    auto* b = sized(v, "B", {10, 5});
+    tree.tick();
+    expect_rect(b, R(0, 10, 10, 5));
+
+    tree.root()->make_child<Node>("Plain")->queue_free();  // no control: the list is kept
+    v->set_size({20, 15});
+    tree.tick();
+    expect_rect(a, R(0, 0, 20, 10));
+
+    auto* holder = tree.root()->make_child<Node>("Holder");
+    auto* w = holder->make_child<VBoxContainer>("W");
+    w->separation = 0;
+    w->set_size({30, 8});
+    auto* x = sized(w, "X", {5, 4});
+    tree.tick();
+    expect_rect(x, R(0, 0, 30, 4));
+
+    w->add_child(v->remove_child(a));  // moved to another box
+    v->move_child(b, 0);
+    tree.tick();
+    expect_rect(a, R(0, 4, 30, 10));
+    expect_rect(b, R(0, 0, 20, 5));
+
+    w->move_child(a, 0);  // reordered among its siblings
+    tree.tick();
+    expect_rect(a, R(0, 0, 30, 10));
+    expect_rect(x, R(0, 10, 30, 4));
+}
+
 TEST_F(UiFixture, ScenesBuildMenusWithPropertiesAndConnections) {
     const char* json = R"({
       "root": {"type": "Control", "name": "Menu",

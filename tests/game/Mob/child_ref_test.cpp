@@ -31,6 +31,11 @@ TEST(ChildRef, AnswersAsTheLookupByNameAfterEachChange) {
         {"kept", [] {}},
         {"renamed", [&] { child("roboman")->set_name("autre"); }},
         {"another renamed to it", [&] { owner.add_child(sprite("x"))->set_name("roboman"); }},
+        {"a sibling renamed, the kept one untouched", [&] { child("autre")->set_name("encore"); }},
+        {"renamed and back again", [&] {
+             child("roboman")->set_name("tmp");
+             child("tmp")->set_name("roboman");
+         }},
         {"freed", [&] { owner.remove_child(child("roboman")); }},
         {"a node of another kind", [&] { owner.add_child(plain("roboman")); }},
         {"that one freed, a sprite again", [&] {
