@@ -3,8 +3,8 @@
 #include "engine/physics/physics_server.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_internal.h"
@@ -44,7 +44,9 @@ namespace {
 // Whether the grid last read `b` at exactly `xf` (bit for bit: its bounds would come out the same).
 bool grid_holds(const PhysicsBody* b, const b2Transform& xf) {
     const float now[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
-    return std::memcmp(now, b->grid_xf, sizeof now) == 0;
+    for (int i = 0; i < 4; ++i)
+        if (std::bit_cast<uint32_t>(now[i]) != std::bit_cast<uint32_t>(b->grid_xf[i])) return false;
+    return true;
 }
 
 // A fixture's broadphase proxies, which Box2D keeps to itself.
