@@ -119,12 +119,12 @@ bool Object::set(const std::string& name, const Value& v) {
 
 // ---- signals --------------------------------------------------------------------------------
 
-Object::SignalSlot* Object::find_signal(const std::string& name) {
+Object::SignalSlot* Object::find_signal(std::string_view name) {
     for (auto& s : signals_)
         if (s.name == name) return &s;
     return nullptr;
 }
-const Object::SignalSlot* Object::find_signal(const std::string& name) const {
+const Object::SignalSlot* Object::find_signal(std::string_view name) const {
     for (auto& s : signals_)
         if (s.name == name) return &s;
     return nullptr;

@@ -81,7 +81,7 @@ public:
     void emit_signal(const std::string& signal, const Args& args = {});
     template <class... A>
     void emit(std::string_view signal, A&&... a) {
-        if (!has_slot(signal)) return;  // nothing ever connected: no arguments to build
+        if (!find_signal(signal)) return;  // nothing ever connected: no arguments to build
         emit_signal(std::string(signal), Args{Value(std::forward<A>(a))...});
     }
     size_t connection_count(const std::string& signal) const;
@@ -107,13 +107,8 @@ private:
         std::vector<Connection> conns;
         int emitting = 0;
     };
-    SignalSlot* find_signal(const std::string& name);
-    bool has_slot(std::string_view name) const {
-        for (const SignalSlot& s : signals_)
-            if (s.name == name) return true;
-        return false;
-    }
-    const SignalSlot* find_signal(const std::string& name) const;
+    SignalSlot* find_signal(std::string_view name);
+    const SignalSlot* find_signal(std::string_view name) const;
 
     std::vector<SignalSlot> signals_;
     Dictionary meta_;
