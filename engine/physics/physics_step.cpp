@@ -3,7 +3,6 @@
 #include "engine/physics/physics_server.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/physics/physics_body_2d.h"
@@ -40,14 +39,6 @@ int PhysicsServer::substeps_needed(double dt) const {
 }
 
 namespace {
-
-// Whether the grid last read `b` at exactly `xf` (bit for bit: its bounds would come out the same).
-bool grid_holds(const PhysicsBody* b, const b2Transform& xf) {
-    const float now[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
-    for (int i = 0; i < 4; ++i)
-        if (std::bit_cast<uint32_t>(now[i]) != std::bit_cast<uint32_t>(b->grid_xf[i])) return false;
-    return true;
-}
 
 // A fixture's broadphase proxies, which Box2D keeps to itself.
 struct FixtureProxies : b2Fixture {
@@ -153,10 +144,7 @@ void PhysicsServer::step(double dt) {
     }
     for (PhysicsBody* b : order_) {
         b2Vec2 p = b->body->GetPosition();
-        // A kinematic body moved by its script was read by the grid where it stands: no need again.
-        if ((p.x != b->step_x || p.y != b->step_y || b->body->GetAngle() != b->step_a) &&
-            !grid_holds(b, b->body->GetTransform()))
-            grid_->touch(b);
+        if (p.x != b->step_x || p.y != b->step_y || b->body->GetAngle() != b->step_a) grid_->touch_moved(b);
         b->step_x = p.x;
         b->step_y = p.y;
         b->step_a = b->body->GetAngle();

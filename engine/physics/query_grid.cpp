@@ -1,6 +1,7 @@
 #include "engine/physics/query_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/physics/physics_server.h"
@@ -38,6 +39,17 @@ void QueryGrid::touch(PhysicsBody* b) {
     if (b->grid_touched) return;
     b->grid_touched = true;
     touched_.push_back(b);
+}
+
+void QueryGrid::touch_moved(PhysicsBody* b) {
+    const b2Transform& xf = b->body->GetTransform();
+    const float now[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
+    // Bit for bit: the bounds worked out from it would come out the same.
+    for (int i = 0; i < 4; ++i)
+        if (std::bit_cast<uint32_t>(now[i]) != std::bit_cast<uint32_t>(b->grid_xf[i])) {
+            touch(b);
+            return;
+        }
 }
 
 void QueryGrid::remove(PhysicsBody* b) {

@@ -35,6 +35,9 @@ class QueryGrid {
 public:
     // The body's fixtures moved or changed: re-read before the next query.
     void touch(PhysicsBody* b);
+    // The body may have moved (the step moved it): re-read unless the grid last read it at the
+    // transform it has now (a kinematic body its script moved before the step).
+    void touch_moved(PhysicsBody* b);
     // The body is going away: forget its fixtures now.
     void remove(PhysicsBody* b);
     // The union of the body's fixture children's tight bounds where the body is now (false when
