@@ -510,23 +510,22 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale, cons
             };
             auto mono16 = [d](int64_t i, float& l, float& r) { l = r = sample16(d + i * 2) * kFrom16; };
 #if MIR_AUDIO_SSE2
-            auto add_into_dst = [&added, gains, dst](auto add_steady, auto add_gliding) {
-                return [&added, gains, dst, add_steady, add_gliding](int64_t idx, int count, int at) {
-                    if (gains->steady()) add_steady(idx, *gains, dst, at, count);
-                    else add_gliding(idx, *gains, dst, at, count);
+            // `add(steady, idx, gains, dst, at, count)`: `count` frames of the sample from `idx` on,
+            // added into dst from frame `at`.
+            auto add_into_dst = [&added, gains, dst](auto add) {
+                return [&added, gains, dst, add](int64_t idx, int count, int at) {
+                    if (gains->steady()) add(std::true_type{}, idx, *gains, dst, at, count);
+                    else add(std::false_type{}, idx, *gains, dst, at, count);
                     added = at + count;
                 };
             };
             if (s.stereo_) {
                 if (n > INT32_MAX) return run(stereo16, into_out(copy_stereo16(d)), lerp_run_of(lerp_stereo16(d)));
                 if (kWrite && gains) {
-                    auto each = [d](auto steady) {
-                        return [d](int64_t idx, const AudioGains& g, float* o, int at, int count) {
-                            add_stereo16<decltype(steady)::value>(d + idx * 4, g, o, at, count);
-                        };
+                    auto add = [d](auto steady, int64_t idx, const AudioGains& g, float* o, int at, int count) {
+                        add_stereo16<decltype(steady)::value>(d + idx * 4, g, o, at, count);
                     };
-                    return run(stereo16, add_into_dst(each(std::true_type{}), each(std::false_type{})),
-                               lerp_run_stereo16(d));
+                    return run(stereo16, add_into_dst(add), lerp_run_stereo16(d));
                 }
                 return run(stereo16, into_out(copy_stereo16(d)), lerp_run_stereo16(d));
             }
@@ -538,13 +537,10 @@ int AudioSamplePlayback::render(float* out, int frames, double pitch_scale, cons
             };
             if (n > INT32_MAX) return run(mono16, into_out(copy_mono16(d)), lerp_run_of(lerp_mono16));
             if (kWrite && gains) {
-                auto each = [d](auto steady) {
-                    return [d](int64_t idx, const AudioGains& g, float* o, int at, int count) {
-                        add_mono16<decltype(steady)::value>(d + idx * 2, g, o, at, count);
-                    };
+                auto add = [d](auto steady, int64_t idx, const AudioGains& g, float* o, int at, int count) {
+                    add_mono16<decltype(steady)::value>(d + idx * 2, g, o, at, count);
                 };
-                return run(mono16, add_into_dst(each(std::true_type{}), each(std::false_type{})),
-                           lerp_run_mono16(d, lerp_mono16));
+                return run(mono16, add_into_dst(add), lerp_run_mono16(d, lerp_mono16));
             }
             return run(mono16, into_out(copy_mono16(d)), lerp_run_mono16(d, lerp_mono16));
 #else
