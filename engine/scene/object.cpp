@@ -178,13 +178,13 @@ size_t Object::connection_count(const std::string& signal) const {
 // Overrides keep the function for later: it is taken by value.
 void Object::queue_deferred(std::function<void()> fn) { fn(); }  // NOLINT(performance-unnecessary-value-param)
 
-void Object::emit_signal(const std::string& signal, const Args& args) {
+void Object::emit_signal(std::string_view signal, const Args& args) {
+    if (const SignalSlot* found = find_signal(signal)) emit_slot(size_t(found - signals_.data()), args);
+}
+
+void Object::emit_slot(size_t idx, const Args& args) {
     // Connections added during the emit wait for the next one; removed ones are skipped.
     // The object itself may be freed by a handler: we hold our slot to notice.
-    size_t idx = 0;
-    for (; idx < signals_.size(); ++idx)
-        if (signals_[idx].name == signal) break;
-    if (idx == signals_.size()) return;
     auto self = slot_;
     size_t count = signals_[idx].conns.size();
     signals_[idx].emitting++;

@@ -78,11 +78,12 @@ public:
     bool connect(const std::string& signal, Callable c, unsigned flags = CONNECT_DEFAULT);
     void disconnect(const std::string& signal, const Callable& c);
     bool is_connected(const std::string& signal, const Callable& c) const;
-    void emit_signal(const std::string& signal, const Args& args = {});
+    void emit_signal(std::string_view signal, const Args& args = {});
     template <class... A>
     void emit(std::string_view signal, A&&... a) {
-        if (!find_signal(signal)) return;  // nothing ever connected: no arguments to build
-        emit_signal(std::string(signal), Args{Value(std::forward<A>(a))...});
+        const SignalSlot* found = find_signal(signal);
+        if (!found) return;  // nothing ever connected: no arguments to build
+        emit_slot(size_t(found - signals_.data()), Args{Value(std::forward<A>(a))...});
     }
     size_t connection_count(const std::string& signal) const;
 
@@ -109,6 +110,9 @@ private:
     };
     SignalSlot* find_signal(std::string_view name);
     const SignalSlot* find_signal(std::string_view name) const;
+    // Calls the connections of signals_[idx] (kept by index: a handler connecting to a new
+    // signal may move the slots).
+    void emit_slot(size_t idx, const Args& args);
 
     std::vector<SignalSlot> signals_;
     Dictionary meta_;
