@@ -5,7 +5,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/area_2d.h"
@@ -48,6 +50,16 @@ inline Transform2D rigid(Vector2 origin, double angle) { return Transform2D::mak
 inline bool same_basis(const Transform2D& a, const Transform2D& b) {
     auto near = [](Vector2 p, Vector2 q) { return std::fabs(p.x - q.x) < 1e-9 && std::fabs(p.y - q.y) < 1e-9; };
     return near(a.x, b.x) && near(a.y, b.y);
+}
+
+// Whether `t`'s basis is, bit for bit, the one the body's kept turn was worked out from (bits,
+// not values: the angle of a basis turned half round tells 0 from -0).
+inline bool kept_turn_holds(const PhysicsBody& b, const Transform2D& t) {
+    auto same_bits = [](Vector2 p, Vector2 q) {
+        return std::bit_cast<uint64_t>(p.x) == std::bit_cast<uint64_t>(q.x) &&
+               std::bit_cast<uint64_t>(p.y) == std::bit_cast<uint64_t>(q.y);
+    };
+    return b.turn_valid && same_bits(t.x, b.turn_x) && same_bits(t.y, b.turn_y);
 }
 
 inline b2BodyType b2_type(const PhysicsBody* b) {

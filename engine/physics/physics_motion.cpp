@@ -1,7 +1,6 @@
 #include "engine/physics/physics_server.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <span>
 
@@ -43,12 +42,6 @@ float gap(const b2AABB& a, const b2AABB& b) {
     return std::max(std::max(b.lowerBound.x - a.upperBound.x, a.lowerBound.x - b.upperBound.x),
                     std::max(b.lowerBound.y - a.upperBound.y, a.lowerBound.y - b.upperBound.y));
 }
-// Compared bit for bit, as the body's kept basis is.
-bool same_bits(Vector2 p, Vector2 q) {
-    return std::bit_cast<uint64_t>(p.x) == std::bit_cast<uint64_t>(q.x) &&
-           std::bit_cast<uint64_t>(p.y) == std::bit_cast<uint64_t>(q.y);
-}
-
 // Well beyond the rounding of the exact tests (metres).
 constexpr float kApart = 1e-3f;
 
@@ -180,7 +173,7 @@ bool PhysicsServer::test_motion(PhysicsBody* self, const Transform2D& from, Vect
     const std::span<Piece> mine(built.data(), count);
     const float margin = float(std::max(margin_px, 0.01) / kPPM);
     // The body's own basis usually: its angle is known without the trigonometry.
-    const bool known_turn = self->turn_valid && same_bits(from.x, self->turn_x) && same_bits(from.y, self->turn_y);
+    const bool known_turn = kept_turn_holds(*self, from);
     b2Transform xf(to_m(from.origin), b2Rot(float(known_turn ? self->turn_angle : from.rotation())));
     const b2Vec2 d = to_m(motion);
     const bool moving = d.LengthSquared() > 0;

@@ -1,7 +1,6 @@
 #include "engine/physics/physics_server.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -283,12 +282,7 @@ void PhysicsServer::sync_from_node(PhysicsBody* b) {
     if (g == b->synced) return;
     if (!physics_finite(*b, g)) return;  // the body stays where it was
     b->synced = g;
-    // Compared bit for bit: the angle of a basis turned half round tells 0 from -0.
-    auto same_bits = [](Vector2 p, Vector2 q) {
-        return std::bit_cast<uint64_t>(p.x) == std::bit_cast<uint64_t>(q.x) &&
-               std::bit_cast<uint64_t>(p.y) == std::bit_cast<uint64_t>(q.y);
-    };
-    if (!b->turn_valid || !same_bits(g.x, b->turn_x) || !same_bits(g.y, b->turn_y)) {
+    if (!kept_turn_holds(*b, g)) {
         // Both depend on the basis alone.
         b->turn_angle = g.rotation();
         b->turn_basis = rigid(g.origin, b->turn_angle).affine_inverse() * g;
