@@ -373,27 +373,32 @@ TEST_F(ContentSounds, ASoundSharedByTwoScenesOutlivesTheFirst) {
     }
 }
 
-// A short sound decodes as its playbacks reach it: whatever the pitch, seeks, copies and the
-// number of sounds open at once, what plays is the whole file's frames.
+// A short sound decodes as its playbacks reach it: whatever the pitch, seeks, copies, the
+// number of sounds open at once and its channels (mono and stereo are decoded straight into the
+// sample's bytes, more channels through a conversion), what plays is the whole file's frames.
 TEST_F(ContentSounds, ShortSoundsDecodeAsTheyPlayToTheFileFrames) {
-    // Three channels of different tones (the first two are kept), Vorbis and PCM.
-    auto write = [&](const std::string& name, int format, double seconds) {
+    // A tone of its own on each channel (of three, the first two are kept), Vorbis and PCM.
+    auto write = [&](const std::string& name, int format, double seconds, int channels) {
         SF_INFO info{};
         info.samplerate = 32000;
-        info.channels = 3;
+        info.channels = channels;
         info.format = format;
         SNDFILE* sf = sf_open((dir_ / "sounds" / name).c_str(), SFM_WRITE, &info);
         ASSERT_NE(sf, nullptr);
-        std::vector<short> v(size_t(seconds * info.samplerate) * 3);
+        const auto ch = size_t(channels);
+        std::vector<short> v(size_t(seconds * info.samplerate) * ch);
         for (size_t i = 0; i < v.size(); ++i)
-            v[i] = short(6000 * std::sin(2 * M_PI * (200.0 + 150.0 * double(i % 3)) * double(i / 3) / 32000));
-        sf_writef_short(sf, v.data(), sf_count_t(v.size() / 3));
+            v[i] = short(6000 * std::sin(2 * M_PI * (200.0 + 150.0 * double(i % ch)) * double(i / ch) / 32000));
+        sf_writef_short(sf, v.data(), sf_count_t(v.size() / ch));
         sf_close(sf);
     };
     const int kSounds = 11;  // more than the decoders kept open at once
+    // One, two or three channels, each at two of the three pitches below.
+    auto channels_of = [](int i) { return 1 + (i / 2) % 3; };
     for (int i = 0; i < kSounds; ++i)
         write("s" + std::to_string(i) + (i % 2 ? ".wav" : ".ogg"),
-              i % 2 ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1.5 + 0.1 * i);
+              i % 2 ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1.5 + 0.1 * i,
+              channels_of(i));
     struct Pair {
         std::shared_ptr<AudioSample> sample, whole;
         std::unique_ptr<AudioPlayback> a, b;
@@ -406,7 +411,7 @@ TEST_F(ContentSounds, ShortSoundsDecodeAsTheyPlayToTheFileFrames) {
         p.whole = decode_sound_file((dir_ / name).string(), nullptr);
         ASSERT_NE(p.sample, nullptr);
         ASSERT_NE(p.whole, nullptr);
-        EXPECT_TRUE(p.sample->is_stereo());
+        EXPECT_EQ(p.sample->is_stereo(), channels_of(i) >= 2) << name;
         EXPECT_EQ(p.sample->frame_count(), p.whole->frame_count()) << name;
         if (i == 3) p.sample = std::make_shared<AudioSample>(*p.sample);  // a copy before any decoding
         p.a = p.sample->instance_playback();
@@ -436,7 +441,7 @@ TEST_F(ContentSounds, ShortSoundsDecodeAsTheyPlayToTheFileFrames) {
     for (Pair& p : pairs) EXPECT_EQ(p.sample->get_data(), p.whole->get_data());
 
     // A backward loop on a sample not decoded yet, and a file gone before its first play.
-    write("back.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.5);
+    write("back.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.5, 3);
     auto back = std::make_shared<AudioSample>(
         *std::dynamic_pointer_cast<AudioSample>(load_audio_stream("sounds/back.ogg")));
     auto whole = decode_sound_file((dir_ / "sounds" / "back.ogg").string(), nullptr);
@@ -449,7 +454,7 @@ TEST_F(ContentSounds, ShortSoundsDecodeAsTheyPlayToTheFileFrames) {
     b->start(0);
     ASSERT_EQ(a->mix(fa.data(), 735, 1.0), b->mix(fb.data(), 735, 1.0));
     EXPECT_EQ(fa, fb);
-    write("gone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.5);
+    write("gone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.5, 3);
     auto gone = std::dynamic_pointer_cast<AudioSample>(load_audio_stream("sounds/gone.wav"));
     ASSERT_NE(gone, nullptr);
     fs::remove(dir_ / "sounds" / "gone.wav");
