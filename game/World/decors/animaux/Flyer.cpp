@@ -35,7 +35,7 @@ void Flyer::update_direction() {
 }
 
 void Flyer::play_anim(const char* name) {
-    if (auto* s = sprite_.get(*this); s && !s->is_running(name)) s->play(name);
+    if (auto* s = sprite_.get(*this)) s->play(name);  // play returns at once when it already runs
 }
 
 void Flyer::face() {
