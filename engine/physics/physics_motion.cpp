@@ -58,6 +58,8 @@ void PhysicsServer::query_box(const b2AABB& box, std::vector<Candidate>& out, bo
     grid_->query(box, out, sensors, layer, mask);
 }
 
+size_t PhysicsServer::query_cells_in_use() const { return grid_->cells_in_use(); }
+
 std::optional<PhysicsRayHit> PhysicsServer::intersect_ray(Vector2 from, Vector2 to, const PhysicsQuery& q) {
     if (!physics_finite(from, "ray start") || !physics_finite(to, "ray end")) return std::nullopt;
     flush();

@@ -249,6 +249,8 @@ public:
     void joint_changed(PinJoint2D* j);
     b2World* world() { return world_.get(); }
     const std::vector<PhysicsBody*>& bodies() const { return order_; }
+    // The cells of the query grid that hold bodies now (as of the last query).
+    size_t query_cells_in_use() const;
     // Queues a signal for the next dispatch (after the step).
     void queue_signal(Object* emitter, const char* signal, Args args);
     static bool layers_meet(uint32_t layer_a, uint32_t mask_a, uint32_t layer_b, uint32_t mask_b) {

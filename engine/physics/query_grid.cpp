@@ -84,15 +84,42 @@ void QueryGrid::grow_table() {
 }
 
 QueryGrid::Cell& QueryGrid::cell(int x, int y) {
-    // Cells stay once made (an empty list costs nothing to visit): no tombstones in the table.
-    if ((cells_.size() + 1) * 2 > slots_.size()) grow_table();
+    if ((cells_in_use() + 1) * 2 > slots_.size()) grow_table();
     const uint64_t key = cell_key(x, y);
     const size_t mask = slots_.size() - 1;
     size_t i = mix(key) & mask;
     for (; slots_[i].cell >= 0; i = (i + 1) & mask)
         if (slots_[i].key == key) return cells_[size_t(slots_[i].cell)];
-    slots_[i] = {key, int(cells_.size())};
-    return cells_.emplace_back();
+    int made;
+    if (free_cells_.empty()) {
+        made = int(cells_.size());
+        cells_.emplace_back();
+    } else {
+        made = free_cells_.back();
+        free_cells_.pop_back();
+    }
+    slots_[i] = {key, made};
+    Cell& c = cells_[size_t(made)];
+    c.key = key;
+    return c;
+}
+
+void QueryGrid::free_cell(const Cell& c) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = mix(c.key) & mask;
+    while (slots_[i].key != c.key || slots_[i].cell < 0) i = (i + 1) & mask;
+    free_cells_.push_back(slots_[i].cell);
+    // Linear probing without tombstones: the slots after the hole that would no longer be found
+    // from their home slot move back into it, one by one.
+    for (size_t j = (i + 1) & mask; slots_[j].cell >= 0; j = (j + 1) & mask) {
+        const size_t home = mix(slots_[j].key) & mask;
+        // Stays when its home lies cyclically within (i, j].
+        const bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+        if (stays) continue;
+        slots_[i] = slots_[j];
+        i = j;
+    }
+    slots_[i] = Slot();
 }
 
 std::vector<int>& QueryGrid::Cell::list_of(const Entry& en) {
@@ -117,9 +144,12 @@ void QueryGrid::unlink(int e) {
     }
     for (int x = en.x0; x <= en.x1; ++x)
         for (int y = en.y0; y <= en.y1; ++y) {
-            auto& list = cell(x, y).list_of(en);
+            Cell& c = cell(x, y);
+            auto& list = c.list_of(en);
             auto it = std::find(list.begin(), list.end(), e);
-            if (it != list.end()) list.erase(it);  // keeps the order
+            if (it == list.end()) continue;
+            list.erase(it);  // keeps the order
+            if (--c.entries == 0) free_cell(c);
         }
 }
 
@@ -134,7 +164,9 @@ void QueryGrid::link(int e) {
     const Order order = en.order;
     for (int x = en.x0; x <= en.x1; ++x)
         for (int y = en.y0; y <= en.y1; ++y) {
-            auto& list = cell(x, y).list_of(en);
+            Cell& c = cell(x, y);
+            ++c.entries;
+            auto& list = c.list_of(en);
             auto at = std::lower_bound(list.begin(), list.end(), order, [this](int i, const Order& o) {
                 return entries_[size_t(i)].order.before(o);
             });
@@ -286,7 +318,7 @@ void QueryGrid::query(const b2AABB& box, std::vector<Candidate>& out, bool senso
         }
         groups_hit = 2;  // several cells: sorted below
         if (valid) {
-            if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > int64_t(cells_.size())) {
+            if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > int64_t(cells_in_use())) {
                 // A box wider than the cells in use: walk those instead.
                 for (const Slot& s : slots_) {
                     if (s.cell < 0) continue;

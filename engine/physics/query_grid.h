@@ -50,6 +50,9 @@ public:
     // (`layer`, `mask`) as PhysicsServer::layers_meet says, in a fixed order; sensors (the
     // areas' fixtures) only with `sensors`. A body's layers are read again when it is touched.
     void query(const b2AABB& box, std::vector<Candidate>& out, bool sensors, uint32_t layer, uint32_t mask);
+    // The cells holding entries now: a cell left empty is freed (its room kept for the next one
+    // made), so a body that travels far does not leave a trail of cells behind it.
+    size_t cells_in_use() const { return cells_.size() - free_cells_.size(); }
 
 private:
     // The order of candidates: body id (newest first), then fixture, then child.
@@ -74,6 +77,8 @@ private:
         std::vector<int> list;
     };
     struct Cell {
+        uint64_t key = 0;
+        int entries = 0;  // entries linked in it, over all its groups
         std::vector<Group> groups;
         std::vector<int>& list_of(const Entry& en);
     };
@@ -88,6 +93,8 @@ private:
     // The entries of a cell; null for a cell never used.
     const Cell* find_cell(int x, int y) const;
     Cell& cell(int x, int y);
+    // Takes an empty cell out of the table; its groups stay, empty, for the cell made next.
+    void free_cell(const Cell& c);
     void grow_table();
     void refresh();
     bool same_fixtures(const PhysicsBody* b) const;  // its entries are its fixture children, in order
@@ -104,6 +111,7 @@ private:
     std::vector<int> large_;
     std::vector<Slot> slots_;  // open addressing, linear probing, a power of two long
     std::vector<Cell> cells_;
+    std::vector<int> free_cells_;  // cells_ not in the table
     std::vector<PhysicsBody*> touched_;
     struct Found {
         Order order;

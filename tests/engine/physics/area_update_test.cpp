@@ -109,5 +109,47 @@ TEST_F(AreaUpdate, OverlapsMatchAFreshQueryThroughMovesFreesAndArrivals) {
     EXPECT_EQ(checks, 390);
 }
 
+// The query grid frees the cells a body leaves empty, and finds the others through every such
+// removal: a traveller crosses a cell a tick for a thousand ticks and comes back, while bodies hop
+// among the areas. Every area's bodies are checked against plain rectangle geometry (shapes stay
+// at least 2.5 px apart or 2.5 px into each other, well past the shapes' skin).
+TEST_F(AreaUpdate, CellsLeftEmptyAreFreedAndTheOthersStillFound) {
+    constexpr double kReach = 13.5 + 4;  // an area's extent and a body's
+    for (int i = 0; i < 10; ++i) zone({60.0 * i, 0}, {13.5, 13.5});
+    // Most hops land away from the areas, so that cells come and go all over the grid's table.
+    auto lattice = [&] { return Vector2{10.0 * roll(roll(4) ? 700 : 70) - 75, 10.0 * roll(9) - 35}; };
+    for (int i = 0; i < 24; ++i) things.push_back(thing());
+    for (auto* t : things) t->set_position(lattice());
+    auto* traveller = thing();
+    things.push_back(traveller);
+    traveller->set_position({5, 5});
+    tree.tick();
+    const size_t at_home = server->query_cells_in_use();
+    for (int tick = 0; tick < 1200; ++tick) {
+        traveller->set_position(tick < 1000 ? Vector2{165.0 + 160.0 * tick, 5} : Vector2{5, 5});
+        for (auto* t : things)
+            if (t != traveller && roll(100) < 30) t->set_position(lattice());
+        tree.tick();
+        if (tick == 999) {
+            EXPECT_LT(server->query_cells_in_use(), at_home + 40) << "cells the traveller left behind";
+        }
+        for (auto* t : things) {  // each body is found where it stands, whichever cell it is in
+            const auto hits = server->intersect_point(t->get_position());
+            ASSERT_TRUE(std::any_of(hits.begin(), hits.end(), [&](const auto& h) { return h.collider == t; }))
+                << t->get_name() << " after tick " << tick;
+        }
+        for (const auto& z : zones) {
+            std::set<Node*> inside;
+            const Vector2 a = z->area->get_position();
+            for (auto* t : things) {
+                const Vector2 p = t->get_position();
+                if (std::abs(p.x - a.x) < kReach && std::abs(p.y - a.y) < kReach) inside.insert(t);
+            }
+            const auto now = z->area->get_overlapping_bodies();
+            ASSERT_EQ(std::set<Node*>(now.begin(), now.end()), inside) << z->area->get_name() << " after tick " << tick;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mir::test
